@@ -1,0 +1,71 @@
+// Decoding and converting a full-screen Theora clip, picture by picture: the
+// pictures per second, and the same as a multiple of the clip's own rate.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine_helpers/hge.h"
+#include "shell/theora_decoder.h"
+#include "tests/fixtures/theora_clips.h"
+
+namespace
+{
+const int Clip_Fps = 25;
+const int Clip_Frames = 50;
+
+const std::string& Full_Screen_Clip()
+{
+    static const std::string clip = [] {
+        Theora_Clip_Options options;
+        options.width = 1024;
+        options.height = 768;
+        options.fps = Clip_Fps;
+        options.frames = Clip_Frames;
+        options.patterned = true;
+        options.quality = 48;
+        return Make_Theora_Clip(options);
+    }();
+    return clip;
+}
+
+void BM_Decode_And_Convert_1024x768(benchmark::State& state)
+{
+    HGE* hge = hgeCreate(HGE_VERSION);
+    const std::string& clip = Full_Screen_Clip();
+    std::unique_ptr<Cls_Theora_Decoder> decoder;
+    HTEXTURE texture = 0;
+    int frame = Clip_Frames;
+    for (auto _ : state)
+    {
+        if (frame == Clip_Frames)
+        {
+            state.PauseTiming();
+            decoder = std::make_unique<Cls_Theora_Decoder>(clip.data(), uint32_t(clip.size()), hge);
+            if (!decoder->Read_Headers())
+            {
+                state.SkipWithError("the clip does not open");
+                break;
+            }
+            if (!texture)
+                texture = decoder->Create_Frame_Texture();
+            frame = 0;
+            state.ResumeTiming();
+        }
+        // The middle of the picture's time: exactly this picture is decoded and converted.
+        float play_time = (float(frame) + 0.5f) / float(Clip_Fps);
+        benchmark::DoNotOptimize(decoder->Decode_To_Time(play_time, texture));
+        frame++;
+    }
+    decoder.reset();
+    hge->Texture_Free(texture);
+    hge->Release();
+
+    double pictures = double(state.iterations());
+    state.counters["pictures_per_s"] = benchmark::Counter(pictures, benchmark::Counter::kIsRate);
+    state.counters["x_clip_rate"] = benchmark::Counter(pictures / Clip_Fps, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Decode_And_Convert_1024x768)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,320 @@
+#include "engine/headless/headless.h"
+
+#include <cctype>
+
+namespace {
+
+const uint32_t fixed_random_seed = 12345;
+// What a typed character that is no ASCII key reports as its key.
+const int non_ascii_key = 0xE5;
+// Frame_Time in double precision, so that channel positions add up to whole hundredths.
+const double frame_seconds = 0.01;
+
+} // namespace
+
+HGE* hgeCreate(int version)
+{
+    if (version != HGE_VERSION) return nullptr;
+    return Engine_Base::Acquire([]() -> Engine_Base* { return new Headless_Engine; });
+}
+
+Headless_Engine* Headless()
+{
+    return dynamic_cast<Headless_Engine*>(Engine_Base::Live_Engine());
+}
+
+Engine_Counts headless::Live_Counts()
+{
+    return Engine_Base::Counts();
+}
+
+Frame_Input Mouse_At(float x, float y)
+{
+    Frame_Input input;
+    input.has_mouse = true;
+    input.mouse_x = x;
+    input.mouse_y = y;
+    return input;
+}
+
+Frame_Input Click_At(float x, float y)
+{
+    Frame_Input input = Mouse_At(x, y);
+    input.key = HGEK_LBUTTON;
+    return input;
+}
+
+Frame_Input Key_Press(int key)
+{
+    Frame_Input input;
+    input.key = key;
+    return input;
+}
+
+Frame_Input Typed(char16_t c)
+{
+    Frame_Input input;
+    input.wch = c;
+    if (c < 0x80) {
+        input.ch = c;
+        input.key = std::toupper(c);
+    } else {
+        input.key = non_ascii_key;
+    }
+    return input;
+}
+
+Headless_Engine::Headless_Engine()
+{
+    Random_Seed(fixed_random_seed);
+}
+
+// ---- System
+
+bool Headless_Engine::System_Initiate()
+{
+    initiated = true;
+    Start_Log();
+    return true;
+}
+
+void Headless_Engine::System_Shutdown()
+{
+    Free_All();
+    initiated = false;
+}
+
+void* Headless_Engine::System_GetState(hgeHwndState)
+{
+    return initiated ? this : nullptr;
+}
+
+int Headless_Engine::Run_Limit() const
+{
+    if (frame_limit > 0) return frame_limit;
+    if (!script.empty()) return int(script.size());
+    return Default_Frame_Limit;
+}
+
+bool Headless_Engine::Close_Allowed()
+{
+    hgeCallback exit_callback = Callback(HGE_EXITFUNC);
+    return !exit_callback || exit_callback();
+}
+
+bool Headless_Engine::System_Start()
+{
+    if (!initiated) {
+        System_Log("System_Start: System_Initiate was not called");
+        return false;
+    }
+    if (!Callback(HGE_FRAMEFUNC)) {
+        System_Log("System_Start: no frame function");
+        return false;
+    }
+    frames_run = 0;
+    int limit = Run_Limit();
+    for (frame = 0; frame < limit; ++frame) {
+        Begin_Frame(size_t(frame) < script.size() ? script[size_t(frame)] : Frame_Input());
+        if (input.focus_lost && Callback(HGE_FOCUSLOSTFUNC)) Callback(HGE_FOCUSLOSTFUNC)();
+        if (input.focus_gained && Callback(HGE_FOCUSGAINFUNC)) Callback(HGE_FOCUSGAINFUNC)();
+        if (input.close_request) close_pending = true;
+        if (close_pending) {
+            close_pending = false;
+            if (Close_Allowed()) break;
+        }
+        ++frames_run;
+        hgeCallback frame_callback = Callback(HGE_FRAMEFUNC);
+        if (frame_callback && frame_callback()) break;
+        if (hgeCallback render_callback = Callback(HGE_RENDERFUNC)) render_callback();
+        Advance_Channels(frame_seconds);
+    }
+    frame = -1;
+    Begin_Frame(Frame_Input());
+    return true;
+}
+
+// ---- Timer and input
+
+float Headless_Engine::Timer_GetDelta()
+{
+    return Frame_Time;
+}
+
+int Headless_Engine::Timer_GetFPS()
+{
+    return (frame < 0 ? 0 : frame) < fps_zero_frames ? 0 : 100;
+}
+
+void Headless_Engine::Begin_Frame(const Frame_Input& frame_input)
+{
+    input = frame_input;
+    if (input.has_mouse) {
+        mouse_x = input.mouse_x;
+        mouse_y = input.mouse_y;
+    }
+}
+
+void Headless_Engine::Set_Current_Input(const Frame_Input& frame_input)
+{
+    Begin_Frame(frame_input);
+}
+
+void Headless_Engine::Input_GetMousePos(float* x, float* y)
+{
+    if (x) *x = mouse_x;
+    if (y) *y = mouse_y;
+}
+
+void Headless_Engine::Input_SetMousePos(float x, float y)
+{
+    mouse_x = x;
+    mouse_y = y;
+}
+
+int Headless_Engine::Input_GetKey()
+{
+    return input.key;
+}
+
+int Headless_Engine::Input_GetChar()
+{
+    return input.ch;
+}
+
+char16_t Headless_Engine::Input_GetCharW()
+{
+    return input.wch;
+}
+
+void Headless_Engine::Set_Script(std::vector<Frame_Input> frames)
+{
+    script = std::move(frames);
+}
+
+void Headless_Engine::Script_Frame(int frame_number, const Frame_Input& frame_input)
+{
+    if (frame_number < 0) return;
+    if (script.size() <= size_t(frame_number)) script.resize(size_t(frame_number) + 1);
+    script[size_t(frame_number)] = frame_input;
+}
+
+void Headless_Engine::Set_Frame_Limit(int frames)
+{
+    frame_limit = frames;
+}
+
+void Headless_Engine::Set_Fps_Zero_Frames(int frames)
+{
+    fps_zero_frames = frames;
+}
+
+// ---- Drawing
+
+bool Headless_Engine::Gfx_BeginScene(HTARGET target)
+{
+    if (in_scene || target != 0) return false;
+    in_scene = true;
+    scene = Presented_Frame();
+    scene.frame = frame;
+    scene.index = presented_count;
+    return true;
+}
+
+void Headless_Engine::Gfx_EndScene()
+{
+    if (!in_scene) return;
+    in_scene = false;
+    ++presented_count;
+    presented.push_back(std::move(scene));
+    scene = Presented_Frame();
+    if (presented.size() > presented_cap) presented.erase(presented.begin());
+}
+
+void Headless_Engine::Set_Presented_Cap(size_t frames)
+{
+    presented_cap = frames;
+    if (presented.size() > presented_cap)
+        presented.erase(presented.begin(), presented.end() - std::ptrdiff_t(presented_cap));
+}
+
+void Headless_Engine::Gfx_Clear(uint32_t color)
+{
+    if (!in_scene) return;
+    Drawn drawn;
+    drawn.kind = Drawn::CLEAR;
+    drawn.color = color;
+    scene.drawn.push_back(drawn);
+}
+
+void Headless_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uint32_t color, float)
+{
+    if (!in_scene) return;
+    Drawn drawn;
+    drawn.kind = Drawn::LINE;
+    drawn.x1 = x1;
+    drawn.y1 = y1;
+    drawn.x2 = x2;
+    drawn.y2 = y2;
+    drawn.color = color;
+    scene.drawn.push_back(drawn);
+}
+
+void Headless_Engine::Gfx_RenderQuad(const hgeQuad* quad)
+{
+    if (!in_scene || !quad) return;
+    Drawn drawn;
+    drawn.kind = Drawn::QUAD;
+    drawn.quad = *quad;
+    scene.drawn.push_back(drawn);
+}
+
+// ---- Window services
+
+void Headless_Engine::Set_Display_Size(int width, int height)
+{
+    display_width = width;
+    display_height = height;
+}
+
+void Headless_Engine::Record_Message_Box(const char* text, const char* caption)
+{
+    message_boxes.push_back({text ? text : "", caption ? caption : ""});
+}
+
+void Headless_Engine::Record_Window_Move(int x, int y)
+{
+    window_moves.push_back({x, y});
+}
+
+void Headless_Engine::Request_Close()
+{
+    close_pending = true;
+    ++close_requests;
+}
+
+void Headless_Engine::Record_Restore()
+{
+    window_maximized = false;
+    ++restores;
+}
+
+// ---- Records of sound and log
+
+void Headless_Engine::Channel_Started(const Channel_State& channel, const Sound_Data& sound)
+{
+    Sound_Call call;
+    call.kind = channel.is_stream ? Sound_Call::STREAM : Sound_Call::EFFECT;
+    call.name = sound.name;
+    call.sound = channel.sound;
+    call.channel = channel.handle;
+    call.volume = channel.volume;
+    call.loop = channel.loop;
+    call.frame = frame;
+    sound_calls.push_back(call);
+}
+
+void Headless_Engine::Logged(const std::string& line)
+{
+    log_lines.push_back(line);
+}

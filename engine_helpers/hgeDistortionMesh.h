@@ -1,0 +1,59 @@
+// A rectangle of a texture drawn as a grid of cells whose corner nodes can be
+// moved and coloured one by one. Node (col, row) has its position relative to
+// the mesh's top-left corner.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine_helpers/hge.h"
+
+// What a displacement is measured from.
+enum
+{
+    MESH_REF_GRID = 0,     // the node's own grid place
+    MESH_REF_TOP_LEFT = 1, // the mesh's top-left corner
+    MESH_REF_CENTRE = 2,   // the centre of the mesh
+};
+
+class hgeDistortionMesh
+{
+public:
+    // Fewer than 2 columns or rows are taken as 2: a mesh has at least one cell.
+    hgeDistortionMesh(int columns, int rows);
+    hgeDistortionMesh(const hgeDistortionMesh& other);
+    hgeDistortionMesh& operator=(const hgeDistortionMesh& other);
+    ~hgeDistortionMesh();
+
+    // One quad per cell, row by row, each node at (x + node x, y + node y).
+    void Render(float x, float y);
+    // Every node back to its grid place with this colour and z; texture coordinates stay.
+    void Clear(uint32_t color = 0xFFFFFFFF, float z = 0.5f);
+
+    void SetTexture(HTEXTURE texture) { quad.tex = texture; }
+    void SetTextureRect(float x, float y, float w, float h);
+    void SetBlendMode(int blend) { quad.blend = blend; }
+    void GetTextureRect(float* x, float* y, float* w, float* h) const;
+
+    // Node operations ignore a column or row outside the grid.
+    void SetZ(int col, int row, float z);
+    void SetColor(int col, int row, uint32_t color);
+    void SetDisplacement(int col, int row, float dx, float dy, int reference);
+    float GetZ(int col, int row) const;
+    uint32_t GetColor(int col, int row) const;
+    void GetDisplacement(int col, int row, float* dx, float* dy, int reference) const;
+
+private:
+    bool Inside(int col, int row) const { return col >= 0 && col < columns && row >= 0 && row < rows; }
+    hgeVertex& Node(int col, int row) { return nodes[row * columns + col]; }
+    const hgeVertex& Node(int col, int row) const { return nodes[row * columns + col]; }
+    // The point a displacement of this reference is measured from; false for an unknown reference.
+    bool Origin(int col, int row, int reference, float* ox, float* oy) const;
+
+    HGE* hge;
+    std::vector<hgeVertex> nodes;
+    int rows, columns;
+    float cell_width, cell_height;
+    float tex_x, tex_y, tex_width, tex_height;
+    hgeQuad quad;
+};

@@ -1,0 +1,32 @@
+// Folders and files: the application-data folder, the data-file resolver,
+// folder creation, create-only-if-new files and atomic writes.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// $APPDATA when set, else $XDG_DATA_HOME, else ~/.local/share, else the working folder; no trailing '/'.
+std::string App_Data_Folder();
+
+// The folder that holds data/ (and textures/, sound/, logo/): by default the executable's folder
+// when it has a data/ folder, else the working folder.
+void Set_Asset_Root(const std::string& folder);
+const std::string& Asset_Root();
+
+// Resolves a data file name relative to the asset root: '\' and '/' both separate folders; the exact
+// name is tried first, then a case-insensitive match of each part. Absolute names are only
+// normalised. A name that matches nothing resolves to its exact form under the root.
+std::string Resolve_Path(const std::string& name);
+// fopen of a resolved data file name.
+FILE* Open_Data_File(const std::string& name, const char* mode);
+
+// Creates one folder (0755); an existing folder or a failure is silent. Returns true when it exists.
+bool Create_Folder(const std::string& path);
+// Creates the file with the content only when no file of that name exists; never touches an
+// existing one. Returns true when it created the file.
+bool Create_File_If_New(const std::string& path, const std::string& content);
+// Replaces the file's content atomically: a temporary file in the same folder, flushed and synced,
+// renamed over the old one, then the folder synced. On failure the old file is left as it was.
+bool Write_File_Atomically(const std::string& path, const std::string& content);
+// The whole file, or false when it cannot be read.
+bool Read_Whole_File(const std::string& path, std::string* content);

@@ -1,0 +1,17 @@
+// Window and desktop services, provided by the engine backend in use.
+// hwnd is the engine's HGE_HWND state; every call accepts null and then does nothing.
+#pragma once
+
+// The size of the display that shows (or would show) the window.
+void Platform_Get_Display_Size(int* width, int* height);
+// Moves the window's top-left corner; its size stays.
+void Platform_Move_Window(void* hwnd, int x, int y);
+bool Platform_Is_Window_Maximized(void* hwnd);
+// Restores a maximised or minimised window to its normal size.
+void Platform_Restore_Window(void* hwnd);
+// Restores the window when minimised and brings it to the front with the focus.
+void Platform_Raise_Window(void* hwnd);
+// A modal warning box with one button; without a display a line on standard error.
+void Platform_Show_Warning(void* hwnd, const char* text, const char* caption);
+// Asks the window to close, as its close button does.
+void Platform_Close_Window(void* hwnd);

@@ -1,0 +1,265 @@
+#include "platform/files.h"
+
+#include "tests/fixtures/temp_folder.h"
+#include "tests/platform/environment_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+bool Is_Folder(const std::string& path)
+{
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::vector<std::string> Folder_Entries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder.c_str());
+    while (const dirent* entry = dir ? readdir(dir) : nullptr) {
+        std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    if (dir) closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string File_Content(const std::string& path)
+{
+    std::string content;
+    EXPECT_TRUE(Read_Whole_File(path, &content)) << path;
+    return content;
+}
+
+TEST(App_Data_Folder, FollowsTheEnvironmentInOrderOfPrecedence)
+{
+    Temp_Folder scratch;
+    Environment_Guard guard({"APPDATA", "XDG_DATA_HOME", "HOME"});
+    std::string appdata = scratch.Path("appdata");
+    std::string xdg = scratch.Path("xdg");
+    std::string home = scratch.Path("home");
+    std::string appdata_with_slash = appdata + "/";
+    std::string home_with_slash = home + "/";
+
+    struct Case {
+        const char* appdata;
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {appdata.c_str(), xdg.c_str(), home.c_str(), appdata},
+        {appdata_with_slash.c_str(), nullptr, nullptr, appdata},
+        {"", xdg.c_str(), home.c_str(), xdg},
+        {nullptr, xdg.c_str(), home.c_str(), xdg},
+        {nullptr, "", home.c_str(), home + "/.local/share"},
+        {nullptr, nullptr, home_with_slash.c_str(), home + "/.local/share"},
+    };
+    for (const Case& c : cases) {
+        Environment_Guard::Set("APPDATA", c.appdata);
+        Environment_Guard::Set("XDG_DATA_HOME", c.xdg);
+        Environment_Guard::Set("HOME", c.home);
+        EXPECT_EQ(App_Data_Folder(), c.expected);
+    }
+}
+
+TEST(App_Data_Folder, CreatesAMissingFallbackFolderButNeverAppData)
+{
+    Temp_Folder scratch;
+    Environment_Guard guard({"APPDATA", "XDG_DATA_HOME", "HOME"});
+    unsetenv("APPDATA");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", scratch.Path("fresh").c_str(), 1);
+    EXPECT_EQ(App_Data_Folder(), scratch.Path("fresh/.local/share"));
+    EXPECT_TRUE(Is_Folder(scratch.Path("fresh/.local/share")));
+
+    setenv("APPDATA", scratch.Path("not_there").c_str(), 1);
+    EXPECT_EQ(App_Data_Folder(), scratch.Path("not_there"));
+    EXPECT_FALSE(Is_Folder(scratch.Path("not_there")));
+}
+
+TEST(App_Data_Folder, FallsBackToTheWorkingFolder)
+{
+    Environment_Guard guard({"APPDATA", "XDG_DATA_HOME", "HOME"});
+    unsetenv("APPDATA");
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    char working[4096];
+    ASSERT_NE(getcwd(working, sizeof working), nullptr);
+    EXPECT_EQ(App_Data_Folder(), working);
+}
+
+class Resolve_Path_Test : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        saved_root = Asset_Root();
+        Set_Asset_Root(scratch.Path(""));
+        root = scratch.Path();
+        scratch.Write_File("data/Text.txt", "text");
+        scratch.Write_File("Sound/X.OGG", "sound");
+        scratch.Write_File("twin/Name.txt", "mixed");
+        scratch.Write_File("twin/NAME.txt", "upper");
+        scratch.Write_File("twin/name.TXT", "lower");
+        scratch.Write_File("Pair/a.txt", "a");
+        scratch.Write_File("pair/b.txt", "b");
+    }
+    void TearDown() override { Set_Asset_Root(saved_root); }
+
+    Temp_Folder scratch;
+    std::string saved_root, root;
+};
+
+TEST_F(Resolve_Path_Test, FindsFilesWhateverTheCaseAndSeparator)
+{
+    EXPECT_EQ(Asset_Root(), root);
+    struct Case {
+        const char* name;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"data/Text.txt", root + "/data/Text.txt"},
+        {"DATA/text.TXT", root + "/data/Text.txt"},
+        {"sound/x.ogg", root + "/Sound/X.OGG"},
+        {"sound\\x.ogg", root + "/Sound/X.OGG"},
+        {"Sound\\X.OGG", root + "/Sound/X.OGG"},
+        {"data//text.txt", root + "/data/Text.txt"},
+        {"sound", root + "/Sound"},
+        // Several matches: the exact entry, else the first in sorted order.
+        {"twin/name.TXT", root + "/twin/name.TXT"},
+        {"twin/Name.txt", root + "/twin/Name.txt"},
+        {"TWIN/name.txt", root + "/twin/NAME.txt"},
+        {"pair/B.TXT", root + "/pair/b.txt"},
+        {"Pair/A.TXT", root + "/Pair/a.txt"},
+        // Nothing matches: the exact form under the root.
+        {"data/missing.txt", root + "/data/missing.txt"},
+        {"data\\missing.txt", root + "/data/missing.txt"},
+        {"nowhere\\x.ogg", root + "/nowhere/x.ogg"},
+        {"data/text.txt/more", root + "/data/text.txt/more"},
+        // Absolute names are only normalised.
+        {"/abs\\Data\\x.txt", "/abs/Data/x.txt"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Resolve_Path(c.name), c.expected) << c.name;
+}
+
+TEST_F(Resolve_Path_Test, OpenDataFileReadsTheResolvedFile)
+{
+    FILE* file = Open_Data_File("SOUND\\x.ogg", "rb");
+    ASSERT_NE(file, nullptr);
+    char buffer[16] = {};
+    EXPECT_EQ(fread(buffer, 1, sizeof buffer, file), 5u);
+    EXPECT_STREQ(buffer, "sound");
+    fclose(file);
+    EXPECT_EQ(Open_Data_File("sound/y.ogg", "rb"), nullptr);
+}
+
+TEST(Create_Folder, CreatesOnceAndIsSilentOnFailure)
+{
+    Temp_Folder scratch;
+    std::string folder = scratch.Path("made");
+    EXPECT_TRUE(Create_Folder(folder));
+    EXPECT_TRUE(Is_Folder(folder));
+    EXPECT_TRUE(Create_Folder(folder + "/"));
+    EXPECT_FALSE(Create_Folder(scratch.Path("missing/child")));
+    scratch.Write_File("plain", "x");
+    EXPECT_FALSE(Create_Folder(scratch.Path("plain")));
+}
+
+TEST(Create_File_If_New, WritesOnlyANewFile)
+{
+    Temp_Folder scratch;
+    std::string path = scratch.Path("profile_01.txt");
+    EXPECT_TRUE(Create_File_If_New(path, "<nm>Anna<ns>0<nw>1<end>"));
+    EXPECT_EQ(File_Content(path), "<nm>Anna<ns>0<nw>1<end>");
+
+    const std::string edited("<nm>Bo\0\xFF\r\n<ns>3<end>", 21);
+    scratch.Write_File("profile_01.txt", edited);
+    EXPECT_FALSE(Create_File_If_New(path, "<nm><ns>0<end>"));
+    EXPECT_EQ(File_Content(path), edited);
+
+    EXPECT_TRUE(Create_File_If_New(scratch.Path("empty.txt"), ""));
+    EXPECT_EQ(File_Content(scratch.Path("empty.txt")), "");
+    EXPECT_FALSE(Create_File_If_New(scratch.Path("missing/ini_f.txt"), "<pr>0<end>"));
+}
+
+TEST(Write_File_Atomically, ReplacesTheContentAndLeavesNoTemporaryFile)
+{
+    Temp_Folder scratch;
+    std::string path = scratch.Path("ini_f.txt");
+    EXPECT_TRUE(Write_File_Atomically(path, "first"));
+    EXPECT_EQ(File_Content(path), "first");
+    std::string longer(100000, 'x');
+    EXPECT_TRUE(Write_File_Atomically(path, longer));
+    EXPECT_EQ(File_Content(path), longer);
+    EXPECT_TRUE(Write_File_Atomically(path, "short"));
+    EXPECT_EQ(File_Content(path), "short");
+    EXPECT_EQ(Folder_Entries(scratch.Path()), std::vector<std::string>{"ini_f.txt"});
+
+    struct stat info;
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+TEST(Write_File_Atomically, FailsCleanlyWhenTheTargetCannotBeReplaced)
+{
+    Temp_Folder scratch;
+    EXPECT_FALSE(Write_File_Atomically(scratch.Path("missing/ini_f.txt"), "new"));
+
+    scratch.Write_File("taken/inside", "old");
+    EXPECT_FALSE(Write_File_Atomically(scratch.Path("taken"), "new"));
+    EXPECT_EQ(File_Content(scratch.Path("taken/inside")), "old");
+    EXPECT_EQ(Folder_Entries(scratch.Path()), std::vector<std::string>{"taken"});
+}
+
+// A file-size limit makes the write itself fail (as a full disk would), even for root.
+TEST(Write_File_Atomically, KeepsTheOldFileWhenTheWriteFails)
+{
+    Temp_Folder scratch;
+    std::string path = scratch.Path("profile_02.txt");
+    scratch.Write_File("profile_02.txt", "<nm>old<end>");
+
+    rlimit saved_limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
+    sighandler_t saved_handler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small_limit = saved_limit;
+    small_limit.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small_limit), 0);
+    bool written = Write_File_Atomically(path, std::string(4096, 'n'));
+    setrlimit(RLIMIT_FSIZE, &saved_limit);
+    signal(SIGXFSZ, saved_handler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(File_Content(path), "<nm>old<end>");
+    EXPECT_EQ(Folder_Entries(scratch.Path()), std::vector<std::string>{"profile_02.txt"});
+}
+
+TEST(Read_Whole_File, ReadsEveryByteOrReportsFailure)
+{
+    Temp_Folder scratch;
+    std::string bytes;
+    for (int i = 0; i < 70000; ++i) bytes.push_back(char(i * 7));
+    scratch.Write_File("binary.bin", bytes);
+    std::string content = "stale";
+    EXPECT_TRUE(Read_Whole_File(scratch.Path("binary.bin"), &content));
+    EXPECT_EQ(content, bytes);
+
+    content = "stale";
+    EXPECT_FALSE(Read_Whole_File(scratch.Path("none.bin"), &content));
+    EXPECT_EQ(content, "");
+    EXPECT_FALSE(Read_Whole_File(scratch.Path(), &content));
+}
+
+}  // namespace
