@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
   libtheora-dev libogg-dev libvorbis-dev libstb-dev
-  xvfb xauth
+  xvfb xauth libx11-dev
 )
 
 missing=()

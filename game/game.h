@@ -1,0 +1,336 @@
+// The game object of one running chapter: every piece of game state lives in
+// it, and all game logic is its methods. The shell creates it for a profile and
+// deletes it when Update returns true or the program ends.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine_helpers/hge.h"
+#include "engine_helpers/hgeAnimation.h"
+#include "engine_helpers/hgeFont.h"
+#include "engine_helpers/hgeRect.h"
+#include "engine_helpers/hgeSprite.h"
+#include "game/game_globals.h"
+#include "game/texture_table.h"
+#include "hidden_object/hog_scene.h"
+#include "locations/chapter_portal.h"
+#include "locations/click_messages.h"
+#include "locations/collectible_pieces.h"
+#include "locations/location.h"
+#include "locations/location_visuals.h"
+#include "locations/scene_effects.h"
+#include "locations/weather.h"
+#include "panels/diary.h"
+#include "panels/hint_button.h"
+#include "panels/hint_sparkles.h"
+#include "panels/inventory_bar.h"
+#include "panels/loading_screen.h"
+#include "panels/options_panel.h"
+#include "panels/quest_collections.h"
+#include "panels/task_messages.h"
+#include "panels/tutorial_pointers.h"
+#include "shell/glyph_font.h"
+#include "shell/sound_effects.h"
+#include "shell/video_player.h"
+#include "sub_scenes/completion_overlay.h"
+#include "sub_scenes/sub_scene_frame.h"
+
+const int GAME_PROFILE_PATHS = 7;
+const int VIDEO_SOUND_STREAM_COUNT = 3;
+
+class Cls_Game;
+
+// What the sound effects read of the running game.
+class Cls_Game_Sound_Queries final : public Sound_Game_Queries
+{
+public:
+    explicit Cls_Game_Sound_Queries(const Cls_Game& game) : game(game) {}
+
+    int Chapter_Index() const override;
+    int Location_Index() const override;
+    bool Object_Done(int object) const override;
+    bool Hotspot_Opened(int hotspot) const override;
+    bool Second_Part() const override;
+    int Rain_Drop_Count() const override;
+
+private:
+    const Cls_Game& game;
+};
+
+// The inventory-bar item being dragged onto the location's objects.
+struct Cls_Held_Item
+{
+    bool dragging = false;
+    int location = 0, object = 0, use = 0;
+    bool hover = false; // over its own object
+    hgeRect zone = hgeRect(0, 0, 0, 0);
+    bool over_target = false;
+};
+
+class Cls_Game
+{
+public:
+    // Loads the chapter stored in the profile while the loading screen shows its progress.
+    Cls_Game(int profile_slot, int music_volume, const std::string (&profile_paths)[GAME_PROFILE_PATHS]);
+    // Frees everything the chapter created.
+    ~Cls_Game();
+    Cls_Game(const Cls_Game&) = delete;
+    Cls_Game& operator=(const Cls_Game&) = delete;
+
+    // Once per frame; true when the shell is to delete the object. chapter_finished is written only
+    // then; the three settings may change at any call.
+    bool Update(bool& chapter_finished, int& music_volume, int& effects_volume, bool& fullscreen);
+    // Draws a whole frame, scene begin to scene end.
+    void Render();
+    // Saves the running chapter to the profile (the program is closing).
+    bool Save_On_Exit();
+
+    // Saved game state.
+    // Reads the chapter (and location) the profile is in.
+    void Load_Profile_Position();
+    void Load_Profile();
+    void End_Save_Hook();
+
+    // Sound effects, texts and the glyph font.
+    void Load_Sound_Effects();
+    HCHANNEL Play_Sound_Effect(E_Sound_Effect id);
+    void Load_Other_Texts();
+    void Load_Chapter_Texts();
+    // Draws a text at once with the game's letter spacing; align is an E_Glyph_Align.
+    void Render_Text(float x, float y, const char16_t* text, float scale, int align, uint32_t colour);
+    float Get_Text_Width(const char16_t* text, float scale) const;
+
+    // Loading screen.
+    void Init_Loading_Screen();
+    // One redraw of the loading screen: step 0 the background alone, steps 1 to 7 with that
+    // progress picture.
+    void Show_Loading_Step(int step);
+
+    // Locations and their visuals.
+    void Load_Location_Data();
+    void Init_Location_Visuals();
+    void Init_Dialogue_Boxes();
+    void Load_Dialogue_Texts();
+    void Init_Stage_Click_Zone();
+    void Init_Location_Objects();
+    void Init_Location_Hotspots();
+    void Init_Click_Task();
+    void Init_Clouds();
+    void Init_Rain();
+    void Init_Location_Exits();
+    void Update_Location_Exits();
+    void Init_Collectible_Pieces();
+    void Init_Scene_Flyers();
+    void Init_Scene_Glints();
+    void Init_Chapter_Portal();
+    void Init_Click_Messages();
+
+    // Panels and hints.
+    void Init_Hint_Button();
+    void Init_Inventory_Bar();
+    void Init_Quest_Collections();
+    void Reset_Quest_Window();
+    void Init_Hint_Sparkles();
+    void Init_Task_Messages();
+    void Init_Options_Panel();
+    void Init_Tutorial_Pointers();
+    void Init_Diary();
+
+    // Hidden-object scenes: builds scene 0 to 11 into the current hidden-object slot.
+    void Init_Hog_Scene(int scene);
+
+    // Sub-scenes.
+    void Init_Sub_Scene_Frame();
+    void Init_Completion_Overlay();
+    void Init_Sub_Scene_1();
+    void Init_Sub_Scene_2();
+    void Init_Sub_Scene_3();
+    void Init_Sub_Scene_4();
+    void Init_Sub_Scene_5();
+    void Init_Sub_Scene_6();
+    void Init_Sub_Scene_7();
+    void Init_Sub_Scene_8();
+    void Init_Sub_Scene_9();
+    void Init_Sub_Scene_10();
+    void Init_Sub_Scene_11();
+    void Init_Sub_Scene_12();
+    void Init_Sub_Scene_14();
+    void Init_Sub_Scene_15();
+    void Init_Sub_Scene_16();
+    void Init_Sub_Scene_17();
+    void Init_Sub_Scene_18();
+    void Init_Sub_Scene_19();
+    void Init_Sub_Scene_20();
+    void Init_Sub_Scene_21();
+    void Init_Sub_Scene_22();
+    void Init_Sub_Scene_23();
+    void Init_Sub_Scene_24();
+    void Init_Sub_Scene_25();
+    void Init_Sub_Scene_26();
+    void Init_Sub_Scene_27();
+    void Init_Sub_Scene_28();
+    void Init_Sub_Scene_29();
+    void Init_Sub_Scene_30();
+    void Init_Sub_Scene_31();
+    void Init_Sub_Scene_32();
+    void Init_Sub_Scene_33();
+    void Init_Sub_Scene_34();
+    void Init_Sub_Scene_35();
+    void Init_Sub_Scene_36();
+    void Init_Sub_Scene_37();
+    void Init_Sub_Scene_38();
+    void Init_Sub_Scene_39();
+    void Init_Sub_Scene_40();
+    void Init_Sub_Scene_41();
+    void Init_Sub_Scene_42();
+    void Init_Sub_Scene_43();
+    void Init_Sub_Scene_44();
+    void Init_Sub_Scene_50();
+    void Init_Sub_Scene_51();
+    void Init_Sub_Scene_52();
+    void Init_Sub_Scene_53();
+    void Init_Sub_Scene_54();
+    void Init_Sub_Scene_55();
+    void Init_Sub_Scene_56();
+    void Init_Sub_Scene_57();
+    void Init_Sub_Scene_58();
+    void Init_Sub_Scene_59();
+    void Init_Sub_Scene_60();
+    void Init_Sub_Scene_61();
+    void Init_Sub_Scene_62();
+    void Init_Sub_Scene_63();
+    void Init_Sub_Scene_64();
+    void Init_Sub_Scene_65();
+    void Init_Sub_Scene_66();
+    void Init_Sub_Scene_67();
+    void Init_Sub_Scene_69();
+    void Init_Sub_Scene_70();
+    void Init_Sub_Scene_71();
+    void Init_Sub_Scene_72();
+    void Init_Sub_Scene_73();
+    void Init_Sub_Scene_74();
+    void Init_Sub_Scene_75();
+
+    // Cut-scenes: while the cut-scene flag is set, the update plays a frame of the cut-scene and
+    // deletes it when it ends, and the render leaves the frame to it (true when it did).
+    void Update_Cut_Scene();
+    bool Render_Cut_Scene();
+    void End_Cut_Scene();
+
+    // The game unit's own engine reference.
+    HGE* hge = nullptr;
+
+    std::string profile_paths[GAME_PROFILE_PATHS];
+    HTEXTURE textures[TEXTURE_ENTRY_COUNT] = {};
+    // Drawn at the cursor during a hidden-object misclick penalty.
+    std::unique_ptr<hgeAnimation> penalty_animation;
+    std::unique_ptr<hgeFont> main_font;
+    Cls_Hint_Button hint_button;
+    Cls_Cloud clouds[CLOUD_COUNT];
+    Cls_Rain rain;
+    Cls_Border_Effect border_effect;
+    hgeRect stage_click_zone;
+    Cls_Click_Messages click_messages;
+    // Sub-scene state blocks in number order; block 68 is the two hidden-object slots.
+    Cls_Hog_Scene hog_scenes[HOG_SLOT_COUNT];
+    Cls_Sub_Scene_Frame sub_scene_frame;
+    Cls_Completion_Overlay completion_overlay;
+    Cls_Lvl9_Effects lvl9_effects;
+    Cls_Task_Panel task_panel;
+    Cls_Reward_Flight reward_flights[REWARD_FLIGHT_COUNT];
+    Cls_Scene_Flyers scene_flyers;
+    Cls_Scene_Glints scene_glints;
+    Cls_Chapter_Portal chapter_portal;
+    Cls_Quest_Window quest_window;
+    Cls_Inventory_Bar inventory_bar;
+    Cls_Quest_Collection quest_collections;
+    int collectible_piece_count = 0;
+    Cls_Collectible_Piece collectible_pieces[COLLECTIBLE_PIECE_COUNT];
+    int hint_target_count = 0;
+    Cls_Hint_Target hint_targets[HINT_TARGET_COUNT];
+    Cls_Tutorial_Pointer tutorial_pointers[TUTORIAL_POINTER_COUNT];
+    Cls_Loading_Screen loading_screen;
+    Cls_Diary diary;
+    Cls_Options_Panel options_panel;
+    Cls_Hint_Sparkle_State hint_sparkle_state;
+
+    std::unique_ptr<Cls_Location[]> locations;
+    int location_count = 0;
+    int chapter_index = 0;  // 0..7 for chapters 1 to 8
+    int location_index = 0; // the current location
+    int target_location = 0; // where the fade-out leads
+    int profile_slot = 0;
+    std::string player_name; // 8-bit letter code
+    bool leave = false;      // the next update hands the object back to the shell
+    std::unique_ptr<hgeAnimation> cursor_animation;
+    std::unique_ptr<hgeAnimation> exit_arrow_cursor;
+    // Drawn at the mouse beside the system cursor when it is over something interactive.
+    std::unique_ptr<hgeSprite> pointer_sprite;
+    bool over_interactive = false;
+    bool over_exit = false;
+    float mouse_x = 0.0f, mouse_y = 0.0f;
+    Cls_Held_Item held_item;
+    bool chapter_finished = false;
+    int hog_slot = 0; // the current hidden-object slot
+    bool save_and_leave = false;
+    bool hint_on_exit = false;
+    bool hint_exit_used = false;
+    Cls_Overlay_Lists overlay_lists;
+    std::unique_ptr<Cls_Video_Player> video_player;
+    bool cut_scene_flag = false;
+
+    // Resources of the game unit that this object owns.
+    HSTREAM video_sound_streams[VIDEO_SOUND_STREAM_COUNT] = {};
+    HSTREAM music_stream = 0;
+    HCHANNEL music_channel = 0;
+    HTEXTURE glyph_texture = 0;
+    Cls_Glyph_Table glyph_table;
+    // Drawn over the ring slot of an item not yet in its ring.
+    std::unique_ptr<hgeSprite> object_marker;
+    Cls_Game_Sound_Queries sound_queries{*this};
+    std::unique_ptr<Cls_Sound_Effects> sound_effects;
+
+private:
+    void Load_Common_Textures();
+    void Load_Chapter_Music_And_Textures(int music_volume);
+    void Create_Cursors();
+    void Init_Chapter_Components();
+    // Builds two hidden-object scenes: the first into slot 0, the second into slot 1.
+    void Init_Hog_Scene_Pair(int first, int second);
+    void Open_Diary_Pages();
+    // The stage index of the chapter's location number (from 1).
+    int Stage_Of_Location(int number) const;
+};
+
+inline int Cls_Game_Sound_Queries::Chapter_Index() const
+{
+    return game.chapter_index;
+}
+
+inline int Cls_Game_Sound_Queries::Location_Index() const
+{
+    return game.location_index;
+}
+
+// The location records hold no objects or hotspots yet.
+inline bool Cls_Game_Sound_Queries::Object_Done(int) const
+{
+    return false;
+}
+
+inline bool Cls_Game_Sound_Queries::Hotspot_Opened(int) const
+{
+    return false;
+}
+
+inline bool Cls_Game_Sound_Queries::Second_Part() const
+{
+    return game_globals.second_part;
+}
+
+inline int Cls_Game_Sound_Queries::Rain_Drop_Count() const
+{
+    return game.rain.drop_count;
+}

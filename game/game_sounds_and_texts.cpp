@@ -1,0 +1,37 @@
+#include "game/game.h"
+
+#include "shell/text_tables.h"
+
+void Cls_Game::Load_Sound_Effects()
+{
+    sound_effects = std::make_unique<Cls_Sound_Effects>(sound_queries);
+    sound_effects->Load_Sound_Effects();
+}
+
+HCHANNEL Cls_Game::Play_Sound_Effect(E_Sound_Effect id)
+{
+    return sound_effects->Play_Sound_Effect(id);
+}
+
+void Cls_Game::Load_Other_Texts()
+{
+    Clear_Other_Texts();
+}
+
+void Cls_Game::Load_Chapter_Texts()
+{
+    Cls_Text_Receiver receiver;
+    receiver.chapter = chapter_index;
+    receiver.measure_text = [this](const char16_t* text, float scale) { return Get_Text_Width(text, scale); };
+    Read_Chapter_Texts(receiver);
+}
+
+void Cls_Game::Render_Text(float x, float y, const char16_t* text, float scale, int align, uint32_t colour)
+{
+    glyph_table.Render_Text(x, y, text, scale, align, colour, GLYPH_SPACING_GAME);
+}
+
+float Cls_Game::Get_Text_Width(const char16_t* text, float scale) const
+{
+    return glyph_table.Get_Text_Width(text, scale);
+}

@@ -1,0 +1,23 @@
+// The chapter's texture table: one texture handle per entry. An entry has the same role in
+// every chapter; entries 25 to 59 hold the texture pairs of the chapter's own sub-scenes.
+#pragma once
+
+const int TEXTURE_ENTRY_COUNT = 123;
+
+// The entries that every chapter fills.
+enum E_Texture_Entry
+{
+    TEXTURE_CURSORS = 15,
+    TEXTURE_SMALL_PARTICLES = 16,
+    TEXTURE_PARTICLES = 18,
+    TEXTURE_DIALOG = 22,
+    TEXTURE_OBJECT_ICONS = 23,
+    TEXTURE_MINI_GAME = 24,
+    TEXTURE_OBJ_AROUND = 110,
+    TEXTURE_PRELOAD = 111,
+    TEXTURE_PENALTY = 112,
+    TEXTURE_INTERFACE = 116,
+    TEXTURE_INTERFACE_2 = 117,
+    TEXTURE_DIARY_BACKGROUND = 119,
+    TEXTURE_DIARY_PICTURES = 120,
+};

@@ -1,0 +1,5 @@
+#include "game/game.h"
+
+void Cls_Game::Init_Chapter_Portal()
+{
+}

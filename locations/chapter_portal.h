@@ -1,0 +1,6 @@
+// The portal that ends the chapter.
+#pragma once
+
+struct Cls_Chapter_Portal
+{
+};

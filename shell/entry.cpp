@@ -1,0 +1,318 @@
+#include "shell/entry.h"
+
+#include "platform/instance.h"
+#include "platform/text.h"
+#include "platform/window.h"
+#include "shell/game_hand_off.h"
+#include "shell/glyph_font.h"
+#include "shell/main_menu.h"
+#include "shell/profiles.h"
+#include "shell/shell_flow.h"
+#include "shell/text_tables.h"
+#include "shell/user_folder.h"
+
+namespace {
+
+const int SCREEN_WIDTH = 1024;
+const int SCREEN_HEIGHT = 768;
+const int SCREEN_BPP = 32;
+const int FRAMES_PER_SECOND = 100;
+const int EFFECTS_VOLUME = 100;
+const char* const LOG_FILE = "data/Brumholt 2: Ashfern.log";
+const char* const INTRO_VIDEO = "rolik_1.ogv";
+
+// Colour added by blend mode 3; with it only the alpha byte of a sprite's colour matters.
+const int SHELL_BLEND = BLEND_COLORADD | BLEND_ALPHABLEND;
+const uint32_t OPAQUE = 0xFF000000;
+const uint32_t CLEAR = 0x00000000;
+const int MENU_ANIMATION_MODE = HGEANIM_PINGPONG | HGEANIM_LOOP;
+
+Shell_State shell_state;
+// The lock that makes this the running copy, while the engine loop runs.
+Cls_Single_Instance* running_instance = nullptr;
+
+// Menu text 40 without the line break that ends its line.
+std::u16string Window_Title()
+{
+    std::u16string title = menu_texts[MENU_TEXT_TITLE];
+    while (!title.empty() && (title.back() == u'\n' || title.back() == u'\r')) title.pop_back();
+    return title;
+}
+
+void Set_Engine_States(HGE* hge)
+{
+    hge->System_SetState(HGE_LOGFILE, LOG_FILE);
+    hge->System_SetState(HGE_FRAMEFUNC, Frame_Func);
+    hge->System_SetState(HGE_RENDERFUNC, Render_Func);
+    hge->System_SetStateStringW(HGE_TITLE, Window_Title().c_str());
+    hge->System_SetState(HGE_WINDOWED, true);
+    hge->System_SetState(HGE_FPS, FRAMES_PER_SECOND);
+    hge->System_SetState(HGE_SCREENWIDTH, SCREEN_WIDTH);
+    hge->System_SetState(HGE_SCREENHEIGHT, SCREEN_HEIGHT);
+    hge->System_SetState(HGE_SCREENBPP, SCREEN_BPP);
+    hge->System_SetState(HGE_SHOWSPLASH, false);
+    hge->System_SetState(HGE_FXVOLUME, EFFECTS_VOLUME);
+    hge->System_SetState(HGE_USESOUND, true);
+    hge->System_SetState(HGE_FOCUSLOSTFUNC, Focus_Lost_Func);
+    hge->System_SetState(HGE_FOCUSGAINFUNC, Focus_Gain_Func);
+    hge->System_SetState(HGE_EXITFUNC, Exit_Func);
+}
+
+void Load_Textures(Shell_State& shell)
+{
+    HGE* hge = shell.engine;
+    shell.maker_logo_texture = hge->Texture_Load("textures/tamsel_logo.png");
+    shell.logo_3_texture = hge->Texture_Load("logo/logo_3.jpg");
+    shell.logo_2_texture = hge->Texture_Load("logo/logo_2.jpg");
+    shell.logo_1_texture = hge->Texture_Load("logo/logo_1.jpg");
+    shell.menu_picture_texture = hge->Texture_Load("textures/main_menu.png");
+    shell.menu_atlas_texture = hge->Texture_Load("textures/main_anim.png");
+    shell.title_texture = hge->Texture_Load("textures/logo_game.png");
+    shell.sky_texture = hge->Texture_Load("textures/main_sky.jpg");
+    shell.cursor_texture = hge->Texture_Load("textures/cursor_a.png");
+    shell.dialog_atlas_texture = hge->Texture_Load("textures/interf2.png");
+    shell.glyph_texture = hge->Texture_Load("data/en_font.png");
+}
+
+void Set_Up_Fade_Quad(hgeQuad* quad)
+{
+    const float corners[4][2] = {{0, 0}, {SCREEN_WIDTH, 0}, {SCREEN_WIDTH, SCREEN_HEIGHT}, {0, SCREEN_HEIGHT}};
+    for (int i = 0; i < 4; ++i) {
+        quad->v[i].x = corners[i][0];
+        quad->v[i].y = corners[i][1];
+        quad->v[i].z = 1.0f;
+        quad->v[i].col = OPAQUE;
+    }
+    quad->tex = 0;
+    quad->blend = SHELL_BLEND;
+}
+
+std::unique_ptr<hgeSprite> Make_Sprite(HTEXTURE texture, float x, float y, float w, float h, float hot_x,
+                                       float hot_y, uint32_t colour = OPAQUE)
+{
+    auto sprite = std::make_unique<hgeSprite>(texture, x, y, w, h);
+    sprite->SetHotSpot(hot_x, hot_y);
+    sprite->SetColor(colour);
+    sprite->SetBlendMode(SHELL_BLEND);
+    return sprite;
+}
+
+std::unique_ptr<hgeAnimation> Make_Animation(HTEXTURE texture, int frames, float fps, float x, float y, float w,
+                                             float h, float hot_x, float hot_y)
+{
+    auto animation = std::make_unique<hgeAnimation>(texture, frames, fps, x, y, w, h);
+    animation->SetHotSpot(hot_x, hot_y);
+    animation->SetColor(OPAQUE);
+    animation->SetBlendMode(SHELL_BLEND);
+    animation->SetMode(MENU_ANIMATION_MODE);
+    animation->Play();
+    return animation;
+}
+
+void Build_Sprites(Shell_State& shell)
+{
+    shell.logo_sprites[MAKER_LOGO] = Make_Sprite(shell.maker_logo_texture, 0, 0, 256, 256, 0, 0, CLEAR);
+    shell.logo_sprites[LOGO_3] = Make_Sprite(shell.logo_3_texture, 0, 0, 1024, 768, 512, 384, CLEAR);
+    shell.logo_sprites[LOGO_2] = Make_Sprite(shell.logo_2_texture, 0, 0, 1024, 768, 512, 384, CLEAR);
+    shell.logo_sprites[LOGO_1] = Make_Sprite(shell.logo_1_texture, 0, 0, 1024, 768, 512, 384, CLEAR);
+    shell.menu_picture = Make_Sprite(shell.menu_picture_texture, 0, 0, 1124, 768, 562, 384);
+
+    const HTEXTURE dialogs = shell.dialog_atlas_texture;
+    shell.profile_panel = Make_Sprite(dialogs, 0, 0, 530, 370, 265, 185);
+    shell.name_panel = Make_Sprite(dialogs, 0, 0, 530, 370, 265, 185);
+    shell.exit_panel = Make_Sprite(dialogs, 0, 0, 530, 370, 265, 185);
+    shell.information_panel_sprite = Make_Sprite(dialogs, 0, 0, 530, 370, 265, 185);
+    shell.options_panel = Make_Sprite(dialogs, 530, 0, 530, 370, 265, 185);
+    shell.check_mark = Make_Sprite(dialogs, 465, 374, 20, 20, 10, 10);
+    shell.volume_knob = Make_Sprite(dialogs, 440, 374, 22, 10, 0, 5);
+    for (int i = 0; i < VOLUME_STEP_COUNT; ++i) {
+        shell.music_steps[i] = Make_Sprite(dialogs, 22.0f * i, 412, 22, 8, 0, 4);
+        shell.effects_steps[i] = Make_Sprite(dialogs, 22.0f * i, 412, 22, 8, 0, 4);
+    }
+    shell.button_normal = Make_Sprite(dialogs, 0, 370, 144, 42, 72, 21);
+    shell.button_hover = Make_Sprite(dialogs, 144, 370, 144, 42, 72, 21);
+
+    const HTEXTURE atlas = shell.menu_atlas_texture;
+    shell.play_highlight = Make_Sprite(atlas, 631, 996, 194, 50, 97, 25);
+    shell.options_highlight = Make_Sprite(atlas, 825, 996, 136, 36, 68, 18);
+    shell.exit_highlight = Make_Sprite(atlas, 825, 996, 136, 36, 68, 18);
+    shell.information_highlight = Make_Sprite(atlas, 122, 1026, 120, 130, 60, 65);
+    shell.title = Make_Sprite(shell.title_texture, 0, 0, 400, 300, 200, 150);
+    shell.decoration_1 = Make_Sprite(atlas, 970, 907, 410, 530, 205, 285);
+    shell.decoration_2 = Make_Sprite(atlas, 0, 906, 960, 90, 480, 45);
+    shell.sky_layers[0] = Make_Sprite(shell.sky_texture, 0, 0, 512, 430, 0, 0);
+    shell.sky_layers[1] = Make_Sprite(shell.sky_texture, 512, 0, 512, 430, 0, 0);
+}
+
+void Build_Animations_And_Font(Shell_State& shell)
+{
+    shell.menu_cursor = Make_Animation(shell.cursor_texture, 11, 10, 0, 0, 64, 64, 10, 13);
+    shell.menu_animations[0] = Make_Animation(shell.menu_atlas_texture, 6, 8, 0, 0, 230, 600, 132, 300);
+    shell.menu_animations[1] = Make_Animation(shell.menu_atlas_texture, 6, 8, 0, 600, 230, 300, 115, 150);
+    shell.font = std::make_unique<hgeFont>("data/font_p.fnt");
+    shell.font->SetColor(OPAQUE);
+    shell.font->SetScale(0.5f);
+}
+
+void Load_Streams(Shell_State& shell)
+{
+    HGE* hge = shell.engine;
+    shell.menu_music = hge->Stream_Load("sound/track00_menu.ogg");
+    shell.video_1_sound = hge->Stream_Load("sound/rolik1.ogg");
+    shell.video_2_sound = hge->Stream_Load("sound/rolik2.ogg");
+    shell.video_4_sound = hge->Stream_Load("sound/rolik4.ogg");
+    shell.menu_music_channel = hge->Stream_Play(shell.menu_music, true, shell.music_volume);
+}
+
+// Everything the shell shows and plays, in its order of loading.
+void Load_Resources(Shell_State& shell)
+{
+    Load_Textures(shell);
+    Set_Up_Fade_Quad(&shell.fade_quad);
+    shell.skip_hint_quad.blend = SHELL_BLEND;
+    Build_Sprites(shell);
+    Build_Menu_Records(shell);
+    Build_Animations_And_Font(shell);
+    Load_Streams(shell);
+    Load_Profile_Names(shell);
+    Load_Profile_Progress(shell);
+    Load_Font_Characters();
+    Init_Glyph_Sprites(shell.glyph_texture);
+    Centre_Window(shell.engine);
+    shell.video_player = std::make_unique<Cls_Video_Player>(shell.engine, Build_Texture_Path(INTRO_VIDEO),
+                                                            hgeVector(SCREEN_WIDTH, SCREEN_HEIGHT), true);
+}
+
+// The sprites, animations, font and video player each hold an engine reference: all of them
+// give it back before the engine shuts down.
+void Drop_Helper_Objects(Shell_State& shell)
+{
+    for (auto& sprite : shell.logo_sprites) sprite.reset();
+    for (auto* sprite : {&shell.menu_picture, &shell.profile_panel, &shell.name_panel, &shell.exit_panel,
+                         &shell.information_panel_sprite, &shell.options_panel, &shell.check_mark,
+                         &shell.volume_knob, &shell.button_normal, &shell.button_hover, &shell.play_highlight,
+                         &shell.options_highlight, &shell.exit_highlight, &shell.information_highlight,
+                         &shell.title, &shell.decoration_1, &shell.decoration_2})
+        sprite->reset();
+    for (int i = 0; i < VOLUME_STEP_COUNT; ++i) {
+        shell.music_steps[i].reset();
+        shell.effects_steps[i].reset();
+    }
+    for (auto& layer : shell.sky_layers) layer.reset();
+    shell.menu_cursor.reset();
+    for (auto& animation : shell.menu_animations) animation.reset();
+    shell.font.reset();
+    shell.video_player.reset();
+    Shell_Glyph_Table().Free_Glyph_Sprites();
+}
+
+void Free_Resources(Shell_State& shell)
+{
+    HGE* hge = shell.engine;
+    shell.logo_sprites[MAKER_LOGO].reset();
+    if (shell.game_running) {
+        Delete_Game(shell.game);
+        shell.game = nullptr;
+        shell.game_running = false;
+    }
+    hge->Stream_Free(shell.menu_music);
+    for (HTEXTURE texture : {shell.maker_logo_texture, shell.logo_3_texture, shell.logo_2_texture,
+                             shell.logo_1_texture, shell.menu_picture_texture, shell.menu_atlas_texture,
+                             shell.title_texture, shell.sky_texture, shell.cursor_texture,
+                             shell.dialog_atlas_texture})
+        hge->Texture_Free(texture);
+
+    Drop_Helper_Objects(shell);
+    for (HSTREAM sound : {shell.video_1_sound, shell.video_2_sound, shell.video_4_sound}) hge->Stream_Free(sound);
+    hge->Texture_Free(shell.glyph_texture);
+}
+
+}  // namespace
+
+Shell_State& Shell()
+{
+    return shell_state;
+}
+
+void Centre_Window(HGE* engine)
+{
+    int width = 0, height = 0;
+    Platform_Get_Display_Size(&width, &height);
+    Platform_Move_Window(engine->System_GetState(HGE_HWND), width / 2 - SCREEN_WIDTH / 2,
+                         height / 2 - SCREEN_HEIGHT / 2);
+}
+
+int Run_Program()
+{
+    Create_Menu_Texts();
+    Load_Menu_Texts();
+    Cls_Single_Instance instance(Utf16_To_Utf8(menu_texts[MENU_TEXT_TITLE]));
+    if (!instance.Is_First()) {
+        instance.Ask_First_To_Raise();
+        return 0;
+    }
+    running_instance = &instance;
+
+    Shell_State& shell = Shell();
+    shell = Shell_State();
+
+    HGE* hge = hgeCreate(HGE_VERSION);
+    shell.engine = hge;
+    Set_Engine_States(hge);
+    Set_Up_User_Folder(shell, menu_texts[MENU_TEXT_PLAYER_NAME]);
+    shell.current_profile = 0;
+    shell.chapter_progress = 1;
+    shell.logo_timers[MAKER_LOGO] = 0;
+    Load_Settings(shell, true);
+
+    if (hge->System_Initiate()) {
+        Load_Resources(shell);
+        hge->System_Start();
+        Free_Resources(shell);
+    }
+    hge->System_Shutdown();
+    hge->Release();
+    shell.engine = nullptr;
+    running_instance = nullptr;
+    return 0;
+}
+
+bool Frame_Func()
+{
+    Shell_State& shell = Shell();
+    if (running_instance && running_instance->Poll_Raise_Request())
+        Platform_Raise_Window(shell.engine->System_GetState(HGE_HWND));
+    Run_Shell_Frame(shell);
+    return false;
+}
+
+bool Render_Func()
+{
+    Run_Shell_Render(Shell());
+    return false;
+}
+
+bool Focus_Lost_Func()
+{
+    Shell().engine->Channel_PauseAll();
+    return false;
+}
+
+// A fullscreen program passes through one windowed frame and returns to fullscreen.
+bool Focus_Gain_Func()
+{
+    Shell_State& shell = Shell();
+    HGE* hge = shell.engine;
+    hge->Channel_ResumeAll();
+    if (!hge->System_GetState(HGE_WINDOWED)) shell.fullscreen_reentry = true;
+    hge->System_SetState(HGE_WINDOWED, true);
+    return false;
+}
+
+bool Exit_Func()
+{
+    Shell_State& shell = Shell();
+    if (shell.game_running && shell.game) Save_Game_On_Exit(shell.game);
+    Save_Settings(shell);
+    return true;
+}

@@ -1,0 +1,24 @@
+// The program: start-up, the engine callbacks and shut-down.
+#pragma once
+
+#include "engine_helpers/hge.h"
+#include "shell/shell_state.h"
+
+// The shell's one state, seen by every engine callback for the whole run.
+Shell_State& Shell();
+
+// Starts the engine with the shell's window, resources and callbacks, runs the engine loop until
+// the window closes and shuts everything down again. A second start while the program runs asks
+// the first to raise its window and ends at once. Returns 0 in every case.
+int Run_Program();
+
+// The engine callbacks.
+bool Frame_Func();
+bool Render_Func();
+bool Focus_Lost_Func();
+bool Focus_Gain_Func();
+// Has a running game save itself, then writes the current profile's settings; allows the close.
+bool Exit_Func();
+
+// Moves the window (its size unchanged) so that a 1024 x 768 picture is centred on the display.
+void Centre_Window(HGE* engine);

@@ -1,0 +1,33 @@
+#include "game/game.h"
+
+void Cls_Game::Init_Sub_Scene_6()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_7()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_8()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_9()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_10()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_11()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_12()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_54()
+{
+}

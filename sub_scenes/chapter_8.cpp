@@ -1,0 +1,25 @@
+#include "game/game.h"
+
+void Cls_Game::Init_Sub_Scene_64()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_65()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_66()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_67()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_73()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_74()
+{
+}

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/fixtures/images.h"
+#include "tests/fixtures/sounds.h"
+#include "tests/game/game_test.h"
+
+namespace {
+
+using Release_Test = Game_Test;
+
+// Every file the loader asks for exists, so every texture, stream and effect is really loaded and
+// every sprite, animation and font is built on a real texture.
+TEST_F(Release_Test, DeletingTheGameGivesBackEverythingItTook)
+{
+    Write_Profile("<nm>Tester<ns>0<end>");
+    std::set<std::string> textures, sounds;
+    {
+        auto game = Make_Game();
+        for (const std::string& file : Logged_Files("Texture_Load: cannot open ")) textures.insert(file);
+        for (const std::string& file : Logged_Files("Sound: cannot open ")) sounds.insert(file);
+    }
+    for (const std::string& file : textures) ASSERT_TRUE(Write_Png(root.Path(file), 8, 8, 0xFF808080)) << file;
+    std::string clip = Ogg_Vorbis_Bytes(0.05);
+    for (const std::string& file : sounds) root.Write_File(file, clip);
+    root.Write_File("data/Text_font.txt", "ABC\n");
+    root.Write_File("data/font_p.fnt", "[HGEFONT]\nBitmap=font_p.png\nChar=\"A\",0,0,4,4,0,0\n");
+    ASSERT_TRUE(Write_Png(root.Path("data/font_p.png"), 8, 8, 0xFFFFFFFF));
+
+    Engine_Counts before = headless::Live_Counts();
+    auto game = Make_Game();
+    Engine_Counts loaded = headless::Live_Counts();
+    EXPECT_EQ(loaded.textures - before.textures, int(textures.size()) + 1) << "with the main font's bitmap";
+    EXPECT_EQ(loaded.effects - before.effects, 90);
+    EXPECT_EQ(loaded.streams - before.streams, 4) << "three video sounds and the music";
+    EXPECT_EQ(loaded.channels - before.channels, 1) << "the music plays";
+    EXPECT_GT(loaded.references, before.references);
+
+    game.reset();
+    EXPECT_EQ(headless::Live_Counts(), before);
+}
+
+} // namespace

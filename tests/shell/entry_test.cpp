@@ -1,0 +1,174 @@
+#include "shell/entry.h"
+
+#include <gtest/gtest.h>
+#include <dirent.h>
+
+#include <string>
+
+#include "platform/instance.h"
+#include "shell/profiles.h"
+#include "tests/shell/fake_game.h"
+#include "tests/shell/shell_run.h"
+
+namespace {
+
+const char* const other_profiles[] = {"profile_02.txt", "profile_03.txt", "profile_04.txt",
+                                      "profile_05.txt", "profile_06.txt", "profile_07.txt"};
+
+bool Folder_Is_Empty(const std::string& path)
+{
+    DIR* folder = opendir(path.c_str());
+    if (!folder) return true;
+    int entries = 0;
+    while (dirent* entry = readdir(folder))
+        if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..") ++entries;
+    closedir(folder);
+    return entries == 0;
+}
+
+using Entry_Test = Shell_Run_Test;
+
+TEST_F(Entry_Test, FirstStartMakesTheUserFilesAndOpensInFullscreenWithTheMenuMusic)
+{
+    Run(5);
+
+    EXPECT_EQ(Read_User_File("profile_01.txt"), "<nm>Player<ns>0<nw>1<end>");
+    for (const char* name : other_profiles) EXPECT_EQ(Read_User_File(name), "<nm><ns>0<end>") << name;
+    EXPECT_EQ(Read_User_File("ini_f.txt"), Default_Settings_Line());
+
+    EXPECT_EQ(engine->Title(), title);
+    EXPECT_EQ(engine->Log_File(), "data/Brumholt 2: Ashfern.log");
+    EXPECT_FALSE(engine->System_GetState(HGE_WINDOWED));
+    EXPECT_TRUE(engine->System_GetState(HGE_HIDEMOUSE));
+    ASSERT_FALSE(engine->Sound_Calls().empty());
+    const Sound_Call& music = engine->Sound_Calls().front();
+    EXPECT_EQ(music.name, "sound/track00_menu.ogg");
+    EXPECT_TRUE(music.loop);
+    EXPECT_EQ(music.volume, 40);
+    // Centred on the 1920 x 1080 display.
+    ASSERT_FALSE(engine->Window_Moves().empty());
+    EXPECT_EQ(engine->Window_Moves().front().x, 448);
+    EXPECT_EQ(engine->Window_Moves().front().y, 156);
+}
+
+TEST_F(Entry_Test, ExistingUserFilesAreKeptAndTheirSettingsUsed)
+{
+    const std::string settings = "<pr>1<ms0>4<sn0>3<fs0>1<sc0>0<ms1>7<sn1>2<fs1>0<sc1>1<end>";
+    Write_User_File("ini_f.txt", settings);
+    Write_User_File("profile_02.txt", "<nm>Ann<ns>3<end>");
+
+    Run(5);
+
+    EXPECT_EQ(Read_User_File("ini_f.txt"), settings);
+    EXPECT_EQ(Read_User_File("profile_02.txt"), "<nm>Ann<ns>3<end>");
+    EXPECT_EQ(Read_User_File("profile_01.txt"), "<nm>Player<ns>0<nw>1<end>");
+    EXPECT_EQ(Shell().current_profile, 1);
+    EXPECT_EQ(Shell().chapter_progress, 3);
+    EXPECT_TRUE(engine->System_GetState(HGE_WINDOWED));
+    EXPECT_FALSE(engine->System_GetState(HGE_HIDEMOUSE));
+    EXPECT_EQ(Stream_Plays("sound/track00_menu.ogg").at(0).volume, 70);
+}
+
+TEST_F(Entry_Test, ASecondStartAsksTheFirstToRaiseItsWindowAndTouchesNothing)
+{
+    engine->Release();
+    engine = nullptr;
+    Cls_Single_Instance first(title + "\n");
+    ASSERT_TRUE(first.Is_First());
+
+    EXPECT_EQ(Run_Program(), 0);
+
+    EXPECT_TRUE(Folder_Is_Empty(app_data.Path()));
+    EXPECT_EQ(headless::Live_Counts(), baseline) << "no engine was made";
+    EXPECT_TRUE(first.Poll_Raise_Request());
+}
+
+TEST_F(Entry_Test, TheRunningProgramRaisesItsWindowWhenStartedAgain)
+{
+    Write_User_File("profile_01.txt", "<nm>Player<ns>2<end>");
+    Fake_Game().on_update = [](int update, Fake_Game_Update&) {
+        if (update == 2) {
+            EXPECT_EQ(Run_Program(), 0);
+        }
+        return false;
+    };
+    Skip_Logos();
+    Click_Play(5);
+
+    Run(12);
+
+    EXPECT_EQ(Fake_Game().constructions.size(), 1u);
+    EXPECT_EQ(engine->Raises(), 1);
+}
+
+TEST_F(Entry_Test, EngineThatFailsToStartIsShutDownAtOnce)
+{
+    engine->initiate_succeeds = false;
+
+    Run(5);
+
+    EXPECT_EQ(engine->Frames_Run(), 0);
+    EXPECT_TRUE(engine->Sound_Calls().empty());
+    EXPECT_TRUE(engine->Window_Moves().empty());
+    EXPECT_FALSE(engine->Is_Initiated());
+    // The user folder is made before the engine starts.
+    EXPECT_EQ(Read_User_File("profile_01.txt"), "<nm>Player<ns>0<nw>1<end>");
+}
+
+// Fullscreen passes through windowed mode on regaining the focus and returns; a window only
+// pauses and resumes the sound.
+TEST_F(Entry_Test, FocusLossPausesEverySoundUntilTheFocusReturns)
+{
+    for (bool fullscreen : {true, false}) {
+        SCOPED_TRACE(fullscreen ? "fullscreen" : "windowed");
+        engine->calls.clear();
+        Write_User_File("ini_f.txt", std::string("<pr>0<ms0>4<sn0>3<fs0>") + (fullscreen ? "1" : "0") + "<sc0>0<end>");
+        Frame_Input lost, gained;
+        lost.focus_lost = true;
+        gained.focus_gained = true;
+        engine->Set_Script({});
+        engine->Script_Frame(10, lost);
+        engine->Script_Frame(20, gained);
+
+        Run(25);
+
+        const std::vector<Engine_Call> pauses = engine->Calls(Engine_Call::PAUSE_ALL);
+        const std::vector<Engine_Call> resumes = engine->Calls(Engine_Call::RESUME_ALL);
+        ASSERT_EQ(pauses.size(), 1u);
+        ASSERT_EQ(resumes.size(), 1u);
+        EXPECT_EQ(pauses[0].frame, 10);
+        EXPECT_EQ(resumes[0].frame, 20);
+
+        std::vector<int> modes_after_focus;
+        for (const Engine_Call& call : engine->Calls(Engine_Call::SET_WINDOWED))
+            if (call.frame >= 20) modes_after_focus.push_back(call.value);
+        const std::vector<int> expected = fullscreen ? std::vector<int>{1, 0} : std::vector<int>{1};
+        EXPECT_EQ(modes_after_focus, expected);
+        EXPECT_EQ(engine->System_GetState(HGE_WINDOWED), !fullscreen);
+    }
+}
+
+TEST_F(Entry_Test, ClosingSavesTheRunningGameThenTheSettingsItChanged)
+{
+    Write_User_File("profile_01.txt", "<nm>Player<ns>2<end>");
+    Fake_Game().on_update = [](int, Fake_Game_Update& game) {
+        game.music_volume = 70;
+        game.effects_volume = 100;
+        return false;
+    };
+    Skip_Logos();
+    Click_Play(5);
+    Frame_Input close;
+    close.close_request = true;
+    engine->Script_Frame(20, close);
+
+    Run(30);
+
+    EXPECT_EQ(engine->Frames_Run(), 20);
+    EXPECT_EQ(Fake_Game().saves, 1);
+    EXPECT_EQ(Fake_Game().destructions, 1);
+    const std::string settings = Read_User_File("ini_f.txt");
+    EXPECT_EQ(settings.substr(0, 23), "<pr>0<ms0>7<sn0>:<fs0>1") << settings;
+}
+
+}  // namespace

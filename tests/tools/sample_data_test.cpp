@@ -1,0 +1,305 @@
+#include "tools/sample_data.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/headless/headless.h"
+#include "engine_helpers/hgeAnimation.h"
+#include "engine_helpers/hgeFont.h"
+#include "engine_helpers/hgeVector.h"
+#include "platform/files.h"
+#include "shell/glyph_font.h"
+#include "shell/letter_code.h"
+#include "shell/sound_effects.h"
+#include "shell/text_tables.h"
+#include "shell/video_player.h"
+#include "tests/fixtures/temp_folder.h"
+
+namespace {
+
+// The menu texts the shell draws: labels, dialogs, the information panel, the window title, the
+// default player name, the intro captions and the video skip hint.
+const int DRAWN_MENU_TEXTS = 48;
+
+// A rectangle the shell or the game cuts from a texture.
+struct Cut
+{
+    const char* file;
+    int x, y, w, h;
+};
+
+const Cut sprite_cuts[] = {
+    {"textures/tamsel_logo.png", 0, 0, 256, 256},
+    {"logo/logo_3.jpg", 0, 0, 1024, 768},
+    {"logo/logo_2.jpg", 0, 0, 1024, 768},
+    {"logo/logo_1.jpg", 0, 0, 1024, 768},
+    {"textures/main_menu.png", 0, 0, 1124, 768},
+    {"textures/interf2.png", 0, 0, 530, 370},
+    {"textures/interf2.png", 530, 0, 530, 370},
+    {"textures/interf2.png", 465, 374, 20, 20},
+    {"textures/interf2.png", 440, 374, 22, 10},
+    {"textures/interf2.png", 0, 412, 22, 8},
+    {"textures/interf2.png", 198, 412, 22, 8},
+    {"textures/interf2.png", 0, 370, 144, 42},
+    {"textures/interf2.png", 144, 370, 144, 42},
+    {"textures/main_anim.png", 631, 996, 194, 50},
+    {"textures/main_anim.png", 825, 996, 136, 36},
+    {"textures/main_anim.png", 122, 1026, 120, 130},
+    {"textures/main_anim.png", 970, 907, 410, 530},
+    {"textures/main_anim.png", 0, 906, 960, 90},
+    {"textures/logo_game.png", 0, 0, 400, 300},
+    {"textures/main_sky.jpg", 0, 0, 512, 430},
+    {"textures/main_sky.jpg", 512, 0, 512, 430},
+    {"textures/cursor_a.png", 239, 498, 17, 22},
+    {"textures/cursor_a.png", 0, 520, 64, 64},
+};
+
+struct Animation_Cut
+{
+    Cut first_frame;
+    int frames;
+};
+
+const Animation_Cut animation_cuts[] = {
+    {{"textures/cursor_a.png", 0, 0, 64, 64}, 11},
+    {{"textures/cursor_a.png", 192, 192, 64, 64}, 5},
+    {{"textures/main_anim.png", 0, 0, 230, 600}, 6},
+    {{"textures/main_anim.png", 0, 600, 230, 300}, 6},
+};
+
+const char* const streams[] = {
+    "sound/track00_menu.ogg", "sound/rolik1.ogg", "sound/rolik2.ogg", "sound/rolik3.ogg", "sound/rolik4.ogg",
+};
+
+class No_Game : public Sound_Game_Queries
+{
+public:
+    int Chapter_Index() const override { return 0; }
+    int Location_Index() const override { return 0; }
+    bool Object_Done(int) const override { return false; }
+    bool Hotspot_Opened(int) const override { return false; }
+    bool Second_Part() const override { return false; }
+    int Rain_Drop_Count() const override { return 200; }
+};
+
+// The set is made once for every test: the program's own readers then look at it.
+class Sample_Data_Test : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = new Temp_Folder;
+        made = Make_Sample_Data(folder->Path());
+    }
+    static void TearDownTestSuite()
+    {
+        delete folder;
+        folder = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(made);
+        saved_root = Asset_Root();
+        Set_Asset_Root(folder->Path());
+        hge = hgeCreate(HGE_VERSION);
+        ASSERT_NE(Headless(), nullptr);
+    }
+    void TearDown() override
+    {
+        hge->Release();
+        Set_Asset_Root(saved_root);
+    }
+
+    // The engine log's lines that name a file it could not open or read.
+    static std::vector<std::string> Load_Errors()
+    {
+        std::vector<std::string> errors;
+        for (const std::string& line : Headless()->Log_Lines())
+            if (line.find("cannot") != std::string::npos || line.find("incorrect format") != std::string::npos)
+                errors.push_back(line);
+        return errors;
+    }
+
+    // Some pixel of the rectangle is not clear: something is drawn there.
+    bool Drawn_In(HTEXTURE texture, int x, int y, int w, int h)
+    {
+        const int width = hge->Texture_GetWidth(texture, true);
+        const uint32_t* pixels = hge->Texture_Lock(texture, true);
+        bool drawn = false;
+        for (int row = y; row < y + h && !drawn; row++)
+            for (int column = x; column < x + w && !drawn; column++)
+                drawn = pixels[size_t(row) * size_t(width) + size_t(column)] >> 24 != 0;
+        hge->Texture_Unlock(texture);
+        return drawn;
+    }
+
+    // The rectangle lies inside the texture and shows something.
+    void Expect_Cut_Drawn(HTEXTURE texture, const char* file, float x, float y, float w, float h)
+    {
+        const int left = int(x), top = int(y), width = int(w), height = int(h);
+        const bool inside = left >= 0 && top >= 0 && left + width <= hge->Texture_GetWidth(texture, true) &&
+                            top + height <= hge->Texture_GetHeight(texture, true);
+        EXPECT_TRUE(inside) << file << " " << left << "," << top << " " << width << "x" << height;
+        if (inside)
+        {
+            EXPECT_TRUE(Drawn_In(texture, left, top, width, height)) << file << " " << left << "," << top;
+        }
+    }
+
+    static Temp_Folder* folder;
+    static bool made;
+    std::string saved_root;
+    HGE* hge = nullptr;
+};
+
+Temp_Folder* Sample_Data_Test::folder = nullptr;
+bool Sample_Data_Test::made = false;
+
+// The letters a player name can hold: ASCII letters and digits and the accented letters of the
+// 8-bit letter code.
+std::u16string Name_Letters()
+{
+    std::u16string letters;
+    for (char16_t c = u'0'; c <= u'9'; c++)
+        letters += c;
+    for (char16_t c = u'A'; c <= u'Z'; c++)
+        letters += {c, char16_t(c - u'A' + u'a')};
+    for (char16_t c = 0xA0; c < 0x250; c++)
+    {
+        unsigned char code;
+        if (Letter_Code_Of(c, &code))
+            letters += c;
+    }
+    return letters;
+}
+
+TEST_F(Sample_Data_Test, Texts_And_Both_Fonts_Read_As_The_Shell_Draws_Them)
+{
+    Create_Menu_Texts();
+    Load_Menu_Texts();
+    std::u16string drawn_letters = Name_Letters();
+    for (int i = 0; i < DRAWN_MENU_TEXTS; i++)
+    {
+        const std::u16string text = menu_texts[i];
+        EXPECT_FALSE(text.empty()) << "menu text " << i;
+        for (char16_t letter : text)
+            if (letter != u'\n')
+                drawn_letters += letter;
+    }
+    EXPECT_EQ(std::u16string(menu_texts[MENU_TEXT_PLAYER_NAME]).find(u'\n'), std::u16string::npos);
+
+    // Every letter has exactly one glyph slot (a second one would add its width), and its glyph is
+    // drawn in that slot's rectangle.
+    Cls_Glyph_Table table;
+    table.Load_Font_Characters();
+    const HTEXTURE glyph_texture = hge->Texture_Load("data/en_font.png");
+    ASSERT_NE(glyph_texture, 0u);
+    for (char16_t letter : std::set<char16_t>(drawn_letters.begin(), drawn_letters.end()))
+    {
+        std::vector<int> slots;
+        for (int slot = 0; slot < GLYPH_SLOT_COUNT; slot++)
+            if (table.Slot(slot).character == letter)
+                slots.push_back(slot);
+        ASSERT_EQ(slots.size(), 1u) << "letter U+" << std::hex << int(letter);
+        const Glyph_Rect rect = Glyph_Rectangle(slots[0]);
+        if (letter != u' ')
+            Expect_Cut_Drawn(glyph_texture, "data/en_font.png", float(rect.x), float(rect.y), float(rect.w),
+                             float(rect.h));
+    }
+
+    // The 8-bit font draws every letter of a stored name, and the caret, with a letter of its own:
+    // a missing one would be drawn with the letter of '?'.
+    hgeFont font("data/font_p.fnt");
+    std::string name_bytes = "|";
+    for (char16_t letter : Name_Letters())
+    {
+        unsigned char code = static_cast<unsigned char>(letter);
+        if (letter < 128 || Letter_Code_Of(letter, &code))
+            name_bytes += static_cast<char>(code);
+    }
+    hge->Gfx_BeginScene();
+    font.Render(0, 0, FONT_ALIGN_LEFT, "?");
+    font.Render(0, 100, FONT_ALIGN_LEFT, name_bytes.c_str());
+    hge->Gfx_EndScene();
+    const std::vector<Drawn>& drawn = Headless()->Presented().back().drawn;
+    ASSERT_EQ(drawn.size(), name_bytes.size() + 1);
+    for (size_t i = 1; i < drawn.size(); i++)
+        EXPECT_FALSE(drawn[i].quad.v[0].tx == drawn[0].quad.v[0].tx && drawn[i].quad.v[0].ty == drawn[0].quad.v[0].ty)
+            << "byte " << int(static_cast<unsigned char>(name_bytes[i - 1]));
+    EXPECT_GT(font.GetStringWidth("Player"), 0.0f);
+    EXPECT_EQ(Load_Errors(), std::vector<std::string>());
+    hge->Texture_Free(glyph_texture);
+}
+
+TEST_F(Sample_Data_Test, Pictures_Sounds_And_Videos_Load_At_The_Places_The_Program_Cuts_Them)
+{
+    for (const Cut& cut : sprite_cuts)
+    {
+        const HTEXTURE texture = hge->Texture_Load(cut.file);
+        ASSERT_NE(texture, 0u) << cut.file;
+        Expect_Cut_Drawn(texture, cut.file, float(cut.x), float(cut.y), float(cut.w), float(cut.h));
+        hge->Texture_Free(texture);
+    }
+    // Animation frames run on to the rows below at the texture's right edge: each one must still
+    // land on drawn art.
+    for (const Animation_Cut& animation : animation_cuts)
+    {
+        const Cut& cut = animation.first_frame;
+        const HTEXTURE texture = hge->Texture_Load(cut.file);
+        ASSERT_NE(texture, 0u) << cut.file;
+        hgeAnimation frames(texture, animation.frames, 10, float(cut.x), float(cut.y), float(cut.w), float(cut.h));
+        for (int n = 0; n < animation.frames; n++)
+        {
+            frames.SetFrame(n);
+            float x, y, w, h;
+            frames.GetTextureRect(&x, &y, &w, &h);
+            Expect_Cut_Drawn(texture, cut.file, x, y, w, h);
+        }
+        hge->Texture_Free(texture);
+    }
+
+    {
+        No_Game game;
+        Cls_Sound_Effects effects(game);
+        effects.Load_Sound_Effects();
+        effects.Set_Effects_Volume(30);
+        int playing = 0;
+        for (int id = 0; id < SOUND_EFFECT_COUNT; id++)
+            playing += effects.Play_Sound_Effect(id) != 0;
+        EXPECT_EQ(playing, 90);
+    }
+    for (const char* name : streams)
+    {
+        const HSTREAM stream = hge->Stream_Load(name);
+        EXPECT_NE(stream, 0u) << name;
+        hge->Stream_Free(stream);
+    }
+
+    // Each video opens and shows a picture, not a flat colour.
+    for (int number = 1; number <= 4; number++)
+    {
+        const std::string file = "textures/rolik_" + std::to_string(number) + ".ogv";
+        Cls_Video_Player player(hge, file, hgeVector(1024, 768), true);
+        ASSERT_TRUE(player.Is_Playing()) << file;
+        EXPECT_TRUE(player.Update(0.01f, false)) << file;
+        hge->Gfx_BeginScene();
+        player.Render();
+        hge->Gfx_EndScene();
+        const std::vector<Drawn>& drawn = Headless()->Presented().back().drawn;
+        ASSERT_EQ(drawn.size(), 1u) << file;
+        const HTEXTURE picture = drawn[0].quad.tex;
+        const int pixels = hge->Texture_GetWidth(picture, true) * hge->Texture_GetHeight(picture, true);
+        const uint32_t* locked = hge->Texture_Lock(picture, true);
+        const std::set<uint32_t> colours(locked, locked + pixels);
+        hge->Texture_Unlock(picture);
+        EXPECT_GT(colours.size(), 10u) << file;
+    }
+    EXPECT_EQ(Load_Errors(), std::vector<std::string>());
+}
+
+} // namespace

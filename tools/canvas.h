@@ -1,0 +1,67 @@
+// A picture in memory for the sample data set: plain shapes and text drawn with
+// a TrueType font into 0xAARRGGBB pixels, row after row from the top left.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <stb_truetype.h>
+
+struct Box
+{
+    int x, y, w, h;
+};
+
+class Canvas
+{
+public:
+    Canvas(int width, int height, uint32_t background = 0);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const std::vector<uint32_t>& Pixels() const { return pixels; }
+
+    // Sets every pixel of the box (cut to the canvas) to the colour.
+    void Fill(const Box& box, uint32_t colour);
+    // A frame of the given thickness inside the box.
+    void Outline(const Box& box, int thickness, uint32_t colour);
+    // The top colour in the box's first row, the bottom colour in its last, mixed in between.
+    void Vertical_Gradient(const Box& box, uint32_t top, uint32_t bottom);
+    // Fills the triangle: the pixels whose centres lie inside it.
+    void Fill_Triangle(float x0, float y0, float x1, float y1, float x2, float y2, uint32_t colour);
+    // Lays the colour over the pixel, its alpha scaled by the coverage (0..255).
+    void Blend(int x, int y, uint32_t colour, int coverage);
+
+private:
+    int width, height;
+    std::vector<uint32_t> pixels;
+};
+
+// A TrueType font, read from a file, that draws single lines of text. Sizes are pixel heights
+// from the highest ascender to the lowest descender.
+class Text_Face
+{
+public:
+    // Reads the font; false when the file is missing or is not a font.
+    bool Load(const std::string& path);
+
+    float Advance(char16_t letter, float pixel_height) const;
+    float Text_Width(const std::u16string& text, float pixel_height) const;
+    // The distance from the top of a line to its baseline.
+    float Ascent(float pixel_height) const;
+
+    // Draws the text with its line's top left corner at (x, top); nothing outside the clip box.
+    void Draw(Canvas* canvas, float x, float top, const std::u16string& text, float pixel_height, uint32_t colour,
+              const Box& clip) const;
+    // Draws the text centred in the box at the largest size up to max_height at which it fits with
+    // a small margin. A text that would be smaller than min_height is left out.
+    void Draw_Centred(Canvas* canvas, const Box& box, const std::string& text, float max_height, uint32_t colour,
+                      float min_height = 7.0f) const;
+
+private:
+    float Scale(float pixel_height) const;
+
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info = {};
+};

@@ -1,0 +1,55 @@
+#include "tools/sample_data.h"
+
+#include <cstdio>
+
+#include "tests/fixtures/images.h"
+#include "tests/fixtures/temp_folder.h"
+#include "tools/sample_folder.h"
+
+// The free font every placeholder picture and both bitmap fonts are drawn with.
+static const char* const SAMPLE_FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+void Sample_Folder::Check(bool written, const std::string& name)
+{
+    if (!written)
+        fprintf(stderr, "Cannot write %s/%s\n", folder.c_str(), name.c_str());
+    ok = ok && written;
+}
+
+void Sample_Folder::Write_Png(const std::string& name, const Canvas& canvas)
+{
+    Check(Write_Png_Pixels(folder + "/" + name, canvas.Width(), canvas.Height(), canvas.Pixels()), name);
+}
+
+void Sample_Folder::Write_Jpeg(const std::string& name, const Canvas& canvas)
+{
+    Check(Write_Jpeg_Pixels(folder + "/" + name, canvas.Width(), canvas.Height(), canvas.Pixels()), name);
+}
+
+void Sample_Folder::Write_Bytes(const std::string& name, const std::string& bytes)
+{
+    const std::string path = folder + "/" + name;
+    Make_Parent_Folders(path);
+    FILE* file = fopen(path.c_str(), "wb");
+    bool written = file && fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (file)
+        written = fclose(file) == 0 && written;
+    Check(written, name);
+}
+
+bool Make_Sample_Data(const std::string& folder)
+{
+    Text_Face face;
+    if (!face.Load(SAMPLE_FONT_FILE))
+    {
+        fprintf(stderr, "Cannot read the font %s (Debian package fonts-dejavu-core)\n", SAMPLE_FONT_FILE);
+        return false;
+    }
+    Sample_Folder sample(folder, face);
+    Write_Sample_Texts(sample);
+    Write_Sample_Fonts(sample);
+    Write_Sample_Pictures(sample);
+    Write_Sample_Sounds(sample);
+    Write_Sample_Videos(sample);
+    return sample.Ok();
+}

@@ -1,0 +1,11 @@
+// A small sample data set in the game's own formats, so that the program can start without the
+// original files: placeholder pictures that show their own names, the text tables, both bitmap
+// fonts, short tones for the sounds and still videos, at the names and sizes the program loads.
+#pragma once
+
+#include <string>
+
+// Writes data/, textures/, logo/ and sound/ below the folder (made when missing), replacing files
+// of the same names. False, with the reason on standard error, when the free font it draws with
+// cannot be read or a file cannot be written.
+bool Make_Sample_Data(const std::string& folder);

@@ -1,0 +1,276 @@
+// The shell's pictures: plain shapes with their names, laid out at the rectangles the shell cuts
+// its sprites and animations from, so that every rectangle shows what it is.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tools/sample_folder.h"
+
+namespace {
+
+const uint32_t WHITE = 0xFFFFFFFF;
+const uint32_t INK = 0xFF202020;
+
+// Fill colours of shapes, one after the other.
+const uint32_t palette[] = {0xFF3E6E8E, 0xFF8E5A3E, 0xFF4E7E4A, 0xFF7A4E8A, 0xFF8A7A3A, 0xFF3A7A7A, 0xFF8A3E52};
+
+uint32_t Palette(int index)
+{
+    return palette[size_t(index) % (sizeof palette / sizeof palette[0])];
+}
+
+uint32_t With_Alpha(uint32_t colour, uint32_t alpha)
+{
+    return (colour & 0x00FFFFFF) | alpha << 24;
+}
+
+uint32_t Darker(uint32_t colour)
+{
+    return (colour & 0xFF000000) | (colour >> 1 & 0x007F7F7F);
+}
+
+enum E_Label
+{
+    LABEL_CENTRE, // the name fills the shape
+    LABEL_CORNER, // the name is small in the top left corner: the program draws its own texts over it
+    LABEL_NONE,   // too small for a name
+};
+
+struct Region
+{
+    std::string name;
+    Box box;
+    E_Label label;
+};
+
+// A translucent shape with an opaque frame and its name.
+void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, uint32_t colour, uint32_t alpha)
+{
+    canvas->Fill(region.box, With_Alpha(colour, alpha));
+    canvas->Outline(region.box, std::min({2, region.box.w / 4 + 1, region.box.h / 4 + 1}), Darker(colour));
+    const Box& box = region.box;
+    if (region.label == LABEL_CENTRE)
+        Draw_Label(face, canvas, box, region.name, 48, WHITE);
+    else if (region.label == LABEL_CORNER)
+        Draw_Label(face, canvas, {box.x + 4, box.y + 3, std::min(box.w / 2, 130), 18}, region.name, 13,
+                   Darker(Darker(colour)));
+}
+
+// The smallest picture that holds every region.
+Canvas Atlas_For(const std::vector<Region>& regions)
+{
+    int width = 0, height = 0;
+    for (const Region& region : regions)
+    {
+        width = std::max(width, region.box.x + region.box.w);
+        height = std::max(height, region.box.y + region.box.h);
+    }
+    return Canvas(width, height);
+}
+
+// A whole opaque picture showing its role and its file name.
+Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role,
+                     const std::string& file)
+{
+    Canvas canvas(width, height);
+    canvas.Vertical_Gradient({0, 0, width, height}, colour, Darker(colour));
+    canvas.Outline({0, 0, width, height}, std::max(2, width / 100), Darker(Darker(colour)));
+    Draw_Label(face, &canvas, {0, height / 4, width, height / 3}, role, float(height) / 5, WHITE);
+    Draw_Label(face, &canvas, {0, height * 3 / 5, width, height / 8}, file + " (placeholder)", float(height) / 18,
+               0xFFE0E0E0);
+    return canvas;
+}
+
+// Frames of an animation laid left to right from (x, y), continuing from the picture's left edge on
+// the rows below, the way the animations of the engine find them.
+std::vector<Box> Animation_Frames(int picture_width, int x, int y, int w, int h, int frames)
+{
+    std::vector<Box> boxes;
+    const int per_row = picture_width / w;
+    const int first_row = (picture_width - x) / w;
+    for (int n = 0; n < frames; n++)
+    {
+        if (n < first_row)
+            boxes.push_back({x + n * w, y, w, h});
+        else
+            boxes.push_back({(n - first_row) % per_row * w, y + h * (1 + (n - first_row) / per_row), w, h});
+    }
+    return boxes;
+}
+
+void Write_Logos(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    folder.Write_Jpeg("logo/logo_1.jpg", Title_Picture(face, 1024, 768, 0xFF2E4A62, "Logo 1", "logo/logo_1.jpg"));
+    folder.Write_Jpeg("logo/logo_2.jpg", Title_Picture(face, 1024, 768, 0xFF4A2E62, "Logo 2", "logo/logo_2.jpg"));
+    folder.Write_Jpeg("logo/logo_3.jpg", Title_Picture(face, 1024, 768, 0xFF2E624A, "Logo 3", "logo/logo_3.jpg"));
+    folder.Write_Png("textures/tamsel_logo.png",
+                     Title_Picture(face, 256, 256, 0xFF62482E, "Maker's logo", "textures/tamsel_logo.png"));
+}
+
+// The title is drawn over the menu picture: a translucent plate.
+void Write_Title(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas canvas(400, 300);
+    canvas.Fill({0, 0, 400, 300}, 0x80203040);
+    canvas.Outline({0, 0, 400, 300}, 3, 0xFFD6D7B9);
+    Draw_Label(face, &canvas, {0, 40, 400, 90}, "Brumholt 2", 60, WHITE);
+    Draw_Label(face, &canvas, {0, 130, 400, 90}, "Ashfern", 72, 0xFFD6D7B9);
+    Draw_Label(face, &canvas, {0, 240, 400, 30}, "title picture (placeholder)", 18, 0xFFE0E0E0);
+    folder.Write_Png("textures/logo_game.png", canvas);
+}
+
+// Two layers side by side that scroll behind the menu picture.
+void Write_Sky(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas canvas(1024, 430);
+    canvas.Vertical_Gradient({0, 0, 1024, 430}, 0xFF2F5F8F, 0xFFB0CCE0);
+    Draw_Label(face, &canvas, {0, 60, 512, 60}, "sky layer 0", 40, 0xC0FFFFFF);
+    Draw_Label(face, &canvas, {512, 60, 512, 60}, "sky layer 1", 40, 0xC0FFFFFF);
+    folder.Write_Jpeg("textures/main_sky.jpg", canvas);
+}
+
+// The menu picture is drawn centred and moves a little with the mouse; with the mouse in the middle
+// of the screen its left edge is 50 pixels left of the screen's. It leaves open the sky above it and
+// a window onto menu animation 1, which is drawn behind it.
+void Write_Menu_Picture(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const int screen_to_picture = 50, horizon = 420, ground = 560;
+    const Box animation_window = {804 + screen_to_picture, 293, 230, 300};
+    Canvas canvas(1124, 768);
+    canvas.Vertical_Gradient({0, horizon, 1124, ground - horizon}, 0xFF5E6E7E, 0xFF56683F);
+    canvas.Vertical_Gradient({0, ground, 1124, 768 - ground}, 0xFF56683F, 0xFF2C3620);
+    canvas.Fill({0, ground, 1124, 3}, 0xFF7C9458);
+    canvas.Fill(animation_window, 0);
+    canvas.Outline(animation_window, 3, 0xFF3A3020);
+    Draw_Label(face, &canvas, {0, 570, 1124, 100}, "menu picture", 64, 0xC0FFFFFF);
+    const Region information = {"information", {850 + screen_to_picture, 500, 120, 140}, LABEL_CENTRE};
+    Draw_Region(face, &canvas, information, 0xFF6A5A3A, 0xE0);
+    folder.Write_Png("textures/main_menu.png", canvas);
+}
+
+// The menu atlas: the frames of the two menu animations, the decorations and the hover highlights.
+void Write_Menu_Atlas(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const int frames = 6;
+    std::vector<Region> regions;
+    for (int animation = 0; animation < 2; animation++)
+    {
+        const int height = animation == 0 ? 600 : 300;
+        const int y = animation == 0 ? 0 : 600;
+        for (int n = 0; n < frames; n++)
+            regions.push_back({"menu animation " + std::to_string(animation) + "\nframe " + std::to_string(n + 1),
+                               {230 * n, y, 230, height}, LABEL_CENTRE});
+    }
+    regions.push_back({"decoration 2", {0, 906, 960, 90}, LABEL_CORNER});
+    regions.push_back({"decoration 1", {970, 907, 410, 530}, LABEL_CENTRE});
+    regions.push_back({"Play highlight", {631, 996, 194, 50}, LABEL_CORNER});
+    regions.push_back({"Options and Exit highlight", {825, 996, 136, 36}, LABEL_NONE});
+    regions.push_back({"information\nhighlight", {122, 1026, 120, 130}, LABEL_CENTRE});
+
+    Canvas canvas = Atlas_For(regions);
+    for (size_t i = 0; i < regions.size(); i++)
+    {
+        const Region& region = regions[i];
+        const bool animation = i < 2 * frames, highlight = i >= regions.size() - 3;
+        Draw_Region(face, &canvas, region, highlight ? 0xFFE8E0A0 : Palette(int(i) / frames),
+                    highlight ? 0x60 : animation ? 0xB0 : 0x70);
+        if (animation)
+        {
+            // A light band that moves down from frame to frame, so that the animation shows.
+            const Box& box = region.box;
+            const int band = box.h / (frames + 1);
+            canvas.Fill({box.x + 4, box.y + int(i % frames) * band + band / 2, box.w - 8, band / 3}, 0x60FFFFFF);
+        }
+    }
+    folder.Write_Png("textures/main_anim.png", canvas);
+}
+
+// The dialog atlas: the panels, the buttons, the volume knob and steps and the check mark. The options
+// panel carries the places where the shell draws its controls: the volume rows and the check boxes
+// (panel coordinates: the screen's, less the panel's top left corner at (247, 199)).
+void Write_Dialog_Atlas(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const uint32_t panel = 0xFFE6DCC2, button = 0xFF2E4B56, hover = 0xFF3F7080, knob = 0xFFB0463A,
+                   check = 0xFF3A8A3A, step = 0xFF5D7F3E, groove = 0xFFB8AA8A;
+    // The options panel ends at x 1060, the volume steps at y 420.
+    Canvas canvas(1060, 420);
+    Draw_Region(face, &canvas, {"dialog panel", {0, 0, 530, 370}, LABEL_CORNER}, panel, 0xFF);
+    Draw_Region(face, &canvas, {"options panel", {530, 0, 530, 370}, LABEL_CORNER}, panel, 0xFF);
+    Draw_Region(face, &canvas, {"button", {0, 370, 144, 42}, LABEL_NONE}, button, 0xFF);
+    Draw_Region(face, &canvas, {"button, hover", {144, 370, 144, 42}, LABEL_NONE}, hover, 0xFF);
+    Draw_Region(face, &canvas, {"volume knob", {440, 374, 22, 10}, LABEL_NONE}, knob, 0xFF);
+    Draw_Region(face, &canvas, {"check mark", {465, 374, 20, 20}, LABEL_NONE}, check, 0xFF);
+    canvas.Fill_Triangle(469, 384, 474, 390, 475, 386, WHITE);
+    canvas.Fill_Triangle(474, 390, 482, 377, 475, 386, WHITE);
+    for (int i = 0; i < 10; i++)
+        Draw_Region(face, &canvas, {"volume step", {22 * i, 412, 22, 8}, LABEL_NONE}, step, 0xFF);
+
+    canvas.Fill({530 + 197, 141 - 2, 242, 4}, groove);             // the music row
+    canvas.Fill({530 + 197, 211 - 2, 242, 4}, groove);             // the effects row
+    canvas.Outline({530 + 89 - 15, 257 - 15, 30, 30}, 2, groove);  // the full-screen check box
+    canvas.Outline({530 + 289 - 15, 257 - 15, 30, 30}, 2, groove); // the system-cursor check box
+    folder.Write_Png("textures/interf2.png", canvas);
+}
+
+// The cursors: the menu's and the game's pointing hand (11 frames of 64 x 64 from the top left,
+// pointing at (10, 13)), the game's exit arrow (5 frames from (192, 192), pointing up from (32, 58)),
+// its small pointer and its object marker.
+void Write_Cursors(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const int width = 512, size = 64;
+    Canvas canvas(width, 584);
+    const std::vector<Box> pointing = Animation_Frames(width, 0, 0, size, size, 11);
+    for (size_t n = 0; n < pointing.size(); n++)
+    {
+        const float x = float(pointing[n].x), y = float(pointing[n].y);
+        const uint32_t colour = n % 2 ? 0xFFF0E0A0 : 0xFFE8C860;
+        canvas.Fill_Triangle(x + 10, y + 13, x + 12, y + 48, x + 38, y + 36, INK);
+        canvas.Fill_Triangle(x + 13, y + 19, x + 15, y + 42, x + 33, y + 34, colour);
+        Draw_Label(face, &canvas, {pointing[n].x + 36, pointing[n].y + 44, 26, 18}, std::to_string(n + 1), 14, INK);
+    }
+    for (const Box& frame : Animation_Frames(width, 192, 192, size, size, 5))
+    {
+        const float x = float(frame.x), y = float(frame.y);
+        canvas.Fill_Triangle(x + 32, y + 6, x + 10, y + 32, x + 54, y + 32, INK);
+        canvas.Fill({frame.x + 25, frame.y + 30, 14, 28}, INK);
+        canvas.Fill_Triangle(x + 32, y + 11, x + 16, y + 29, x + 48, y + 29, 0xFF80C0F0);
+    }
+    canvas.Fill_Triangle(239, 498, 239, 519, 255, 510, INK);
+    Draw_Region(face, &canvas, {"marker", {0, 520, 64, 64}, LABEL_CENTRE}, 0xFFE8C860, 0x90);
+    folder.Write_Png("textures/cursor_a.png", canvas);
+}
+
+} // namespace
+
+void Draw_Label(const Text_Face& face, Canvas* canvas, const Box& box, const std::string& text, float max_height,
+                uint32_t colour)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1)
+    {
+        end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    }
+    const int line_height = box.h / int(lines.size());
+    for (size_t i = 0; i < lines.size(); i++)
+        face.Draw_Centred(canvas, {box.x, box.y + int(i) * line_height, box.w, line_height}, lines[i], max_height,
+                          colour);
+}
+
+void Write_Sample_Pictures(Sample_Folder& folder)
+{
+    Write_Logos(folder);
+    Write_Title(folder);
+    Write_Sky(folder);
+    Write_Menu_Picture(folder);
+    Write_Menu_Atlas(folder);
+    Write_Dialog_Atlas(folder);
+    Write_Cursors(folder);
+}
