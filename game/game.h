@@ -90,7 +90,14 @@ public:
     // Saved game state.
     // Reads the chapter (and location) the profile is in.
     void Load_Profile_Position();
+    // Restores the whole chapter state saved in the profile.
     void Load_Profile();
+    // Writes the whole chapter state to the profile.
+    void Save_Profile();
+    // Writes only the name and chapter: the next chapter starts fresh.
+    void Save_Profile_Header();
+    void Mark_Collected_Pieces();
+    void Begin_Save_Hook();
     void End_Save_Hook();
 
     // Sound effects, texts and the glyph font.
@@ -121,11 +128,33 @@ public:
     void Init_Rain();
     void Init_Location_Exits();
     void Update_Location_Exits();
+    // Fades the current location out to black, moves to the target location and fades it in.
+    void Update_Location_Fade();
     void Init_Collectible_Pieces();
     void Init_Scene_Flyers();
     void Init_Scene_Glints();
     void Init_Chapter_Portal();
     void Init_Click_Messages();
+
+    // Data-file values: the number from p up to the next '<'; p ends on its last character. Digits
+    // accumulate, any other character is passed over, and a '-' after a character negates.
+    static void Read_Tag_Number(float* value, const char* line, int* p);
+
+    // Stage script.
+    // Starts the current stage of the current location.
+    void Start_Location_Stage();
+    void Update_Stage_Click_Zone();
+    // Arms a not-done object whose dependency (if any) has been activated.
+    void Arm_Location_Object(Cls_Location_Object& object);
+
+    // Dialogue box of the current location.
+    void Update_Dialogue_Box();
+    void Render_Dialogue_Box();
+    // Closes the box after its final page and moves the stage script on.
+    void Close_Dialogue_Box();
+    // Opens the close-up that a dialogue page names, in the chapter that set it up.
+    void Open_Dialogue_Close_Up();
+    bool Dialogue_Close_Up_Available() const;
 
     // Panels and hints.
     void Init_Hint_Button();
@@ -140,6 +169,58 @@ public:
 
     // Hidden-object scenes: builds scene 0 to 11 into the current hidden-object slot.
     void Init_Hog_Scene(int scene);
+    void Update_Hog_Scene();
+    void Render_Hog_Scene();
+
+    // Per-frame components of the locations, their visuals and the panels; pass and layer
+    // arguments pick the share of the drawing that belongs to that point of the frame.
+    void Update_Location_Objects();
+    void Render_Location_Objects(int pass);
+    void Update_Location_Hotspots();
+    void Render_Location_Hotspots(int pass, int layer);
+    void Update_Click_Task();
+    void Render_Click_Task(int layer);
+    void Update_Location_Animations();
+    void Update_Scroll_Layer_A();
+    void Update_Scroll_Layer_B();
+    void Render_Scroll_Layer_A();
+    void Render_Scroll_Layer_B();
+    void Update_Clouds();
+    void Render_Clouds();
+    void Update_Rain();
+    void Render_Rain(int layer);
+    void Update_Border_Effect();
+    void Render_Border_Effect(int layer);
+    void Update_Lvl9_Effects();
+    void Render_Lvl9_Effects(int layer);
+    void Update_Scene_Flyers();
+    void Update_Scene_Glints();
+    void Update_Collectible_Pieces();
+    void Render_Collectible_Pieces();
+    void Render_Chapter_Portal();
+    void Update_Click_Messages();
+    void Render_Click_Messages();
+    void Update_Diary();
+    void Render_Diary(int layer);
+    void Update_Options_Panel();
+    void Render_Options_Panel(int layer);
+    void Update_Hint_Button();
+    void Render_Hint_Button();
+    // Empties the gauge (when asked) and sends the sparkles back round the button.
+    void Reset_Hint_Button(bool empty_gauge);
+    void Update_Hint_Sparkles();
+    void Render_Hint_Sparkles();
+    // Aims the hint at what is to be done next in the current location.
+    void Choose_Hint_Target();
+    void Update_Inventory_Bar();
+    void Render_Inventory_Tooltips();
+    void Update_Quest_Collections();
+    void Render_Quest_Collections();
+    void Update_Task_Messages();
+    void Render_Task_Messages();
+    void Render_Message_Panel();
+    void Update_Tutorial_Pointers();
+    void Render_Tutorial_Pointers();
 
     // Sub-scenes.
     void Init_Sub_Scene_Frame();
@@ -212,6 +293,143 @@ public:
     void Init_Sub_Scene_73();
     void Init_Sub_Scene_74();
     void Init_Sub_Scene_75();
+    // The open sub-scene's frame: each is called while the sub-scene number names it.
+    void Update_Sub_Scene_1();
+    void Render_Sub_Scene_1();
+    void Update_Sub_Scene_2();
+    void Render_Sub_Scene_2();
+    void Update_Sub_Scene_3();
+    void Render_Sub_Scene_3();
+    void Update_Sub_Scene_4();
+    void Render_Sub_Scene_4();
+    void Update_Sub_Scene_5();
+    void Render_Sub_Scene_5();
+    void Update_Sub_Scene_6();
+    void Render_Sub_Scene_6();
+    void Update_Sub_Scene_7();
+    void Render_Sub_Scene_7();
+    void Update_Sub_Scene_8();
+    void Render_Sub_Scene_8();
+    void Update_Sub_Scene_9();
+    void Render_Sub_Scene_9();
+    void Update_Sub_Scene_10();
+    void Render_Sub_Scene_10();
+    void Update_Sub_Scene_11();
+    void Render_Sub_Scene_11();
+    void Update_Sub_Scene_12();
+    void Render_Sub_Scene_12();
+    void Update_Sub_Scene_14();
+    void Render_Sub_Scene_14();
+    void Update_Sub_Scene_15();
+    void Render_Sub_Scene_15();
+    void Update_Sub_Scene_16();
+    void Render_Sub_Scene_16();
+    void Update_Sub_Scene_17();
+    void Render_Sub_Scene_17();
+    void Update_Sub_Scene_18();
+    void Render_Sub_Scene_18();
+    void Update_Sub_Scene_19();
+    void Render_Sub_Scene_19();
+    void Update_Sub_Scene_20();
+    void Render_Sub_Scene_20();
+    void Update_Sub_Scene_21();
+    void Render_Sub_Scene_21();
+    void Update_Sub_Scene_22();
+    void Render_Sub_Scene_22();
+    void Update_Sub_Scene_23();
+    void Render_Sub_Scene_23();
+    void Update_Sub_Scene_24();
+    void Render_Sub_Scene_24();
+    void Update_Sub_Scene_25();
+    void Render_Sub_Scene_25();
+    void Update_Sub_Scene_26();
+    void Render_Sub_Scene_26();
+    void Update_Sub_Scene_27();
+    void Render_Sub_Scene_27();
+    void Update_Sub_Scene_28();
+    void Render_Sub_Scene_28();
+    void Update_Sub_Scene_29();
+    void Render_Sub_Scene_29();
+    void Update_Sub_Scene_30();
+    void Render_Sub_Scene_30();
+    void Update_Sub_Scene_31();
+    void Render_Sub_Scene_31();
+    void Update_Sub_Scene_32();
+    void Render_Sub_Scene_32();
+    void Update_Sub_Scene_33();
+    void Render_Sub_Scene_33();
+    void Update_Sub_Scene_34();
+    void Render_Sub_Scene_34();
+    void Update_Sub_Scene_35();
+    void Render_Sub_Scene_35();
+    void Update_Sub_Scene_36();
+    void Render_Sub_Scene_36();
+    void Update_Sub_Scene_37();
+    void Render_Sub_Scene_37();
+    void Update_Sub_Scene_38();
+    void Render_Sub_Scene_38();
+    void Update_Sub_Scene_39();
+    void Render_Sub_Scene_39();
+    void Update_Sub_Scene_40();
+    void Render_Sub_Scene_40();
+    void Update_Sub_Scene_41();
+    void Render_Sub_Scene_41();
+    void Update_Sub_Scene_42();
+    void Render_Sub_Scene_42();
+    void Update_Sub_Scene_43();
+    void Render_Sub_Scene_43();
+    void Update_Sub_Scene_44();
+    void Render_Sub_Scene_44();
+    void Update_Sub_Scene_50();
+    void Render_Sub_Scene_50();
+    void Update_Sub_Scene_51();
+    void Render_Sub_Scene_51();
+    void Update_Sub_Scene_52();
+    void Render_Sub_Scene_52();
+    void Update_Sub_Scene_53();
+    void Render_Sub_Scene_53();
+    void Update_Sub_Scene_54();
+    void Render_Sub_Scene_54();
+    void Update_Sub_Scene_55();
+    void Render_Sub_Scene_55();
+    void Update_Sub_Scene_56();
+    void Render_Sub_Scene_56();
+    void Update_Sub_Scene_57();
+    void Render_Sub_Scene_57();
+    void Update_Sub_Scene_58();
+    void Render_Sub_Scene_58();
+    void Update_Sub_Scene_59();
+    void Render_Sub_Scene_59();
+    void Update_Sub_Scene_60();
+    void Render_Sub_Scene_60();
+    void Update_Sub_Scene_61();
+    void Render_Sub_Scene_61();
+    void Update_Sub_Scene_62();
+    void Render_Sub_Scene_62();
+    void Update_Sub_Scene_63();
+    void Render_Sub_Scene_63();
+    void Update_Sub_Scene_64();
+    void Render_Sub_Scene_64();
+    void Update_Sub_Scene_65();
+    void Render_Sub_Scene_65();
+    void Update_Sub_Scene_66();
+    void Render_Sub_Scene_66();
+    void Update_Sub_Scene_67();
+    void Render_Sub_Scene_67();
+    void Update_Sub_Scene_69();
+    void Render_Sub_Scene_69();
+    void Update_Sub_Scene_70();
+    void Render_Sub_Scene_70();
+    void Update_Sub_Scene_71();
+    void Render_Sub_Scene_71();
+    void Update_Sub_Scene_72();
+    void Render_Sub_Scene_72();
+    void Update_Sub_Scene_73();
+    void Render_Sub_Scene_73();
+    void Update_Sub_Scene_74();
+    void Render_Sub_Scene_74();
+    void Update_Sub_Scene_75();
+    void Render_Sub_Scene_75();
 
     // Cut-scenes: while the cut-scene flag is set, the update plays a frame of the cut-scene and
     // deletes it when it ends, and the render leaves the frame to it (true when it did).
@@ -280,6 +498,7 @@ public:
     Cls_Overlay_Lists overlay_lists;
     std::unique_ptr<Cls_Video_Player> video_player;
     bool cut_scene_flag = false;
+    int sub_scene = 0; // E_Sub_Scene: the open sub-scene, 0 for the location view
 
     // Resources of the game unit that this object owns.
     HSTREAM video_sound_streams[VIDEO_SOUND_STREAM_COUNT] = {};
@@ -293,6 +512,30 @@ public:
     std::unique_ptr<Cls_Sound_Effects> sound_effects;
 
 private:
+    // Per-frame update steps.
+    void Restore_Done_Objects();
+    void Update_Video_Interlude();
+    void Exchange_Settings(int& music_volume, bool& fullscreen);
+    void Read_Mouse();
+    void Update_Components();
+    void Choose_Hog_Slot();
+    int Current_Stage_Type() const;
+    // The open sub-scene's update or render; numbers that name no sub-scene do nothing.
+    void Update_Sub_Scene();
+    void Render_Sub_Scene();
+    // Whether the current location shows clouds (and, in chapter index 1, rain).
+    bool Has_Clouds() const;
+    // Frame render steps.
+    void Render_Cursor();
+    void Render_Video_Stage();
+    void Render_Exit_Sparkles();
+    // Exits and the location fade.
+    bool Exits_Allowed() const;
+    // Starts the fade-out towards the target location.
+    void Leave_Location(int target);
+    void Update_Exit_Sparkles();
+    void Burst_Exit_Sparkles(Cls_Exit_Sparkle (&sparkles)[EXIT_SPARKLE_COUNT], const hgeRect& zone);
+
     void Load_Common_Textures();
     void Load_Chapter_Music_And_Textures(int music_volume);
     void Create_Cursors();
@@ -314,15 +557,19 @@ inline int Cls_Game_Sound_Queries::Location_Index() const
     return game.location_index;
 }
 
-// The location records hold no objects or hotspots yet.
-inline bool Cls_Game_Sound_Queries::Object_Done(int) const
+// An index that names no record of the current location reads as not done, not opened.
+inline bool Cls_Game_Sound_Queries::Object_Done(int object) const
 {
-    return false;
+    if (!game.locations) return false;
+    const Cls_Location& location = game.locations[game.location_index];
+    return object >= 0 && object < location.object_count && location.objects[object].done;
 }
 
-inline bool Cls_Game_Sound_Queries::Hotspot_Opened(int) const
+inline bool Cls_Game_Sound_Queries::Hotspot_Opened(int hotspot) const
 {
-    return false;
+    if (!game.locations) return false;
+    const Cls_Location& location = game.locations[game.location_index];
+    return hotspot >= 0 && hotspot < location.hotspot_count && location.hotspots[hotspot].opened;
 }
 
 inline bool Cls_Game_Sound_Queries::Second_Part() const

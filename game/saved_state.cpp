@@ -1,10 +1,24 @@
+// The chapter's progress in the profile file: one tagged line written on every location change,
+// on leaving and on exit, and read back into the freshly built records when a chapter loads.
 #include "game/game.h"
 
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/window.h"
 #include "shell/profiles.h"
 
 namespace {
 
 const int CHAPTER_COUNT = 8;
+const int LINE_SIZE = 5000;
+// A tag name with its '>' that reaches this many characters marks the profile damaged.
+const int DAMAGED_TAG_SIZE = 11;
+const uint32_t OPAQUE = 0xFF000000;
+const float BAR_ITEM_SIZE = 64;
+const char* const DAMAGED_TEXT = "Profile is damaged, change the player";
+const char* const MISSING_TEXT = "file_name";
+const char* const WARNING_CAPTION = "Warning!";
 
 // The value of a one-digit tag value, or -1 when it is not a digit below the limit.
 int Digit_Below(char c, int limit)
@@ -13,7 +27,525 @@ int Digit_Below(char c, int limit)
     return value >= 0 && value < limit ? value : -1;
 }
 
+char Digit(int value)
+{
+    return static_cast<char>('0' + value);
+}
+
+char Flag(bool value)
+{
+    return value ? '1' : '0';
+}
+
+bool Is_Set(char c)
+{
+    return c != '0';
+}
+
+// Rules of the quest pieces that a done location object completes: if object `object` of
+// location `location` is done, piece `piece` of collection `collection` (1 or 2) is collected;
+// location -1 marks an unused row.
+struct Piece_Rule
+{
+    int location, object, collection, piece;
+};
+
+const Piece_Rule piece_rules[CHAPTER_COUNT][3] = {
+    {{2, 0, 1, 2}, {3, 0, 1, 3}, {-1, 0, 0, 0}},
+    {{0, 1, 2, 0}, {1, 1, 2, 1}, {3, 0, 1, 3}},
+    {{0, 0, 1, 0}, {0, 1, 2, 0}, {1, 1, 2, 1}},
+    {{0, 0, 1, 0}, {0, 1, 2, 0}, {3, 1, 2, 3}},
+    {{1, 0, 1, 1}, {2, 0, 1, 2}, {3, 0, 1, 3}},
+    {{1, 1, 2, 1}, {3, 1, 2, 3}, {4, 0, 1, 4}},
+    {{0, 0, 1, 0}, {0, 1, 2, 0}, {3, 0, 1, 3}},
+    {{0, 1, 2, 0}, {1, 1, 2, 1}, {3, 1, 2, 3}},
+};
+
+// Hotspots (chapter index, location, hotspot) that a restored first activation does not make
+// available.
+struct Hotspot_Key
+{
+    int chapter, location, hotspot;
+};
+
+const Hotspot_Key unarmed_hotspots[] = {
+    {0, 1, 2}, {0, 2, 3}, {1, 1, 3}, {2, 2, 3}, {2, 0, 4}, {3, 0, 3},
+    {3, 2, 2}, {4, 0, 1}, {5, 0, 2}, {6, 1, 2}, {7, 1, 2}, {7, 2, 3},
+};
+
+bool Stays_Unarmed(int chapter, int location, int hotspot)
+{
+    for (const Hotspot_Key& key : unarmed_hotspots)
+        if (key.chapter == chapter && key.location == location && key.hotspot == hotspot) return true;
+    return false;
+}
+
+bool Has_Second_Hog_Slot(int chapter)
+{
+    return chapter == 0 || chapter == 2 || chapter == 3 || chapter == 7;
+}
+
+void Set_Hotspot_Zone(Cls_Hotspot& hotspot)
+{
+    hotspot.zone.Set(hotspot.x - hotspot.width / 2 + hotspot.left_inset,
+                     hotspot.y - hotspot.height / 2 + hotspot.top_inset,
+                     hotspot.x + hotspot.width / 2 - hotspot.right_inset,
+                     hotspot.y + hotspot.height / 2 - hotspot.bottom_inset);
+}
+
+// A hotspot that the owner object's first activation makes available again.
+bool Armed_By(const Cls_Hotspot& hotspot, int location, int object)
+{
+    return hotspot.owner_object == object && hotspot.owner_location == location && !hotspot.not_armed_by_object &&
+           !hotspot.solved_before;
+}
+
+std::string Quest_Piece_Flags(const Cls_Quest_Piece* pieces, int count)
+{
+    std::string flags;
+    for (int j = 0; j < std::min(count, QUEST_PIECE_SLOTS); ++j) flags += Flag(pieces[j].placed || pieces[j].obtained);
+    return flags;
+}
+
+// The scan of a saved line: the text, zero-padded, and the position of the current value.
+class Profile_Reader
+{
+public:
+    explicit Profile_Reader(const std::string& line) : text(line)
+    {
+        text.resize(LINE_SIZE + DAMAGED_TAG_SIZE, '\0');
+    }
+
+    // Moves to the next tag and reads its name into tag; false at the end of the line.
+    bool Next_Tag()
+    {
+        while (p < LINE_SIZE && text[p] != '<') ++p;
+        if (p >= LINE_SIZE) return false;
+        ++p;
+        tag.assign(DAMAGED_TAG_SIZE, '\0');
+        int count = 0;
+        while (count < DAMAGED_TAG_SIZE) {
+            char c = text[p++];
+            tag[count++] = c;
+            if (c == '>') break;
+        }
+        tag_too_long = count == DAMAGED_TAG_SIZE;
+        return true;
+    }
+
+    // The value of the current tag, up to the next '<'; runs_out tells that the text ended first.
+    std::string Value(bool* runs_out)
+    {
+        size_t end = p;
+        while (end < text.size() && text[end] != '<' && text[end] != '\0') ++end;
+        *runs_out = end >= text.size() || text[end] == '\0';
+        std::string value = text.substr(p, end - p);
+        p = end;
+        return value;
+    }
+
+    std::string tag;
+    bool tag_too_long = false;
+
+private:
+    std::string text;
+    size_t p = 0;
+};
+
+// Restoring: one function per kind of tag; each takes the tag name (with its '>') and its value.
+
+void Restore_Name(Cls_Game& game, const std::string& value)
+{
+    game.player_name = value.substr(0, NAME_SIZE - 1);
+}
+
+void Restore_Location(Cls_Game& game, const std::string& value)
+{
+    for (char c : value) {
+        int location = Digit_Below(c, game.location_count);
+        if (location >= 0) game.location_index = location;
+    }
+}
+
+// Moves the box past the final block of the next dialogue.
+void Skip_Dialogue(Cls_Dialogue_Box& box)
+{
+    while (!box.Current_Block().ends_dialogue && box.current_block < DIALOGUE_BLOCK_COUNT - 1) box.Next_Block();
+    box.Next_Block();
+}
+
+void Restore_Stage(Cls_Game& game, int k, const std::string& value)
+{
+    if (value.empty()) return;
+    Cls_Location& location = game.locations[k];
+    // Index STAGE_COUNT is a finished script.
+    for (char c : value) {
+        int stage = Digit_Below(c, STAGE_COUNT + 1);
+        if (stage >= 0) location.stage_index = stage;
+    }
+    if (location.dialogue_box.shown && location.stage_index > 0) location.dialogue_box.shown = false;
+    for (int i = 0; i < location.stage_index && i < STAGE_COUNT; ++i) {
+        switch (location.stage_types[i]) {
+        case STAGE_DIALOGUE:
+            Skip_Dialogue(location.dialogue_box);
+            break;
+        case STAGE_AUTO_LEAVE:
+            location.exits.enabled = true;
+            break;
+        case STAGE_EXPLORATION:
+            for (int m = 0; m < location.object_count; ++m) location.objects[m].early_arm = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (k == 0 && ((game.chapter_index == 4 && location.stage_index >= 5) ||
+                   (game.chapter_index == 6 && location.stage_index >= 1)))
+        location.exits.enabled = true;
+}
+
+void Restore_Click_Task(Cls_Location& location, const std::string& value)
+{
+    for (int j = 0; j < static_cast<int>(value.size()) && j < location.click_task_item_count; ++j) {
+        bool collected = Is_Set(value[j]);
+        location.click_task_items[j].collected = collected;
+        if (collected) --location.click_task_panel.items_to_find;
+    }
+}
+
+// Puts a restored item back into the next free bar slot; a full bar leaves it where it is.
+void Return_To_Bar(Cls_Game& game, Cls_Object_Use& use, int k, int m, int s)
+{
+    Cls_Inventory_Bar& bar = game.inventory_bar;
+    int n = bar.item_count;
+    if (n < 0 || n >= INVENTORY_SLOT_COUNT) return;
+    use.item_x = bar.slot_x[n];
+    use.pick_x = bar.slot_x[n];
+    use.pick_y = bar.slot_y;
+    use.pick_width = BAR_ITEM_SIZE;
+    use.pick_height = BAR_ITEM_SIZE;
+    bar.slot_location[n] = k;
+    bar.slot_object[n] = m;
+    bar.slot_use[n] = s;
+    if (bar.sparkle) bar.sparkle->FireAt(bar.slot_x[n], bar.slot_y);
+    ++bar.item_count;
+    use.in_ring = true;
+}
+
+void Restore_Use(Cls_Game& game, int k, int m, int s, const std::string& value)
+{
+    Cls_Object_Use& use = game.locations[k].objects[m].uses[s];
+    if (value.size() >= 1) use.done = use.in_hand = use.restored = Is_Set(value[0]);
+    if (value.size() < 2) return;
+    use.obtained = Is_Set(value[1]);
+    if (use.obtained && !use.done) Return_To_Bar(game, use, k, m, s);
+}
+
+void Restore_Hotspot(Cls_Hotspot& hotspot, const std::string& value)
+{
+    if (value.size() >= 1) hotspot.solved = hotspot.solved_before = Is_Set(value[0]);
+    if (value.size() >= 2) hotspot.available = Is_Set(value[1]);
+    if (hotspot.solved && !hotspot.available && hotspot.sparkle_shown) hotspot.sparkle_shown = false;
+    if (value.size() >= 3) hotspot.opened = Is_Set(value[2]);
+}
+
+// Lines of the task panel that a quest piece completes.
+template <typename Action>
+void For_Lines_Of_Piece(Cls_Game& game, int piece, Action action)
+{
+    for (int t = 0; t < std::min(game.task_panel.line_count, TASK_LINE_COUNT); ++t) {
+        Cls_Task_Line& line = game.task_panel.lines[t];
+        if (line.linked && line.linked_piece == piece) action(line);
+    }
+}
+
+void Restore_First_Collection(Cls_Game& game, const std::string& value)
+{
+    Cls_Quest_Collection& quests = game.quest_collections;
+    int count = std::min(quests.first_piece_count, QUEST_PIECE_SLOTS);
+    for (int j = 0; j < static_cast<int>(value.size()) && j < count; ++j) {
+        bool collected = Is_Set(value[j]);
+        quests.first_pieces[j].placed = collected;
+        if (!collected) continue;
+        // Chapter 2's fifth piece is counted once, however many lines it completes.
+        bool handed_piece = game.chapter_index == 1 && j == 4;
+        if (handed_piece) ++quests.first_placed_count;
+        For_Lines_Of_Piece(game, j, [&](Cls_Task_Line& line) {
+            if (!handed_piece) ++quests.first_placed_count;
+            line.text_index = std::min(line.text_index + 1, 1);
+            line.full_text_a = true;
+            line.text_alpha = OPAQUE;
+        });
+    }
+}
+
+void Restore_Shown_Lines(Cls_Game& game, const std::string& value)
+{
+    Cls_Task_Panel& panel = game.task_panel;
+    for (int t = 0; t < static_cast<int>(value.size()) && t < std::min(panel.line_count, TASK_LINE_COUNT); ++t) {
+        Cls_Task_Line& line = panel.lines[t];
+        line.full_text_b = Is_Set(value[t]);
+        if (game.chapter_index == 2 && t == 0) {
+            line.full_text_b = true;
+            int text = Digit_Below(value[t], 2);
+            if (text >= 0) line.text_index = text;
+        }
+        if (!line.full_text_b) continue;
+        if (!line.active && line.text_index < 1) line.text_index = 1;
+        line.text_alpha = OPAQUE;
+    }
+}
+
+void Restore_Chapter_Line(Cls_Game& game, const std::string& value)
+{
+    for (char c : value) {
+        bool shown = c == '1';
+        game.task_panel.lines[0].text_alpha = shown ? OPAQUE : 0;
+        if (shown && game.chapter_index == 4) game.task_panel.chapter_4_marker = true;
+    }
+}
+
+void Arm_Hotspots_Of(Cls_Game& game, int k, int m)
+{
+    for (int l = 0; l < game.location_count; ++l) {
+        Cls_Location& location = game.locations[l];
+        for (int o = 0; o < location.hotspot_count; ++o) {
+            Cls_Hotspot& hotspot = location.hotspots[o];
+            if (!Armed_By(hotspot, k, m)) continue;
+            if (l != k) {
+                hotspot.available = true;
+            } else if (!Stays_Unarmed(game.chapter_index, k, o)) {
+                hotspot.available = true;
+                if (hotspot.has_sparkles)
+                    for (auto& sparkle : hotspot.sparkles)
+                        if (sparkle) sparkle->FireAt(hotspot.emitter_x, hotspot.emitter_y);
+            }
+            Set_Hotspot_Zone(hotspot);
+        }
+    }
+}
+
+void Restore_Object(Cls_Game& game, int k, int m, const std::string& value)
+{
+    Cls_Location& location = game.locations[k];
+    Cls_Location_Object& object = location.objects[m];
+    if (value.size() >= 1) {
+        object.first_activation = Is_Set(value[0]);
+        if (object.first_activation) {
+            for (int i = 0; i < location.object_count; ++i) {
+                Cls_Location_Object& dependent = location.objects[i];
+                if (dependent.dependent && dependent.dependency == m) dependent.armed = true;
+            }
+            Arm_Hotspots_Of(game, k, m);
+        }
+    }
+    if (value.size() < 2) return;
+    object.restored_done = Is_Set(value[1]);
+    if (!object.restored_done) return;
+    if (object.animation) object.animation->SetColor(OPAQUE);
+    object.completion_timer = 0;
+    if (game.chapter_index == 3 && k == 0 && m == 0) {
+        object.stage_advance_counter = static_cast<float>(object.stage_advance_threshold);
+        object.stage_advance = false;
+    }
+}
+
+void Restore_Second_Part(Cls_Game& game, const std::string& value)
+{
+    for (char c : value) {
+        if (c != '1') continue;
+        game_globals.second_part = true;
+        for (int t = 1; t < std::min(game.task_panel.line_count, TASK_LINE_COUNT); ++t) {
+            game.task_panel.lines[t].text_index = 0;
+            game.task_panel.lines[t].text_alpha = 0;
+        }
+    }
+}
+
+void Restore_Second_Part_Lines(Cls_Game& game, const std::string& value)
+{
+    for (int t = 1; t < static_cast<int>(value.size()) && t < std::min(game.task_panel.line_count, TASK_LINE_COUNT);
+         ++t)
+        if (value[t] == '1') game.task_panel.lines[t].text_alpha = OPAQUE;
+}
+
+void Restore_Second_Collection(Cls_Game& game, const std::string& value)
+{
+    if (!game_globals.second_part) return;
+    Cls_Quest_Collection& quests = game.quest_collections;
+    int count = std::min(quests.second_piece_count, QUEST_PIECE_SLOTS);
+    for (int j = 0; j < static_cast<int>(value.size()) && j < count; ++j) {
+        bool collected = Is_Set(value[j]);
+        quests.second_pieces[j].placed = collected;
+        if (!collected) continue;
+        ++quests.second_placed_count;
+        For_Lines_Of_Piece(game, j, [&](Cls_Task_Line& line) {
+            line.sweep_x = game.Get_Text_Width(line.texts[0], TASK_FONT_SCALE) + 150;
+            line.revealed = true;
+            line.done = true;
+            line.full_text_a = true;
+            line.text_alpha = OPAQUE;
+        });
+    }
+}
+
+void Restore_Hog_Round(Cls_Game& game, int round, const std::string& value)
+{
+    Cls_Hog_Item* items = game.hog_scenes[round / HOG_ROUND_COUNT].items[round % HOG_ROUND_COUNT];
+    for (int j = 0; j < static_cast<int>(value.size()) && j < HOG_ROUND_ITEM_COUNT; ++j)
+        if (value[j] == '1') items[j].found = true;
+}
+
+// Runs the rule of one tag over its value; indexes that name no record leave the tag unused. A
+// value that runs into the end of the text marks the profile damaged (the name and the
+// second-part flag excepted).
+void Restore_Tag(Cls_Game& game, const std::string& tag, const std::string& value, bool runs_out)
+{
+    auto is = [&tag](const char* name) { return tag[0] == name[0] && tag[1] == name[1]; };
+    if (is("nm")) {
+        Restore_Name(game, value);
+        return;
+    }
+    if (is("p2")) {
+        Restore_Second_Part(game, value);
+        return;
+    }
+    const int k = Digit_Below(tag[1], game.location_count);
+    Cls_Location* location = k >= 0 ? &game.locations[k] : nullptr;
+    auto object_at = [location](char c) { return location ? Digit_Below(c, location->object_count) : -1; };
+    if (is("nl")) {
+        Restore_Location(game, value);
+    } else if (is("il")) {
+        int stage_location = Digit_Below(tag[2], game.location_count);
+        if (stage_location >= 0) Restore_Stage(game, stage_location, value);
+    } else if (tag[0] == 'l' && tag[2] == 's') {
+        if (location) Restore_Click_Task(*location, value);
+    } else if (tag[0] == 'l' && tag[2] == 'm' && tag[4] == 's') {
+        int m = object_at(tag[3]);
+        int s = m >= 0 ? Digit_Below(tag[5], location->objects[m].use_count) : -1;
+        if (s >= 0) Restore_Use(game, k, m, s, value);
+    } else if (tag[0] == 'l' && tag[2] == 'o') {
+        int o = location ? Digit_Below(tag[3], location->hotspot_count) : -1;
+        if (o >= 0) Restore_Hotspot(location->hotspots[o], value);
+    } else if (tag[0] == 'l' && tag[2] == 'm') {
+        int m = object_at(tag[3]);
+        if (m >= 0) Restore_Object(game, k, m, value);
+    } else if (is("pz")) {
+        Restore_First_Collection(game, value);
+    } else if (is("qs")) {
+        Restore_Shown_Lines(game, value);
+    } else if (is("qm")) {
+        Restore_Chapter_Line(game, value);
+    } else if (is("q2")) {
+        Restore_Second_Part_Lines(game, value);
+    } else if (is("z2")) {
+        Restore_Second_Collection(game, value);
+    } else if (is("hg")) {
+        int round = Digit_Below(tag[2], HOG_SLOT_COUNT * HOG_ROUND_COUNT);
+        if (round >= 0) Restore_Hog_Round(game, round, value);
+    } else {
+        return;
+    }
+    if (runs_out) game_globals.damaged_profile = true;
+}
+
 } // namespace
+
+void Cls_Game::Mark_Collected_Pieces()
+{
+    for (const Piece_Rule& rule : piece_rules[chapter_index]) {
+        if (rule.location < 0 || rule.location >= location_count) continue;
+        const Cls_Location& location = locations[rule.location];
+        if (rule.object >= location.object_count || !location.objects[rule.object].done) continue;
+        Cls_Quest_Piece* pieces =
+            rule.collection == 1 ? quest_collections.first_pieces : quest_collections.second_pieces;
+        pieces[rule.piece].placed = true;
+    }
+}
+
+void Cls_Game::Save_Profile()
+{
+    if (profile_slot < 0 || profile_slot >= GAME_PROFILE_PATHS) return;
+    Mark_Collected_Pieces();
+    for (int i = 0; i < std::min(collectible_piece_count, COLLECTIBLE_PIECE_COUNT); ++i) {
+        const Cls_Collectible_Piece& piece = collectible_pieces[i];
+        if (!(piece.flying || piece.landed)) continue;
+        if (piece.quest_piece < 0 || piece.quest_piece >= QUEST_PIECE_SLOTS) continue;
+        Cls_Quest_Piece* pieces =
+            game_globals.second_part ? quest_collections.second_pieces : quest_collections.first_pieces;
+        pieces[piece.quest_piece].obtained = true;
+    }
+
+    std::string line = "<nm>" + player_name + "<ns>" + Digit(chapter_index) + "<nl>" + Digit(location_index);
+    for (int k = 0; k < location_count; ++k) line += std::string("<il") + Digit(k) + ">" + Digit(locations[k].stage_index);
+    for (int k = 0; k < location_count; ++k) {
+        const Cls_Location& location = locations[k];
+        if (location.click_task_item_count <= 0) continue;
+        line += std::string("<l") + Digit(k) + "s>";
+        for (int j = 0; j < location.click_task_item_count; ++j) line += Flag(location.click_task_items[j].collected);
+    }
+    for (int k = 0; k < location_count; ++k)
+        for (int m = 0; m < locations[k].object_count; ++m) {
+            const Cls_Location_Object& object = locations[k].objects[m];
+            for (int s = 0; s < object.use_count; ++s)
+                line += std::string("<l") + Digit(k) + "m" + Digit(m) + "s" + Digit(s) + ">" +
+                        Flag(object.uses[s].done) + Flag(object.uses[s].obtained);
+        }
+    for (int k = 0; k < location_count; ++k)
+        for (int o = 0; o < locations[k].hotspot_count; ++o) {
+            const Cls_Hotspot& hotspot = locations[k].hotspots[o];
+            line += std::string("<l") + Digit(k) + "o" + Digit(o) + ">" + Flag(hotspot.solved) +
+                    Flag(hotspot.available) + Flag(hotspot.opened);
+        }
+    if (quest_collections.first_piece_count > 0)
+        line += "<pz>" + Quest_Piece_Flags(quest_collections.first_pieces, quest_collections.first_piece_count);
+
+    const int line_count = std::min(task_panel.line_count, TASK_LINE_COUNT);
+    line += "<qs>";
+    for (int t = 0; t < line_count; ++t) line += Flag(task_panel.lines[t].text_index == 1);
+    const Cls_Task_Line& chapter_line = task_panel.lines[0];
+    line += "<qm>";
+    line += Flag(chapter_line.active && chapter_line.text_index == 0 && chapter_line.text_alpha != 0);
+
+    for (int k = 0; k < location_count; ++k)
+        for (int m = 0; m < locations[k].object_count; ++m) {
+            const Cls_Location_Object& object = locations[k].objects[m];
+            line += std::string("<l") + Digit(k) + "m" + Digit(m) + ">" + Flag(object.first_activation) +
+                    Flag(object.done || object.restored_done);
+        }
+    line += "<p2>";
+    line += Flag(game_globals.second_part);
+    if (game_globals.second_part) {
+        line += "<q2>";
+        for (int t = 0; t < line_count; ++t) line += Flag(task_panel.lines[t].text_alpha == OPAQUE);
+    }
+    if (quest_collections.second_piece_count > 0)
+        line += "<z2>" + Quest_Piece_Flags(quest_collections.second_pieces, quest_collections.second_piece_count);
+
+    const int rounds = Has_Second_Hog_Slot(chapter_index) ? HOG_SLOT_COUNT * HOG_ROUND_COUNT : HOG_ROUND_COUNT;
+    for (int r = 0; r < rounds; ++r) {
+        line += std::string("<hg") + Digit(r) + ">";
+        for (const Cls_Hog_Item& item : hog_scenes[r / HOG_ROUND_COUNT].items[r % HOG_ROUND_COUNT])
+            line += Flag(item.found);
+    }
+    line += "<end>";
+    Write_File_Atomically(profile_paths[profile_slot], line);
+}
+
+void Cls_Game::Save_Profile_Header()
+{
+    if (profile_slot < 0 || profile_slot >= GAME_PROFILE_PATHS) return;
+    Write_File_Atomically(profile_paths[profile_slot],
+                          "<nm>" + player_name + "<ns>" + Digit(chapter_index) + "<end>");
+}
+
+void Cls_Game::Begin_Save_Hook()
+{
+}
+
+void Cls_Game::End_Save_Hook()
+{
+}
 
 void Cls_Game::Load_Profile_Position()
 {
@@ -34,8 +566,27 @@ void Cls_Game::Load_Profile_Position()
 
 void Cls_Game::Load_Profile()
 {
-}
+    player_name.clear();
+    std::string line;
+    void* window = hge->System_GetState(HGE_HWND);
+    if (profile_slot < 0 || profile_slot >= GAME_PROFILE_PATHS ||
+        !Read_First_Line(profile_paths[profile_slot], &line)) {
+        Platform_Show_Warning(window, MISSING_TEXT, WARNING_CAPTION);
+        return;
+    }
 
-void Cls_Game::End_Save_Hook()
-{
+    Profile_Reader reader(line);
+    while (reader.Next_Tag()) {
+        if (reader.tag_too_long) {
+            game_globals.damaged_profile = true;
+        } else {
+            bool runs_out = false;
+            const std::string value = reader.Value(&runs_out);
+            Restore_Tag(*this, reader.tag, value, runs_out);
+        }
+        if (game_globals.damaged_profile) {
+            Platform_Show_Warning(window, DAMAGED_TEXT, WARNING_CAPTION);
+            return;
+        }
+    }
 }

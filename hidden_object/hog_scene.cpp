@@ -3,3 +3,11 @@
 void Cls_Game::Init_Hog_Scene(int)
 {
 }
+
+void Cls_Game::Update_Hog_Scene()
+{
+}
+
+void Cls_Game::Render_Hog_Scene()
+{
+}

@@ -3,3 +3,7 @@
 void Cls_Game::Init_Chapter_Portal()
 {
 }
+
+void Cls_Game::Render_Chapter_Portal()
+{
+}

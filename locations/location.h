@@ -1,10 +1,51 @@
 // One location of the chapter.
 #pragma once
 
+#include <memory>
+
+#include "locations/location_records.h"
+
 // The most locations a chapter has.
 const int MAX_LOCATION_COUNT = 5;
 
 struct Cls_Location
 {
+    Cls_Location();
+
+    int stage_types[STAGE_COUNT];
     int stage_index = 0; // the current entry of the stage script
+    // The fade between locations: at most one of the two flags is set. Every location starts black
+    // and fading in, so its current stage starts when the fade ends.
+    bool fading_out = false;
+    bool fading_in = true;
+    uint32_t fade_colour = 0xFF000000;
+    hgeQuad fade_quad = {};
+    bool fade_started = false; // the location was left: it faded out completely
+    std::unique_ptr<Cls_Location_Object[]> objects;
+    int object_count = 0;
+    std::unique_ptr<Cls_Hotspot[]> hotspots;
+    int hotspot_count = 0;
+    std::unique_ptr<Cls_Click_Task_Item[]> click_task_items;
+    int click_task_item_count = 0;
+    Cls_Click_Task_Panel click_task_panel;
+    Cls_Dialogue_Box dialogue_box;
+    Cls_Location_Exits exits;
+
+    // The type of the current stage; an index outside the script reads as no stage.
+    int Stage_Type() const;
+    // Moves the script on by one stage; the index never passes the end of the script.
+    void Advance_Stage();
 };
+
+// Fills the location's script, objects, uses and hotspots from the first line of its data file.
+// location_index is the location's own index in the chapter (hotspots record it as their owner).
+void Read_Location_Line(Cls_Location& location, int location_index, const char* line);
+
+// Fills the narrow lines of the box's pages from the first line of its dialogue file; the font measures
+// the lines (none: widths 0).
+void Read_Dialogue_Line(Cls_Dialogue_Box& box, const char* line, const hgeFont* font);
+
+// The texture-table entry of the icon atlas of object 0 or 1 in the location, or 0 when it has none.
+int Icon_Atlas_Entry(int chapter, int location, int object);
+// Places the object's uses in the ring slots around its centre, from the ring offset on.
+void Place_Ring(Cls_Location_Object& object, int ring_offset);

@@ -7,3 +7,27 @@ void Cls_Game::Init_Scene_Flyers()
 void Cls_Game::Init_Scene_Glints()
 {
 }
+
+void Cls_Game::Update_Border_Effect()
+{
+}
+
+void Cls_Game::Render_Border_Effect(int)
+{
+}
+
+void Cls_Game::Update_Lvl9_Effects()
+{
+}
+
+void Cls_Game::Render_Lvl9_Effects(int)
+{
+}
+
+void Cls_Game::Update_Scene_Flyers()
+{
+}
+
+void Cls_Game::Update_Scene_Glints()
+{
+}

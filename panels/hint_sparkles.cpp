@@ -3,3 +3,15 @@
 void Cls_Game::Init_Hint_Sparkles()
 {
 }
+
+void Cls_Game::Update_Hint_Sparkles()
+{
+}
+
+void Cls_Game::Render_Hint_Sparkles()
+{
+}
+
+void Cls_Game::Choose_Hint_Target()
+{
+}

@@ -3,3 +3,11 @@
 void Cls_Game::Init_Inventory_Bar()
 {
 }
+
+void Cls_Game::Update_Inventory_Bar()
+{
+}
+
+void Cls_Game::Render_Inventory_Tooltips()
+{
+}

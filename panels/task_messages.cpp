@@ -3,3 +3,15 @@
 void Cls_Game::Init_Task_Messages()
 {
 }
+
+void Cls_Game::Update_Task_Messages()
+{
+}
+
+void Cls_Game::Render_Task_Messages()
+{
+}
+
+void Cls_Game::Render_Message_Panel()
+{
+}

@@ -31,3 +31,67 @@ void Cls_Game::Init_Sub_Scene_12()
 void Cls_Game::Init_Sub_Scene_54()
 {
 }
+
+void Cls_Game::Update_Sub_Scene_6()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_6()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_7()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_7()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_8()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_8()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_9()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_9()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_10()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_10()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_11()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_11()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_12()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_12()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_54()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_54()
+{
+}

@@ -35,3 +35,75 @@ void Cls_Game::Init_Sub_Scene_70()
 void Cls_Game::Init_Sub_Scene_71()
 {
 }
+
+void Cls_Game::Update_Sub_Scene_33()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_33()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_34()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_34()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_35()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_35()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_36()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_36()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_37()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_37()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_38()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_38()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_69()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_69()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_70()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_70()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_71()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_71()
+{
+}

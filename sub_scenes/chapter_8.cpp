@@ -23,3 +23,51 @@ void Cls_Game::Init_Sub_Scene_73()
 void Cls_Game::Init_Sub_Scene_74()
 {
 }
+
+void Cls_Game::Update_Sub_Scene_64()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_64()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_65()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_65()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_66()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_66()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_67()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_67()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_73()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_73()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_74()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_74()
+{
+}

@@ -18,16 +18,22 @@ void Sample_Folder::Check(bool written, const std::string& name)
 
 void Sample_Folder::Write_Png(const std::string& name, const Canvas& canvas)
 {
+    if (!ok)
+        return;
     Check(Write_Png_Pixels(folder + "/" + name, canvas.Width(), canvas.Height(), canvas.Pixels()), name);
 }
 
 void Sample_Folder::Write_Jpeg(const std::string& name, const Canvas& canvas)
 {
+    if (!ok)
+        return;
     Check(Write_Jpeg_Pixels(folder + "/" + name, canvas.Width(), canvas.Height(), canvas.Pixels()), name);
 }
 
 void Sample_Folder::Write_Bytes(const std::string& name, const std::string& bytes)
 {
+    if (!ok)
+        return;
     const std::string path = folder + "/" + name;
     Make_Parent_Folders(path);
     FILE* file = fopen(path.c_str(), "wb");
@@ -46,10 +52,10 @@ bool Make_Sample_Data(const std::string& folder)
         return false;
     }
     Sample_Folder sample(folder, face);
-    Write_Sample_Texts(sample);
-    Write_Sample_Fonts(sample);
-    Write_Sample_Pictures(sample);
-    Write_Sample_Sounds(sample);
-    Write_Sample_Videos(sample);
+    for (void (*write_part)(Sample_Folder&) :
+         {Write_Sample_Texts, Write_Sample_Fonts, Write_Sample_Pictures, Write_Sample_Sounds, Write_Sample_Videos,
+          Write_Sample_Chapter_1})
+        if (sample.Ok())
+            write_part(sample);
     return sample.Ok();
 }

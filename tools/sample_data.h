@@ -1,6 +1,7 @@
 // A small sample data set in the game's own formats, so that the program can start without the
 // original files: placeholder pictures that show their own names, the text tables, both bitmap
-// fonts, short tones for the sounds and still videos, at the names and sizes the program loads.
+// fonts, short tones for the sounds and still videos, and a small chapter 1 (its pictures, music,
+// location data, dialogue and name files), at the names and sizes the program loads.
 #pragma once
 
 #include <string>

@@ -1,9 +1,10 @@
 // The folder the sample data set is written into, and the parts of the set. Each part writes
-// its files below the folder; a file that cannot be written is reported on standard error and
-// makes the whole set fail.
+// its files below the folder; the first file that cannot be written is reported on standard error,
+// fails the whole set and ends the writing.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/canvas.h"
 
@@ -29,6 +30,31 @@ private:
     bool ok = true;
 };
 
+enum E_Label
+{
+    LABEL_CENTRE, // the name fills the shape
+    LABEL_CORNER, // the name is small in the top left corner: the program draws its own texts over it
+    LABEL_NONE,   // too small for a name
+};
+
+struct Region
+{
+    std::string name;
+    Box box;
+    E_Label label;
+};
+
+// Fill colours of shapes, one after the other.
+uint32_t Palette(int index);
+// A translucent shape with an opaque frame and its name.
+void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, uint32_t colour, uint32_t alpha);
+// A whole opaque picture showing its role and its file name.
+Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role,
+                     const std::string& file);
+// Frames of an animation laid left to right from (x, y), continuing from the picture's left edge on
+// the rows below, the way the animations of the engine find them.
+std::vector<Box> Animation_Frames(int picture_width, int x, int y, int w, int h, int frames);
+
 // Draws the text centred in the box, one line per '\n'-separated part, each as large as fits.
 void Draw_Label(const Text_Face& face, Canvas* canvas, const Box& box, const std::string& text, float max_height,
                 uint32_t colour);
@@ -41,5 +67,9 @@ void Write_Sample_Fonts(Sample_Folder& folder);
 void Write_Sample_Texts(Sample_Folder& folder);
 // sound/: the effects, the menu music and the video sounds.
 void Write_Sample_Sounds(Sample_Folder& folder);
+// Chapter 1: its pictures, music, location data, dialogue and name files.
+void Write_Sample_Chapter_1(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" that chapter 1 reads: dialogues, names, task lines and the like.
+std::string Chapter_1_Texts();
 // textures/rolik_1.ogv to textures/rolik_4.ogv.
 void Write_Sample_Videos(Sample_Folder& folder);

@@ -6,44 +6,26 @@
 
 #include "tools/sample_folder.h"
 
-namespace {
+static const uint32_t WHITE = 0xFFFFFFFF;
+static const uint32_t INK = 0xFF202020;
 
-const uint32_t WHITE = 0xFFFFFFFF;
-const uint32_t INK = 0xFF202020;
-
-// Fill colours of shapes, one after the other.
-const uint32_t palette[] = {0xFF3E6E8E, 0xFF8E5A3E, 0xFF4E7E4A, 0xFF7A4E8A, 0xFF8A7A3A, 0xFF3A7A7A, 0xFF8A3E52};
+static const uint32_t palette[] = {0xFF3E6E8E, 0xFF8E5A3E, 0xFF4E7E4A, 0xFF7A4E8A, 0xFF8A7A3A, 0xFF3A7A7A, 0xFF8A3E52};
 
 uint32_t Palette(int index)
 {
     return palette[size_t(index) % (sizeof palette / sizeof palette[0])];
 }
 
-uint32_t With_Alpha(uint32_t colour, uint32_t alpha)
+static uint32_t With_Alpha(uint32_t colour, uint32_t alpha)
 {
     return (colour & 0x00FFFFFF) | alpha << 24;
 }
 
-uint32_t Darker(uint32_t colour)
+static uint32_t Darker(uint32_t colour)
 {
     return (colour & 0xFF000000) | (colour >> 1 & 0x007F7F7F);
 }
 
-enum E_Label
-{
-    LABEL_CENTRE, // the name fills the shape
-    LABEL_CORNER, // the name is small in the top left corner: the program draws its own texts over it
-    LABEL_NONE,   // too small for a name
-};
-
-struct Region
-{
-    std::string name;
-    Box box;
-    E_Label label;
-};
-
-// A translucent shape with an opaque frame and its name.
 void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, uint32_t colour, uint32_t alpha)
 {
     canvas->Fill(region.box, With_Alpha(colour, alpha));
@@ -57,7 +39,7 @@ void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, ui
 }
 
 // The smallest picture that holds every region.
-Canvas Atlas_For(const std::vector<Region>& regions)
+static Canvas Atlas_For(const std::vector<Region>& regions)
 {
     int width = 0, height = 0;
     for (const Region& region : regions)
@@ -68,7 +50,6 @@ Canvas Atlas_For(const std::vector<Region>& regions)
     return Canvas(width, height);
 }
 
-// A whole opaque picture showing its role and its file name.
 Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role,
                      const std::string& file)
 {
@@ -81,8 +62,6 @@ Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colo
     return canvas;
 }
 
-// Frames of an animation laid left to right from (x, y), continuing from the picture's left edge on
-// the rows below, the way the animations of the engine find them.
 std::vector<Box> Animation_Frames(int picture_width, int x, int y, int w, int h, int frames)
 {
     std::vector<Box> boxes;
@@ -97,6 +76,8 @@ std::vector<Box> Animation_Frames(int picture_width, int x, int y, int w, int h,
     }
     return boxes;
 }
+
+namespace {
 
 void Write_Logos(Sample_Folder& folder)
 {
@@ -249,6 +230,7 @@ void Write_Cursors(Sample_Folder& folder)
 
 } // namespace
 
+// Fill colours of shapes, one after the other.
 void Draw_Label(const Text_Face& face, Canvas* canvas, const Box& box, const std::string& text, float max_height,
                 uint32_t colour)
 {

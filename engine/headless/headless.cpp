@@ -1,12 +1,10 @@
 #include "engine/headless/headless.h"
 
-#include <cctype>
+#include "engine/common/typed_character.h"
 
 namespace {
 
 const uint32_t fixed_random_seed = 12345;
-// What a typed character that is no ASCII key reports as its key.
-const int non_ascii_key = 0xE5;
 // Frame_Time in double precision, so that channel positions add up to whole hundredths.
 const double frame_seconds = 0.01;
 
@@ -55,12 +53,8 @@ Frame_Input Typed(char16_t c)
 {
     Frame_Input input;
     input.wch = c;
-    if (c < 0x80) {
-        input.ch = c;
-        input.key = std::toupper(c);
-    } else {
-        input.key = non_ascii_key;
-    }
+    input.ch = Char_Of_Typed(c);
+    input.key = Key_Of_Typed(c);
     return input;
 }
 

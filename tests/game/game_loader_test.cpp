@@ -140,7 +140,10 @@ TEST_P(Chapter_Files_Test, LoadsTheChaptersTexturesMusicEffectsAndLocations)
     EXPECT_EQ(game->music_channel, plays[0].channel);
 
     EXPECT_EQ(game->location_count, chapter.location_count);
-    EXPECT_EQ(game->location_index, 0) << "the saved location is restored by the profile load";
+    std::string profile = chapter.profile;
+    size_t saved_location = profile.find("<nl>");
+    int location = saved_location == std::string::npos ? 0 : profile[saved_location + 4] - '0';
+    EXPECT_EQ(game->location_index, location) << "the saved location is restored";
     EXPECT_EQ(game->hog_slot, 0);
     EXPECT_EQ(game->options_panel.music_volume, 70);
 }
@@ -154,13 +157,14 @@ TEST_F(Loader_Test, AProfileValueThatNamesNoChapterIsIgnored)
         const char* profile; // null: no profile file
         int chapter;
         int locations;
+        int location;
     };
     const Case cases[] = {
-        {"<nm>Tester<ns>5<nl>4<end>", 5, 5},
-        {"<nm>Tester<ns>9<end>", 0, 4},
-        {"<nm>Tester<ns>/<end>", 0, 4},
-        {"<nm>Tester<ns>", 0, 4},
-        {nullptr, 0, 4},
+        {"<nm>Tester<ns>5<nl>4<end>", 5, 5, 4},
+        {"<nm>Tester<ns>9<end>", 0, 4, 0},
+        {"<nm>Tester<ns>/<end>", 0, 4, 0},
+        {"<nm>Tester<ns>", 0, 4, 0},
+        {nullptr, 0, 4, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.profile ? test.profile : "no profile");
@@ -169,7 +173,7 @@ TEST_F(Loader_Test, AProfileValueThatNamesNoChapterIsIgnored)
         auto game = Make_Game();
         EXPECT_EQ(game->chapter_index, test.chapter);
         EXPECT_EQ(game->location_count, test.locations);
-        EXPECT_EQ(game->location_index, 0);
+        EXPECT_EQ(game->location_index, test.location);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine_helpers/hgeAnimation.h"
 #include "engine_helpers/hgeFont.h"
 #include "engine_helpers/hgeVector.h"
+#include "game/game.h"
 #include "platform/files.h"
 #include "shell/glyph_font.h"
 #include "shell/letter_code.h"
@@ -300,6 +301,104 @@ TEST_F(Sample_Data_Test, Pictures_Sounds_And_Videos_Load_At_The_Places_The_Progr
         EXPECT_GT(colours.size(), 10u) << file;
     }
     EXPECT_EQ(Load_Errors(), std::vector<std::string>());
+}
+
+// The chapter loader finds every texture and sound of chapter 1; the location data files read as
+// the scripts, objects and hotspots they were written for, and every atlas rectangle they name is
+// drawn; the dialogue sections fill the dialogue pages.
+TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_Dialogues)
+{
+    Temp_Folder user;
+    std::string paths[GAME_PROFILE_PATHS];
+    for (int i = 0; i < GAME_PROFILE_PATHS; i++)
+        paths[i] = user.Path("profile_0" + std::to_string(i + 1) + ".txt");
+    user.Write_File("profile_01.txt", "<nm>Tester<ns>0<end>");
+    auto game = std::make_unique<Cls_Game>(0, 50, paths);
+    ASSERT_EQ(game->chapter_index, 0);
+
+    std::vector<std::string> missing;
+    for (const std::string& line : Headless()->Log_Lines())
+        if (line.rfind("Texture_Load: cannot", 0) == 0 || line.rfind("Sound: cannot", 0) == 0)
+            missing.push_back(line);
+    EXPECT_EQ(missing, std::vector<std::string>());
+
+    // The first location: dialogue, click zone, automatic leave, dialogue, exploration.
+    struct Location_Shape
+    {
+        std::vector<int> script;
+        int objects, hotspots;
+    };
+    const Location_Shape shapes[] = {{{0, 1, 4, 0, 2}, 2, 1}, {{2}, 2, 1}, {{2}, 1, 1}, {{0, 2}, 1, 1}};
+    // The object atlases of the four locations in the texture table.
+    const int atlas_entries[] = {82, 83, 84, 86};
+    ASSERT_EQ(game->location_count, 4);
+    for (int l = 0; l < 4; l++)
+    {
+        SCOPED_TRACE("location " + std::to_string(l));
+        const Cls_Location& location = game->locations[l];
+        std::vector<int> script(shapes[l].script.size());
+        std::copy(location.stage_types, location.stage_types + script.size(), script.begin());
+        EXPECT_EQ(script, shapes[l].script);
+        EXPECT_EQ(location.stage_types[script.size()], STAGE_NONE);
+        ASSERT_EQ(location.object_count, shapes[l].objects);
+        ASSERT_EQ(location.hotspot_count, shapes[l].hotspots);
+
+        const HTEXTURE atlas = game->textures[atlas_entries[l]];
+        ASSERT_NE(atlas, 0u);
+        for (int o = 0; o < location.object_count; o++)
+        {
+            const Cls_Location_Object& object = location.objects[o];
+            EXPECT_GT(object.use_count, 0);
+            hgeAnimation frames(atlas, int(object.frame_count), object.frame_rate, object.atlas_x, object.atlas_y,
+                                object.frame_width, object.frame_height);
+            for (int n = 0; n < int(object.frame_count); n++)
+            {
+                frames.SetFrame(n);
+                float x, y, w, h;
+                frames.GetTextureRect(&x, &y, &w, &h);
+                Expect_Cut_Drawn(atlas, "object frame", x, y, w, h);
+            }
+            for (int u = 0; u < object.use_count; u++)
+            {
+                const Cls_Object_Use& use = object.uses[u];
+                Expect_Cut_Drawn(atlas, "item", use.texture_x, use.texture_y, use.texture_width, use.texture_height);
+            }
+        }
+        const Cls_Hotspot& hotspot = location.hotspots[0];
+        Expect_Cut_Drawn(atlas, "hotspot", hotspot.atlas_x, hotspot.atlas_y, hotspot.width, hotspot.height);
+    }
+    // The 8-bit dialogue file gives every page of the first location's two dialogues its lines.
+    for (int block = 0; block < 4; block++)
+    {
+        const Cls_Dialogue_Block& page = game->locations[0].dialogue_box.blocks[block];
+        EXPECT_NE(page.narrow_lines[0][0], '\0') << "page " << block;
+        EXPECT_NE(page.narrow_lines[1][0], '\0') << "page " << block;
+    }
+    game.reset();
+
+    // Each dialogue page is drawn as at least one line.
+    struct Block_Lines
+    {
+        char16_t lines[DIALOGUE_BLOCK_LINES][SHORT_TEXT_CAPACITY] = {};
+        float widths[DIALOGUE_BLOCK_LINES] = {};
+        int count = 0;
+    };
+    Block_Lines blocks[4][4];
+    Cls_Text_Receiver receiver;
+    receiver.chapter = 0;
+    receiver.measure_text = [](const char16_t*, float) { return 1.0f; };
+    receiver.dialogue_block = [&blocks](int location, int block) {
+        if (location < 0 || location >= 4 || block < 0 || block >= 4)
+            return Wrapped_Text_Field();
+        Block_Lines& lines = blocks[location][block];
+        return Wrapped_Text_Field{&lines.lines[0][0], SHORT_TEXT_CAPACITY, DIALOGUE_BLOCK_LINES, lines.widths, 1.0f,
+                                  &lines.count};
+    };
+    Read_Chapter_Texts(receiver);
+    for (int block = 0; block < 4; block++)
+        EXPECT_GE(blocks[0][block].count, 1) << "page " << block << " of the first location";
+    EXPECT_GE(blocks[3][0].count, 1) << "the fourth location's page";
+    EXPECT_EQ(blocks[1][0].count, 0);
 }
 
 } // namespace

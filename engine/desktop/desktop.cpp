@@ -1,0 +1,483 @@
+#include "engine/desktop/desktop.h"
+
+#include "engine/common/typed_character.h"
+#include "engine/desktop/picture.h"
+#include "engine/desktop/renderer.h"
+#include "platform/text.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+// Timer_GetDelta never reports more, so that one long stall does not become a jump.
+const double max_delta = 0.1;
+
+int Key_Of_Keycode(SDL_Keycode code)
+{
+    if (code >= SDLK_a && code <= SDLK_z) return HGEK_A + int(code - SDLK_a);
+    if (code >= SDLK_0 && code <= SDLK_9) return HGEK_0 + int(code - SDLK_0);
+    if (code >= SDLK_F1 && code <= SDLK_F12) return HGEK_F1 + int(code - SDLK_F1);
+    switch (code) {
+    case SDLK_BACKSPACE: return HGEK_BACKSPACE;
+    case SDLK_TAB: return HGEK_TAB;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return HGEK_ENTER;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return HGEK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return HGEK_CTRL;
+    case SDLK_LALT:
+    case SDLK_RALT: return HGEK_ALT;
+    case SDLK_PAUSE: return HGEK_PAUSE;
+    case SDLK_CAPSLOCK: return HGEK_CAPSLOCK;
+    case SDLK_ESCAPE: return HGEK_ESCAPE;
+    case SDLK_SPACE: return HGEK_SPACE;
+    case SDLK_PAGEUP: return HGEK_PGUP;
+    case SDLK_PAGEDOWN: return HGEK_PGDN;
+    case SDLK_END: return HGEK_END;
+    case SDLK_HOME: return HGEK_HOME;
+    case SDLK_LEFT: return HGEK_LEFT;
+    case SDLK_UP: return HGEK_UP;
+    case SDLK_RIGHT: return HGEK_RIGHT;
+    case SDLK_DOWN: return HGEK_DOWN;
+    case SDLK_INSERT: return HGEK_INSERT;
+    case SDLK_DELETE: return HGEK_DELETE;
+    }
+    return 0;
+}
+
+int Key_Of_Button(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT: return HGEK_LBUTTON;
+    case SDL_BUTTON_RIGHT: return HGEK_RBUTTON;
+    case SDL_BUTTON_MIDDLE: return HGEK_MBUTTON;
+    }
+    return 0;
+}
+
+// SDL falls back to drivers that draw where nobody sees; those count as a display
+// only when SDL_VIDEODRIVER asks for them by name.
+bool Shows_Windows()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    bool unseen = driver && (strcmp(driver, "offscreen") == 0 || strcmp(driver, "dummy") == 0);
+    return !unseen || (asked && strcmp(asked, driver) == 0);
+}
+
+// The window title without the line break that the title text may end with.
+std::string Window_Title(std::string title)
+{
+    while (!title.empty() && (title.back() == '\n' || title.back() == '\r')) title.pop_back();
+    return title;
+}
+
+} // namespace
+
+HGE* hgeCreate(int version)
+{
+    if (version != HGE_VERSION) return nullptr;
+    return Engine_Base::Acquire([]() -> Engine_Base* { return new Desktop_Engine; });
+}
+
+Desktop_Engine* Desktop()
+{
+    return dynamic_cast<Desktop_Engine*>(Engine_Base::Live_Engine());
+}
+
+Desktop_Engine::Desktop_Engine()
+{
+    Random_Seed(uint32_t(Clock::now().time_since_epoch().count()));
+}
+
+Desktop_Engine::~Desktop_Engine()
+{
+    System_Shutdown();
+}
+
+// ---- System
+
+bool Desktop_Engine::System_Initiate()
+{
+    Start_Log();
+    if (window) return true;
+    if (!Open_Window()) {
+        Close_Window();
+        return false;
+    }
+    if (System_GetState(HGE_USESOUND)) sound_open = Open_Sound();
+    return true;
+}
+
+void Desktop_Engine::System_Shutdown()
+{
+    if (in_scene) Gfx_EndScene();
+    Free_All();
+    Close_Sound();
+    Close_Window();
+}
+
+bool Desktop_Engine::Open_Window()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        System_Log("System_Initiate: no display: %s", SDL_GetError());
+        return false;
+    }
+    video_open = true;
+    if (!Shows_Windows()) {
+        System_Log("System_Initiate: no display (only SDL's %s video driver)", SDL_GetCurrentVideoDriver());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | (System_GetState(HGE_WINDOWED) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    window = SDL_CreateWindow(Window_Title(Title()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              System_GetState(HGE_SCREENWIDTH), System_GetState(HGE_SCREENHEIGHT), flags);
+    if (!window) {
+        System_Log("System_Initiate: no window: %s", SDL_GetError());
+        return false;
+    }
+    gl_context = SDL_GL_CreateContext(window);
+    if (!gl_context) {
+        System_Log("System_Initiate: no OpenGL 3.3 core context: %s", SDL_GetError());
+        return false;
+    }
+    // The frame rate is kept by the loop's own clock, never by the display's refresh.
+    SDL_GL_SetSwapInterval(0);
+    renderer = std::make_unique<Gl_Renderer>();
+    if (!renderer->Ready()) {
+        System_Log("System_Initiate: the renderer could not be set up");
+        return false;
+    }
+    Apply_Cursor();
+    SDL_StartTextInput();
+    return true;
+}
+
+void Desktop_Engine::Close_Window()
+{
+    in_scene = false;
+    renderer.reset();
+    if (gl_context) SDL_GL_DeleteContext(gl_context);
+    gl_context = nullptr;
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    if (video_open) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    video_open = false;
+    // Events of this window never reach a later one.
+    pending_key = 0;
+    pending_chars.clear();
+    pending_focus.clear();
+    close_pending = false;
+}
+
+void Desktop_Engine::System_SetState(hgeBoolState state, bool value)
+{
+    Engine_Base::System_SetState(state, value);
+    if (state == HGE_WINDOWED) Apply_Window_Mode();
+    if (state == HGE_HIDEMOUSE) Apply_Cursor();
+}
+
+void Desktop_Engine::System_SetState(hgeStringState state, const char* value)
+{
+    Engine_Base::System_SetState(state, value);
+    if (state == HGE_TITLE) Apply_Title();
+}
+
+void* Desktop_Engine::System_GetState(hgeHwndState)
+{
+    return window;
+}
+
+void Desktop_Engine::Apply_Window_Mode()
+{
+    if (!window) return;
+    bool windowed = System_GetState(HGE_WINDOWED);
+    if (SDL_SetWindowFullscreen(window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        System_Log("Window mode: %s", SDL_GetError());
+    if (windowed) SDL_SetWindowSize(window, System_GetState(HGE_SCREENWIDTH), System_GetState(HGE_SCREENHEIGHT));
+}
+
+void Desktop_Engine::Apply_Cursor()
+{
+    if (window) SDL_ShowCursor(System_GetState(HGE_HIDEMOUSE) ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void Desktop_Engine::Apply_Title()
+{
+    if (window) SDL_SetWindowTitle(window, Window_Title(Title()).c_str());
+}
+
+// ---- Frame loop
+
+bool Desktop_Engine::Close_Allowed()
+{
+    hgeCallback exit_callback = Callback(HGE_EXITFUNC);
+    return !exit_callback || exit_callback();
+}
+
+bool Desktop_Engine::System_Start()
+{
+    if (!window) {
+        System_Log("System_Start: System_Initiate was not called");
+        return false;
+    }
+    if (!Callback(HGE_FRAMEFUNC)) {
+        System_Log("System_Start: no frame function");
+        return false;
+    }
+    Clock::time_point next_frame = Clock::now();
+    for (bool first_frame = true;; first_frame = false) {
+        Pump_Events();
+        Update_Timer(Clock::now(), first_frame);
+        Begin_Frame();
+        std::vector<bool> focus_changes;
+        focus_changes.swap(pending_focus);
+        for (bool gained : focus_changes)
+            if (hgeCallback callback = Callback(gained ? HGE_FOCUSGAINFUNC : HGE_FOCUSLOSTFUNC)) callback();
+        if (close_pending) {
+            close_pending = false;
+            if (Close_Allowed()) break;
+        }
+        hgeCallback frame_callback = Callback(HGE_FRAMEFUNC);
+        if (frame_callback && frame_callback()) break;
+        if (hgeCallback render_callback = Callback(HGE_RENDERFUNC)) render_callback();
+        if (sound_open)
+            End_Finished_Channels();
+        else
+            Advance_Channels(delta);
+        Wait_For_Next_Frame(&next_frame);
+    }
+    Clear_Frame_Input();
+    return true;
+}
+
+void Desktop_Engine::Update_Timer(Clock::time_point now, bool first_frame)
+{
+    using Seconds = std::chrono::duration<double>;
+    int rate = System_GetState(HGE_FPS);
+    if (first_frame) {
+        delta = rate > 0 ? 1.0f / float(rate) : 0.0f;
+        fps = 0;
+        frames_this_second = 0;
+        second_start = now;
+    } else {
+        delta = float(std::min(Seconds(now - last_frame).count(), max_delta));
+    }
+    last_frame = now;
+    const auto one_second = std::chrono::duration_cast<Clock::duration>(Seconds(1.0));
+    if (now - second_start >= one_second) {
+        fps = frames_this_second;
+        frames_this_second = 0;
+        second_start += one_second;
+        // After a stall of more than a second the count starts afresh.
+        if (now - second_start >= one_second) second_start = now;
+    }
+    ++frames_this_second;
+}
+
+// Sleeps until the next frame is due. A loop that has fallen more than a frame
+// behind starts counting again from now rather than running frames in a burst.
+void Desktop_Engine::Wait_For_Next_Frame(Clock::time_point* next_frame)
+{
+    int rate = System_GetState(HGE_FPS);
+    if (rate <= 0) return;
+    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    *next_frame += period;
+    Clock::time_point now = Clock::now();
+    if (now >= *next_frame) {
+        if (now - *next_frame > period) *next_frame = now;
+        return;
+    }
+    std::this_thread::sleep_until(*next_frame);
+}
+
+float Desktop_Engine::Timer_GetDelta()
+{
+    return delta;
+}
+
+int Desktop_Engine::Timer_GetFPS()
+{
+    return fps;
+}
+
+// ---- Input
+
+void Desktop_Engine::Pump_Events()
+{
+    if (!window) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Take_Event(event);
+}
+
+void Desktop_Engine::Take_Event(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT: close_pending = true; break;
+    case SDL_WINDOWEVENT:
+        if (event.window.windowID != SDL_GetWindowID(window)) break;
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) close_pending = true;
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pending_focus.push_back(false);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) pending_focus.push_back(true);
+        break;
+    case SDL_KEYDOWN:
+        if (int code = Key_Of_Keycode(event.key.keysym.sym)) pending_key = code;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        Set_Pending_Mouse(event.button.x, event.button.y);
+        if (int code = Key_Of_Button(event.button.button)) pending_key = code;
+        break;
+    case SDL_MOUSEMOTION: Set_Pending_Mouse(event.motion.x, event.motion.y); break;
+    case SDL_TEXTINPUT:
+        for (char16_t c : Utf8_To_Utf16(event.text.text)) pending_chars.push_back(c);
+        break;
+    }
+}
+
+void Desktop_Engine::Set_Pending_Mouse(int window_x, int window_y)
+{
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    int picture_width = System_GetState(HGE_SCREENWIDTH), picture_height = System_GetState(HGE_SCREENHEIGHT);
+    Area_To_Picture(Fit_Picture(width, height, picture_width, picture_height), picture_width, picture_height,
+                    float(window_x), float(window_y), &pending_mouse_x, &pending_mouse_y);
+}
+
+void Desktop_Engine::Begin_Frame()
+{
+    key = pending_key;
+    pending_key = 0;
+    character = 0;
+    if (!pending_chars.empty()) {
+        character = pending_chars.front();
+        pending_chars.pop_front();
+        if (!key) key = Key_Of_Typed(character);
+    }
+    mouse_x = pending_mouse_x;
+    mouse_y = pending_mouse_y;
+}
+
+void Desktop_Engine::Clear_Frame_Input()
+{
+    key = 0;
+    character = 0;
+}
+
+void Desktop_Engine::Input_GetMousePos(float* x, float* y)
+{
+    if (x) *x = mouse_x;
+    if (y) *y = mouse_y;
+}
+
+void Desktop_Engine::Input_SetMousePos(float x, float y)
+{
+    mouse_x = pending_mouse_x = x;
+    mouse_y = pending_mouse_y = y;
+    if (!window) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    int picture_width = System_GetState(HGE_SCREENWIDTH), picture_height = System_GetState(HGE_SCREENHEIGHT);
+    float window_x = 0, window_y = 0;
+    Picture_To_Area(Fit_Picture(width, height, picture_width, picture_height), picture_width, picture_height, x, y,
+                    &window_x, &window_y);
+    SDL_WarpMouseInWindow(window, int(std::lrint(window_x)), int(std::lrint(window_y)));
+}
+
+int Desktop_Engine::Input_GetKey()
+{
+    return key;
+}
+
+int Desktop_Engine::Input_GetChar()
+{
+    return Char_Of_Typed(character);
+}
+
+char16_t Desktop_Engine::Input_GetCharW()
+{
+    return character;
+}
+
+// ---- Drawing
+
+bool Desktop_Engine::Gfx_BeginScene(HTARGET target)
+{
+    if (!renderer || in_scene || target != 0) return false;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    renderer->Begin_Scene(width, height, System_GetState(HGE_SCREENWIDTH), System_GetState(HGE_SCREENHEIGHT));
+    in_scene = true;
+    return true;
+}
+
+// Shows the picture and takes the window's events, so that a window that draws
+// several pictures within one frame (a loading screen) stays responsive; what
+// they bring waits for the next frame.
+void Desktop_Engine::Gfx_EndScene()
+{
+    if (!in_scene) return;
+    in_scene = false;
+    renderer->End_Scene();
+    SDL_GL_SwapWindow(window);
+    Pump_Events();
+}
+
+void Desktop_Engine::Gfx_Clear(uint32_t color)
+{
+    if (in_scene) renderer->Clear(color);
+}
+
+void Desktop_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uint32_t color, float)
+{
+    if (in_scene) renderer->Add_Line(x1, y1, x2, y2, color);
+}
+
+void Desktop_Engine::Gfx_RenderQuad(const hgeQuad* quad)
+{
+    if (!in_scene || !quad) return;
+    renderer->Add_Quad(*quad, quad->tex ? Find_Texture(quad->tex) : nullptr);
+}
+
+std::vector<uint32_t> Desktop_Engine::Read_Picture(int* width, int* height)
+{
+    if (!in_scene) {
+        if (width) *width = 0;
+        if (height) *height = 0;
+        return {};
+    }
+    return renderer->Read_Picture(width, height);
+}
+
+int Desktop_Engine::Last_Scene_Draw_Calls() const
+{
+    return renderer ? renderer->Last_Scene_Draw_Calls() : 0;
+}
+
+// ---- Textures
+
+uint32_t* Desktop_Engine::Texture_Lock(HTEXTURE texture, bool read_only, int left, int top, int width, int height)
+{
+    if (renderer && !read_only) renderer->Texture_Will_Change(texture);
+    return Engine_Base::Texture_Lock(texture, read_only, left, top, width, height);
+}
+
+void Desktop_Engine::Upload_Texture(HTEXTURE texture, const Texture_Data&)
+{
+    if (renderer) renderer->Texture_Changed(texture);
+}
+
+void Desktop_Engine::Forget_Texture(HTEXTURE texture)
+{
+    if (renderer) renderer->Texture_Freed(texture);
+}

@@ -1,0 +1,158 @@
+// The desktop engine: the engine interface on an SDL2 window with an OpenGL 3.3
+// core renderer and SDL2_mixer sound. hgeCreate makes a Desktop_Engine.
+//
+// The frame loop (System_Start), once per frame:
+//   1. takes the window's events; a frame gets the last key or button pressed
+//      since the frame before, the mouse where it was last seen (in the picture's
+//      pixels) and one typed character (more wait for the frames after; a frame
+//      with a character but no key of its own reports the character's key);
+//   2. focus lost and gained: their callbacks run, in the order they happened;
+//   3. a close (the window's close button or Platform_Close_Window): the exit
+//      callback runs (none set: the close is allowed); true ends the loop here;
+//   4. the frame callback runs; true ends the loop;
+//   5. the render callback runs;
+//   6. channels whose sound has run out end;
+//   7. waits until the frame's time (1 / HGE_FPS) is up, by its own clock.
+// Timer_GetDelta is the real time since the frame before, at most 0.1 s (the
+// first frame of a run reports one frame's time). Timer_GetFPS is 0 until the
+// first whole second of a run is over, then the frames counted in the last one.
+//
+// Gfx_BeginScene..Gfx_EndScene draws one picture and shows it; a pair may also
+// run inside the frame callback (its events are kept for the next frame). The
+// picture is HGE_SCREENWIDTH x HGE_SCREENHEIGHT: the window's client area, or,
+// full screen, scaled to fit the display and centred between black bars.
+//
+// Sound goes to the first device SDL opens, else to SDL's silent "dummy"
+// driver; should even that fail, channels run for their sound's length unheard.
+#pragma once
+
+#include "engine/common/engine_base.h"
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Gl_Renderer;
+struct Mix_Chunk;
+struct SDL_Window;
+union SDL_Event;
+
+class Desktop_Engine : public Engine_Base
+{
+public:
+    Desktop_Engine();
+    ~Desktop_Engine() override;
+
+    // The engine interface.
+    bool System_Initiate() override;
+    void System_Shutdown() override;
+    bool System_Start() override;
+    void System_SetState(hgeBoolState state, bool value) override;
+    void System_SetState(hgeStringState state, const char* value) override;
+    using Engine_Base::System_SetState;
+    // HGE_HWND: the SDL_Window, or null before System_Initiate.
+    void* System_GetState(hgeHwndState state) override;
+    using Engine_Base::System_GetState;
+    float Timer_GetDelta() override;
+    int Timer_GetFPS() override;
+    HEFFECT Effect_Load(const char* filename, uint32_t size = 0) override;
+    void Effect_Free(HEFFECT effect) override;
+    HSTREAM Stream_Load(const char* filename, uint32_t size = 0) override;
+    void Stream_Free(HSTREAM stream) override;
+    bool Channel_IsPlaying(HCHANNEL channel) override;
+    void Input_GetMousePos(float* x, float* y) override;
+    void Input_SetMousePos(float x, float y) override;
+    int Input_GetKey() override;
+    int Input_GetChar() override;
+    char16_t Input_GetCharW() override;
+    bool Gfx_BeginScene(HTARGET target = 0) override;
+    void Gfx_EndScene() override;
+    void Gfx_Clear(uint32_t color) override;
+    void Gfx_RenderLine(float x1, float y1, float x2, float y2, uint32_t color = 0xFFFFFFFF,
+                        float z = 0.5f) override;
+    void Gfx_RenderQuad(const hgeQuad* quad) override;
+    uint32_t* Texture_Lock(HTEXTURE texture, bool read_only = true, int left = 0, int top = 0, int width = 0,
+                           int height = 0) override;
+
+    // The window, or null before System_Initiate.
+    SDL_Window* Window() const { return window; }
+    // As the window's close button: the exit callback runs at the next frame.
+    void Request_Close() { close_pending = true; }
+
+    // For tests and benchmarks.
+    // The picture drawn so far in the scene being drawn (0xAARRGGBB, opaque, from
+    // the top left, at its size on screen); empty outside a scene.
+    std::vector<uint32_t> Read_Picture(int* width, int* height);
+    // The draw calls of the last scene shown.
+    int Last_Scene_Draw_Calls() const;
+    // The SDL audio driver that plays the sound ("dummy" for silence), or "" when none is open.
+    std::string Sound_Driver() const;
+
+protected:
+    void Upload_Texture(HTEXTURE texture, const Texture_Data& data) override;
+    void Forget_Texture(HTEXTURE texture) override;
+    void Channel_Started(const Channel_State& channel, const Sound_Data& sound) override;
+    void Channel_Changed(const Channel_State& channel) override;
+    void Channel_Ended(const Channel_State& channel) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool Open_Window();
+    void Close_Window();
+    void Apply_Window_Mode();
+    void Apply_Cursor();
+    void Apply_Title();
+
+    void Pump_Events();
+    void Take_Event(const SDL_Event& event);
+    void Set_Pending_Mouse(int window_x, int window_y);
+    void Begin_Frame();
+    void Clear_Frame_Input();
+    bool Close_Allowed();
+    void Update_Timer(Clock::time_point now, bool first_frame);
+    void Wait_For_Next_Frame(Clock::time_point* next_frame);
+
+    bool Open_Sound();
+    void Close_Sound();
+    Mix_Chunk* Chunk_Of(uint32_t sound, const Sound_Data& data);
+    void Free_Chunk(uint32_t sound);
+    int Free_Mixer_Channel();
+    int Mixer_Volume(const Channel_State& channel);
+    void End_Finished_Channels();
+
+    bool video_open = false;
+    SDL_Window* window = nullptr;
+    void* gl_context = nullptr;
+    std::unique_ptr<Gl_Renderer> renderer;
+    bool in_scene = false;
+
+    // Input gathered from events, waiting for the next frame.
+    int pending_key = 0;
+    std::deque<char16_t> pending_chars;
+    std::vector<bool> pending_focus; // true: gained, false: lost
+    float pending_mouse_x = 0, pending_mouse_y = 0;
+    bool close_pending = false;
+    // Input of the frame.
+    int key = 0;
+    char16_t character = 0;
+    float mouse_x = 0, mouse_y = 0;
+
+    float delta = 0;
+    int fps = 0;
+    int frames_this_second = 0;
+    Clock::time_point last_frame, second_start;
+
+    bool sound_open = false;
+    std::map<uint32_t, Mix_Chunk*> chunks;           // by effect or stream handle
+    std::vector<HCHANNEL> mixer_channels;            // the channel handle each mixer channel plays, or 0
+    std::map<HCHANNEL, int> mixer_channel_of;        // the mixer channel of each channel handle that has one
+    std::vector<HCHANNEL> unplayable;                // started while the mixer could not play them
+};
+
+// The live desktop engine, or null when none exists.
+Desktop_Engine* Desktop();

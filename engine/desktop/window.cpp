@@ -1,0 +1,78 @@
+// The window services of the desktop engine, on SDL's window calls.
+#include "engine/desktop/desktop.h"
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace {
+
+// The engine's own window when hwnd is it, else null.
+SDL_Window* Own_Window(void* hwnd)
+{
+    Desktop_Engine* engine = Desktop();
+    return hwnd && engine && engine->Window() == hwnd ? engine->Window() : nullptr;
+}
+
+} // namespace
+
+// The desktop of the display that shows the window (the first display when
+// there is no window yet); the picture's size when there is no display at all.
+void Platform_Get_Display_Size(int* width, int* height)
+{
+    SDL_DisplayMode mode = {};
+    mode.w = 1024;
+    mode.h = 768;
+    Desktop_Engine* engine = Desktop();
+    if (engine) {
+        mode.w = engine->System_GetState(HGE_SCREENWIDTH);
+        mode.h = engine->System_GetState(HGE_SCREENHEIGHT);
+    }
+    SDL_Window* window = engine ? engine->Window() : nullptr;
+    if (window) {
+        SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_GetDesktopDisplayMode(0, &mode);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (width) *width = mode.w;
+    if (height) *height = mode.h;
+}
+
+void Platform_Move_Window(void* hwnd, int x, int y)
+{
+    if (SDL_Window* window = Own_Window(hwnd)) SDL_SetWindowPosition(window, x, y);
+}
+
+bool Platform_Is_Window_Maximized(void* hwnd)
+{
+    SDL_Window* window = Own_Window(hwnd);
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED);
+}
+
+void Platform_Restore_Window(void* hwnd)
+{
+    if (SDL_Window* window = Own_Window(hwnd)) SDL_RestoreWindow(window);
+}
+
+void Platform_Raise_Window(void* hwnd)
+{
+    SDL_Window* window = Own_Window(hwnd);
+    if (!window) return;
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+}
+
+void Platform_Show_Warning(void* hwnd, const char* text, const char* caption)
+{
+    if (!text) text = "";
+    if (!caption) caption = "";
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, Own_Window(hwnd)) != 0)
+        fprintf(stderr, "%s: %s\n", caption, text);
+}
+
+void Platform_Close_Window(void* hwnd)
+{
+    if (Own_Window(hwnd)) Desktop()->Request_Close();
+}

@@ -1,0 +1,215 @@
+// The records of a location: its interactive objects, the items they need, the hotspots that open
+// sub-scenes, and its dialogue box.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine_helpers/hgeAnimation.h"
+#include "engine_helpers/hgeFont.h"
+#include "engine_helpers/hgeParticleSystem.h"
+#include "engine_helpers/hgeRect.h"
+#include "engine_helpers/hgeSprite.h"
+
+// The kind of one stage of a location's script.
+enum E_Stage_Type
+{
+    STAGE_NONE = -1,
+    STAGE_DIALOGUE = 0,
+    STAGE_CLICK_ZONE = 1,
+    STAGE_EXPLORATION = 2,
+    STAGE_CLICK_TASK = 3,
+    STAGE_AUTO_LEAVE = 4,
+    STAGE_TO_EXIT = 5,
+    STAGE_VIDEO = 6,
+};
+
+const int STAGE_COUNT = 10;
+const int NAME_SIZE = 100;
+
+// An item that an object needs.
+struct Cls_Object_Use
+{
+    std::unique_ptr<hgeSprite> missing_item_sprite;
+    std::unique_ptr<hgeSprite> item_sprite;
+    std::unique_ptr<hgeSprite> slot_disc_sprite;
+    float ring_x = 0, ring_y = 0;
+    float item_x = 0, item_y = 0;
+    std::unique_ptr<hgeSprite> scene_picture;
+    float scene_x = 0, scene_y = 0;
+    float pick_x = 0, pick_y = 0, pick_width = 0, pick_height = 0; // the pick-up zone
+    hgeRect pick_zone;
+    hgeRect drag_zone;
+    hgeRect slot_zone;
+    bool in_hand = false;
+    bool done = false;
+    bool restored = false;
+    bool hotspot_bound = false;
+    int bound_hotspot = 0;
+    bool returning = false;
+    bool obtained = false;
+    float texture_x = 0, texture_y = 0, texture_width = 0, texture_height = 0;
+    bool dependent = false;
+    int dependency = 0;
+    bool in_ring = false;
+    bool elsewhere = false;
+    int item_location = 0;
+    bool picked_up = false;
+    char name[NAME_SIZE] = {};
+    char16_t wide_name[NAME_SIZE] = {};
+};
+
+// An object of the location that takes items and may open a hotspot when it completes.
+struct Cls_Location_Object
+{
+    std::unique_ptr<hgeSprite> icon_sprite;
+    std::unique_ptr<hgeAnimation> animation;
+    float animation_clock = 0;
+    bool timed_animation = false;
+    bool fade_in_done = false;
+    bool pulse = false;
+    float frame_count = 0, frame_rate = 0;
+    float atlas_x = 0, atlas_y = 0, frame_width = 0, frame_height = 0;
+    float ping_pong_bit = 0, loop_bit = 0;
+    float centre_x = 0, centre_y = 0;
+    float radius = 0;
+    float left_extent = 0, top_extent = 0, right_extent = 0, bottom_extent = 0;
+    hgeRect zone;
+    bool armed = false;
+    bool activated = false;
+    bool done = false;
+    std::unique_ptr<Cls_Object_Use[]> uses;
+    int use_count = 0;
+    float animation_x = 0, animation_y = 0;
+    float completion_timer = 0;
+    bool first_activation = false;
+    bool arms_hotspot = false;
+    bool auto_open = false;
+    int hotspot_to_arm = 0;
+    bool task_count = false;
+    bool dependent = false;
+    int dependency = 0;
+    bool stage_advance = false;
+    // Chapter 4's first object: the stage advances once the counter reaches the threshold.
+    float stage_advance_counter = 0;
+    int stage_advance_threshold = 0;
+    bool early_arm = false;
+    std::unique_ptr<hgeFont> tooltip_font;
+    hgeQuad tooltip_quad = {};
+    bool restored_done = false;
+    char name[NAME_SIZE] = {};
+    char16_t wide_name[NAME_SIZE] = {};
+};
+
+const int HOTSPOT_SPARKLE_COUNT = 25;
+
+// A spot of the location that opens a sub-scene.
+struct Cls_Hotspot
+{
+    hgeRect zone;
+    hgeRect second_zone;
+    float x = 0, y = 0, width = 0, height = 0;
+    float left_inset = 0, right_inset = 0, top_inset = 0, bottom_inset = 0;
+    int owner_object = 0;
+    int given_use = 0;
+    int owner_location = 0;
+    bool available = false, solved = false, spare = false, opened = false;
+    float atlas_x = 0, atlas_y = 0;
+    bool hidden_object = false;
+    bool not_armed_by_object = false;
+    bool next_exploration = false;
+    char name[NAME_SIZE] = {};
+    char16_t wide_name[NAME_SIZE] = {};
+    bool solved_before = false; // never made available again by its owner object
+    std::unique_ptr<hgeParticleSystem> sparkles[HOTSPOT_SPARKLE_COUNT];
+    bool has_sparkles = false;
+    bool sparkle_shown = false;
+    float emitter_x = 0, emitter_y = 0; // where the sparkles fire when the hotspot is armed
+};
+
+// An item of a location's click task.
+struct Cls_Click_Task_Item
+{
+    float x = 0, y = 0, width = 0, height = 0;
+    float left_inset = 0, right_inset = 0, top_inset = 0, bottom_inset = 0;
+    hgeRect hit_rect;
+    bool collected = false; // gathered into the click-task panel
+};
+
+// The panel of a location's click task.
+struct Cls_Click_Task_Panel
+{
+    bool active = false;
+    int items_to_find = 0;
+    bool finished = false;
+};
+
+const int EXIT_SPARKLE_COUNT = 20;
+
+// A sparkle that bursts now and then inside an exit zone.
+struct Cls_Exit_Sparkle
+{
+    std::unique_ptr<hgeSprite> sprite;
+    std::unique_ptr<hgeParticleSystem> system;
+    float countdown = 0; // runs only during a burst
+};
+
+// The exits of a location: up to two zones and the back strip that lead to other locations.
+struct Cls_Location_Exits
+{
+    bool enabled = false;
+    hgeRect zone_1;
+    int sparkle_count = 0;
+    Cls_Exit_Sparkle zone_1_sparkles[EXIT_SPARKLE_COUNT];
+    Cls_Exit_Sparkle zone_2_sparkles[EXIT_SPARKLE_COUNT];
+    float burst_timer_1 = 7.0f, burst_timer_2 = 14.0f;
+    hgeRect zone_2;
+    hgeRect back_strip;
+    float cursor_angle = 0; // of the exit-arrow cursor while the mouse is over an exit
+};
+
+const int DIALOGUE_BLOCK_COUNT = 20;
+const int DIALOGUE_LINE_COUNT = 6;
+
+// One page of a dialogue box.
+struct Cls_Dialogue_Block
+{
+    char narrow_lines[DIALOGUE_LINE_COUNT][NAME_SIZE] = {};
+    char16_t wide_lines[DIALOGUE_LINE_COUNT][NAME_SIZE] = {};
+    float line_widths[DIALOGUE_LINE_COUNT] = {};
+    int revealed_lines = 0;
+    bool revealed = false;
+    int line_count = 0;
+    bool ends_dialogue = false;
+    bool framed = false;
+    bool close_up = false;
+};
+
+// The dialogue box of a location: pages of text drawn framed as a speech bubble or plain.
+struct Cls_Dialogue_Box
+{
+    std::unique_ptr<hgeSprite> continue_sprite;
+    std::unique_ptr<hgeSprite> continue_hover_sprite;
+    hgeRect continue_rect;
+    // Its colour is the box colour: every other part of the box takes its alpha from it.
+    std::unique_ptr<hgeSprite> corner_sprite;
+    std::unique_ptr<hgeSprite> tail_sprite;
+    float tail_offset = 0;
+    std::unique_ptr<hgeSprite> horizontal_edge_sprite;
+    std::unique_ptr<hgeSprite> vertical_edge_sprite;
+    hgeQuad bubble_quad = {};
+    bool shown = false;
+    bool fully_shown = false;
+    float plain_x = 0, plain_y = 0;
+    float bubble_x = 0, bubble_y = 0;
+    Cls_Dialogue_Block blocks[DIALOGUE_BLOCK_COUNT];
+    int current_block = 0;
+    bool closing = false;
+    int block_count = 0;
+
+    uint32_t Colour() const { return corner_sprite ? corner_sprite->GetColor() : 0; }
+    void Set_Colour(uint32_t colour);
+    Cls_Dialogue_Block& Current_Block() { return blocks[current_block]; }
+    // Moves to the next block; the index never passes the last block.
+    void Next_Block();
+};

@@ -1,0 +1,264 @@
+// The frame loop: input from SDL events, focus and close, the frame timer.
+#include "tests/desktop/desktop_test.h"
+
+#include "platform/window.h"
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// Frames before the test's events, so that the events of the window's own
+// appearance (pointer entering, focus) have arrived.
+const int settle_frames = 5;
+
+struct Frame_Read
+{
+    int key = 0, ch = 0;
+    char16_t wch = 0;
+    float x = 0, y = 0;
+    bool operator==(const Frame_Read& o) const
+    {
+        return key == o.key && ch == o.ch && wch == o.wch && x == o.x && y == o.y;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Frame_Read& r)
+{
+    return out << "{key " << r.key << ", ch " << r.ch << ", wch " << int(r.wch) << ", at " << r.x << "," << r.y
+               << "}";
+}
+
+SDL_Event Key_Down(SDL_Keycode code)
+{
+    SDL_Event event = {};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = code;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+    return event;
+}
+
+SDL_Event Text(const char* utf8)
+{
+    SDL_Event event = {};
+    event.type = SDL_TEXTINPUT;
+    snprintf(event.text.text, sizeof event.text.text, "%s", utf8);
+    return event;
+}
+
+SDL_Event Button_Down(Uint8 button, int x, int y)
+{
+    SDL_Event event = {};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = button;
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
+SDL_Event Window_Event(SDL_WindowEventID id)
+{
+    SDL_Event event = {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = id;
+    return event;
+}
+
+class Frame_Loop : public Desktop_Test
+{
+protected:
+    // Runs the loop; the events go in at the end of the settling frames, and
+    // what the frames after them read is returned.
+    std::vector<Frame_Read> Frames_After(const std::vector<SDL_Event>& events, int frames)
+    {
+        std::vector<Frame_Read> reads;
+        Run_Frames(settle_frames + frames, [&](int frame) {
+            if (frame == settle_frames - 1)
+                for (const SDL_Event& event : events) Push(event);
+            if (frame < settle_frames) return;
+            Frame_Read read;
+            read.key = hge->Input_GetKey();
+            read.ch = hge->Input_GetChar();
+            read.wch = hge->Input_GetCharW();
+            hge->Input_GetMousePos(&read.x, &read.y);
+            EXPECT_EQ(hge->Input_GetKey(), read.key) << "the key is the same for every read in a frame";
+            reads.push_back(read);
+        });
+        return reads;
+    }
+};
+
+TEST_F(Frame_Loop, ClickIsTheFrameKeyAtItsPlaceForOneFrame)
+{
+    std::vector<Frame_Read> reads = Frames_After({Button_Down(SDL_BUTTON_LEFT, 200, 300)}, 2);
+    EXPECT_EQ(reads, (std::vector<Frame_Read>{{HGEK_LBUTTON, 0, 0, 200, 300}, {0, 0, 0, 200, 300}}));
+    EXPECT_EQ(hge->Input_GetKey(), 0) << "no key outside the loop";
+}
+
+TEST_F(Frame_Loop, KeysArriveAsTheirCodesAndTheLastOfAFrameCounts)
+{
+    struct Case
+    {
+        std::vector<SDL_Event> events;
+        int key;
+    };
+    const Case cases[] = {
+        {{Key_Down(SDLK_ESCAPE)}, HGEK_ESCAPE},
+        {{Key_Down(SDLK_BACKSPACE)}, HGEK_BACKSPACE},
+        {{Key_Down(SDLK_RETURN)}, HGEK_ENTER},
+        {{Key_Down(SDLK_F1)}, HGEK_F1},
+        {{Key_Down(SDLK_q)}, 'Q'},
+        {{Key_Down(SDLK_7)}, '7'},
+        {{Button_Down(SDL_BUTTON_RIGHT, 5, 5)}, HGEK_RBUTTON},
+        {{Key_Down(SDLK_ESCAPE), Button_Down(SDL_BUTTON_LEFT, 5, 5)}, HGEK_LBUTTON},
+        {{Key_Down(SDLK_UNKNOWN)}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<Frame_Read> reads = Frames_After(c.events, 2);
+        ASSERT_EQ(reads.size(), 2u);
+        EXPECT_EQ(reads[0].key, c.key);
+        EXPECT_EQ(reads[1].key, 0);
+    }
+}
+
+TEST_F(Frame_Loop, TypedTextComesOneCharacterAFrameEachWithAKey)
+{
+    std::vector<Frame_Read> reads =
+        Frames_After({Key_Down(SDLK_BACKSPACE), Key_Down(SDLK_a), Text("a"), Text("B\xC3\xA9")}, 4);
+    ASSERT_EQ(reads.size(), 4u);
+    EXPECT_EQ(reads[0], (Frame_Read{'A', 'a', u'a', reads[0].x, reads[0].y}));
+    EXPECT_EQ(reads[1], (Frame_Read{'B', 'B', u'B', reads[0].x, reads[0].y}));
+    EXPECT_EQ(reads[2], (Frame_Read{0xE5, 0, u'\u00e9', reads[0].x, reads[0].y}));
+    EXPECT_EQ(reads[3], (Frame_Read{0, 0, 0, reads[0].x, reads[0].y}));
+}
+
+struct Calls
+{
+    std::vector<std::string> seen;
+    bool allow_close = false;
+};
+Calls calls;
+
+TEST_F(Frame_Loop, FocusChangesRunTheirCallbacksInOrderBeforeTheFrame)
+{
+    calls = Calls();
+    hge->System_SetState(HGE_FOCUSLOSTFUNC, []() {
+        calls.seen.push_back("lost");
+        return false;
+    });
+    hge->System_SetState(HGE_FOCUSGAINFUNC, []() {
+        calls.seen.push_back("gained");
+        return false;
+    });
+    Run_Frames(settle_frames + 2, [&](int frame) {
+        if (frame == settle_frames - 1) {
+            calls.seen.clear();
+            Push(Window_Event(SDL_WINDOWEVENT_FOCUS_LOST));
+            Push(Window_Event(SDL_WINDOWEVENT_FOCUS_GAINED));
+        }
+        if (frame >= settle_frames) calls.seen.push_back("frame");
+    });
+    EXPECT_EQ(calls.seen, (std::vector<std::string>{"lost", "gained", "frame", "frame"}));
+}
+
+TEST_F(Frame_Loop, CloseRunsTheExitCallbackWhichDecidesWhetherTheLoopEnds)
+{
+    calls = Calls();
+    hge->System_SetState(HGE_EXITFUNC, []() {
+        calls.seen.push_back("exit");
+        return calls.allow_close;
+    });
+    int frames = 0;
+    Run_Frames(settle_frames + 3, [&](int frame) {
+        ++frames;
+        if (frame == settle_frames - 1) Push(Window_Event(SDL_WINDOWEVENT_CLOSE));
+    });
+    EXPECT_EQ(calls.seen, (std::vector<std::string>{"exit"})) << "refused: the loop goes on";
+    EXPECT_EQ(frames, settle_frames + 3);
+
+    calls.allow_close = true;
+    frames = 0;
+    Run_Frames(100, [&](int frame) {
+        ++frames;
+        if (frame == 1) Platform_Close_Window(hge->System_GetState(HGE_HWND));
+    });
+    EXPECT_EQ(calls.seen, (std::vector<std::string>{"exit", "exit"}));
+    EXPECT_EQ(frames, 2) << "an allowed close ends the loop before the next frame";
+
+    frames = 0;
+    Run_Frames(100, [&](int frame) {
+        ++frames;
+        if (frame == 1) Platform_Close_Window(nullptr);
+        if (frame == 2) {
+            SDL_Event quit = {};
+            quit.type = SDL_QUIT;
+            Push(quit);
+        }
+    });
+    EXPECT_EQ(frames, 3) << "a close of no window does nothing; a quit event closes";
+}
+
+TEST_F(Frame_Loop, ScenesInsideTheFrameKeepTheirEventsForTheNextFrame)
+{
+    std::vector<int> keys;
+    Run_Frames(settle_frames + 2, [&](int frame) {
+        if (frame < settle_frames) return;
+        keys.push_back(hge->Input_GetKey());
+        if (frame != settle_frames) return;
+        Push(Key_Down(SDLK_SPACE));
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(hge->Gfx_BeginScene());
+            hge->Gfx_Clear(0xFF000000 | uint32_t(i * 40));
+            hge->Gfx_EndScene();
+        }
+        keys.push_back(hge->Input_GetKey());
+    });
+    EXPECT_EQ(keys, (std::vector<int>{0, 0, HGEK_SPACE}));
+}
+
+TEST_F(Frame_Loop, DeltaIsTheRealTimeCappedAndFpsWaitsForAWholeSecond)
+{
+    std::vector<float> deltas;
+    std::vector<int> fps;
+    Run_Frames(3, [&](int frame) {
+        deltas.push_back(hge->Timer_GetDelta());
+        fps.push_back(hge->Timer_GetFPS());
+        EXPECT_EQ(hge->Timer_GetDelta(), deltas.back()) << "the same for every read in a frame";
+        if (frame == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+    });
+    ASSERT_EQ(deltas.size(), 3u);
+    EXPECT_FLOAT_EQ(deltas[0], 0.01f) << "the first frame reports one frame's time";
+    EXPECT_EQ(deltas[1], 0.1f) << "a stall is capped";
+    EXPECT_GT(deltas[2], 0.0f);
+    EXPECT_LE(deltas[2], 0.1f);
+    EXPECT_EQ(fps, (std::vector<int>{0, 1, 1})) << "one frame started in the first second";
+}
+
+TEST_F(Frame_Loop, MouseSetByTheProgramMovesThePointer)
+{
+    hge->Input_SetMousePos(300, 400);
+    float x = 0, y = 0;
+    hge->Input_GetMousePos(&x, &y);
+    EXPECT_EQ(x, 300);
+    EXPECT_EQ(y, 400);
+    Run_Frames(5);
+    hge->Input_GetMousePos(&x, &y);
+    EXPECT_EQ(x, 300) << "the pointer's own motion reports the same place";
+    EXPECT_EQ(y, 400);
+    int pointer_x = 0, pointer_y = 0, window_x = 0, window_y = 0;
+    SDL_GetGlobalMouseState(&pointer_x, &pointer_y);
+    SDL_GetWindowPosition(engine->Window(), &window_x, &window_y);
+    EXPECT_EQ(pointer_x - window_x, 300);
+    EXPECT_EQ(pointer_y - window_y, 400);
+}
+
+TEST_F(Frame_Loop, StartNeedsAFrameCallback)
+{
+    hge->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
+    EXPECT_FALSE(hge->System_Start());
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+// What the OpenGL renderer puts on the screen, read back pixel by pixel.
+#include "tests/desktop/desktop_test.h"
+
+#include "engine/desktop/renderer.h"
+#include "tests/fixtures/images.h"
+
+namespace {
+
+using Render = Desktop_Test;
+
+TEST_F(Render, EachBlendModeOverAKnownBackground)
+{
+    struct Case
+    {
+        const char* what;
+        uint32_t background, texel; // texel 0: an untextured quad
+        uint32_t color;
+        int blend;
+        uint32_t expected;
+    };
+    const int add_blend = BLEND_COLORADD | BLEND_ALPHABLEND, multiply_blend = BLEND_COLORMUL | BLEND_ALPHABLEND;
+    const int add_add = BLEND_COLORADD | BLEND_ALPHAADD, multiply_add = BLEND_COLORMUL | BLEND_ALPHAADD;
+    const Case cases[] = {
+        {"colour-add, black: the texture unchanged", 0xFF202020, 0xFF4080C0, 0xFF000000, add_blend, 0xFF4080C0},
+        {"colour-add, half alpha: half the texture over black", 0xFF000000, 0xFF4080C0, 0x80000000, add_blend,
+         0xFF204060},
+        {"colour-add saturates", 0xFF000000, 0xFF808080, 0xFFC04010, add_blend, 0xFFFFC090},
+        {"untextured black is black", 0xFFFFFFFF, 0, 0xFF000000, add_blend, 0xFF000000},
+        {"untextured translucent white", 0xFF000000, 0, 0x5FFFFFFF, add_blend, 0xFF5F5F5F},
+        {"multiply: texture times colour", 0xFF000000, 0xFF5A5A5A, 0xFFFF0000, multiply_blend, 0xFF5A0000},
+        {"multiply: the texture's alpha blends", 0xFF000000, 0x80FFFFFF, 0xFFFFFFFF, multiply_blend, 0xFF808080},
+        {"multiply, additive blending adds", 0xFF101010, 0xFF204060, 0xFFFFFFFF, multiply_add, 0xFF305070},
+        {"colour-add, additive blending adds", 0xFF404040, 0xFF202020, 0xFF101010, add_add, 0xFF707070},
+        {"additive blending weighs by alpha", 0xFF404040, 0xFF808080, 0x80FFFFFF, multiply_add, 0xFF808080},
+    };
+    std::vector<HTEXTURE> textures;
+    for (const Case& c : cases) textures.push_back(c.texel ? Solid_Texture(16, 16, c.texel) : 0);
+    const float cell = 64;
+    Picture picture = Draw([&]() {
+        hge->Gfx_Clear(0xFF000000);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            hgeQuad background = Quad(cell * float(i), 0, cell, cell, 0, cases[i].background, BLEND_DEFAULT);
+            hgeQuad test = Quad(cell * float(i) + 8, 8, cell - 16, cell - 16, textures[i], cases[i].color, cases[i].blend);
+            hge->Gfx_RenderQuad(&background);
+            hge->Gfx_RenderQuad(&test);
+        }
+    });
+    ASSERT_EQ(picture.width, 1024);
+    ASSERT_EQ(picture.height, 768);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        int x = int(cell) * int(i);
+        EXPECT_TRUE(Color_Near(picture.At(x + 32, 32), cases[i].expected)) << cases[i].what;
+        EXPECT_TRUE(Color_Near(picture.At(x + 2, 2), cases[i].background)) << cases[i].what << ": background";
+    }
+    for (HTEXTURE texture : textures) hge->Texture_Free(texture);
+}
+
+TEST_F(Render, TextureOfAnOddSizeIsDrawnPixelForPixel)
+{
+    const int width = 37, height = 23;
+    ASSERT_TRUE(Write_Png_Pixels(root.Path("odd.png"), width, height, Coordinate_Pattern(width, height)));
+    HTEXTURE texture = hge->Texture_Load("odd.png");
+    ASSERT_NE(texture, 0u);
+    EXPECT_EQ(hge->Texture_GetWidth(texture), width);
+    Picture picture = Draw([&]() {
+        hge->Gfx_Clear(0xFF000000);
+        hgeQuad quad = Quad(100, 50, width, height, texture, 0xFFFFFFFF, BLEND_DEFAULT);
+        hge->Gfx_RenderQuad(&quad);
+    });
+    std::vector<uint32_t> expected = Coordinate_Pattern(width, height);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (!Color_Near(picture.At(100 + x, 50 + y), expected[size_t(y * width + x)], 0)) ++wrong;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(Color_Near(picture.At(99, 50), 0xFF000000, 0));
+    EXPECT_TRUE(Color_Near(picture.At(100 + width, 50 + height - 1), 0xFF000000, 0));
+    hge->Texture_Free(texture);
+}
+
+TEST_F(Render, WrittenTextureShowsItsNewPixelsAndReadOnlyLocksChangeNothing)
+{
+    HTEXTURE texture = Solid_Texture(8, 8, 0xFF0000FF);
+    auto draw_at = [&](float x) {
+        hgeQuad quad = Quad(x, 0, 8, 8, texture, 0xFFFFFFFF, BLEND_DEFAULT);
+        hge->Gfx_RenderQuad(&quad);
+    };
+    Picture picture = Draw([&]() {
+        draw_at(0);
+        uint32_t* pixels = hge->Texture_Lock(texture, false, 0, 0, 8, 8);
+        for (int i = 0; i < 64; ++i) pixels[i] = 0xFF00FF00;
+        hge->Texture_Unlock(texture);
+        draw_at(20);
+    });
+    EXPECT_TRUE(Color_Near(picture.At(4, 4), 0xFF0000FF, 0)) << "quads drawn before the lock keep the old pixels";
+    EXPECT_TRUE(Color_Near(picture.At(24, 4), 0xFF00FF00, 0));
+
+    uint32_t* pixels = hge->Texture_Lock(texture, true);
+    pixels[0] = 0xFFFF0000; // written through a read-only lock: never uploaded
+    hge->Texture_Unlock(texture);
+    picture = Draw([&]() { draw_at(0); });
+    EXPECT_TRUE(Color_Near(picture.At(0, 0), 0xFF00FF00, 0));
+    hge->Texture_Free(texture);
+}
+
+TEST_F(Render, LinesAreOnePixelWide)
+{
+    Picture picture = Draw([&]() {
+        hge->Gfx_Clear(0xFF000000);
+        hge->Gfx_RenderLine(10, 100, 60, 100, 0xFFFFFFFF);
+        hge->Gfx_RenderLine(200, 10, 200, 50, 0xFF00FF00);
+    });
+    for (int x = 10; x < 60; ++x) {
+        EXPECT_TRUE(Color_Near(picture.At(x, 100), 0xFFFFFFFF, 0)) << x;
+        EXPECT_TRUE(Color_Near(picture.At(x, 99), 0xFF000000, 0)) << x;
+        EXPECT_TRUE(Color_Near(picture.At(x, 101), 0xFF000000, 0)) << x;
+    }
+    for (int y = 10; y < 50; ++y) {
+        EXPECT_TRUE(Color_Near(picture.At(200, y), 0xFF00FF00, 0)) << y;
+        EXPECT_TRUE(Color_Near(picture.At(199, y), 0xFF000000, 0)) << y;
+        EXPECT_TRUE(Color_Near(picture.At(201, y), 0xFF000000, 0)) << y;
+    }
+}
+
+TEST_F(Render, DrawCallsAreTheRunsOfTextureAndBlendModeNotTheQuads)
+{
+    HTEXTURE a = Solid_Texture(4, 4, 0xFFFF0000), b = Solid_Texture(4, 4, 0xFF00FF00);
+    struct Run
+    {
+        HTEXTURE texture;
+        int blend;
+        int quads;
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Run> runs;
+        int draw_calls;
+    };
+    const Case cases[] = {
+        {"one texture", {{a, BLEND_DEFAULT, 500}}, 1},
+        {"texture changes", {{a, BLEND_DEFAULT, 100}, {b, BLEND_DEFAULT, 50}, {a, BLEND_DEFAULT, 3}}, 3},
+        {"blend changes", {{a, BLEND_DEFAULT, 10}, {a, BLEND_COLORADD | BLEND_ALPHABLEND, 10}, {a, 0, 10}}, 3},
+        {"z writes do not split a run", {{a, 2, 10}, {a, 6, 10}}, 1},
+        {"untextured quads are a run of their own", {{a, 2, 10}, {0, 2, 10}, {b, 2, 1}}, 3},
+        {"a run longer than the buffer", {{a, 2, Gl_Renderer::Max_Batch_Quads + 1}}, 2},
+        {"nothing drawn", {}, 0},
+    };
+    for (const Case& c : cases) {
+        Draw([&]() {
+            for (const Run& run : c.runs)
+                for (int i = 0; i < run.quads; ++i) {
+                    hgeQuad quad = Quad(float(i % 100) * 10, 10, 8, 8, run.texture, 0xFFFFFFFF, run.blend);
+                    hge->Gfx_RenderQuad(&quad);
+                }
+        });
+        EXPECT_EQ(engine->Last_Scene_Draw_Calls(), c.draw_calls) << c.what;
+    }
+    hge->Texture_Free(a);
+    hge->Texture_Free(b);
+}
+
+TEST_F(Render, TexturesLoadedBeforeTheWindowAreDrawn)
+{
+    hge->System_Shutdown();
+    HTEXTURE texture = Solid_Texture(4, 4, 0xFF336699);
+    ASSERT_TRUE(hge->System_Initiate());
+    Picture picture = Draw([&]() {
+        hgeQuad quad = Quad(0, 0, 4, 4, texture, 0xFFFFFFFF, BLEND_DEFAULT);
+        hge->Gfx_RenderQuad(&quad);
+    });
+    EXPECT_TRUE(Color_Near(picture.At(1, 1), 0xFF336699, 0));
+    hge->Texture_Free(texture);
+}
+
+TEST_F(Render, FullScreenAndBackAtAnyTime)
+{
+    int width = 0, height = 0;
+    hge->System_SetState(HGE_WINDOWED, false);
+    EXPECT_TRUE(SDL_GetWindowFlags(engine->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_DisplayMode display;
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0);
+    Run_Frames(3);
+    Picture picture = Draw([&]() { hge->Gfx_Clear(0xFF00FF00); });
+    SDL_GL_GetDrawableSize(engine->Window(), &width, &height);
+    EXPECT_EQ(width, display.w);
+    EXPECT_EQ(picture.width, std::min(width, height * 4 / 3));
+    EXPECT_TRUE(Color_Near(picture.At(picture.width / 2, picture.height / 2), 0xFF00FF00, 0));
+
+    hge->System_SetState(HGE_WINDOWED, true);
+    Run_Frames(3);
+    EXPECT_FALSE(SDL_GetWindowFlags(engine->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_GetWindowSize(engine->Window(), &width, &height);
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 768);
+    picture = Draw([&]() { hge->Gfx_Clear(0xFF0000FF); });
+    EXPECT_EQ(picture.width, 1024);
+    EXPECT_TRUE(Color_Near(picture.At(1023, 767), 0xFF0000FF, 0));
+}
+
+TEST_F(Render, ScenesOnlyBetweenBeginAndEnd)
+{
+    EXPECT_FALSE(hge->Gfx_BeginScene(1)) << "no render targets";
+    EXPECT_TRUE(engine->Read_Picture(nullptr, nullptr).empty());
+    hge->Gfx_Clear(0xFFFFFFFF); // outside a scene: nothing happens
+    ASSERT_TRUE(hge->Gfx_BeginScene());
+    EXPECT_FALSE(hge->Gfx_BeginScene());
+    hge->Gfx_EndScene();
+    hge->Gfx_EndScene();
+}
+
+} // namespace

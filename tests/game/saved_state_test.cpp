@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/game/game_test.h"
+
+namespace {
+
+const uint32_t OPAQUE = 0xFF000000;
+const char* const DAMAGED_TEXT = "Profile is damaged, change the player";
+
+// Chapter 1's four locations: location 0 with two objects (two uses, one use) and two hotspots
+// owned by them, location 1 with one object and one hotspot, locations 2 and 3 with one object.
+const char* const location_lines[] = {
+    "<sc>0 2 3 2<kms>2 <ksm0>2<ksm1>1<kob>2<i0ob0>0<i1ob0>0<i0ob1>1<i1ob1>0<end>",
+    "<sc>2<kms>1 <ksm0>1<kob>1<i0ob0>0<i1ob0>0<end>",
+    "<sc>2<kms>1 <ksm0>1<end>",
+    "<sc>2<kms>1 <ksm0>1<end>",
+};
+
+class Saved_State_Test : public Game_Test
+{
+protected:
+    void Write_Locations() const
+    {
+        for (int k = 0; k < 4; ++k) root.Write_File("data/data_lev" + std::to_string(k + 1) + ".txt", location_lines[k]);
+    }
+
+    std::string Profile() const
+    {
+        std::string line;
+        EXPECT_TRUE(Read_Whole_File(paths[0], &line));
+        return line;
+    }
+
+    // What the panel initialisers give the first chapter: ten click-task items in location 0,
+    // five task lines (line 0 the chapter line, lines 1 to 4 linked to pieces 0 to 3) and two
+    // collections of five pieces.
+    static void Set_Up_Panels(Cls_Game& game)
+    {
+        Cls_Location& first = game.locations[0];
+        first.click_task_item_count = 10;
+        first.click_task_items = std::make_unique<Cls_Click_Task_Item[]>(10);
+        first.click_task_panel.items_to_find = 10;
+        game.task_panel.line_count = 5;
+        game.task_panel.lines[0].active = true;
+        for (int t = 1; t < 5; ++t) {
+            game.task_panel.lines[t].linked = true;
+            game.task_panel.lines[t].linked_piece = t - 1;
+        }
+        game.quest_collections.first_piece_count = 5;
+        game.quest_collections.second_piece_count = 5;
+    }
+
+    // A game of the first chapter, fresh, with its panels set up.
+    std::unique_ptr<Cls_Game> Fresh_Game()
+    {
+        Write_Profile("<nm>Tester<ns>0<end>");
+        auto game = Make_Game();
+        Set_Up_Panels(*game);
+        return game;
+    }
+
+    size_t Damaged_Boxes() const
+    {
+        size_t count = 0;
+        for (const Message_Box& box : engine->Message_Boxes())
+            if (box.text == DAMAGED_TEXT && box.caption == "Warning!") ++count;
+        return count;
+    }
+};
+
+// A state that play can reach, spread over every kind of tag.
+void Play_Some(Cls_Game& game)
+{
+    game.location_index = 1;
+    Cls_Location* l = game.locations.get();
+    l[0].stage_index = 3;
+    l[1].stage_index = 1;
+    l[3].stage_index = 10; // the script has run out
+    l[0].click_task_items[0].collected = true;
+    l[0].click_task_items[3].collected = true;
+
+    Cls_Location_Object& opened = l[0].objects[0];
+    opened.first_activation = true;
+    opened.uses[0].done = opened.uses[0].obtained = true;
+    opened.uses[1].obtained = true;
+    l[0].objects[1].uses[0].obtained = true;
+    l[1].objects[0].uses[0].obtained = true;
+    Cls_Location_Object& completed = l[2].objects[0];
+    completed.first_activation = completed.done = true;
+    completed.uses[0].done = completed.uses[0].obtained = true;
+
+    l[0].hotspots[0].solved = l[0].hotspots[0].opened = true;
+    l[1].hotspots[0].available = true;
+
+    game.quest_collections.first_pieces[0].obtained = true;
+    Cls_Task_Line* lines = game.task_panel.lines;
+    lines[0].text_alpha = OPAQUE;
+    lines[1].text_index = 1; // piece 0 is in: its line shows its second text
+    lines[1].text_alpha = OPAQUE;
+    lines[3].text_index = 1; // piece 2 completes with location 2's object
+    lines[3].text_alpha = OPAQUE;
+
+    game.hog_scenes[0].items[0][0].found = true;
+    game.hog_scenes[0].items[0][5].found = true;
+    game.hog_scenes[1].items[1][11].found = true;
+}
+
+TEST_F(Saved_State_Test, ALoadedSaveIsSavedAgainUnchangedWithTheBarItemsBackInOrder)
+{
+    Write_Locations();
+    std::string saved;
+    {
+        auto game = Fresh_Game();
+        Play_Some(*game);
+        game->Save_Profile();
+        saved = Profile();
+    }
+    EXPECT_EQ(saved, "<nm>Tester<ns>0<nl>1<il0>3<il1>1<il2>0<il3>:<l0s>1001000000"
+                     "<l0m0s0>11<l0m0s1>01<l0m1s0>01<l1m0s0>01<l2m0s0>11<l3m0s0>00"
+                     "<l0o0>101<l0o1>000<l1o0>010<pz>10100<qs>01010<qm>1"
+                     "<l0m0>10<l0m1>00<l1m0>00<l2m0>11<l3m0>00<p2>0<z2>00000"
+                     "<hg0>100001000000<hg1>000000000000<hg2>000000000000<hg3>000000000001<end>");
+
+    auto game = Fresh_Game();
+    Write_Profile(saved);
+    game->Load_Profile();
+    EXPECT_FALSE(game_globals.damaged_profile);
+    EXPECT_EQ(game->player_name, "Tester");
+    EXPECT_EQ(game->locations[0].click_task_panel.items_to_find, 8);
+
+    const Cls_Inventory_Bar& bar = game->inventory_bar;
+    ASSERT_EQ(bar.item_count, 3);
+    const int expected_slots[3][3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}};
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE("slot " + std::to_string(n));
+        EXPECT_EQ(bar.slot_location[n], expected_slots[n][0]);
+        EXPECT_EQ(bar.slot_object[n], expected_slots[n][1]);
+        EXPECT_EQ(bar.slot_use[n], expected_slots[n][2]);
+        const Cls_Object_Use& use =
+            game->locations[expected_slots[n][0]].objects[expected_slots[n][1]].uses[expected_slots[n][2]];
+        EXPECT_FALSE(use.done);
+        EXPECT_TRUE(use.in_ring);
+        EXPECT_FLOAT_EQ(use.pick_x, 526.0f + 66.0f * n);
+        EXPECT_FLOAT_EQ(use.pick_y, 733.0f);
+    }
+    EXPECT_TRUE(game->locations[2].objects[0].restored_done);
+    EXPECT_FALSE(game->locations[0].hotspots[0].available) << "a solved hotspot is never armed again";
+
+    game->Save_Profile();
+    EXPECT_EQ(Profile(), saved);
+}
+
+TEST_F(Saved_State_Test, TheSecondPartRestoresItsLinesAndCollection)
+{
+    Write_Locations();
+    std::string saved;
+    {
+        auto game = Fresh_Game();
+        game_globals.second_part = true;
+        game->quest_collections.second_pieces[1].placed = true;
+        game->task_panel.lines[2].text_alpha = OPAQUE; // linked to piece 1
+        game->task_panel.lines[4].text_alpha = OPAQUE;
+        game->Save_Profile();
+        saved = Profile();
+    }
+    EXPECT_NE(saved.find("<p2>1<q2>00101<z2>01000<hg0>"), std::string::npos) << saved;
+
+    auto game = Fresh_Game();
+    Write_Profile(saved);
+    game->Load_Profile();
+    EXPECT_TRUE(game_globals.second_part);
+    EXPECT_EQ(game->quest_collections.second_placed_count, 1);
+    EXPECT_TRUE(game->task_panel.lines[2].done);
+    EXPECT_EQ(game->task_panel.lines[4].text_alpha, OPAQUE);
+    game->Save_Profile();
+    EXPECT_EQ(Profile(), saved);
+}
+
+struct Damage_Case
+{
+    const char* line;
+    bool damaged;
+};
+
+TEST_F(Saved_State_Test, ATagNameOfTenCharactersOrAValueCutByTheEndDamagesTheProfile)
+{
+    Write_Locations();
+    const Damage_Case cases[] = {
+        {"<nm>Tester<ns>0<abcdefghij>1<il0>2<end>", true},
+        {"<nm>Tester<ns>0<abcdefghi>1<il0>2<end>", false}, // nine characters: skipped
+        {"<nm>Tester<ns>0<il0>2", true},
+        {"<nm>Tester<ns>0<il0>2<p2>0", false}, // the second-part flag may end the text
+        {"<nm>Tester", false},
+    };
+    for (const Damage_Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        size_t boxes = Damaged_Boxes();
+        Write_Profile(c.line);
+        auto game = Make_Game();
+        EXPECT_EQ(game_globals.damaged_profile, c.damaged);
+        EXPECT_EQ(Damaged_Boxes(), boxes + (c.damaged ? 1 : 0));
+        EXPECT_EQ(game->player_name, "Tester");
+        // What was read before the damage stays.
+        const std::string line = c.line;
+        if (line.find("<il0>2") < line.find("<abcdefghij>")) {
+            EXPECT_EQ(game->locations[0].stage_index, 2);
+        }
+    }
+}
+
+TEST_F(Saved_State_Test, AProfileThatCannotBeOpenedShowsItsBoxAndStartsFresh)
+{
+    auto game = Make_Game();
+    ASSERT_FALSE(engine->Message_Boxes().empty());
+    EXPECT_EQ(engine->Message_Boxes().back().text, "file_name");
+    EXPECT_EQ(engine->Message_Boxes().back().caption, "Warning!");
+    EXPECT_FALSE(game_globals.damaged_profile);
+}
+
+TEST_F(Saved_State_Test, AChapterEndWritesOnlyTheNameAndTheNextChapter)
+{
+    Write_Locations();
+    auto game = Fresh_Game();
+    Play_Some(*game);
+    game->chapter_index = 1;
+    game->Save_Profile_Header();
+    EXPECT_EQ(Profile(), "<nm>Tester<ns>1<end>");
+}
+
+TEST_F(Saved_State_Test, OnlyChaptersWithTwoHiddenObjectScenesSaveTheSecondSlot)
+{
+    for (int chapter = 0; chapter < 8; ++chapter) {
+        SCOPED_TRACE("chapter index " + std::to_string(chapter));
+        Write_Profile("<nm>Tester<ns>" + std::to_string(chapter) + "<end>");
+        auto game = Make_Game();
+        game->Save_Profile();
+        std::string line = Profile();
+        bool two_slots = chapter == 0 || chapter == 2 || chapter == 3 || chapter == 7;
+        EXPECT_NE(line.find("<hg0>000000000000<hg1>000000000000"), std::string::npos);
+        EXPECT_EQ(line.find("<hg2>000000000000<hg3>000000000000<end>") != std::string::npos, two_slots);
+        EXPECT_EQ(line.find("<nw>"), std::string::npos);
+    }
+}
+
+TEST_F(Saved_State_Test, HandEditedIndexesBeyondTheRecordsAndLongNamesAreIgnored)
+{
+    Write_Locations();
+    // Location 0's script is ten dialogues whose blocks never end a dialogue.
+    root.Write_File("data/data_lev1.txt", "<sc>0000000000<kms>1 <ksm0>1<kob>1<i0ob0>0<i1ob0>0<end>");
+    const std::string long_name(300, 'x');
+    Write_Profile("<nm>" + long_name + "<ns>0<nl>9<il9>3<il0>:<il1>z<l0m9s0>11<l0m0s9>11<l9m0s0>11<l0m9>11"
+                  "<l0o9>111<l9o0>111<l0s>1111111111111111<hg7>111<hg0>11111111111111111111"
+                  "<pz>1111111111111111<qs>1111111111111111<q2>1111111111111111<end>");
+    auto game = Make_Game();
+    EXPECT_FALSE(game_globals.damaged_profile);
+    EXPECT_EQ(game->player_name, long_name.substr(0, 99));
+    EXPECT_EQ(game->location_index, 0);
+    EXPECT_EQ(game->locations[0].stage_index, 10);
+    EXPECT_EQ(game->locations[1].stage_index, 0);
+    EXPECT_EQ(game->locations[0].dialogue_box.current_block, DIALOGUE_BLOCK_COUNT - 1);
+    EXPECT_FALSE(game->locations[0].objects[0].uses[0].done);
+    EXPECT_FALSE(game->locations[0].hotspots[0].solved);
+    EXPECT_EQ(game->inventory_bar.item_count, 0);
+    for (const Cls_Hog_Item& item : game->hog_scenes[0].items[0]) EXPECT_TRUE(item.found);
+}
+
+TEST_F(Saved_State_Test, AFullBarKeepsFurtherRestoredItemsOutOfIt)
+{
+    root.Write_File("data/data_lev1.txt", "<sc>2<kms>1 <ksm0>11<end>");
+    std::string line = "<nm>Tester<ns>0";
+    for (int s = 0; s < 11; ++s) line += "<l0m0s" + std::string(1, static_cast<char>('0' + s)) + ">01";
+    Write_Profile(line + "<end>");
+    auto game = Make_Game();
+    EXPECT_FALSE(game_globals.damaged_profile);
+    EXPECT_EQ(game->inventory_bar.item_count, INVENTORY_SLOT_COUNT);
+    EXPECT_EQ(game->inventory_bar.slot_use[9], 9);
+    const Cls_Object_Use& eleventh = game->locations[0].objects[0].uses[10];
+    EXPECT_TRUE(eleventh.obtained);
+    EXPECT_FLOAT_EQ(eleventh.pick_x, 0.0f) << "the item stays where it was";
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "tests/game/game_test.h"
+
+namespace {
+
+const int FADE_FRAMES = 32; // a fade of 8 alpha units a frame ends on its 32nd update
+
+class Update_Test : public Game_Test
+{
+protected:
+    // A chapter-1 game whose first location holds the line.
+    std::unique_ptr<Cls_Game> Make_Chapter(const std::string& line)
+    {
+        Write_Profile("<nm>Tester<ns>0<end>");
+        root.Write_File("data/data_lev1.txt", line);
+        return Make_Game();
+    }
+
+    bool Update(Cls_Game& game, const Frame_Input& input = Frame_Input())
+    {
+        engine->Set_Current_Input(input);
+        bool finished = false, fullscreen = false;
+        int music = 50, effects = 50;
+        return game.Update(finished, music, effects, fullscreen);
+    }
+
+    // Runs the updates of the opening fade-in.
+    void Fade_In(Cls_Game& game)
+    {
+        for (int i = 0; i < FADE_FRAMES; ++i) Update(game);
+        ASSERT_FALSE(game.locations[game.location_index].fading_in);
+    }
+};
+
+TEST_F(Update_Test, TheInputConsumedFlagIsClearAfterEveryUnpausedUpdateFadingOrNot)
+{
+    auto game = Make_Chapter("<sc>2<end>");
+    for (int i = 0; i < FADE_FRAMES + 5; ++i) {
+        game_globals.input_consumed = true;
+        EXPECT_FALSE(Update(*game, Click_At(700, 300)));
+        EXPECT_FALSE(game_globals.input_consumed) << "update " << i;
+    }
+}
+
+TEST_F(Update_Test, AClickTakenEarlierInTheFrameIsNotSeenByTheLaterComponents)
+{
+    // The mouse position the components test is the one read by the previous update.
+    for (bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "taken" : "free");
+        auto game = Make_Chapter("<sc>12<end>");
+        Fade_In(*game);
+        Update(*game, Mouse_At(100, 400));
+        game_globals.input_consumed = taken;
+        Update(*game, Click_At(100, 400));
+        EXPECT_EQ(game->locations[0].stage_index, taken ? 0 : 1) << "the click zone";
+
+        auto explored = Make_Chapter("<sc>2<end>");
+        Fade_In(*explored);
+        Update(*explored, Mouse_At(700, 300));
+        game_globals.input_consumed = taken;
+        Update(*explored, Click_At(700, 300));
+        EXPECT_EQ(explored->locations[0].fading_out, !taken) << "the exit";
+    }
+}
+
+TEST_F(Update_Test, NoComponentSeesAClickWhileTheLocationFades)
+{
+    auto game = Make_Chapter("<sc>12<end>");
+    Update(*game, Mouse_At(100, 400));
+    for (int i = 0; i < FADE_FRAMES - 2; ++i) Update(*game, Click_At(100, 400));
+    EXPECT_TRUE(game->locations[0].fading_in);
+    EXPECT_EQ(game->locations[0].stage_index, 0);
+}
+
+TEST_F(Update_Test, AVideoStageAdvancesAfterNineSecondsOfFrames)
+{
+    auto game = Make_Chapter("<sc>62<end>");
+    int updates = 0;
+    while (game->locations[0].stage_index == 0 && updates < 2000) {
+        Update(*game);
+        ++updates;
+    }
+    // 900 frames of 0.01f add up to just over 9.0 in single precision.
+    EXPECT_EQ(updates, 900);
+    EXPECT_EQ(game->locations[0].stage_index, 1);
+    EXPECT_GT(game_globals.interlude_timer, 9.0f);
+}
+
+TEST_F(Update_Test, SaveAndLeaveSavesOnceAndLeavesOnTheNextUpdateWithTheChapterNotFinished)
+{
+    auto game = Make_Chapter("<sc>2<end>");
+    Fade_In(*game);
+    root.Write_File("user/profile_01.txt", "before");
+    game->save_and_leave = true;
+    EXPECT_FALSE(Update(*game));
+    std::string saved;
+    ASSERT_TRUE(Read_Whole_File(paths[0], &saved));
+    EXPECT_EQ(saved.compare(0, 20, "<nm>Tester<ns>0<nl>0"), 0) << saved;
+    root.Write_File("user/profile_01.txt", "after");
+
+    bool finished = true, fullscreen = false;
+    int music = 50, effects = 50;
+    EXPECT_TRUE(game->Update(finished, music, effects, fullscreen));
+    EXPECT_FALSE(finished);
+    ASSERT_TRUE(Read_Whole_File(paths[0], &saved));
+    EXPECT_EQ(saved, "after") << "saved once";
+}
+
+TEST_F(Update_Test, AFinishedChapterLeavesAtOnceAndTheProfileNamesTheNextChapter)
+{
+    auto game = Make_Chapter("<sc>2<end>");
+    game->leave = true;
+    game->chapter_finished = true;
+    bool finished = false, fullscreen = false;
+    int music = 50, effects = 50;
+    EXPECT_TRUE(game->Update(finished, music, effects, fullscreen));
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(game->chapter_index, 0);
+    std::string saved;
+    ASSERT_TRUE(Read_Whole_File(paths[0], &saved));
+    EXPECT_EQ(saved, "<nm>Tester<ns>1<end>");
+}
+
+TEST_F(Update_Test, InFullScreenTheMouseIsKeptOnTheScreen)
+{
+    auto game = Make_Chapter("<sc>2<end>");
+    hge->System_SetState(HGE_WINDOWED, false);
+    Update(*game, Mouse_At(1100, -5));
+    EXPECT_EQ(game->mouse_x, 1024);
+    EXPECT_EQ(game->mouse_y, 0);
+    hge->System_SetState(HGE_WINDOWED, true);
+    Update(*game, Mouse_At(1100, -5));
+    EXPECT_EQ(game->mouse_x, 1100);
+    EXPECT_EQ(game->mouse_y, -5);
+}
+
+} // namespace

@@ -1,0 +1,528 @@
+// Chapter 1 of the sample data set: every picture the chapter loader opens, the chapter music, the
+// four location data files with their stage scripts, objects, items and hotspots, the dialogue and
+// name files and the chapter's sections of "data/ALL_TEXT.txt". The object atlases are drawn from the
+// same tables the data files are written from, so every rectangle a data file names shows its thing.
+//
+// The first location's script: a dialogue of two pages, a click on the marked zone, an automatic
+// leave, a second dialogue, then exploration with the exit to the second location.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tests/fixtures/sounds.h"
+#include "tools/sample_folder.h"
+
+namespace {
+
+const uint32_t WHITE = 0xFFFFFFFF;
+const double MUSIC_SECONDS = 4.0;
+
+// The object atlas of a location ("textures/1_L_img.png"): object o's animation frames in row o,
+// its items' scene pictures to the right of them, the hotspot's picture in the third row.
+const int ATLAS_WIDTH = 1024, ATLAS_HEIGHT = 512;
+const int FRAME_SIZE = 128, FRAME_COUNT = 4, FRAME_RATE = 8;
+const int ITEMS_X = FRAME_SIZE * FRAME_COUNT;
+const int ITEM_SIZE = 64;
+const int HOTSPOT_Y = 2 * FRAME_SIZE, HOTSPOT_WIDTH = 160, HOTSPOT_HEIGHT = 120, HOTSPOT_INSET = 10;
+const int OBJECT_RADIUS = 60;
+// The icon atlases: per item a row of two 64 x 64 cells, the missing item and the item.
+const int ICON_SIZE = 64, ICON_ROWS = 4;
+
+const int MAX_ITEMS = 3;
+
+struct Sample_Item
+{
+    const char* name;
+    int x, y; // where it lies in the scene
+};
+
+struct Sample_Object
+{
+    const char* name;
+    int x, y;
+    int item_count;
+    Sample_Item items[MAX_ITEMS];
+};
+
+struct Sample_Hotspot
+{
+    const char* name;
+    int x, y;
+    bool hidden_object;
+};
+
+struct Sample_Location
+{
+    const char* title;
+    const char* script; // one stage type per digit
+    int object_count;
+    Sample_Object objects[2];
+    Sample_Hotspot hotspot;
+    uint32_t colour;
+};
+
+// Items and hotspots keep clear of the exits, the back strip (y 670 and below) and the click zone.
+const Sample_Location locations[] = {
+    {"Hall", "01402", 2,
+     {{"Cupboard", 330, 430, 2, {{"Key", 180, 610}, {"Lamp", 560, 620}}},
+      {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
+     {"Trapdoor", 200, 220, false},
+     0xFF5A4A3A},
+    {"Garden", "2", 2,
+     {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", 820, 300}}},
+      {"Bench", 260, 560, 1, {{"Cushion", 700, 600}}}},
+     {"Shed", 860, 520, true},
+     0xFF3E5A3A},
+    {"Cellar", "2", 1,
+     {{"Barrel", 600, 400, 2, {{"Tap", 300, 560}, {"Hoop", 800, 250}}}},
+     {"Shelves", 250, 300, true},
+     0xFF3A3A52},
+    {"Attic", "02", 1,
+     {{"Chest", 480, 460, 2, {{"Lock", 220, 560}, {"Hinge", 760, 420}}}},
+     {"Window", 800, 200, false},
+     0xFF52463A},
+};
+const int LOCATION_COUNT = sizeof locations / sizeof locations[0];
+
+// Where the program lets the player leave each location, and the zone of the click stage.
+const Box exit_zones[LOCATION_COUNT][2] = {
+    {{670, 110, 100, 360}, {0, 0, 0, 0}},
+    {{0, 220, 120, 260}, {410, 100, 30, 110}},
+    {{0, 0, 0, 0}, {0, 0, 0, 0}},
+    {{0, 0, 0, 0}, {0, 0, 0, 0}},
+};
+const Box back_strip = {100, 670, 800, 98};
+const Box click_zone = {72, 347, 66, 206};
+
+// The dialogue pages: chapter 1 ends a dialogue at page 1 and page 3 of the first location, and at
+// page 0 of the fourth. The 8-bit file holds every page once; the drawn lines come per location
+// from "data/ALL_TEXT.txt".
+const char* const hall_pages[] = {
+    "Placeholder dialogue, page 1 of 2. Someone speaks here about the old house and what happened in it.",
+    "Placeholder dialogue, page 2 of 2. Click the marked place on the left to go on.",
+    "Placeholder dialogue after coming back, page 1 of 2. The hall looks different now.",
+    "Placeholder dialogue after coming back, page 2 of 2. Look around and find the way out.",
+};
+const char* const attic_page = "Placeholder dialogue in the attic. Look around.";
+
+const char* const task_lines[][2] = {
+    {"Task 1: look around the hall", "Task 1: find the way out"},
+    {"Task 2: open the cupboard", "Task 2: done"},
+    {"Task 3: mend the clock", "Task 3: done"},
+    {"Task 4: search the garden", "Task 4: done"},
+    {"Task 5: open the chest", "Task 5: done"},
+};
+
+// Chapter 1's mini-games (help pages) and sub-scenes (task titles).
+const int mini_games[] = {1, 2, 5, 50, 51, 52};
+const int sub_scenes[] = {1, 2, 3, 4, 5, 50, 51, 52};
+// The chapter's two hidden-object scenes, numbered from 1.
+const int hidden_object_scenes[] = {1, 2};
+const int HIDDEN_OBJECT_ITEMS = 12;
+
+// Other pictures the chapter loads, plain title pictures; name, width, height and what it is.
+struct Plain_Picture
+{
+    const char* file;
+    int width, height;
+    const char* role;
+};
+
+const Plain_Picture plain_pictures[] = {
+    {"1_mg_help.png", 1024, 1024, "Chapter 1 help pictures"},
+    {"1_1_mg1_sub1.png", 1024, 1024, "Mini-game 1 pieces"},
+    {"1_1_mg1_fon1.jpg", 1024, 768, "Mini-game 1 background"},
+    {"1_1_mg1_fon2.jpg", 1024, 768, "Mini-game 1 second background"},
+    {"1_2_mg_fon.jpg", 1024, 768, "Mini-game 2 background"},
+    {"1_2_mg_sub.png", 1024, 1024, "Mini-game 2 pieces"},
+    {"1_3_closeup_fon.jpg", 1024, 768, "Close-up 3 background"},
+    {"1_3_closeup_img.png", 1024, 1024, "Close-up 3 pieces"},
+    {"1_4_closeup_fon.jpg", 1024, 768, "Close-up 4 background"},
+    {"1_4_closeup_img.png", 1024, 1024, "Close-up 4 pieces"},
+    {"1_4_mg_1_img.png", 1024, 1024, "Mini-game 5 pieces"},
+    {"1_4_mg_1_fon.jpg", 1024, 768, "Mini-game 5 background"},
+    {"1_1_mg2_fon.jpg", 1024, 768, "Mini-game 50 background"},
+    {"1_1_mg2_img.png", 1024, 1024, "Mini-game 50 pieces"},
+    {"1_2_mg2_fon.jpg", 1024, 768, "Mini-game 51 background"},
+    {"1_2_mg2_img.png", 1024, 1024, "Mini-game 51 pieces"},
+    {"1_3_mg_1_fon.jpg", 1024, 768, "Mini-game 52 background"},
+    {"1_3_mg_1_img.png", 1024, 1024, "Mini-game 52 pieces"},
+    {"1_2_hog_fon.jpg", 1024, 768, "Hidden objects 1"},
+    {"1_2_hog_img_1.png", 1024, 1024, "Hidden objects 1, round 1"},
+    {"1_2_hog_img_2.png", 1024, 1024, "Hidden objects 1, round 2"},
+    {"1_3_hog_fon.jpg", 1024, 768, "Hidden objects 2"},
+    {"1_3_hog_img_1.png", 1024, 1024, "Hidden objects 2, round 1"},
+    {"1_3_hog_img_2.png", 1024, 1024, "Hidden objects 2, round 2"},
+    {"1_quest.png", 1024, 1024, "Quest collection 1"},
+    {"1_quest_2.png", 1024, 1024, "Quest collection 2"},
+    {"diary_fon.png", 1024, 768, "Diary"},
+    {"obj_around.png", 512, 512, "Hotspot hover pictures"},
+};
+
+std::string Digit(int value)
+{
+    return std::string(1, char('0' + value));
+}
+
+std::string Two_Digits(int value)
+{
+    return Digit(value / 10) + Digit(value % 10);
+}
+
+std::string Location_Prefix(int location)
+{
+    return "textures/1_" + std::to_string(location + 1) + "_";
+}
+
+Box Frame_Box(int object, int frame)
+{
+    return {FRAME_SIZE * frame, FRAME_SIZE * object, FRAME_SIZE, FRAME_SIZE};
+}
+
+Box Item_Box(int object, int item)
+{
+    return {ITEMS_X + ITEM_SIZE * item, FRAME_SIZE * object, ITEM_SIZE, ITEM_SIZE};
+}
+
+// One <tag>value pair of a data file; values are never negative here.
+std::string Tag(const std::string& tag, int value)
+{
+    return "<" + tag + ">" + std::to_string(value);
+}
+
+std::string Data_Line(const Sample_Location& location)
+{
+    std::string line = "<sc>" + std::string(location.script) + "<kms>" + Digit(location.object_count) + " ";
+    for (int o = 0; o < location.object_count; o++)
+    {
+        const Sample_Object& object = location.objects[o];
+        const std::string n = Digit(o);
+        const Box frame = Frame_Box(o, 0);
+        line += Tag("xm" + n, object.x) + Tag("ym" + n, object.y) + Tag("xam" + n, object.x) +
+                Tag("yam" + n, object.y) + Tag("rm" + n, OBJECT_RADIUS) + Tag("kkm" + n, FRAME_COUNT) +
+                Tag("skm" + n, FRAME_RATE) + Tag("xkm" + n, frame.x) + Tag("ykm" + n, frame.y) +
+                Tag("wkm" + n, frame.w) + Tag("hkm" + n, frame.h) + Tag("pkm" + n, 2) + Tag("lkm" + n, 4) +
+                Tag("oom" + n, o == 0) + Tag("iom" + n, 0) + Tag("ksm" + n, object.item_count);
+        for (int u = 0; u < object.item_count; u++)
+        {
+            const Sample_Item& item = object.items[u];
+            const std::string use = Digit(u) + "_" + n;
+            const Box picture = Item_Box(o, u);
+            line += Tag("xns" + use, item.x) + Tag("yns" + use, item.y) + Tag("xts" + use, picture.x) +
+                    Tag("yts" + use, picture.y) + Tag("wts" + use, picture.w) + Tag("hts" + use, picture.h) +
+                    Tag("ins" + use, 0) + Tag("xrs" + use, item.x) + Tag("yrs" + use, item.y) +
+                    Tag("wrs" + use, ITEM_SIZE) + Tag("hrs" + use, ITEM_SIZE);
+        }
+    }
+    const Sample_Hotspot& hotspot = location.hotspot;
+    line += Tag("kob", 1) + Tag("xnob0", hotspot.x) + Tag("ynob0", hotspot.y) + Tag("wnob0", HOTSPOT_WIDTH) +
+            Tag("hnob0", HOTSPOT_HEIGHT) + Tag("xtob0", 0) + Tag("ytob0", HOTSPOT_Y) + Tag("xd1ob0", HOTSPOT_INSET) +
+            Tag("xd2ob0", HOTSPOT_INSET) + Tag("yd1ob0", HOTSPOT_INSET) + Tag("yd2ob0", HOTSPOT_INSET) +
+            Tag("i0ob0", 0) + Tag("i1ob0", 0) + Tag("nsob0", 0) + Tag("zmob0", hotspot.hidden_object) +
+            Tag("aqob0", 1) + "<end>\n";
+    return line;
+}
+
+// The background shows where the exits and the click zone of the location are.
+void Write_Background(Sample_Folder& folder, int l)
+{
+    const Sample_Location& location = locations[l];
+    const std::string file = Location_Prefix(l) + "rnd.jpg";
+    Canvas canvas = Title_Picture(folder.Face(), 1024, 768, location.colour,
+                                  "Location " + std::to_string(l + 1) + ": " + location.title, file);
+    for (const Box& zone : exit_zones[l])
+        if (zone.w > 0)
+            Draw_Region(folder.Face(), &canvas, {"exit", zone, LABEL_CENTRE}, 0xFF80A0C0, 0x60);
+    if (l > 0)
+        Draw_Region(folder.Face(), &canvas, {"back", back_strip, LABEL_CENTRE}, 0xFF80A0C0, 0x40);
+    if (location.script[0] == '0' && location.script[1] == '1')
+        Draw_Region(folder.Face(), &canvas, {"click\nhere", click_zone, LABEL_CENTRE}, 0xFFE0C060, 0x80);
+    folder.Write_Jpeg(file, canvas);
+}
+
+void Write_Object_Atlas(Sample_Folder& folder, int l)
+{
+    const Text_Face& face = folder.Face();
+    const Sample_Location& location = locations[l];
+    Canvas canvas(ATLAS_WIDTH, ATLAS_HEIGHT);
+    for (int o = 0; o < location.object_count; o++)
+    {
+        const Sample_Object& object = location.objects[o];
+        for (int n = 0; n < FRAME_COUNT; n++)
+        {
+            const Box box = Frame_Box(o, n);
+            Draw_Region(face, &canvas, {std::string(object.name) + "\nframe " + std::to_string(n + 1), box,
+                                        LABEL_CENTRE},
+                        Palette(o), 0xC0);
+            // A light band that moves down from frame to frame, so that the animation shows.
+            const int band = box.h / (FRAME_COUNT + 1);
+            canvas.Fill({box.x + 6, box.y + n * band + band / 2, box.w - 12, band / 3}, 0x70FFFFFF);
+        }
+        for (int u = 0; u < object.item_count; u++)
+            Draw_Region(face, &canvas, {object.items[u].name, Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u), 0xE0);
+    }
+    Draw_Region(face, &canvas,
+                {location.hotspot.name, {0, HOTSPOT_Y, HOTSPOT_WIDTH, HOTSPOT_HEIGHT}, LABEL_CENTRE}, Palette(6),
+                0xC0);
+    folder.Write_Png(Location_Prefix(l) + "img.png", canvas);
+}
+
+// Object 0's items in "icons_1", object 1's in "icons_2"; the missing item is a dark outline.
+void Write_Icon_Atlases(Sample_Folder& folder, int l)
+{
+    const Sample_Location& location = locations[l];
+    for (int o = 0; o < 2; o++)
+    {
+        Canvas canvas(2 * ICON_SIZE, ICON_ROWS * ICON_SIZE);
+        const Sample_Object* object = o < location.object_count ? &location.objects[o] : nullptr;
+        for (int u = 0; u < ICON_ROWS; u++)
+        {
+            const std::string name = object && u < object->item_count ? object->items[u].name : "item";
+            Draw_Region(folder.Face(), &canvas, {name, {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
+                        0xFF404040, 0x80);
+            Draw_Region(folder.Face(), &canvas,
+                        {name, {ICON_SIZE, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE}, Palette(3 + u),
+                        0xFF);
+        }
+        folder.Write_Png(Location_Prefix(l) + "icons_" + std::to_string(o + 1) + ".png", canvas);
+    }
+}
+
+// A round shape with its coverage at the edge: the object icon and the particles.
+void Fill_Disc(Canvas* canvas, float centre_x, float centre_y, float radius, uint32_t colour)
+{
+    for (int y = int(centre_y - radius) - 1; y <= int(centre_y + radius) + 1; y++)
+        for (int x = int(centre_x - radius) - 1; x <= int(centre_x + radius) + 1; x++)
+        {
+            const float distance = std::hypot(float(x) + 0.5f - centre_x, float(y) + 0.5f - centre_y);
+            const float coverage = std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
+            if (coverage > 0 && x >= 0 && y >= 0 && x < canvas->Width() && y < canvas->Height())
+                canvas->Blend(x, y, colour, int(std::lrintf(coverage * 255)));
+        }
+}
+
+// The loading screen: the background and the seven progress pictures below it.
+void Write_Loading_Pictures(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas canvas(1024, 1024);
+    canvas.Vertical_Gradient({0, 0, 750, 450}, 0xFF2E3E52, 0xFF17202A);
+    canvas.Outline({0, 0, 750, 450}, 3, 0xFF8090A0);
+    Draw_Label(face, &canvas, {0, 40, 750, 60}, "Loading chapter", 44, WHITE);
+    for (int k = 0; k < 7; k++)
+        Draw_Region(face, &canvas, {"step\n" + std::to_string(k + 1), {128 * k, 450, 128, 280}, LABEL_CENTRE},
+                    Palette(k), 0xD0);
+    folder.Write_Png("textures/preload.png", canvas);
+}
+
+// The interface atlas: the pieces of the dialogue bubble, the item slot disc, the hint meter, the
+// task and hidden-object panels, the HUD buttons, the diary icon and the options panel.
+void Write_Interface_Atlas(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const uint32_t panel = 0xFFE6DCC2, frame = 0xFF6A5430, button = 0xFF2E4B56;
+    Canvas canvas(1060, 1024);
+    Draw_Region(face, &canvas, {"item list, left", {0, 0, 512, 130}, LABEL_CORNER}, panel, 0xF0);
+    Draw_Region(face, &canvas, {"item list, right", {0, 492, 512, 80}, LABEL_CORNER}, panel, 0xF0);
+    Draw_Region(face, &canvas, {"task panel", {0, 572, 512, 130}, LABEL_CORNER}, panel, 0xF0);
+    canvas.Vertical_Gradient({0, 211, 100, 100}, 0xFFE0F0FF, 0xFF3070C0); // the hint meter, row by row
+    Fill_Disc(&canvas, 141, 260, 38, 0x90FFF0A0);     // the hint button's glow
+    Draw_Region(face, &canvas, {"end cap", {100, 210, 76, 24}, LABEL_NONE}, frame, 0xFF);
+    Fill_Disc(&canvas, 204, 238, 24, 0x90FFF0A0);     // the hidden-object hint glow
+    canvas.Fill({184, 280, 14, 14}, frame);            // bubble corner; its last column and row are the edges
+    canvas.Fill_Triangle(198, 277, 238, 277, 208, 313, 0xFFE1D89A);
+    canvas.Fill_Triangle(198, 277, 202, 277, 208, 313, frame);
+    Fill_Disc(&canvas, 310, 308, 29, 0xC0F0E6C8);     // the slot disc of a placed item
+    for (int k = 0; k < 3; k++)
+        Draw_Region(face, &canvas, {"HUD " + std::to_string(k + 1), {90 * k, 702, 90, 48}, LABEL_CENTRE}, button,
+                    0xFF);
+    Draw_Region(face, &canvas, {"corner", {270, 702, 140, 60}, LABEL_CORNER}, panel, 0xF0);
+    Draw_Region(face, &canvas, {"banner", {410, 702, 54, 150}, LABEL_NONE}, frame, 0xE0);
+    Draw_Region(face, &canvas, {"diary\nlit", {170, 762, 120, 80}, LABEL_CENTRE}, 0xFFB08A40, 0xFF);
+    Draw_Region(face, &canvas, {"diary", {290, 762, 120, 80}, LABEL_CENTRE}, 0xFF806030, 0xFF);
+    Draw_Region(face, &canvas, {"options panel", {530, 0, 530, 370}, LABEL_CORNER}, panel, 0xFF);
+    folder.Write_Png("textures/interf.png", canvas);
+}
+
+void Write_Small_Pictures(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    {
+        // Star cells of 16 x 16 along the top, a glow of 64 x 64 below them.
+        Canvas canvas(128, 128);
+        for (int k = 0; k < 8; k++)
+        {
+            const float x = 16.0f * float(k) + 8;
+            canvas.Fill_Triangle(x, 1, x - 3, 8, x + 3, 8, WHITE);
+            canvas.Fill_Triangle(x, 15, x - 3, 8, x + 3, 8, WHITE);
+            canvas.Fill_Triangle(x - 7, 8, x, 5, x, 11, WHITE);
+            canvas.Fill_Triangle(x + 7, 8, x, 5, x, 11, WHITE);
+        }
+        for (int r = 32; r > 0; r -= 4)
+            Fill_Disc(&canvas, 32, 48, float(r), 0x30FFFFFF);
+        folder.Write_Png("textures/small_particles.png", canvas);
+    }
+    {
+        // Particle cells of 32 x 32.
+        Canvas canvas(128, 128);
+        for (int cell = 0; cell < 16; cell++)
+            for (int r = 15; r > 0; r -= 3)
+                Fill_Disc(&canvas, float(32 * (cell % 4) + 16), float(32 * (cell / 4) + 16), float(r), 0x40FFFFFF);
+        folder.Write_Png("textures/particles_hge.png", canvas);
+    }
+    {
+        Canvas canvas(128, 128);
+        Fill_Disc(&canvas, 35, 35, 34, 0xFFE8C860);
+        Fill_Disc(&canvas, 35, 35, 28, 0xFF6A5430);
+        Draw_Label(face, &canvas, {10, 20, 50, 30}, "?", 28, WHITE);
+        folder.Write_Png("textures/main_sub_circle.png", canvas);
+    }
+    {
+        Canvas canvas(512, 256);
+        Draw_Region(face, &canvas, {"Continue", {0, 171, 200, 35}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
+        Draw_Region(face, &canvas, {"Continue", {200, 171, 200, 35}, LABEL_CENTRE}, 0xFF3F7080, 0xFF);
+        folder.Write_Png("textures/dialog.png", canvas);
+    }
+    {
+        // The misclick penalty: four frames of 512 x 512.
+        Canvas canvas(1024, 1024);
+        const std::vector<Box> frames = Animation_Frames(1024, 0, 0, 512, 512, 4);
+        for (size_t n = 0; n < frames.size(); n++)
+            Draw_Region(face, &canvas, {"penalty " + std::to_string(n + 1), frames[n], LABEL_CENTRE}, 0xFFB0463A,
+                        0x40 + 0x30 * uint32_t(n));
+        folder.Write_Png("textures/shtraf.png", canvas);
+    }
+    {
+        Canvas canvas = Title_Picture(face, 1024, 1024, 0xFF3A4A5A, "Sub-scene frame", "textures/mini_game.png");
+        Draw_Region(face, &canvas, {"Skip", {0, 0, 218, 45}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
+        folder.Write_Png("textures/mini_game.png", canvas);
+    }
+    {
+        // The diary's sixteen page pictures, its three buttons and its two video pictures.
+        Canvas canvas(1600, 1450);
+        for (int k = 0; k < 16; k++)
+            Draw_Region(face, &canvas,
+                        {"diary picture " + std::to_string(k + 1), {400 * (k % 4), 290 * (k / 4), 400, 290},
+                         LABEL_CENTRE},
+                        Palette(k), 0xE0);
+        const char* const buttons[] = {"back", "next", "close"};
+        for (int k = 0; k < 3; k++)
+            Draw_Region(face, &canvas, {buttons[k], {60 * k, 1160, 60, 40}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
+        for (int k = 0; k < 2; k++)
+            Draw_Region(face, &canvas, {k ? "video" : "video, lit", {800 + 400 * k, 1160, 400, 290}, LABEL_CENTRE},
+                        0xFF5E3E6E, 0xFF);
+        folder.Write_Png("textures/diary_img.png", canvas);
+    }
+}
+
+void Write_Plain_Pictures(Sample_Folder& folder)
+{
+    for (size_t i = 0; i < sizeof plain_pictures / sizeof plain_pictures[0]; i++)
+    {
+        const Plain_Picture& picture = plain_pictures[i];
+        const std::string file = "textures/" + std::string(picture.file);
+        const Canvas canvas =
+            Title_Picture(folder.Face(), picture.width, picture.height, Palette(int(i)), picture.role, file);
+        if (file.compare(file.size() - 4, 4, ".jpg") == 0)
+            folder.Write_Jpeg(file, canvas);
+        else
+            folder.Write_Png(file, canvas);
+    }
+}
+
+// The 8-bit files: dialogue pages, object and hotspot names and the click task.
+void Write_Chapter_Data(Sample_Folder& folder)
+{
+    for (int l = 0; l < LOCATION_COUNT; l++)
+        folder.Write_Bytes("data/data_lev" + std::to_string(l + 1) + ".txt", Data_Line(locations[l]));
+
+    std::string dialogue;
+    for (int block = 0; block < 4; block++)
+        dialogue += "<t" + Digit(block) + ">" + hall_pages[block];
+    folder.Write_Bytes("data/txt_dialog.txt", dialogue + "<end>\n");
+
+    std::string subjects, hotspots;
+    for (int l = 0; l < LOCATION_COUNT; l++)
+    {
+        const Sample_Location& location = locations[l];
+        for (int o = 0; o < location.object_count; o++)
+        {
+            const Sample_Object& object = location.objects[o];
+            subjects += "<m0" + Digit(l) + Digit(o) + ">" + object.name;
+            for (int u = 0; u < object.item_count; u++)
+                subjects += "<0" + Digit(l) + Digit(o) + Digit(u) + ">" + object.items[u].name;
+        }
+        hotspots += "<0" + Digit(l) + "00>" + location.hotspot.name;
+    }
+    folder.Write_Bytes("data/data_subj_names.txt", subjects + "<end>\n");
+    folder.Write_Bytes("data/data_obj_names.txt", hotspots + "<end>\n");
+    folder.Write_Bytes("data/task_click.txt", "<0>Find the ten marked things<end>\n");
+}
+
+} // namespace
+
+void Write_Sample_Chapter_1(Sample_Folder& folder)
+{
+    for (int l = 0; l < LOCATION_COUNT; l++)
+    {
+        Write_Background(folder, l);
+        Write_Object_Atlas(folder, l);
+        Write_Icon_Atlases(folder, l);
+    }
+    Write_Loading_Pictures(folder);
+    Write_Interface_Atlas(folder);
+    Write_Small_Pictures(folder);
+    Write_Plain_Pictures(folder);
+    Write_Chapter_Data(folder);
+    folder.Write_Bytes("sound/track03_trevoga.ogg", Ogg_Vorbis_Bytes(MUSIC_SECONDS));
+}
+
+std::string Chapter_1_Texts()
+{
+    // Section lines are known by letters at fixed places (see the text reader); '0' is chapter 1.
+    std::string texts = "[chapdialog00]\n";
+    for (int block = 0; block < 4; block++)
+        texts += "<0" + Digit(block) + ">" + hall_pages[block] + "<\n";
+    texts += "[chapdialog03]\n<00>" + std::string(attic_page) + "<\n";
+
+    texts += "[ma]\n";
+    for (int l = 0; l < LOCATION_COUNT; l++)
+        for (int o = 0; o < locations[l].object_count; o++)
+            texts += "<m0" + Digit(l) + Digit(o) + ">" + locations[l].objects[o].name + "\n";
+    texts += "[su]\n";
+    for (int l = 0; l < LOCATION_COUNT; l++)
+        for (int o = 0; o < locations[l].object_count; o++)
+            for (int u = 0; u < locations[l].objects[o].item_count; u++)
+                texts += "<0" + Digit(l) + Digit(o) + Digit(u) + ">" + locations[l].objects[o].items[u].name + "\n";
+    texts += "[ob]\n";
+    for (int l = 0; l < LOCATION_COUNT; l++)
+        texts += "<0" + Digit(l) + "00>" + locations[l].hotspot.name + "\n";
+
+    texts += "[task_s00]\n";
+    for (int line = 0; line < int(sizeof task_lines / sizeof task_lines[0]); line++)
+        for (int text = 0; text < 2; text++)
+            texts += "<" + Digit(line) + Digit(text) + ">" + task_lines[line][text] + "\n";
+    texts += "[taskscl]\n<0>Find the ten marked things\n";
+
+    for (int scene : hidden_object_scenes)
+        for (int round = 1; round <= 2; round++)
+        {
+            texts += "[hog" + Two_Digits(scene) + "_" + Digit(round) + "]\n";
+            for (int item = 0; item < HIDDEN_OBJECT_ITEMS; item++)
+                texts += "<" + Digit(item) + ">Thing " + std::to_string(item + 1) + "\n";
+        }
+
+    texts += "[mini_help]\n";
+    for (int game : mini_games)
+        texts += "<" + Two_Digits(game) + ">Help for mini-game " + std::to_string(game) +
+                 ": placeholder wording that tells what to do.<Click the pieces to put them in place.<\n";
+    texts += "[titlemi]\n";
+    for (int scene : sub_scenes)
+        texts += "<" + Two_Digits(scene) + ">Sub-scene " + std::to_string(scene) + "\n";
+
+    texts += "[diary]\n";
+    for (int page = 0; page < 2; page++)
+        texts += "<" + Two_Digits(page) + ">Diary page " + std::to_string(page + 1) +
+                 " (placeholder).<The story so far is written here.<\n";
+    return texts;
+}
