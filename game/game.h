@@ -118,6 +118,16 @@ public:
     // Locations and their visuals.
     void Load_Location_Data();
     void Init_Location_Visuals();
+    // The visual groups of one location, built by the visual set-up.
+    void Init_Location_Particles(int location);
+    void Init_Location_Meshes(int location);
+    void Init_Location_Animations(int location);
+    void Init_Location_Overlays(int location);
+    // The overlays of every location of chapters 5 to 8.
+    void Init_Overlays_Chapter_5();
+    void Init_Overlays_Chapter_6();
+    void Init_Overlays_Chapter_7();
+    void Init_Overlays_Chapter_8();
     void Init_Dialogue_Boxes();
     void Load_Dialogue_Texts();
     void Init_Stage_Click_Zone();
@@ -515,7 +525,7 @@ private:
     // Per-frame update steps.
     void Restore_Done_Objects();
     void Update_Video_Interlude();
-    void Exchange_Settings(int& music_volume, bool& fullscreen);
+    void Exchange_Settings(int& music_volume, int& effects_volume, bool& fullscreen);
     void Read_Mouse();
     void Update_Components();
     void Choose_Hog_Slot();
@@ -529,6 +539,53 @@ private:
     void Render_Cursor();
     void Render_Video_Stage();
     void Render_Exit_Sparkles();
+    // The drifting fog of chapter index 1, location 0.
+    void Init_Fog_Layer(Cls_Scroll_Layer& layer);
+    // The visual lists of the current location: generic passes and the location's own draws.
+    // An element index the location does not have draws nothing.
+    void Render_Underlays();
+    void Render_Location_Layers();
+    void Render_Early_Animations(bool after_objects);
+    void Render_Late_Animations();
+    void Render_Particle_Systems();
+    void Render_Stage_Meshes();
+    void Render_Late_Overlays();
+    void Render_Middle_Animations();
+    void Render_Main_Overlays();
+    void Render_Plain_Meshes();
+    // The location's own draws at fixed points of the frame, back to front.
+    void Render_Behind_Weather();
+    void Render_Behind_Background();
+    void Render_Over_Background();
+    void Render_Over_Low_Animations();
+    void Render_Over_Particles();
+    void Render_Over_Stage_Meshes();
+    void Render_Before_Objects();
+    void Render_Over_Objects();
+    void Render_Over_Overlays();
+    void Render_Over_Exit_Sparkles();
+    void Render_Over_Weather();
+    void Render_Scripted_Zoom();
+    void Render_Chapter_1_Scene(Cls_Location& location);
+    void Render_Chapter_3_Flight();
+    void Draw_Overlay(int k, bool with_bob = false);
+    void Draw_Overlay_Rotated(int k);
+    void Draw_Mesh(int k);
+    void Draw_Animation(int k, bool advance);
+    void Advance_Particle_Systems(int first, int last, float dt);
+    Cls_Overlay* Overlay(int k);
+    Cls_Location_Animation* Animation(int k);
+    Cls_Location_Mesh* Mesh(int k);
+    bool Object_Done(int k) const;
+    bool Hotspot_Opened(int k) const;
+    // Quest piece k: 0 to 6 the first collection, 7 to 13 the second.
+    const Cls_Quest_Piece* Piece(int k) const;
+    bool Piece_Taken(int k) const;
+    bool Piece_Collected(int k) const;
+    // Per-frame steps on the current location's visual lists.
+    void Mark_Overlays();
+    void Wobble_Meshes();
+    void Burst_Particle_Systems();
     // Exits and the location fade.
     bool Exits_Allowed() const;
     // Starts the fade-out towards the target location.

@@ -18,11 +18,31 @@ void Cls_Game::Load_Other_Texts()
     Clear_Other_Texts();
 }
 
+namespace {
+
+// The drawn lines of a dialogue page, measured at the main font's scale.
+Wrapped_Text_Field Dialogue_Block_Field(Cls_Game& game, int location, int block)
+{
+    Wrapped_Text_Field field;
+    if (!game.locations || location >= game.location_count || block >= DIALOGUE_BLOCK_COUNT) return field;
+    Cls_Dialogue_Block& page = game.locations[location].dialogue_box.blocks[block];
+    field.lines = &page.wide_lines[0][0];
+    field.line_capacity = NAME_SIZE;
+    field.max_lines = DIALOGUE_LINE_COUNT;
+    field.widths = page.line_widths;
+    field.width_scale = game.main_font ? game.main_font->GetScale() : 1.0f;
+    field.line_count = &page.line_count;
+    return field;
+}
+
+} // namespace
+
 void Cls_Game::Load_Chapter_Texts()
 {
     Cls_Text_Receiver receiver;
     receiver.chapter = chapter_index;
     receiver.measure_text = [this](const char16_t* text, float scale) { return Get_Text_Width(text, scale); };
+    receiver.dialogue_block = [this](int location, int block) { return Dialogue_Block_Field(*this, location, block); };
     Read_Chapter_Texts(receiver);
 }
 

@@ -1,9 +1,31 @@
 // The game's per-frame logic: the settings exchange with the shell, leaving, pausing, and every
 // component's update in a fixed order, with the input-consumed flag deciding which components
 // still see this frame's click.
+#include <cmath>
+
 #include "game/game.h"
 
 namespace {
+
+// Seconds since the program started, paused or not: drives the wobble of the location meshes.
+float mesh_clock = 0;
+
+const float TWIST_SCALE = 0.001f;
+
+// The locations whose particle systems fire again and again after random pauses.
+struct Burst_Rule
+{
+    int chapter, first_location, last_location;
+    int systems; // the first this many systems of the location
+    float min_wait, max_wait;
+};
+
+const Burst_Rule burst_rules[] = {
+    {1, 2, 2, LOCATION_PARTICLE_SLOTS, 7, 12},
+    {2, 0, 3, LOCATION_PARTICLE_SLOTS, 4, 12},
+    {2, 4, 4, 3, 4, 12},
+    {3, 4, 4, LOCATION_PARTICLE_SLOTS, 6, 12},
+};
 
 const float INTERLUDE_SECONDS = 9.0f;
 const E_Sound_Effect INTERLUDE_SOUND = 156;
@@ -32,7 +54,7 @@ const Hog_Slot_Rule hog_slot_rules[] = {
 
 } // namespace
 
-bool Cls_Game::Update(bool& chapter_finished_out, int& music_volume, int& /*effects_volume*/, bool& fullscreen)
+bool Cls_Game::Update(bool& chapter_finished_out, int& music_volume, int& effects_volume, bool& fullscreen)
 {
     Update_Diary();
     Restore_Done_Objects();
@@ -41,8 +63,11 @@ bool Cls_Game::Update(bool& chapter_finished_out, int& music_volume, int& /*effe
     Update_Video_Interlude();
     Update_Scene_Flyers();
     Update_Scene_Glints();
+    Mark_Overlays();
+    Wobble_Meshes();
+    Burst_Particle_Systems();
 
-    Exchange_Settings(music_volume, fullscreen);
+    Exchange_Settings(music_volume, effects_volume, fullscreen);
 
     if (leave) {
         chapter_finished_out = chapter_finished;
@@ -63,6 +88,8 @@ bool Cls_Game::Update(bool& chapter_finished_out, int& music_volume, int& /*effe
     if (sound_effects) sound_effects->Update_Ambient_Sounds(game_globals.frame_delta_time);
     Read_Mouse();
     Update_Cut_Scene();
+    // The options panel and the diary pause the game.
+    if (options_panel.open || diary.open) return false;
 
     Update_Components();
     Update_Location_Fade();
@@ -94,13 +121,23 @@ void Cls_Game::Update_Video_Interlude()
     }
 }
 
-// The options panel starts from the shell's settings and hands them back, changed or not.
-void Cls_Game::Exchange_Settings(int& music_volume, bool& fullscreen)
+// The options panel starts from the shell's settings and hands them back, changed or not; while
+// the diary replays a video the volumes stay as they are on both sides.
+void Cls_Game::Exchange_Settings(int& music_volume, int& effects_volume, bool& fullscreen)
 {
-    options_panel.music_volume = music_volume;
+    if (!diary.video_replay) {
+        options_panel.music_volume = music_volume;
+        options_panel.effects_volume = effects_volume;
+    }
+    options_panel.window_mode = !hge->System_GetState(HGE_WINDOWED);
+    options_panel.system_cursor = !hge->System_GetState(HGE_HIDEMOUSE);
     Update_Options_Panel();
-    music_volume = options_panel.music_volume;
-    fullscreen = !hge->System_GetState(HGE_WINDOWED);
+    if (!diary.video_replay) {
+        music_volume = options_panel.music_volume;
+        effects_volume = options_panel.effects_volume;
+    }
+    fullscreen = options_panel.window_mode;
+    if (sound_effects) sound_effects->Set_Effects_Volume(options_panel.effects_volume);
 }
 
 void Cls_Game::Read_Mouse()
@@ -139,6 +176,65 @@ void Cls_Game::Update_Components()
     if (type == STAGE_EXPLORATION || type == STAGE_CLICK_TASK) Update_Hint_Sparkles();
     Update_Task_Messages();
     Update_Location_Animations();
+}
+
+// The generic overlay passes of the render draw each overlay not yet marked, once.
+void Cls_Game::Mark_Overlays()
+{
+    Cls_Overlay_Group& group = locations[location_index].overlays;
+    for (int k = 0; k < group.count && k < LOCATION_OVERLAY_SLOTS; ++k)
+        group.slots[k].drawn_this_frame = group.slots[k].custom_drawn;
+}
+
+// A waving mesh moves each node of its moving rows round a small circle; a twisting mesh turns its
+// nodes about its centre, the more the further they lie from it.
+void Cls_Game::Wobble_Meshes()
+{
+    mesh_clock += game_globals.frame_delta_time;
+    Cls_Mesh_Group& group = locations[location_index].meshes;
+    for (int m = 0; m < group.count && m < LOCATION_MESH_SLOTS; ++m) {
+        const Cls_Location_Mesh& slot = group.slots[m];
+        hgeDistortionMesh* mesh = slot.mesh.get();
+        if (!mesh) continue;
+        if (!slot.twist) {
+            if (chapter_index == 6 && location_index == 1 && (m == 2 || m == 4)) continue;
+            for (int row = slot.first_moving_row; row < slot.rows; ++row)
+                for (int column = 0; column < slot.columns; ++column) {
+                    const float a = mesh_clock * slot.speed + (row + column) / 2;
+                    const float c = std::cos(a), s = std::sin(a);
+                    mesh->SetDisplacement(column, row, slot.reversed ? s : c, slot.reversed ? c : s, MESH_REF_GRID);
+                }
+            continue;
+        }
+        float tx, ty, w, h;
+        mesh->GetTextureRect(&tx, &ty, &w, &h);
+        for (int row = 0; row < slot.rows; ++row)
+            for (int column = 0; column < slot.columns; ++column) {
+                const float dx = column - slot.columns / 2.0f, dy = row - slot.rows / 2.0f;
+                const float a = std::cos(2 * mesh_clock) * slot.speed * TWIST_SCALE * std::sqrt(dx * dx + dy * dy);
+                const float x = column * slot.cell_width - w / 2, y = row * slot.cell_height - h / 2;
+                const float c = std::cos(a), s = std::sin(a);
+                mesh->SetDisplacement(column, row, x * c + y * s, y * c - x * s, MESH_REF_CENTRE);
+            }
+    }
+}
+
+void Cls_Game::Burst_Particle_Systems()
+{
+    Cls_Particle_Group& group = locations[location_index].particles;
+    for (const Burst_Rule& rule : burst_rules) {
+        if (rule.chapter != chapter_index || location_index < rule.first_location ||
+            location_index > rule.last_location)
+            continue;
+        for (int k = 0; k < rule.systems && k < group.count && k < LOCATION_PARTICLE_SLOTS; ++k) {
+            Cls_Location_Particle& slot = group.slots[k];
+            if (!slot.system) continue;
+            slot.refire_timer -= game_globals.frame_delta_time;
+            if (slot.refire_timer > 0) continue;
+            slot.system->FireAt(slot.x, slot.y);
+            slot.refire_timer = hge->Random_Float(rule.min_wait, rule.max_wait);
+        }
+    }
 }
 
 int Cls_Game::Current_Stage_Type() const

@@ -268,7 +268,7 @@ void Cls_Game::Update_Dialogue_Box()
 {
     Cls_Location& location = locations[location_index];
     Cls_Dialogue_Box& box = location.dialogue_box;
-    if (!box.corner_sprite) return;
+    if (!box.corner_sprite || sub_scene != 0) return;
     if (!box.shown && box.Colour() != 0) {
         if (box.Colour() < FADE_END) {
             box.Set_Colour(0);
@@ -304,7 +304,8 @@ void Cls_Game::Update_Dialogue_Box()
         box.closing = true;
         if (box.Current_Block().close_up) Open_Dialogue_Close_Up();
     }
-    if (click) {
+    // A close-up opened by this click leaves the page as it is.
+    if (click && sub_scene == 0) {
         box.fully_shown = true;
         box.Set_Colour(OPAQUE);
         box.Current_Block().revealed = true;
@@ -329,7 +330,7 @@ void Cls_Game::Update_Dialogue_Box()
 void Cls_Game::Render_Dialogue_Box()
 {
     Cls_Dialogue_Box& box = locations[location_index].dialogue_box;
-    if (!box.shown || !box.corner_sprite) return;
+    if (!box.shown || !box.corner_sprite || sub_scene != 0) return;
     Cls_Dialogue_Block& block = box.Current_Block();
     uint32_t colour = box.Colour();
     int n = block.line_count;

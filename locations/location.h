@@ -4,14 +4,22 @@
 #include <memory>
 
 #include "locations/location_records.h"
+#include "locations/location_visuals.h"
 
 // The most locations a chapter has.
 const int MAX_LOCATION_COUNT = 5;
+const int LOCATION_LAYER_COUNT = 2;
+const int HINT_RECTANGLE_COUNT = 5;
 
 struct Cls_Location
 {
     Cls_Location();
 
+    // The full-screen picture drawn at (0,0) each frame unless scroll layer A moves it.
+    std::unique_ptr<hgeSprite> background;
+    // Full-screen layers drawn after the objects' pass 3 while their flag is set.
+    std::unique_ptr<hgeSprite> layers[LOCATION_LAYER_COUNT];
+    bool layer_shown[LOCATION_LAYER_COUNT] = {};
     int stage_types[STAGE_COUNT];
     int stage_index = 0; // the current entry of the stage script
     // The fade between locations: at most one of the two flags is set. Every location starts black
@@ -30,6 +38,13 @@ struct Cls_Location
     Cls_Click_Task_Panel click_task_panel;
     Cls_Dialogue_Box dialogue_box;
     Cls_Location_Exits exits;
+    Cls_Scroll_Layer scroll_layer_a; // moves the background
+    Cls_Scroll_Layer scroll_layer_b;
+    hgeRect hint_rectangles[HINT_RECTANGLE_COUNT];
+    Cls_Particle_Group particles;
+    Cls_Animation_Group animations;
+    Cls_Overlay_Group overlays;
+    Cls_Mesh_Group meshes;
 
     // The type of the current stage; an index outside the script reads as no stage.
     int Stage_Type() const;

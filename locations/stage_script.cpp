@@ -38,6 +38,12 @@ bool Earlier_Exploration(const Cls_Location& location)
     return false;
 }
 
+void Set_Hit_Rect(Cls_Click_Task_Item& item)
+{
+    item.hit_rect.Set(item.x - item.width / 2 + item.left_inset, item.y - item.height / 2 + item.top_inset,
+                      item.x + item.width / 2 + item.right_inset, item.y + item.height / 2 + item.bottom_inset);
+}
+
 } // namespace
 
 void Cls_Game::Init_Stage_Click_Zone()
@@ -62,11 +68,15 @@ void Cls_Game::Start_Location_Stage()
 {
     Cls_Location& location = locations[location_index];
     switch (location.Stage_Type()) {
+    case STAGE_TO_EXIT:
+        Choose_Hint_Target();
+        break;
     case STAGE_CLICK_ZONE:
         stage_click_zone.Set(CLICK_ZONE_X - CLICK_ZONE_WIDTH / 2, CLICK_ZONE_Y - CLICK_ZONE_HEIGHT / 2,
                              CLICK_ZONE_X + CLICK_ZONE_WIDTH / 2, CLICK_ZONE_Y + CLICK_ZONE_HEIGHT / 2);
         break;
     case STAGE_DIALOGUE: {
+        Reset_Hint_Button(true);
         Cls_Dialogue_Box& box = location.dialogue_box;
         box.shown = true;
         box.fully_shown = false;
@@ -98,14 +108,24 @@ void Cls_Game::Start_Location_Stage()
             hotspot.available = true;
             hotspot.next_exploration = false;
         }
+        Choose_Hint_Target();
         break;
     }
+    case STAGE_CLICK_TASK:
+        location.click_task_panel.active = true;
+        for (int i = 0; i < location.click_task_item_count; ++i) {
+            Cls_Click_Task_Item& item = location.click_task_items[i];
+            if (!item.collected) Set_Hit_Rect(item);
+        }
+        Choose_Hint_Target();
+        break;
     case STAGE_AUTO_LEAVE:
         if (game_globals.scripted_animation) break;
         if (chapter_index == 1) location.dialogue_box.Next_Block();
         for (int o = 0; o < location.object_count; ++o)
             if (!location.objects[o].early_arm) Arm_Location_Object(location.objects[o]);
         location.fading_out = true;
+        if (chapter_index == 4 || chapter_index == 7) locations[0].exits.enabled = true;
         if (chapter_index == 2) target_location = 4;
         if (chapter_index == 3) {
             target_location = 0;

@@ -3,5 +3,9 @@
 
 struct Cls_Options_Panel
 {
-    int music_volume = 0; // 0..100
+    bool open = false;
+    int music_volume = 0;   // 0..100
+    int effects_volume = 0; // 0..100
+    bool window_mode = false;   // set: full screen
+    bool system_cursor = false; // set: the system cursor shows
 };

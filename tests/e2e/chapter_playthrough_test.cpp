@@ -37,6 +37,24 @@ protected:
     std::string Profile() const { return User_File("profile_02.txt"); }
 };
 
+// The hall's background picture (a whole 1024x768 texture) is drawn right after the sky.
+TEST_F(Playthrough_Test, TheHallsBackgroundIsDrawnOnceTheGameRuns)
+{
+    Run_Until(FIRST_DIALOGUE);
+    const std::vector<Drawn>& drawn = engine->Presented().back().drawn;
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].kind, Drawn::CLEAR);
+    const hgeQuad& background = drawn[1].quad;
+    ASSERT_EQ(drawn[1].kind, Drawn::QUAD);
+    EXPECT_NE(background.tex, 0u);
+    EXPECT_EQ(background.v[0].x, 0);
+    EXPECT_EQ(background.v[0].y, 0);
+    EXPECT_EQ(background.v[2].x, 1024);
+    EXPECT_EQ(background.v[2].y, 768);
+    EXPECT_FLOAT_EQ(background.v[2].tx, 1.0f);
+    EXPECT_FLOAT_EQ(background.v[2].ty, 1.0f);
+}
+
 TEST_F(Playthrough_Test, TheAutomaticLeaveFadesTheHallOutSavesAtBlackAndFadesItBackIn)
 {
     engine->Script_Frame(FIRST_DIALOGUE, Dialogue_Continue);

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Starts the real program on the sample data set in a window on the current X display,
-# clicks through the logos into the main menu, checks a screenshot of the menu and
-# leaves through the exit dialog. Exits 77 (skipped) when there is no display.
-#   desktop_smoke.sh <program> <make_sample_data>
+# Starts the real program on the sample data set in a window on the current X display and
+# plays it with xdotool. Exits 77 (skipped) when there is no display.
+#   desktop_smoke.sh menu <program> <make_sample_data>
+#       clicks through the logos, checks a screenshot of the menu, leaves through the exit dialog
+#   desktop_smoke.sh chapter <program> <make_sample_data>
+#       names a new player, plays, skips the intro, checks a screenshot of the first location,
+#       then closes the program, which saves the game
 set -euo pipefail
-program=$1
-make_sample_data=$2
+scenario=$1
+program=$2
+make_sample_data=$3
 
 if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
   echo "no X display: skipped"
@@ -30,29 +34,69 @@ click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
   sleep "$3"
 }
+# The mean grey level of the screen, 0 (black) to 1 (white).
+brightness() {
+  import -window root "$work/$1.png"
+  /usr/bin/convert "$work/$1.png" -colorspace Gray -format "%[fx:mean]" info:
+}
+expect_picture() {
+  local level
+  level=$(brightness "$1")
+  echo "$1 brightness: $level"
+  awk -v b="$level" 'BEGIN { exit !(b > 0.05) }' || { echo "the $1 is black"; exit 1; }
+}
+expect_end() {
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "the program did not end"
+    cat "$work/program.log"
+    exit 1
+  fi
+  local status=0
+  wait "$pid" || status=$?
+  pid=""
+  [ "$status" -eq 0 ] || { echo "the program ended with $status"; cat "$work/program.log"; exit 1; }
+}
+
 # Logo 1 waits for the first measured second; each click then ends one logo.
 sleep 2
 for _ in 1 2 3 4; do click 512 384 0.5; done
 sleep 2 # the menu fades in
+expect_picture menu
 
-import -window root "$work/menu.png"
-brightness=$(/usr/bin/convert "$work/menu.png" -colorspace Gray -format "%[fx:mean]" info:)
-echo "menu brightness: $brightness"
-awk -v b="$brightness" 'BEGIN { exit !(b > 0.05) }' || { echo "the menu is black"; exit 1; }
-
-click 535 726 1    # Exit
-click 392 504 0    # Leave
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "the program did not end through the exit dialog"
-  cat "$work/program.log"
-  exit 1
-fi
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || { echo "the program ended with $status"; cat "$work/program.log"; exit 1; }
-echo "the program showed its menu and ended cleanly"
+case "$scenario" in
+  menu)
+    click 535 726 1 # Exit
+    click 392 504 0 # Leave
+    expect_end
+    echo "the program showed its menu and ended cleanly"
+    ;;
+  chapter)
+    click 212 750 1 # the profile button
+    click 352 504 1 # New
+    xdotool type --delay 200 "Ann"
+    sleep 0.5
+    click 392 504 1 # Create
+    click 672 504 1 # Close
+    click 700 720 3 # Play: the intro video
+    xdotool key Escape
+    sleep 6 # the chapter loads and its first location fades in
+    expect_picture location
+    if cmp -s "$work/menu.png" "$work/location.png"; then
+      echo "the menu is still showing"
+      exit 1
+    fi
+    kill -TERM "$pid" # a close of the window: the game is saved
+    expect_end
+    profile="$work/appdata/Ashfern/Sample data/profile_02.txt"
+    grep -q "<nm>Ann<ns>0<nl>0" "$profile" || { echo "the game was not saved: $(cat "$profile")"; exit 1; }
+    echo "the program showed the first location and saved the game on closing"
+    ;;
+  *)
+    echo "unknown scenario $scenario"
+    exit 2
+    ;;
+esac

@@ -30,8 +30,9 @@ protected:
 
     static bool Is_Fade_Quad(const Drawn& drawn)
     {
+        // The background of a location without its picture is untextured too, but lies at z 0.5.
         return drawn.kind == Drawn::QUAD && drawn.quad.tex == 0 && drawn.quad.v[2].x == 1024 &&
-               drawn.quad.v[2].y == 768;
+               drawn.quad.v[2].y == 768 && drawn.quad.v[0].z == 1.0f;
     }
 };
 

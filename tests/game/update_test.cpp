@@ -133,4 +133,37 @@ TEST_F(Update_Test, InFullScreenTheMouseIsKeptOnTheScreen)
     EXPECT_EQ(game->mouse_y, -5);
 }
 
+TEST_F(Update_Test, TheOptionsPanelTakesTheShellsSettingsExceptDuringADiaryReplay)
+{
+    auto game = Make_Chapter("<sc>2<end>");
+    hge->System_SetState(HGE_WINDOWED, false);
+    for (bool replay : {false, true}) {
+        SCOPED_TRACE(replay ? "diary replay" : "no replay");
+        game->diary.video_replay = replay;
+        game->options_panel.music_volume = 10;
+        game->options_panel.effects_volume = 20;
+        bool finished = false, fullscreen = false;
+        int music = 60, effects = 70;
+        game->Update(finished, music, effects, fullscreen);
+        EXPECT_EQ(game->options_panel.music_volume, replay ? 10 : 60);
+        EXPECT_EQ(game->sound_effects->Effects_Volume(), replay ? 20 : 70);
+        EXPECT_TRUE(fullscreen) << "the window-mode flag follows the engine";
+    }
+}
+
+TEST_F(Update_Test, AnOpenOptionsPanelOrDiaryPausesEverythingAfterTheMouse)
+{
+    for (int panel = 0; panel < 2; ++panel) {
+        auto game = Make_Chapter("<sc>12<end>");
+        Fade_In(*game);
+        (panel == 0 ? game->options_panel.open : game->diary.open) = true;
+        Update(*game, Mouse_At(100, 400));
+        game_globals.input_consumed = true;
+        Update(*game, Click_At(100, 400));
+        EXPECT_EQ(game->locations[0].stage_index, 0) << "the click zone does not run";
+        EXPECT_TRUE(game_globals.input_consumed) << "the flag keeps its value";
+        EXPECT_FLOAT_EQ(game->mouse_x, 100) << "the mouse is still read";
+    }
+}
+
 } // namespace

@@ -107,6 +107,26 @@ TEST_F(Dialogue_Test, AContinueClickWhileFadingInClosesTheDialogueAtOnce)
     EXPECT_EQ(game->locations[0].stage_index, 1);
 }
 
+TEST_F(Dialogue_Test, AnOpenSubSceneFreezesTheBoxAndHidesIt)
+{
+    auto game = Make_Dialogue();
+    Cls_Dialogue_Box& box = game->locations[0].dialogue_box;
+    Update(*game);
+    game->sub_scene = 26;
+    for (int n = 0; n < 10; ++n) Update(*game, n % 2 == 0, 512, 658);
+    EXPECT_EQ(box.Colour(), 0x05000000u);
+    EXPECT_TRUE(box.shown);
+    EXPECT_EQ(game->locations[0].stage_index, 0);
+    hge->Gfx_BeginScene();
+    game->Render_Dialogue_Box();
+    hge->Gfx_EndScene();
+    EXPECT_TRUE(engine->Presented().back().drawn.empty());
+
+    game->sub_scene = 0;
+    Update(*game);
+    EXPECT_EQ(box.Colour(), 0x0A000000u);
+}
+
 TEST_F(Dialogue_Test, AClickWhileFadingInShowsTheBlockAtOnce)
 {
     auto game = Make_Dialogue();

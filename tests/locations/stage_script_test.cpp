@@ -95,6 +95,49 @@ TEST_F(Stage_Test, AnAutomaticLeaveWaitsForTheScriptedAnimationThenFadesOutAndMo
     EXPECT_FALSE(location.objects[0].armed); // early-arm objects wait for exploration
 }
 
+TEST_F(Stage_Test, AnAutomaticLeaveEnablesTheFirstLocationsExitsInTheFifthAndEighthChapters)
+{
+    struct Case
+    {
+        int chapter;
+        bool enabled;
+    } cases[] = {{4, true}, {7, true}, {0, false}, {2, false}, {5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chapter);
+        Write_Profile("<nm>Tester<ns>" + std::to_string(c.chapter) + "<end>");
+        root.Write_File(c.chapter == 0 ? "data/data_lev1.txt" : "data/data_s" + std::to_string(c.chapter) + "l0.txt",
+                        "<sc>42<end>");
+        auto game = Make_Game();
+        game->locations[0].exits.enabled = false;
+        game->Start_Location_Stage();
+        EXPECT_EQ(game->locations[0].stage_index, 1);
+        EXPECT_EQ(game->locations[0].exits.enabled, c.enabled);
+    }
+}
+
+TEST_F(Stage_Test, AClickTaskStageOpensThePanelAndGivesItemsStillToFindTheirHitRectangles)
+{
+    auto game = Make_Chapter("<sc>3<end>");
+    Cls_Location& location = game->locations[0];
+    location.click_task_item_count = 2;
+    location.click_task_items = std::make_unique<Cls_Click_Task_Item[]>(2);
+    for (int i = 0; i < 2; ++i) {
+        Cls_Click_Task_Item& item = location.click_task_items[i];
+        item.x = 300, item.y = 200, item.width = 40, item.height = 60;
+        item.left_inset = 5, item.top_inset = -3, item.right_inset = -7, item.bottom_inset = 2;
+    }
+    location.click_task_items[1].collected = true;
+    location.click_task_items[1].hit_rect.Set(1, 2, 3, 4);
+    game->Start_Location_Stage();
+    EXPECT_TRUE(location.click_task_panel.active);
+    const hgeRect& found = location.click_task_items[0].hit_rect;
+    EXPECT_FLOAT_EQ(found.x1, 285);
+    EXPECT_FLOAT_EQ(found.y1, 167);
+    EXPECT_FLOAT_EQ(found.x2, 313);
+    EXPECT_FLOAT_EQ(found.y2, 232);
+    EXPECT_FLOAT_EQ(location.click_task_items[1].hit_rect.x2, 3); // already collected: untouched
+}
+
 TEST_F(Stage_Test, AStageIndexOutsideTheScriptStartsNothing)
 {
     auto game = Make_Chapter("<sc>0000000004<kms>2 <end>");

@@ -367,38 +367,17 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
         const Cls_Hotspot& hotspot = location.hotspots[0];
         Expect_Cut_Drawn(atlas, "hotspot", hotspot.atlas_x, hotspot.atlas_y, hotspot.width, hotspot.height);
     }
-    // The 8-bit dialogue file gives every page of the first location's two dialogues its lines.
+    // The 8-bit dialogue file gives every page of the first location's two dialogues its lines, and
+    // the text file the lines the page draws.
     for (int block = 0; block < 4; block++)
     {
         const Cls_Dialogue_Block& page = game->locations[0].dialogue_box.blocks[block];
         EXPECT_NE(page.narrow_lines[0][0], '\0') << "page " << block;
         EXPECT_NE(page.narrow_lines[1][0], '\0') << "page " << block;
+        EXPECT_GE(page.line_count, 1) << "page " << block;
+        EXPECT_NE(page.wide_lines[0][0], u'\0') << "page " << block;
     }
-    game.reset();
-
-    // Each dialogue page is drawn as at least one line.
-    struct Block_Lines
-    {
-        char16_t lines[DIALOGUE_BLOCK_LINES][SHORT_TEXT_CAPACITY] = {};
-        float widths[DIALOGUE_BLOCK_LINES] = {};
-        int count = 0;
-    };
-    Block_Lines blocks[4][4];
-    Cls_Text_Receiver receiver;
-    receiver.chapter = 0;
-    receiver.measure_text = [](const char16_t*, float) { return 1.0f; };
-    receiver.dialogue_block = [&blocks](int location, int block) {
-        if (location < 0 || location >= 4 || block < 0 || block >= 4)
-            return Wrapped_Text_Field();
-        Block_Lines& lines = blocks[location][block];
-        return Wrapped_Text_Field{&lines.lines[0][0], SHORT_TEXT_CAPACITY, DIALOGUE_BLOCK_LINES, lines.widths, 1.0f,
-                                  &lines.count};
-    };
-    Read_Chapter_Texts(receiver);
-    for (int block = 0; block < 4; block++)
-        EXPECT_GE(blocks[0][block].count, 1) << "page " << block << " of the first location";
-    EXPECT_GE(blocks[3][0].count, 1) << "the fourth location's page";
-    EXPECT_EQ(blocks[1][0].count, 0);
+    EXPECT_GE(game->locations[3].dialogue_box.blocks[0].line_count, 1) << "the fourth location's page";
 }
 
 } // namespace

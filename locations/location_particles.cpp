@@ -1,0 +1,6 @@
+// The particle systems of a location.
+#include "game/game.h"
+
+void Cls_Game::Init_Location_Particles(int /*location*/)
+{
+}
