@@ -105,6 +105,28 @@ TEST_F(Update_Test, SaveAndLeaveSavesOnceAndLeavesOnTheNextUpdateWithTheChapterN
     EXPECT_EQ(saved, "after") << "saved once";
 }
 
+TEST_F(Update_Test, ADamagedProfileWarnsThenSavesAWellFormedLineAndReturnsToTheMenu)
+{
+    Write_Profile("<nm>Tester<ns>0<abcdefghij>1<end>");
+    root.Write_File("data/data_lev1.txt", "<sc>2<end>");
+    auto game = Make_Game();
+    ASSERT_EQ(engine->Message_Boxes().size(), 1u);
+    EXPECT_EQ(engine->Message_Boxes()[0].text, "Profile is damaged, change the player");
+    EXPECT_EQ(engine->Message_Boxes()[0].caption, "Warning!");
+
+    EXPECT_FALSE(Update(*game));
+    std::string saved;
+    ASSERT_TRUE(Read_Whole_File(paths[0], &saved));
+    EXPECT_EQ(saved.compare(0, 20, "<nm>Tester<ns>0<nl>0"), 0) << saved;
+    EXPECT_EQ(saved.find("abcdefghij"), std::string::npos) << saved;
+    EXPECT_EQ(saved.substr(saved.size() - 5), "<end>");
+
+    bool finished = true, fullscreen = false;
+    int music = 50, effects = 50;
+    EXPECT_TRUE(game->Update(finished, music, effects, fullscreen));
+    EXPECT_FALSE(finished) << "back to the menu";
+}
+
 TEST_F(Update_Test, AFinishedChapterLeavesAtOnceAndTheProfileNamesTheNextChapter)
 {
     auto game = Make_Chapter("<sc>2<end>");
