@@ -1,5 +1,6 @@
 // The chapter loader: the game object's constructor loads the chapter stored in the profile,
 // redrawing the loading screen between its steps.
+#include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
 
 #include <string>
@@ -195,16 +196,6 @@ std::unique_ptr<hgeAnimation> Cursor_Animation(HTEXTURE texture, int frames, flo
     return animation;
 }
 
-std::unique_ptr<hgeSprite> Game_Sprite(HTEXTURE texture, float x, float y, float w, float h, float hot_x,
-                                       float hot_y)
-{
-    auto sprite = std::make_unique<hgeSprite>(texture, x, y, w, h);
-    sprite->SetColor(BLACK);
-    sprite->SetBlendMode(GAME_BLEND);
-    sprite->SetHotSpot(hot_x, hot_y);
-    return sprite;
-}
-
 } // namespace
 
 Cls_Game::Cls_Game(int slot, int music_volume, const std::string (&paths)[GAME_PROFILE_PATHS])
@@ -320,8 +311,8 @@ void Cls_Game::Create_Cursors()
     HTEXTURE texture = textures[TEXTURE_CURSORS];
     cursor_animation = Cursor_Animation(texture, 11, 0, 0, HGEANIM_FWD | HGEANIM_LOOP, 10, 13);
     exit_arrow_cursor = Cursor_Animation(texture, 5, 192, 192, HGEANIM_PINGPONG | HGEANIM_LOOP, 32, 58);
-    pointer_sprite = Game_Sprite(texture, 239, 498, 17, 22, 0, 0);
-    object_marker = Game_Sprite(texture, 0, 520, 64, 64, 32, 32);
+    pointer_sprite = Make_Sprite(texture, 239, 498, 17, 22, 0, 0);
+    object_marker = Make_Sprite(texture, 0, 520, 64, 64, 32, 32);
 }
 
 void Cls_Game::Init_Hog_Scene_Pair(int first, int second)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
 #include "platform/files.h"
 
@@ -76,16 +77,6 @@ void Mark_Blocks(const Block_Rule* rules, int rule_count, int chapter, int locat
             box.blocks[b].*flag = true;
         }
     }
-}
-
-std::unique_ptr<hgeSprite> Box_Sprite(HTEXTURE texture, float x, float y, float w, float h, float hot_x,
-                                      float hot_y)
-{
-    auto sprite = std::make_unique<hgeSprite>(texture, x, y, w, h);
-    sprite->SetHotSpot(hot_x, hot_y);
-    sprite->SetBlendMode(BLEND);
-    sprite->SetColor(0);
-    return sprite;
 }
 
 bool Shown_At_Start(int chapter, int location)
@@ -170,12 +161,12 @@ void Cls_Game::Init_Dialogue_Boxes()
     for (int l = 0; l < location_count; ++l) {
         Cls_Dialogue_Box& box = locations[l].dialogue_box;
         box.block_count = DIALOGUE_BLOCK_COUNT;
-        box.continue_sprite = Box_Sprite(dialog, 0, 171, 200, 35, 100, 17);
-        box.continue_hover_sprite = Box_Sprite(dialog, 200, 171, 200, 35, 100, 17);
-        box.corner_sprite = Box_Sprite(interface, 184, 280, 14, 14, 7, 7);
-        box.tail_sprite = Box_Sprite(interface, 198, 277, 40, 36, 20, 17);
-        box.horizontal_edge_sprite = Box_Sprite(interface, 197, 280, 1, 14, 0, 7);
-        box.vertical_edge_sprite = Box_Sprite(interface, 184, 293, 14, 1, 7, 0);
+        box.continue_sprite = Make_Sprite(dialog, 0, 171, 200, 35, 100, 17, 0);
+        box.continue_hover_sprite = Make_Sprite(dialog, 200, 171, 200, 35, 100, 17, 0);
+        box.corner_sprite = Make_Sprite(interface, 184, 280, 14, 14, 7, 7, 0);
+        box.tail_sprite = Make_Sprite(interface, 198, 277, 40, 36, 20, 17, 0);
+        box.horizontal_edge_sprite = Make_Sprite(interface, 197, 280, 1, 14, 0, 7, 0);
+        box.vertical_edge_sprite = Make_Sprite(interface, 184, 293, 14, 1, 7, 0, 0);
         box.bubble_quad = hgeQuad();
         box.bubble_quad.blend = BLEND;
         for (hgeVertex& v : box.bubble_quad.v) v.z = 0.5f;

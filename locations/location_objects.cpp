@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
 
 namespace {
@@ -62,15 +63,6 @@ int Ring_Offset_Of(int c, int l, int o)
     return DEFAULT_RING_OFFSET;
 }
 
-std::unique_ptr<hgeSprite> Object_Sprite(HTEXTURE texture, float x, float y, float w, float h, uint32_t colour)
-{
-    auto sprite = std::make_unique<hgeSprite>(texture, x, y, w, h);
-    sprite->SetColor(colour);
-    sprite->SetBlendMode(BLEND);
-    sprite->SetHotSpot(w / 2, h / 2);
-    return sprite;
-}
-
 int Rounded(float value)
 {
     return std::fabs(value) < 2147483520.0f ? static_cast<int>(lrintf(value)) : 0;
@@ -106,7 +98,7 @@ void Cls_Game::Init_Location_Objects()
         for (int o = 0; o < location.object_count; ++o) {
             Cls_Location_Object& object = location.objects[o];
             object.restored_done = false;
-            object.icon_sprite = Object_Sprite(textures[TEXTURE_OBJECT_ICONS], 0, 0, 70, 70, 0);
+            object.icon_sprite = Make_Centred_Sprite(textures[TEXTURE_OBJECT_ICONS], 0, 0, 70, 70, 0);
             object.fade_in_done = false;
             object.pulse = c == 1 && l == 0 && o == 0;
             object.tooltip_font = std::make_unique<hgeFont>("data/font_p.fnt");
@@ -153,12 +145,12 @@ void Cls_Game::Init_Location_Objects()
                     use.item_location = item.item_location;
                 }
                 if (icon_entry) {
-                    use.missing_item_sprite = Object_Sprite(textures[icon_entry], 0, 64.0f * u, 64, 64, 0);
-                    use.item_sprite = Object_Sprite(textures[icon_entry], 64, 64.0f * u, 64, 64, 0);
+                    use.missing_item_sprite = Make_Centred_Sprite(textures[icon_entry], 0, 64.0f * u, 64, 64, 0);
+                    use.item_sprite = Make_Centred_Sprite(textures[icon_entry], 64, 64.0f * u, 64, 64, 0);
                 }
-                use.slot_disc_sprite = Object_Sprite(textures[TEXTURE_INTERFACE], 280, 278, 60, 60, OPAQUE);
-                use.scene_picture = Object_Sprite(atlas, use.texture_x, use.texture_y, use.texture_width,
-                                                  use.texture_height, OPAQUE);
+                use.slot_disc_sprite = Make_Centred_Sprite(textures[TEXTURE_INTERFACE], 280, 278, 60, 60, OPAQUE);
+                use.scene_picture = Make_Centred_Sprite(atlas, use.texture_x, use.texture_y, use.texture_width,
+                                                        use.texture_height, OPAQUE);
                 use.in_hand = use.done = use.obtained = false;
                 use.returning = false;
             }

@@ -1,3 +1,4 @@
+#include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
 
 namespace {
@@ -9,30 +10,19 @@ const float PICTURE_WIDTH = 128, PICTURE_HEIGHT = 280;
 const float PICTURE_TOP = 450;
 const float PICTURE_X = 512, PICTURE_Y = 349;
 const uint32_t LOADING_COLOUR = 0xFF000000;
-const int LOADING_BLEND = BLEND_COLORADD | BLEND_ALPHABLEND;
-
-// A sprite with its hot spot at its centre.
-std::unique_ptr<hgeSprite> Loading_Sprite(HTEXTURE texture, float x, float y, float w, float h)
-{
-    auto sprite = std::make_unique<hgeSprite>(texture, x, y, w, h);
-    sprite->SetHotSpot(w / 2, h / 2);
-    sprite->SetColor(LOADING_COLOUR);
-    sprite->SetBlendMode(LOADING_BLEND);
-    return sprite;
-}
 
 } // namespace
 
 void Cls_Game::Init_Loading_Screen()
 {
     HTEXTURE texture = textures[TEXTURE_PRELOAD];
-    loading_screen.background = Loading_Sprite(texture, 0, 0, BACKGROUND_WIDTH, BACKGROUND_HEIGHT);
+    loading_screen.background = Make_Centred_Sprite(texture, 0, 0, BACKGROUND_WIDTH, BACKGROUND_HEIGHT);
     loading_screen.background_x = BACKGROUND_X;
     loading_screen.background_y = BACKGROUND_Y;
     loading_screen.picture_count = LOADING_PICTURE_COUNT;
     for (int k = 0; k < LOADING_PICTURE_COUNT; ++k) {
         loading_screen.pictures[k] =
-            Loading_Sprite(texture, PICTURE_WIDTH * k, PICTURE_TOP, PICTURE_WIDTH, PICTURE_HEIGHT);
+            Make_Centred_Sprite(texture, PICTURE_WIDTH * k, PICTURE_TOP, PICTURE_WIDTH, PICTURE_HEIGHT);
         loading_screen.picture_x[k] = PICTURE_X;
         loading_screen.picture_y[k] = PICTURE_Y;
     }

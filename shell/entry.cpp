@@ -1,5 +1,6 @@
 #include "shell/entry.h"
 
+#include "engine_helpers/sprite_maker.h"
 #include "platform/instance.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -85,16 +86,6 @@ void Set_Up_Fade_Quad(hgeQuad* quad)
     }
     quad->tex = 0;
     quad->blend = SHELL_BLEND;
-}
-
-std::unique_ptr<hgeSprite> Make_Sprite(HTEXTURE texture, float x, float y, float w, float h, float hot_x,
-                                       float hot_y, uint32_t colour = OPAQUE)
-{
-    auto sprite = std::make_unique<hgeSprite>(texture, x, y, w, h);
-    sprite->SetHotSpot(hot_x, hot_y);
-    sprite->SetColor(colour);
-    sprite->SetBlendMode(SHELL_BLEND);
-    return sprite;
 }
 
 std::unique_ptr<hgeAnimation> Make_Animation(HTEXTURE texture, int frames, float fps, float x, float y, float w,
