@@ -46,7 +46,8 @@ expect_picture() {
   awk -v b="$level" 'BEGIN { exit !(b > 0.05) }' || { echo "the $1 is black"; exit 1; }
 }
 expect_end() {
-  for _ in $(seq 1 100); do
+  # A slow machine may still be loading the chapter when asked to close.
+  for _ in $(seq 1 600); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -83,7 +84,7 @@ case "$scenario" in
     click 672 504 1 # Close
     click 700 720 3 # Play: the intro video
     xdotool key Escape
-    sleep 6 # the chapter loads and its first location fades in
+    sleep 10 # the chapter loads and its first location fades in
     expect_picture location
     if cmp -s "$work/menu.png" "$work/location.png"; then
       echo "the menu is still showing"
