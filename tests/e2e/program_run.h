@@ -9,8 +9,8 @@
 #include "engine/headless/headless.h"
 #include "platform/files.h"
 #include "shell/entry.h"
+#include "tests/fixtures/environment_guard.h"
 #include "tests/fixtures/temp_folder.h"
-#include "tests/platform/environment_guard.h"
 #include "tools/sample_data.h"
 
 // Points of the logos, the menu and its dialogs that a player clicks.

@@ -1,7 +1,7 @@
 #include "platform/files.h"
 
+#include "tests/fixtures/environment_guard.h"
 #include "tests/fixtures/temp_folder.h"
-#include "tests/platform/environment_guard.h"
 
 #include <gtest/gtest.h>
 

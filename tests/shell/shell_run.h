@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/headless/headless.h"
+#include "tests/fixtures/environment_guard.h"
 #include "tests/fixtures/temp_folder.h"
-#include "tests/platform/environment_guard.h"
 
 // One call the shell made on a channel or on the window mode.
 struct Engine_Call

@@ -7,8 +7,8 @@
 
 #include "platform/files.h"
 #include "shell/profiles.h"
+#include "tests/fixtures/environment_guard.h"
 #include "tests/fixtures/temp_folder.h"
-#include "tests/platform/environment_guard.h"
 
 namespace {
 
