@@ -184,8 +184,9 @@ int hgeFont::Drawn_Code(unsigned char code) const
 {
     if (letters[code])
         return code;
-    if (letters['?'])
-        return '?';
+    const unsigned char stand_in = '?';
+    if (letters[stand_in])
+        return stand_in;
     return -1;
 }
 
