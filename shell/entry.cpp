@@ -100,51 +100,6 @@ std::unique_ptr<hgeAnimation> Make_Animation(HTEXTURE texture, int frames, float
     return animation;
 }
 
-void Build_Sprites(Shell_State& shell)
-{
-    shell.logo_sprites[MAKER_LOGO] = Make_Sprite(shell.maker_logo_texture, 0, 0, 256, 256, 0, 0, CLEAR);
-    shell.logo_sprites[LOGO_3] = Make_Sprite(shell.logo_3_texture, 0, 0, 1024, 768, 512, 384, CLEAR);
-    shell.logo_sprites[LOGO_2] = Make_Sprite(shell.logo_2_texture, 0, 0, 1024, 768, 512, 384, CLEAR);
-    shell.logo_sprites[LOGO_1] = Make_Sprite(shell.logo_1_texture, 0, 0, 1024, 768, 512, 384, CLEAR);
-    shell.menu_picture = Make_Sprite(shell.menu_picture_texture, 0, 0, 1124, 768, 562, 384);
-
-    const HTEXTURE dialogs = shell.dialog_atlas_texture;
-    shell.profile_panel = Make_Sprite(dialogs, 0, 0, 530, 370, 265, 185);
-    shell.name_panel = Make_Sprite(dialogs, 0, 0, 530, 370, 265, 185);
-    shell.exit_panel = Make_Sprite(dialogs, 0, 0, 530, 370, 265, 185);
-    shell.information_panel_sprite = Make_Sprite(dialogs, 0, 0, 530, 370, 265, 185);
-    shell.options_panel = Make_Sprite(dialogs, 530, 0, 530, 370, 265, 185);
-    shell.check_mark = Make_Sprite(dialogs, 465, 374, 20, 20, 10, 10);
-    shell.volume_knob = Make_Sprite(dialogs, 440, 374, 22, 10, 0, 5);
-    for (int i = 0; i < VOLUME_STEP_COUNT; ++i) {
-        shell.music_steps[i] = Make_Sprite(dialogs, 22.0f * i, 412, 22, 8, 0, 4);
-        shell.effects_steps[i] = Make_Sprite(dialogs, 22.0f * i, 412, 22, 8, 0, 4);
-    }
-    shell.button_normal = Make_Sprite(dialogs, 0, 370, 144, 42, 72, 21);
-    shell.button_hover = Make_Sprite(dialogs, 144, 370, 144, 42, 72, 21);
-
-    const HTEXTURE atlas = shell.menu_atlas_texture;
-    shell.play_highlight = Make_Sprite(atlas, 631, 996, 194, 50, 97, 25);
-    shell.options_highlight = Make_Sprite(atlas, 825, 996, 136, 36, 68, 18);
-    shell.exit_highlight = Make_Sprite(atlas, 825, 996, 136, 36, 68, 18);
-    shell.information_highlight = Make_Sprite(atlas, 122, 1026, 120, 130, 60, 65);
-    shell.title = Make_Sprite(shell.title_texture, 0, 0, 400, 300, 200, 150);
-    shell.decoration_1 = Make_Sprite(atlas, 970, 907, 410, 530, 205, 285);
-    shell.decoration_2 = Make_Sprite(atlas, 0, 906, 960, 90, 480, 45);
-    shell.sky_layers[0] = Make_Sprite(shell.sky_texture, 0, 0, 512, 430, 0, 0);
-    shell.sky_layers[1] = Make_Sprite(shell.sky_texture, 512, 0, 512, 430, 0, 0);
-}
-
-void Build_Animations_And_Font(Shell_State& shell)
-{
-    shell.menu_cursor = Make_Animation(shell.cursor_texture, 11, 10, 0, 0, 64, 64, 10, 13);
-    shell.menu_animations[0] = Make_Animation(shell.menu_atlas_texture, 6, 8, 0, 0, 230, 600, 132, 300);
-    shell.menu_animations[1] = Make_Animation(shell.menu_atlas_texture, 6, 8, 0, 600, 230, 300, 115, 150);
-    shell.font = std::make_unique<hgeFont>("data/font_p.fnt");
-    shell.font->SetColor(OPAQUE);
-    shell.font->SetScale(0.5f);
-}
-
 void Load_Streams(Shell_State& shell)
 {
     HGE* hge = shell.engine;
@@ -219,6 +174,51 @@ void Free_Resources(Shell_State& shell)
 }
 
 }  // namespace
+
+void Build_Sprites(Shell_State& shell)
+{
+    shell.logo_sprites[MAKER_LOGO] = Make_Sprite(shell.maker_logo_texture, 0, 0, 256, 256, 0, 0, CLEAR);
+    shell.logo_sprites[LOGO_3] = Make_Sprite(shell.logo_3_texture, 0, 0, 1024, 768, 512, 384, CLEAR);
+    shell.logo_sprites[LOGO_2] = Make_Sprite(shell.logo_2_texture, 0, 0, 1024, 768, 512, 384, CLEAR);
+    shell.logo_sprites[LOGO_1] = Make_Sprite(shell.logo_1_texture, 0, 0, 1024, 768, 512, 384, CLEAR);
+    shell.menu_picture = Make_Sprite(shell.menu_picture_texture, 0, 0, 1124, 768, 562, 384);
+
+    const HTEXTURE dialogs = shell.dialog_atlas_texture;
+    shell.profile_panel = Make_Sprite(dialogs, 0, 0, 530, 370, 265, 185);
+    shell.name_panel = Make_Sprite(dialogs, 0, 0, 530, 370, 265, 185);
+    shell.exit_panel = Make_Sprite(dialogs, 0, 0, 530, 370, 265, 185);
+    shell.information_panel_sprite = Make_Sprite(dialogs, 0, 0, 530, 370, 265, 185);
+    shell.options_panel = Make_Sprite(dialogs, 530, 0, 530, 370, 265, 185);
+    shell.check_mark = Make_Sprite(dialogs, 465, 374, 20, 20, 10, 10);
+    shell.volume_knob = Make_Sprite(dialogs, 440, 374, 22, 10, 0, 5);
+    for (int i = 0; i < VOLUME_STEP_COUNT; ++i) {
+        shell.music_steps[i] = Make_Sprite(dialogs, 22.0f * i, 412, 22, 8, 0, 4);
+        shell.effects_steps[i] = Make_Sprite(dialogs, 22.0f * i, 412, 22, 8, 0, 4);
+    }
+    shell.button_normal = Make_Sprite(dialogs, 0, 370, 144, 42, 72, 21);
+    shell.button_hover = Make_Sprite(dialogs, 144, 370, 144, 42, 72, 21);
+
+    const HTEXTURE atlas = shell.menu_atlas_texture;
+    shell.play_highlight = Make_Sprite(atlas, 631, 996, 194, 50, 97, 25);
+    shell.options_highlight = Make_Sprite(atlas, 825, 996, 136, 36, 68, 18);
+    shell.exit_highlight = Make_Sprite(atlas, 825, 996, 136, 36, 68, 18);
+    shell.information_highlight = Make_Sprite(atlas, 122, 1026, 120, 130, 60, 65);
+    shell.title = Make_Sprite(shell.title_texture, 0, 0, 400, 300, 200, 150);
+    shell.decoration_1 = Make_Sprite(atlas, 970, 907, 410, 530, 205, 285);
+    shell.decoration_2 = Make_Sprite(atlas, 0, 906, 960, 90, 480, 45);
+    shell.sky_layers[0] = Make_Sprite(shell.sky_texture, 0, 0, 512, 430, 0, 0);
+    shell.sky_layers[1] = Make_Sprite(shell.sky_texture, 512, 0, 512, 430, 0, 0);
+}
+
+void Build_Animations_And_Font(Shell_State& shell)
+{
+    shell.menu_cursor = Make_Animation(shell.cursor_texture, 11, 10, 0, 0, 64, 64, 10, 13);
+    shell.menu_animations[0] = Make_Animation(shell.menu_atlas_texture, 6, 8, 0, 0, 230, 600, 132, 300);
+    shell.menu_animations[1] = Make_Animation(shell.menu_atlas_texture, 6, 8, 0, 600, 230, 300, 115, 150);
+    shell.font = std::make_unique<hgeFont>("data/font_p.fnt");
+    shell.font->SetColor(OPAQUE);
+    shell.font->SetScale(0.5f);
+}
 
 Shell_State& Shell()
 {

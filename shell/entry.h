@@ -20,5 +20,9 @@ bool Focus_Gain_Func();
 // Has a running game save itself, then writes the current profile's settings; allows the close.
 bool Exit_Func();
 
+// The shell's sprites, cut from its loaded textures, and its animations and font.
+void Build_Sprites(Shell_State& shell);
+void Build_Animations_And_Font(Shell_State& shell);
+
 // Moves the window (its size unchanged) so that a 1024 x 768 picture is centred on the display.
 void Centre_Window(HGE* engine);

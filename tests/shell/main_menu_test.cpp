@@ -8,6 +8,7 @@
 
 #include "engine/headless/headless.h"
 #include "platform/files.h"
+#include "shell/entry.h"
 #include "shell/glyph_font.h"
 #include "shell/profiles.h"
 #include "shell/shell_state.h"
@@ -133,40 +134,18 @@ protected:
         Load_Settings(*shell, true);
     }
 
+    // The shell's own sprites over blank textures of the sizes they are cut from.
     void Build_Sprites()
     {
-        HTEXTURE atlas = hge->Texture_Create(2048, 2048);
-        cursor_texture = hge->Texture_Create(512, 1024);
-        auto sprite = [&](float x, float y, float w, float h) {
-            return std::make_unique<hgeSprite>(atlas, x, y, w, h);
-        };
         Shell_State& s = *shell;
-        s.menu_picture = sprite(0, 0, 1124, 768);
-        s.profile_panel = sprite(0, 0, 530, 370);
-        s.name_panel = sprite(0, 0, 530, 370);
-        s.exit_panel = sprite(0, 0, 530, 370);
-        s.information_panel_sprite = sprite(0, 0, 530, 370);
-        s.options_panel = sprite(530, 0, 530, 370);
-        s.check_mark = sprite(465, 374, 20, 20);
-        s.volume_knob = sprite(440, 374, 22, 10);
-        for (int i = 0; i < VOLUME_STEP_COUNT; ++i) {
-            s.music_steps[i] = sprite(22.0f * i, 412, 22, 8);
-            s.effects_steps[i] = sprite(22.0f * i, 412, 22, 8);
-        }
-        s.button_normal = sprite(0, 370, 144, 42);
-        s.button_hover = sprite(144, 370, 144, 42);
-        s.play_highlight = sprite(631, 996, 194, 50);
-        s.options_highlight = sprite(825, 996, 136, 36);
-        s.exit_highlight = sprite(825, 996, 136, 36);
-        s.information_highlight = sprite(122, 1026, 120, 130);
-        s.title = sprite(0, 0, 400, 300);
-        s.decoration_1 = sprite(970, 907, 410, 530);
-        s.decoration_2 = sprite(0, 906, 960, 90);
-        for (auto& layer : s.sky_layers) layer = sprite(0, 0, 512, 430);
-        s.menu_cursor = std::make_unique<hgeAnimation>(cursor_texture, 11, 10, 0, 0, 64, 64);
-        for (auto& animation : s.menu_animations)
-            animation = std::make_unique<hgeAnimation>(atlas, 6, 8, 0, 0, 230, 600);
-        s.font = std::make_unique<hgeFont>("data/font_p.fnt");
+        s.menu_picture_texture = hge->Texture_Create(1124, 768);
+        s.dialog_atlas_texture = hge->Texture_Create(1060, 420);
+        s.menu_atlas_texture = hge->Texture_Create(2048, 2048);
+        s.title_texture = hge->Texture_Create(400, 300);
+        s.sky_texture = hge->Texture_Create(1024, 430);
+        s.cursor_texture = cursor_texture = hge->Texture_Create(512, 1024);
+        ::Build_Sprites(s);
+        Build_Animations_And_Font(s);
     }
 
     // One frame of the menu; returns what it drew.
