@@ -59,7 +59,8 @@ void Draw_Frames(benchmark::State& state, bool grouped)
         for (int i = 0; i < small_sprites; ++i) {
             int texture = grouped ? i * small_textures / small_sprites : i % small_textures;
             float x = float(i * 37 % (1024 - int(small_size))), y = float(i * 53 % (768 - int(small_size)));
-            sprites.push_back({std::make_unique<hgeSprite>(textures[size_t(texture)], 8, 8, small_size, small_size), x, y});
+            sprites.push_back(
+                {std::make_unique<hgeSprite>(textures[size_t(texture)], 8, 8, small_size, small_size), x, y});
         }
 
         for (auto _ : state) {

@@ -9,8 +9,7 @@
 #include "shell/theora_decoder.h"
 #include "tests/fixtures/theora_clips.h"
 
-namespace
-{
+namespace {
 const int Clip_Fps = 25;
 const int Clip_Frames = 50;
 
@@ -36,19 +35,15 @@ void BM_Decode_And_Convert_1024x768(benchmark::State& state)
     std::unique_ptr<Cls_Theora_Decoder> decoder;
     HTEXTURE texture = 0;
     int frame = Clip_Frames;
-    for (auto _ : state)
-    {
-        if (frame == Clip_Frames)
-        {
+    for (auto _ : state) {
+        if (frame == Clip_Frames) {
             state.PauseTiming();
             decoder = std::make_unique<Cls_Theora_Decoder>(clip.data(), uint32_t(clip.size()), hge);
-            if (!decoder->Read_Headers())
-            {
+            if (!decoder->Read_Headers()) {
                 state.SkipWithError("the clip does not open");
                 break;
             }
-            if (!texture)
-                texture = decoder->Create_Frame_Texture();
+            if (!texture) texture = decoder->Create_Frame_Texture();
             frame = 0;
             state.ResumeTiming();
         }

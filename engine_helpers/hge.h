@@ -49,15 +49,15 @@ enum
     HGEK_DOWN = 0x28,
     HGEK_INSERT = 0x2D,
     HGEK_DELETE = 0x2E,
-    HGEK_0 = 0x30, // '0' to '9' are 0x30 to 0x39
-    HGEK_A = 0x41, // 'A' to 'Z' are 0x41 to 0x5A
+    HGEK_0 = 0x30,  // '0' to '9' are 0x30 to 0x39
+    HGEK_A = 0x41,  // 'A' to 'Z' are 0x41 to 0x5A
     HGEK_F1 = 0x70, // F1 to F12 are 0x70 to 0x7B
 };
 
 struct hgeVertex
 {
-    float x, y; // screen position, origin top left
-    float z;    // 0..1
+    float x, y;   // screen position, origin top left
+    float z;      // 0..1
     uint32_t col; // 0xAARRGGBB
     float tx, ty; // texture coordinates 0..1
 };
@@ -190,8 +190,8 @@ public:
     virtual int Texture_GetHeight(HTEXTURE texture, bool original = false) = 0;
     // 32-bit pixels 0xAARRGGBB from the rectangle's top left, with the texture's width as row pitch;
     // width or height 0 lock the whole texture.
-    virtual uint32_t* Texture_Lock(HTEXTURE texture, bool read_only = true, int left = 0, int top = 0,
-                                   int width = 0, int height = 0) = 0;
+    virtual uint32_t* Texture_Lock(HTEXTURE texture, bool read_only = true, int left = 0, int top = 0, int width = 0,
+                                   int height = 0) = 0;
     virtual void Texture_Unlock(HTEXTURE texture) = 0;
 
 protected:

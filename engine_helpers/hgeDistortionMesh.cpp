@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 const int kMinNodes = 2;
 const int kDefaultBlend = BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_ZWRITE;
 } // namespace
@@ -26,8 +25,7 @@ hgeDistortionMesh::hgeDistortionMesh(const hgeDistortionMesh& other)
 
 hgeDistortionMesh& hgeDistortionMesh::operator=(const hgeDistortionMesh& other)
 {
-    if (this == &other)
-        return *this;
+    if (this == &other) return *this;
     nodes = other.nodes;
     rows = other.rows;
     columns = other.columns;
@@ -50,12 +48,9 @@ void hgeDistortionMesh::Render(float x, float y)
 {
     // The quad's corners in node offsets: top left, top right, bottom right, bottom left.
     static const int kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int row = 0; row < rows - 1; row++)
-    {
-        for (int col = 0; col < columns - 1; col++)
-        {
-            for (int i = 0; i < 4; i++)
-            {
+    for (int row = 0; row < rows - 1; row++) {
+        for (int col = 0; col < columns - 1; col++) {
+            for (int i = 0; i < 4; i++) {
                 const hgeVertex& node = Node(col + kCorners[i][0], row + kCorners[i][1]);
                 quad.v[i] = node;
                 quad.v[i].x = x + node.x;
@@ -68,10 +63,8 @@ void hgeDistortionMesh::Render(float x, float y)
 
 void hgeDistortionMesh::Clear(uint32_t color, float z)
 {
-    for (int row = 0; row < rows; row++)
-    {
-        for (int col = 0; col < columns; col++)
-        {
+    for (int row = 0; row < rows; row++) {
+        for (int col = 0; col < columns; col++) {
             hgeVertex& node = Node(col, row);
             node.x = col * cell_width;
             node.y = row * cell_height;
@@ -90,18 +83,15 @@ void hgeDistortionMesh::SetTextureRect(float x, float y, float w, float h)
 
     float tw = w;
     float th = h;
-    if (quad.tex)
-    {
+    if (quad.tex) {
         tw = float(hge->Texture_GetWidth(quad.tex));
         th = float(hge->Texture_GetHeight(quad.tex));
     }
 
     cell_width = w / float(columns - 1);
     cell_height = h / float(rows - 1);
-    for (int row = 0; row < rows; row++)
-    {
-        for (int col = 0; col < columns; col++)
-        {
+    for (int row = 0; row < rows; row++) {
+        for (int col = 0; col < columns; col++) {
             hgeVertex& node = Node(col, row);
             node.x = col * cell_width;
             node.y = row * cell_height;
@@ -121,14 +111,12 @@ void hgeDistortionMesh::GetTextureRect(float* x, float* y, float* w, float* h) c
 
 void hgeDistortionMesh::SetZ(int col, int row, float z)
 {
-    if (Inside(col, row))
-        Node(col, row).z = z;
+    if (Inside(col, row)) Node(col, row).z = z;
 }
 
 void hgeDistortionMesh::SetColor(int col, int row, uint32_t color)
 {
-    if (Inside(col, row))
-        Node(col, row).col = color;
+    if (Inside(col, row)) Node(col, row).col = color;
 }
 
 float hgeDistortionMesh::GetZ(int col, int row) const
@@ -143,8 +131,7 @@ uint32_t hgeDistortionMesh::GetColor(int col, int row) const
 
 bool hgeDistortionMesh::Origin(int col, int row, int reference, float* ox, float* oy) const
 {
-    switch (reference)
-    {
+    switch (reference) {
     case MESH_REF_GRID:
         *ox = col * cell_width;
         *oy = row * cell_height;
@@ -163,8 +150,7 @@ bool hgeDistortionMesh::Origin(int col, int row, int reference, float* ox, float
 
 void hgeDistortionMesh::SetDisplacement(int col, int row, float dx, float dy, int reference)
 {
-    if (!Inside(col, row))
-        return;
+    if (!Inside(col, row)) return;
     float ox = 0.0f;
     float oy = 0.0f;
     Origin(col, row, reference, &ox, &oy);
@@ -175,8 +161,7 @@ void hgeDistortionMesh::SetDisplacement(int col, int row, float dx, float dy, in
 void hgeDistortionMesh::GetDisplacement(int col, int row, float* dx, float* dy, int reference) const
 {
     float ox, oy;
-    if (!Inside(col, row) || !Origin(col, row, reference, &ox, &oy))
-        return;
+    if (!Inside(col, row) || !Origin(col, row, reference, &ox, &oy)) return;
     *dx = Node(col, row).x - ox;
     *dy = Node(col, row).y - oy;
 }

@@ -10,8 +10,7 @@
 
 char hgeFont::buffer[1024];
 
-namespace
-{
+namespace {
 const char kSignature[] = "[HGEFONT]";
 const size_t kMaxLineLength = 255;
 
@@ -20,17 +19,13 @@ const size_t kMaxLineLength = 255;
 bool Next_Line(const char** text, char (&line)[kMaxLineLength + 1])
 {
     const char* p = *text;
-    if (!*p)
-        return false;
+    if (!*p) return false;
     size_t n = 0;
-    for (; *p && *p != '\r' && *p != '\n'; p++)
-    {
-        if (n < kMaxLineLength)
-            line[n++] = *p;
+    for (; *p && *p != '\r' && *p != '\n'; p++) {
+        if (n < kMaxLineLength) line[n++] = *p;
     }
     line[n] = 0;
-    while (*p == '\r' || *p == '\n')
-        p++;
+    while (*p == '\r' || *p == '\n') p++;
     *text = p;
     return true;
 }
@@ -45,12 +40,9 @@ std::string Folder_Of(const char* filename)
 
 int Hex_Digit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
 } // namespace
@@ -59,8 +51,7 @@ hgeFont::hgeFont(const char* filename, bool mipmap)
     : hge(hgeCreate(HGE_VERSION)), height(0.0f), scale(1.0f), proportion(1.0f), rotation(0.0f), tracking(0.0f),
       spacing(1.0f), color(0xFFFFFFFF), z(0.5f), blend(BLEND_DEFAULT)
 {
-    for (int i = 0; i < 256; i++)
-    {
+    for (int i = 0; i < 256; i++) {
         letters[i] = nullptr;
         space_before[i] = 0.0f;
         space_after[i] = 0.0f;
@@ -68,8 +59,7 @@ hgeFont::hgeFont(const char* filename, bool mipmap)
 
     uint32_t size = 0;
     void* data = hge->Resource_Load(filename, &size);
-    if (!data)
-        return;
+    if (!data) return;
     std::string text(static_cast<const char*>(data), size);
     hge->Resource_Free(data);
     Read_Description(filename, text.c_str(), mipmap);
@@ -77,37 +67,28 @@ hgeFont::hgeFont(const char* filename, bool mipmap)
 
 hgeFont::~hgeFont()
 {
-    for (hgeSprite* letter : letters)
-        delete letter;
-    for (HTEXTURE texture : textures)
-        hge->Texture_Free(texture);
+    for (hgeSprite* letter : letters) delete letter;
+    for (HTEXTURE texture : textures) hge->Texture_Free(texture);
     hge->Release();
 }
 
 void hgeFont::Read_Description(const char* filename, const char* text, bool mipmap)
 {
     char line[kMaxLineLength + 1] = "";
-    if (!Next_Line(&text, line) || strcmp(line, kSignature) != 0)
-    {
+    if (!Next_Line(&text, line) || strcmp(line, kSignature) != 0) {
         hge->System_Log("Font %s has incorrect format.", filename);
         return;
     }
 
-    while (Next_Line(&text, line))
-    {
-        if (strncmp(line, "Bitmap", 6) == 0)
-        {
+    while (Next_Line(&text, line)) {
+        if (strncmp(line, "Bitmap", 6) == 0) {
             char word[kMaxLineLength + 1];
-            if (sscanf(line, "Bitmap = %255s", word) != 1)
-                continue;
+            if (sscanf(line, "Bitmap = %255s", word) != 1) continue;
             std::string path = Folder_Of(filename) + word;
             HTEXTURE texture = hge->Texture_Load(path.c_str(), 0, mipmap);
-            if (!texture)
-                return;
+            if (!texture) return;
             textures.push_back(texture);
-        }
-        else if (strncmp(line, "Char", 4) == 0)
-        {
+        } else if (strncmp(line, "Char", 4) == 0) {
             Read_Letter(line);
         }
     }
@@ -118,106 +99,83 @@ void hgeFont::Read_Description(const char* filename, const char* text, bool mipm
 void hgeFont::Read_Letter(const char* line)
 {
     const char* p = strchr(line, '=');
-    if (!p)
-        return;
+    if (!p) return;
     p++;
-    while (*p == ' ')
-        p++;
+    while (*p == ' ') p++;
 
     int code = 0;
-    if (*p == '"')
-    {
-        if (!p[1])
-            return;
+    if (*p == '"') {
+        if (!p[1]) return;
         code = static_cast<unsigned char>(p[1]);
         p += p[2] ? 3 : 2;
-    }
-    else
-    {
-        for (int digit; (digit = Hex_Digit(*p)) >= 0; p++)
-        {
-            if (code <= 255)
-                code = code * 16 + digit;
+    } else {
+        for (int digit; (digit = Hex_Digit(*p)) >= 0; p++) {
+            if (code <= 255) code = code * 16 + digit;
         }
-        if (code > 255)
-            return;
+        if (code > 255) return;
     }
 
     int x, y, w, h, before, after;
-    if (sscanf(p, " , %d , %d , %d , %d , %d , %d", &x, &y, &w, &h, &before, &after) != 6)
-        return;
+    if (sscanf(p, " , %d , %d , %d , %d , %d , %d", &x, &y, &w, &h, &before, &after) != 6) return;
 
     HTEXTURE texture = textures.empty() ? 0 : textures.back();
     delete letters[code];
     letters[code] = new hgeSprite(texture, float(x), float(y), float(w), float(h));
     space_before[code] = float(before);
     space_after[code] = float(after);
-    if (float(h) > height)
-        height = float(h);
+    if (float(h) > height) height = float(h);
 }
 
 void hgeFont::SetColor(uint32_t _color)
 {
     color = _color;
     for (hgeSprite* letter : letters)
-        if (letter)
-            letter->SetColor(color);
+        if (letter) letter->SetColor(color);
 }
 
 void hgeFont::SetZ(float _z)
 {
     z = _z;
     for (hgeSprite* letter : letters)
-        if (letter)
-            letter->SetZ(z);
+        if (letter) letter->SetZ(z);
 }
 
 void hgeFont::SetBlendMode(int _blend)
 {
     blend = _blend;
     for (hgeSprite* letter : letters)
-        if (letter)
-            letter->SetBlendMode(blend);
+        if (letter) letter->SetBlendMode(blend);
 }
 
 int hgeFont::Drawn_Code(unsigned char code) const
 {
-    if (letters[code])
-        return code;
+    if (letters[code]) return code;
     const unsigned char stand_in = '?';
-    if (letters[stand_in])
-        return stand_in;
+    if (letters[stand_in]) return stand_in;
     return -1;
 }
 
 float hgeFont::Line_Width(const char* text) const
 {
     float width = 0.0f;
-    for (const char* p = text; *p && *p != '\n'; p++)
-    {
+    for (const char* p = text; *p && *p != '\n'; p++) {
         int code = Drawn_Code(*p);
-        if (code >= 0)
-            width += letters[code]->GetWidth() + space_before[code] + space_after[code] + tracking;
+        if (code >= 0) width += letters[code]->GetWidth() + space_before[code] + space_after[code] + tracking;
     }
     return width;
 }
 
 float hgeFont::GetStringWidth(const char* text, bool multiline) const
 {
-    if (!multiline)
-        return Line_Width(text) * scale * proportion;
+    if (!multiline) return Line_Width(text) * scale * proportion;
 
     float widest = 0.0f;
     const char* p = text;
-    while (*p)
-    {
+    while (*p) {
         float width = Line_Width(p);
-        if (width > widest)
-            widest = width;
-        while (*p && *p != '\n')
-            p++;
-        while (*p == '\n' || *p == '\r')
-            p++;
+        if (width > widest) widest = width;
+        while (*p && *p != '\n') p++;
+        while (*p == '\n' || *p == '\r') p++;
     }
     return widest * scale * proportion;
 }
@@ -226,25 +184,20 @@ void hgeFont::Render(float x, float y, int align, const char* text)
 {
     align &= FONT_ALIGN_HORIZONTAL;
     auto line_start = [&](const char* line) {
-        if (align == FONT_ALIGN_RIGHT)
-            return x - GetStringWidth(line, false);
-        if (align == FONT_ALIGN_CENTRE)
-            return x - nearbyintf(GetStringWidth(line, false) / 2.0f);
+        if (align == FONT_ALIGN_RIGHT) return x - GetStringWidth(line, false);
+        if (align == FONT_ALIGN_CENTRE) return x - nearbyintf(GetStringWidth(line, false) / 2.0f);
         return x;
     };
 
     float pen = line_start(text);
-    for (const char* p = text; *p; p++)
-    {
-        if (*p == '\n')
-        {
+    for (const char* p = text; *p; p++) {
+        if (*p == '\n') {
             y += nearbyintf(height * scale * spacing);
             pen = line_start(p + 1);
             continue;
         }
         int code = Drawn_Code(*p);
-        if (code < 0)
-            continue;
+        if (code < 0) continue;
         pen += space_before[code] * scale * proportion;
         letters[code]->RenderEx(pen, y, rotation, scale * proportion, scale);
         pen += (letters[code]->GetWidth() + space_after[code] + tracking) * scale * proportion;
@@ -270,23 +223,13 @@ void hgeFont::printfb(float x, float y, float w, float h, int align, const char*
     int lines = Wrap_Buffer(w);
     float text_height = height * spacing * scale * float(lines);
 
-    switch (align & FONT_ALIGN_HORIZONTAL)
-    {
-    case FONT_ALIGN_RIGHT:
-        x += w;
-        break;
-    case FONT_ALIGN_CENTRE:
-        x += nearbyintf(w / 2.0f);
-        break;
+    switch (align & FONT_ALIGN_HORIZONTAL) {
+    case FONT_ALIGN_RIGHT: x += w; break;
+    case FONT_ALIGN_CENTRE: x += nearbyintf(w / 2.0f); break;
     }
-    switch (align & FONT_ALIGN_VERTICAL)
-    {
-    case FONT_ALIGN_BOTTOM:
-        y += h - text_height;
-        break;
-    case FONT_ALIGN_MIDDLE:
-        y += nearbyintf((h - text_height) / 2.0f);
-        break;
+    switch (align & FONT_ALIGN_VERTICAL) {
+    case FONT_ALIGN_BOTTOM: y += h - text_height; break;
+    case FONT_ALIGN_MIDDLE: y += nearbyintf((h - text_height) / 2.0f); break;
     }
     Render(x, y, align, buffer);
 }
@@ -298,35 +241,27 @@ int hgeFont::Wrap_Buffer(float w)
     int lines = 0;
     char* line = buffer;
     char* word = buffer;
-    for (;;)
-    {
+    for (;;) {
         char* end = word;
-        while (*end && *end != ' ' && *end != '\n')
-            end++;
+        while (*end && *end != ' ' && *end != '\n') end++;
 
         char kept = *end;
         *end = 0;
         float width = GetStringWidth(line, true);
         *end = kept;
 
-        if (width > w)
-        {
-            if (word != line)
-            {
+        if (width > w) {
+            if (word != line) {
                 word[-1] = '\n';
                 line = word;
                 lines++;
-            }
-            else if (*end == ' ')
-            {
+            } else if (*end == ' ') {
                 *end = '\n';
             }
         }
 
-        if (!*end)
-            return lines + 1;
-        if (*end == '\n')
-        {
+        if (!*end) return lines + 1;
+        if (*end == '\n') {
             line = end + 1;
             lines++;
         }

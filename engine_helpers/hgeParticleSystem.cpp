@@ -7,8 +7,7 @@
 
 HGE* hgeParticleSystem::hge = nullptr;
 
-namespace
-{
+namespace {
 const float AGE_FOR_EVER = -1.0f;
 const float AGE_STOPPED = -2.0f;
 const float HALF_PI = 1.57079632679489661923f;
@@ -83,14 +82,12 @@ hgeParticleSystemInfo Load_Preset(HGE* hge, const char* filename)
     uint32_t size = 0;
     void* data = hge->Resource_Load(filename, &size);
     hgeParticleSystemInfo info{};
-    if (data && size >= sizeof(Preset_File_Record))
-    {
+    if (data && size >= sizeof(Preset_File_Record)) {
         Preset_File_Record record;
         std::memcpy(&record, data, sizeof record);
         info = Info_Of(record);
     }
-    if (data)
-        hge->Resource_Free(data);
+    if (data) hge->Resource_Free(data);
     return info;
 }
 
@@ -146,8 +143,7 @@ void hgeParticleSystem::FireAt(float x, float y)
 void hgeParticleSystem::Stop(bool kill_particles)
 {
     age = AGE_STOPPED;
-    if (kill_particles)
-    {
+    if (kill_particles) {
         live_count = 0;
         bounding_box.Clear();
     }
@@ -156,15 +152,11 @@ void hgeParticleSystem::Stop(bool kill_particles)
 void hgeParticleSystem::MoveTo(float x, float y, bool move_particles)
 {
     const hgeVector target(x, y);
-    if (move_particles)
-    {
+    if (move_particles) {
         const hgeVector shift = target - location;
-        for (int i = 0; i < live_count; ++i)
-            particles[i].location += shift;
+        for (int i = 0; i < live_count; ++i) particles[i].location += shift;
         prev_location += shift;
-    }
-    else
-    {
+    } else {
         // A stopped emitter jumps, so no trail is emitted from its old place.
         prev_location = age == AGE_STOPPED ? target : location;
     }
@@ -173,27 +165,22 @@ void hgeParticleSystem::MoveTo(float x, float y, bool move_particles)
 
 void hgeParticleSystem::Update(float dt)
 {
-    if (age >= 0.0f)
-    {
+    if (age >= 0.0f) {
         age += dt;
-        if (age >= info.lifetime)
-            age = AGE_STOPPED;
+        if (age >= info.lifetime) age = AGE_STOPPED;
     }
     Update_Particles(dt);
-    if (age != AGE_STOPPED)
-        Emit(dt);
+    if (age != AGE_STOPPED) Emit(dt);
     prev_location = location;
 }
 
 void hgeParticleSystem::Update_Particles(float dt)
 {
     int i = 0;
-    while (i < live_count)
-    {
+    while (i < live_count) {
         hgeParticle& p = particles[i];
         p.age += dt;
-        if (p.age >= p.terminal_age)
-        {
+        if (p.age >= p.terminal_age) {
             // The last live particle takes the dead one's slot, which is processed again.
             --live_count;
             p = particles[live_count];
@@ -219,8 +206,7 @@ void hgeParticleSystem::Emit(float dt)
     const long created = std::lrintf(needed);
     emission_residue = needed - static_cast<float>(created);
     // Particles that do not fit are dropped, not carried over.
-    for (long k = 0; k < created && live_count < MAX_PARTICLES; ++k)
-    {
+    for (long k = 0; k < created && live_count < MAX_PARTICLES; ++k) {
         Spawn(&particles[live_count]);
         ++live_count;
     }
@@ -238,8 +224,7 @@ void hgeParticleSystem::Spawn(hgeParticle* p)
     p->location.y += hge->Random_Float(-2.0f, 2.0f);
 
     float angle = info.direction - HALF_PI + hge->Random_Float(0.0f, info.spread) - info.spread / 2.0f;
-    if (info.relative)
-        angle += (prev_location - location).Angle() + HALF_PI;
+    if (info.relative) angle += (prev_location - location).Angle() + HALF_PI;
     p->velocity = hgeVector(std::cos(angle), std::sin(angle)) * hge->Random_Float(info.speed_min, info.speed_max);
 
     p->gravity = hge->Random_Float(info.gravity_min, info.gravity_max);
@@ -268,16 +253,12 @@ void hgeParticleSystem::Render()
     hgeSprite* sprite = info.sprite;
     const uint32_t kept = sprite->GetColor(0);
     const bool sprite_colored = info.color_start.r < 0.0f;
-    for (int i = 0; i < live_count; ++i)
-    {
+    for (int i = 0; i < live_count; ++i) {
         const hgeParticle& p = particles[i];
-        if (sprite_colored)
-        {
+        if (sprite_colored) {
             const uint32_t alpha = static_cast<uint32_t>(std::lrintf(p.color.a * 255.0f));
             sprite->SetColor((alpha << 24) + (kept & 0x00FFFFFF));
-        }
-        else
-        {
+        } else {
             sprite->SetColor(p.color.GetHWColor());
         }
         sprite->RenderEx(p.location.x * scale + offset_x, p.location.y * scale + offset_y, p.spin * p.age,

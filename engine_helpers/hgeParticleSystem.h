@@ -29,25 +29,25 @@ struct hgeParticle
 
 struct hgeParticleSystemInfo
 {
-    hgeSprite* sprite;  // the caller's; a preset file's own value is ignored
-    int emission;       // particles per second
-    float lifetime;     // seconds of emission after Fire; -1 emits for ever
-    float particle_life_min, particle_life_max; // seconds
-    float direction;    // radians, 0 straight up
-    float spread;       // width of the cone of emission, radians
-    bool relative;      // direction relative to the emitter's motion
-    float speed_min, speed_max;         // pixels per second
-    float gravity_min, gravity_max;     // downward, pixels per second squared
+    hgeSprite* sprite;                                // the caller's; a preset file's own value is ignored
+    int emission;                                     // particles per second
+    float lifetime;                                   // seconds of emission after Fire; -1 emits for ever
+    float particle_life_min, particle_life_max;       // seconds
+    float direction;                                  // radians, 0 straight up
+    float spread;                                     // width of the cone of emission, radians
+    bool relative;                                    // direction relative to the emitter's motion
+    float speed_min, speed_max;                       // pixels per second
+    float gravity_min, gravity_max;                   // downward, pixels per second squared
     float radial_accel_min, radial_accel_max;         // away from the emitter
     float tangential_accel_min, tangential_accel_max; // across the line to the emitter
     float size_start, size_end;
-    float size_var;     // 0..1: how far towards size_end the birth size may vary
+    float size_var;             // 0..1: how far towards size_end the birth size may vary
     float spin_start, spin_end; // radians per second
     float spin_var;
     hgeColorRGB color_start; // r < 0: particles keep the sprite's colour and give only alpha
     hgeColorRGB color_end;
-    float color_var;    // variation of r, g, b towards the end colour
-    float alpha_var;    // variation of alpha towards the end alpha
+    float color_var; // variation of r, g, b towards the end colour
+    float alpha_var; // variation of alpha towards the end alpha
 };
 
 class hgeParticleSystem
@@ -72,7 +72,11 @@ public:
     void Render();
 
     // The drawing offset, added to every particle's drawn position after the scale.
-    void Transpose(float x, float y) { offset_x = x; offset_y = y; }
+    void Transpose(float x, float y)
+    {
+        offset_x = x;
+        offset_y = y;
+    }
     void SetScale(float s) { scale = s; }
     float GetScale() const { return scale; }
     // Seconds since Fire; -1 while emitting for ever, -2 while stopped.

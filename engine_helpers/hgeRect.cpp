@@ -18,19 +18,14 @@ void hgeRect::SetRadius(float x, float y, float r)
 
 void hgeRect::Encapsulate(float x, float y)
 {
-    if (clean)
-    {
+    if (clean) {
         Set(x, y, x, y);
         return;
     }
-    if (x < x1)
-        x1 = x;
-    if (x > x2)
-        x2 = x;
-    if (y < y1)
-        y1 = y;
-    if (y > y2)
-        y2 = y;
+    if (x < x1) x1 = x;
+    if (x > x2) x2 = x;
+    if (y < y1) y1 = y;
+    if (y > y2) y2 = y;
 }
 
 bool hgeRect::TestPoint(float x, float y) const

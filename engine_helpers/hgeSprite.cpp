@@ -8,13 +8,11 @@
 static void TextureSize(HGE* hge, HTEXTURE texture, float* width, float* height)
 {
     int w = 0, h = 0;
-    if (texture)
-    {
+    if (texture) {
         w = hge->Texture_GetWidth(texture, false);
         h = hge->Texture_GetHeight(texture, false);
     }
-    if (w <= 0 || h <= 0)
-        w = h = 1;
+    if (w <= 0 || h <= 0) w = h = 1;
     *width = static_cast<float>(w);
     *height = static_cast<float>(h);
 }
@@ -26,8 +24,7 @@ hgeSprite::hgeSprite(HTEXTURE texture, float x, float y, float w, float h)
     TextureSize(hge, texture, &tex_width, &tex_height);
     quad.tex = texture;
     quad.blend = BLEND_DEFAULT;
-    for (hgeVertex& v : quad.v)
-    {
+    for (hgeVertex& v : quad.v) {
         v.x = v.y = 0;
         v.z = 0.5f;
         v.col = 0xFFFFFFFF;
@@ -45,8 +42,7 @@ hgeSprite::hgeSprite(const hgeSprite& other)
 // Copies every field but keeps this object's own engine reference.
 hgeSprite& hgeSprite::operator=(const hgeSprite& other)
 {
-    if (this != &other)
-    {
+    if (this != &other) {
         quad = other.quad;
         tx = other.tx;
         ty = other.ty;
@@ -79,8 +75,7 @@ void hgeSprite::Render(float x, float y)
 
 void hgeSprite::RenderEx(float x, float y, float rot, float hscale, float vscale)
 {
-    if (vscale == 0)
-        vscale = hscale;
+    if (vscale == 0) vscale = hscale;
     float corners[8];
     TransformedCorners(x, y, rot, hscale, vscale, corners);
     Render4V(corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]);
@@ -109,8 +104,7 @@ hgeRect* hgeSprite::GetBoundingBoxEx(float x, float y, float rot, float hscale, 
     float corners[8];
     TransformedCorners(x, y, rot, hscale, vscale, corners);
     rect->Clear();
-    for (int i = 0; i < 4; i++)
-        rect->Encapsulate(corners[2 * i], corners[2 * i + 1]);
+    for (int i = 0; i < 4; i++) rect->Encapsulate(corners[2 * i], corners[2 * i + 1]);
     return rect;
 }
 
@@ -123,10 +117,8 @@ void hgeSprite::TransformedCorners(float x, float y, float rot, float hscale, fl
     const float a2 = (width - hot_x) * hscale;
     const float b2 = (height - hot_y) * vscale;
     const float offsets[8] = {a1, b1, a2, b1, a2, b2, a1, b2};
-    if (rot == 0)
-    {
-        for (int i = 0; i < 4; i++)
-        {
+    if (rot == 0) {
+        for (int i = 0; i < 4; i++) {
             corners[2 * i] = x + offsets[2 * i];
             corners[2 * i + 1] = y + offsets[2 * i + 1];
         }
@@ -134,8 +126,7 @@ void hgeSprite::TransformedCorners(float x, float y, float rot, float hscale, fl
     }
     const float c = std::cos(rot);
     const float s = std::sin(rot);
-    for (int i = 0; i < 4; i++)
-    {
+    for (int i = 0; i < 4; i++) {
         const float a = offsets[2 * i];
         const float b = offsets[2 * i + 1];
         corners[2 * i] = x + a * c - b * s;
@@ -148,8 +139,7 @@ void hgeSprite::SetTexture(HTEXTURE texture)
     float new_width, new_height;
     TextureSize(hge, texture, &new_width, &new_height);
     quad.tex = texture;
-    if (new_width == tex_width && new_height == tex_height)
-        return;
+    if (new_width == tex_width && new_height == tex_height) return;
 
     // The top-left and bottom-right vertices carry the edges, flips included.
     const float left = quad.v[0].tx * tex_width;
@@ -165,8 +155,7 @@ void hgeSprite::SetTextureRect(float x, float y, float w, float h, bool adjust_s
 {
     tx = x;
     ty = y;
-    if (adjust_size)
-    {
+    if (adjust_size) {
         width = w;
         height = h;
     }
@@ -175,23 +164,17 @@ void hgeSprite::SetTextureRect(float x, float y, float w, float h, bool adjust_s
 
 void hgeSprite::SetColor(uint32_t color, int i)
 {
-    if (i == -1)
-    {
-        for (hgeVertex& v : quad.v)
-            v.col = color;
-    }
-    else
+    if (i == -1) {
+        for (hgeVertex& v : quad.v) v.col = color;
+    } else
         quad.v[i].col = color;
 }
 
 void hgeSprite::SetZ(float z, int i)
 {
-    if (i == -1)
-    {
-        for (hgeVertex& v : quad.v)
-            v.z = z;
-    }
-    else
+    if (i == -1) {
+        for (hgeVertex& v : quad.v) v.z = z;
+    } else
         quad.v[i].z = z;
 }
 
@@ -199,14 +182,12 @@ void hgeSprite::SetZ(float z, int i)
 void hgeSprite::SetFlip(bool flip_x, bool flip_y, bool flip_hot_spot)
 {
     hot_spot_flip = flip_hot_spot;
-    if (flip_x != x_flip)
-    {
+    if (flip_x != x_flip) {
         SwapCoords(quad.v[0], quad.v[1]);
         SwapCoords(quad.v[3], quad.v[2]);
         x_flip = !x_flip;
     }
-    if (flip_y != y_flip)
-    {
+    if (flip_y != y_flip) {
         SwapCoords(quad.v[0], quad.v[3]);
         SwapCoords(quad.v[1], quad.v[2]);
         y_flip = !y_flip;

@@ -23,7 +23,11 @@ public:
     void SetColor(uint32_t color, int i = -1);
     void SetZ(float z, int i = -1);
     void SetBlendMode(int blend) { quad.blend = blend; }
-    void SetHotSpot(float x, float y) { hot_x = x; hot_y = y; }
+    void SetHotSpot(float x, float y)
+    {
+        hot_x = x;
+        hot_y = y;
+    }
     void SetFlip(bool flip_x, bool flip_y, bool flip_hot_spot = false);
 
     HTEXTURE GetTexture() const { return quad.tex; }
@@ -31,8 +35,16 @@ public:
     uint32_t GetColor(int i = 0) const { return quad.v[i].col; }
     float GetZ(int i = 0) const { return quad.v[i].z; }
     int GetBlendMode() const { return quad.blend; }
-    void GetHotSpot(float* x, float* y) const { *x = hot_x; *y = hot_y; }
-    void GetFlip(bool* flip_x, bool* flip_y) const { *flip_x = x_flip; *flip_y = y_flip; }
+    void GetHotSpot(float* x, float* y) const
+    {
+        *x = hot_x;
+        *y = hot_y;
+    }
+    void GetFlip(bool* flip_x, bool* flip_y) const
+    {
+        *flip_x = x_flip;
+        *flip_y = y_flip;
+    }
     float GetWidth() const { return width; }
     float GetHeight() const { return height; }
     // The box of the corners RenderEx would draw; here a vscale of 0 is a box of no height.

@@ -18,8 +18,7 @@ float InvSqrt(float x)
 
 float hgeVector::Angle(const hgeVector* v) const
 {
-    if (!v)
-        return std::atan2(y, x);
+    if (!v) return std::atan2(y, x);
     hgeVector a = *this;
     hgeVector b = *v;
     a.Normalize();

@@ -15,13 +15,28 @@ public:
     hgeVector operator-() const { return hgeVector(-x, -y); }
     hgeVector operator-(const hgeVector& v) const { return hgeVector(x - v.x, y - v.y); }
     hgeVector operator+(const hgeVector& v) const { return hgeVector(x + v.x, y + v.y); }
-    hgeVector& operator-=(const hgeVector& v) { x -= v.x; y -= v.y; return *this; }
-    hgeVector& operator+=(const hgeVector& v) { x += v.x; y += v.y; return *this; }
+    hgeVector& operator-=(const hgeVector& v)
+    {
+        x -= v.x;
+        y -= v.y;
+        return *this;
+    }
+    hgeVector& operator+=(const hgeVector& v)
+    {
+        x += v.x;
+        y += v.y;
+        return *this;
+    }
     bool operator==(const hgeVector& v) const { return x == v.x && y == v.y; }
     bool operator!=(const hgeVector& v) const { return !(*this == v); }
     hgeVector operator/(float scalar) const { return hgeVector(x / scalar, y / scalar); }
     hgeVector operator*(float scalar) const { return hgeVector(x * scalar, y * scalar); }
-    hgeVector& operator*=(float scalar) { x *= scalar; y *= scalar; return *this; }
+    hgeVector& operator*=(float scalar)
+    {
+        x *= scalar;
+        y *= scalar;
+        return *this;
+    }
 
     float Dot(const hgeVector* v) const { return x * v->x + y * v->y; }
     // Without another vector the vector's own direction; with one the angle between the two.
@@ -30,4 +45,7 @@ public:
     hgeVector* Rotate(float a);
 };
 
-inline hgeVector operator*(float s, const hgeVector& v) { return v * s; }
+inline hgeVector operator*(float s, const hgeVector& v)
+{
+    return v * s;
+}

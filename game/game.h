@@ -486,8 +486,8 @@ public:
 
     std::unique_ptr<Cls_Location[]> locations;
     int location_count = 0;
-    int chapter_index = 0;  // 0..7 for chapters 1 to 8
-    int location_index = 0; // the current location
+    int chapter_index = 0;   // 0..7 for chapters 1 to 8
+    int location_index = 0;  // the current location
     int target_location = 0; // where the fade-out leads
     int profile_slot = 0;
     std::string player_name; // 8-bit letter code

@@ -14,13 +14,13 @@ struct Game_Globals
     bool damaged_profile = false;  // the profile load found the profile damaged
     bool scripted_animation = false;
     float scripted_animation_timer = 0.0f;
-    float interlude_timer = 0.0f;  // the video interlude of a stage
+    float interlude_timer = 0.0f; // the video interlude of a stage
     bool celebration_done = true;
     bool misclick_penalty = false;
     int misclick_count = 0;
     float penalty_timer = 0.0f;
     bool message_panel = false;
-    bool dialogue_closed = false;  // a dialogue box closed this frame
+    bool dialogue_closed = false; // a dialogue box closed this frame
     float diary_caption_timer = 3.0f;
     int diary_caption_index = 0;
 };

@@ -156,7 +156,8 @@ void Cls_Game::Render()
     Render_Middle_Animations();
     if (c == 6 && l == 0) {
         const Cls_Overlay* bobbing = Overlay(0);
-        if (Cls_Location_Mesh* mesh = Mesh(3)) mesh->mesh->Render(mesh->x, mesh->y + (bobbing ? bobbing->bob_offset : 0));
+        if (Cls_Location_Mesh* mesh = Mesh(3))
+            mesh->mesh->Render(mesh->x, mesh->y + (bobbing ? bobbing->bob_offset : 0));
         Draw_Mesh(4);
     }
     Render_Main_Overlays();
@@ -294,7 +295,8 @@ bool Cls_Game::Hotspot_Opened(int k) const
 const Cls_Quest_Piece* Cls_Game::Piece(int k) const
 {
     if (k >= 0 && k < QUEST_PIECE_SLOTS) return &quest_collections.first_pieces[k];
-    if (k >= QUEST_PIECE_SLOTS && k < 2 * QUEST_PIECE_SLOTS) return &quest_collections.second_pieces[k - QUEST_PIECE_SLOTS];
+    if (k >= QUEST_PIECE_SLOTS && k < 2 * QUEST_PIECE_SLOTS)
+        return &quest_collections.second_pieces[k - QUEST_PIECE_SLOTS];
     return nullptr;
 }
 
@@ -415,8 +417,7 @@ void Cls_Game::Render_Stage_Meshes()
         bool drawn = false;
         if (k == 1) drawn = true;
         if (k == 2) drawn = location.dialogue_box.current_block == 1 || (stage == 2 && type == STAGE_EXPLORATION);
-        if (k == 3)
-            drawn = (stage == 3 && type == STAGE_DIALOGUE) || (stage == 4 && type == STAGE_EXPLORATION);
+        if (k == 3) drawn = (stage == 3 && type == STAGE_DIALOGUE) || (stage == 4 && type == STAGE_EXPLORATION);
         if (drawn) mesh.mesh->Render(mesh.x, mesh.y);
     }
 }
@@ -426,8 +427,7 @@ void Cls_Game::Render_Late_Overlays()
     Cls_Overlay_Group& group = locations[location_index].overlays;
     for (int k = 0; k < group.count && k < LOCATION_OVERLAY_SLOTS; ++k) {
         Cls_Overlay& overlay = group.slots[k];
-        if (!overlay.sprite || !overlay.second_layer || overlay.after_first_stage || overlay.drawn_this_frame)
-            continue;
+        if (!overlay.sprite || !overlay.second_layer || overlay.after_first_stage || overlay.drawn_this_frame) continue;
         overlay.sprite->Render(overlay.x, overlay.y);
         overlay.drawn_this_frame = true;
     }

@@ -51,14 +51,10 @@ struct Piece_Rule
 };
 
 const Piece_Rule piece_rules[CHAPTER_COUNT][3] = {
-    {{2, 0, 1, 2}, {3, 0, 1, 3}, {-1, 0, 0, 0}},
-    {{0, 1, 2, 0}, {1, 1, 2, 1}, {3, 0, 1, 3}},
-    {{0, 0, 1, 0}, {0, 1, 2, 0}, {1, 1, 2, 1}},
-    {{0, 0, 1, 0}, {0, 1, 2, 0}, {3, 1, 2, 3}},
-    {{1, 0, 1, 1}, {2, 0, 1, 2}, {3, 0, 1, 3}},
-    {{1, 1, 2, 1}, {3, 1, 2, 3}, {4, 0, 1, 4}},
-    {{0, 0, 1, 0}, {0, 1, 2, 0}, {3, 0, 1, 3}},
-    {{0, 1, 2, 0}, {1, 1, 2, 1}, {3, 1, 2, 3}},
+    {{2, 0, 1, 2}, {3, 0, 1, 3}, {-1, 0, 0, 0}}, {{0, 1, 2, 0}, {1, 1, 2, 1}, {3, 0, 1, 3}},
+    {{0, 0, 1, 0}, {0, 1, 2, 0}, {1, 1, 2, 1}},  {{0, 0, 1, 0}, {0, 1, 2, 0}, {3, 1, 2, 3}},
+    {{1, 0, 1, 1}, {2, 0, 1, 2}, {3, 0, 1, 3}},  {{1, 1, 2, 1}, {3, 1, 2, 3}, {4, 0, 1, 4}},
+    {{0, 0, 1, 0}, {0, 1, 2, 0}, {3, 0, 1, 3}},  {{0, 1, 2, 0}, {1, 1, 2, 1}, {3, 1, 2, 3}},
 };
 
 // Hotspots (chapter index, location, hotspot) that a restored first activation does not make
@@ -87,10 +83,9 @@ bool Has_Second_Hog_Slot(int chapter)
 
 void Set_Hotspot_Zone(Cls_Hotspot& hotspot)
 {
-    hotspot.zone.Set(hotspot.x - hotspot.width / 2 + hotspot.left_inset,
-                     hotspot.y - hotspot.height / 2 + hotspot.top_inset,
-                     hotspot.x + hotspot.width / 2 - hotspot.right_inset,
-                     hotspot.y + hotspot.height / 2 - hotspot.bottom_inset);
+    hotspot.zone.Set(
+        hotspot.x - hotspot.width / 2 + hotspot.left_inset, hotspot.y - hotspot.height / 2 + hotspot.top_inset,
+        hotspot.x + hotspot.width / 2 - hotspot.right_inset, hotspot.y + hotspot.height / 2 - hotspot.bottom_inset);
 }
 
 // A hotspot that the owner object's first activation makes available again.
@@ -111,10 +106,7 @@ std::string Quest_Piece_Flags(const Cls_Quest_Piece* pieces, int count)
 class Profile_Reader
 {
 public:
-    explicit Profile_Reader(const std::string& line) : text(line)
-    {
-        text.resize(LINE_SIZE + DAMAGED_TAG_SIZE, '\0');
-    }
+    explicit Profile_Reader(const std::string& line) : text(line) { text.resize(LINE_SIZE + DAMAGED_TAG_SIZE, '\0'); }
 
     // Moves to the next tag and reads its name into tag; false at the end of the line.
     bool Next_Tag()
@@ -186,17 +178,12 @@ void Restore_Stage(Cls_Game& game, int k, const std::string& value)
     if (location.dialogue_box.shown && location.stage_index > 0) location.dialogue_box.shown = false;
     for (int i = 0; i < location.stage_index && i < STAGE_COUNT; ++i) {
         switch (location.stage_types[i]) {
-        case STAGE_DIALOGUE:
-            Skip_Dialogue(location.dialogue_box);
-            break;
-        case STAGE_AUTO_LEAVE:
-            location.exits.enabled = true;
-            break;
+        case STAGE_DIALOGUE: Skip_Dialogue(location.dialogue_box); break;
+        case STAGE_AUTO_LEAVE: location.exits.enabled = true; break;
         case STAGE_EXPLORATION:
             for (int m = 0; m < location.object_count; ++m) location.objects[m].early_arm = true;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     if (k == 0 && ((game.chapter_index == 4 && location.stage_index >= 5) ||
@@ -250,8 +237,7 @@ void Restore_Hotspot(Cls_Hotspot& hotspot, const std::string& value)
 }
 
 // Lines of the task panel that a quest piece completes.
-template <typename Action>
-void For_Lines_Of_Piece(Cls_Game& game, int piece, Action action)
+template <typename Action> void For_Lines_Of_Piece(Cls_Game& game, int piece, Action action)
 {
     for (int t = 0; t < std::min(game.task_panel.line_count, TASK_LINE_COUNT); ++t) {
         Cls_Task_Line& line = game.task_panel.lines[t];
@@ -477,7 +463,8 @@ void Cls_Game::Save_Profile()
     }
 
     std::string line = "<nm>" + player_name + "<ns>" + Digit(chapter_index) + "<nl>" + Digit(location_index);
-    for (int k = 0; k < location_count; ++k) line += std::string("<il") + Digit(k) + ">" + Digit(locations[k].stage_index);
+    for (int k = 0; k < location_count; ++k)
+        line += std::string("<il") + Digit(k) + ">" + Digit(locations[k].stage_index);
     for (int k = 0; k < location_count; ++k) {
         const Cls_Location& location = locations[k];
         if (location.click_task_item_count <= 0) continue;
@@ -535,8 +522,7 @@ void Cls_Game::Save_Profile()
 void Cls_Game::Save_Profile_Header()
 {
     if (profile_slot < 0 || profile_slot >= GAME_PROFILE_PATHS) return;
-    Write_File_Atomically(profile_paths[profile_slot],
-                          "<nm>" + player_name + "<ns>" + Digit(chapter_index) + "<end>");
+    Write_File_Atomically(profile_paths[profile_slot], "<nm>" + player_name + "<ns>" + Digit(chapter_index) + "<end>");
 }
 
 void Cls_Game::Begin_Save_Hook()

@@ -167,8 +167,7 @@ void Cls_Game::Update_Location_Exits()
     Cls_Location& location = locations[location_index];
     Cls_Location_Exits& exits = location.exits;
     const int type = location.Stage_Type();
-    if (exits.enabled && sub_scene == 0 && (type == STAGE_EXPLORATION || type == STAGE_TO_EXIT) &&
-        Exits_Allowed()) {
+    if (exits.enabled && sub_scene == 0 && (type == STAGE_EXPLORATION || type == STAGE_TO_EXIT) && Exits_Allowed()) {
         const bool click = hge->Input_GetKey() == HGEK_LBUTTON;
         const Exit_Row& row = exit_table[chapter_index][location_index];
         if (location_index != 0 && row.back >= 0) {

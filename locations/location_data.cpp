@@ -66,69 +66,87 @@ struct Tag
 
 enum Object_Field
 {
-    O_XM, O_YM, O_XAM, O_YAM, O_RM, O_DX1, O_DY1, O_DX2, O_DY2, O_KKM, O_SKM, O_XKM, O_YKM, O_WKM, O_HKM,
-    O_PKM, O_LKM, O_OOM, O_IOM, O_KSM,
+    O_XM,
+    O_YM,
+    O_XAM,
+    O_YAM,
+    O_RM,
+    O_DX1,
+    O_DY1,
+    O_DX2,
+    O_DY2,
+    O_KKM,
+    O_SKM,
+    O_XKM,
+    O_YKM,
+    O_WKM,
+    O_HKM,
+    O_PKM,
+    O_LKM,
+    O_OOM,
+    O_IOM,
+    O_KSM,
 };
 enum Use_Field
 {
-    U_XNS, U_YNS, U_XTS, U_YTS, U_WTS, U_HTS, U_INS, U_IOS, U_XRS, U_YRS, U_WRS, U_HRS,
+    U_XNS,
+    U_YNS,
+    U_XTS,
+    U_YTS,
+    U_WTS,
+    U_HTS,
+    U_INS,
+    U_IOS,
+    U_XRS,
+    U_YRS,
+    U_WRS,
+    U_HRS,
 };
 enum Hotspot_Field
 {
-    H_XNOB, H_YNOB, H_WNOB, H_HNOB, H_XTOB, H_YTOB, H_XD1, H_XD2, H_YD1, H_YD2, H_I0, H_I1, H_NS, H_ZM, H_AQ,
+    H_XNOB,
+    H_YNOB,
+    H_WNOB,
+    H_HNOB,
+    H_XTOB,
+    H_YTOB,
+    H_XD1,
+    H_XD2,
+    H_YD1,
+    H_YD2,
+    H_I0,
+    H_I1,
+    H_NS,
+    H_ZM,
+    H_AQ,
 };
 
 const Tag tags[] = {
-    {"end", TAG_END, FLOAT_VALUE, 0},
-    {"sc", TAG_SCRIPT, FLOAT_VALUE, 0},
-    {"kms", TAG_OBJECT_COUNT, FLOAT_VALUE, 0},
-    {"xm", TAG_OBJECT, FLOAT_VALUE, O_XM},
-    {"ym", TAG_OBJECT, FLOAT_VALUE, O_YM},
-    {"xam", TAG_OBJECT, FLOAT_VALUE, O_XAM},
-    {"yam", TAG_OBJECT, FLOAT_VALUE, O_YAM},
-    {"rm", TAG_OBJECT, FLOAT_VALUE, O_RM},
-    {"dx1m", TAG_OBJECT, FLOAT_VALUE, O_DX1},
-    {"dy1m", TAG_OBJECT, FLOAT_VALUE, O_DY1},
-    {"dx2m", TAG_OBJECT, FLOAT_VALUE, O_DX2},
-    {"dy2m", TAG_OBJECT, FLOAT_VALUE, O_DY2},
-    {"kkm", TAG_OBJECT, FLOAT_VALUE, O_KKM},
-    {"skm", TAG_OBJECT, FLOAT_VALUE, O_SKM},
-    {"xkm", TAG_OBJECT, FLOAT_VALUE, O_XKM},
-    {"ykm", TAG_OBJECT, FLOAT_VALUE, O_YKM},
-    {"wkm", TAG_OBJECT, FLOAT_VALUE, O_WKM},
-    {"hkm", TAG_OBJECT, FLOAT_VALUE, O_HKM},
-    {"pkm", TAG_OBJECT, FLOAT_VALUE, O_PKM},
-    {"lkm", TAG_OBJECT, FLOAT_VALUE, O_LKM},
-    {"oom", TAG_OBJECT, FLAG_VALUE, O_OOM},
-    {"iom", TAG_OBJECT, INT_VALUE, O_IOM},
-    {"ksm", TAG_OBJECT, INT_VALUE, O_KSM},
-    {"xns", TAG_USE, FLOAT_VALUE, U_XNS},
-    {"yns", TAG_USE, FLOAT_VALUE, U_YNS},
-    {"xts", TAG_USE, FLOAT_VALUE, U_XTS},
-    {"yts", TAG_USE, FLOAT_VALUE, U_YTS},
-    {"wts", TAG_USE, FLOAT_VALUE, U_WTS},
-    {"hts", TAG_USE, FLOAT_VALUE, U_HTS},
-    {"ins", TAG_USE, FLAG_VALUE, U_INS},
-    {"ios", TAG_USE, INT_VALUE, U_IOS},
-    {"xrs", TAG_USE, FLOAT_VALUE, U_XRS},
-    {"yrs", TAG_USE, FLOAT_VALUE, U_YRS},
-    {"wrs", TAG_USE, FLOAT_VALUE, U_WRS},
-    {"hrs", TAG_USE, FLOAT_VALUE, U_HRS},
-    {"kob", TAG_HOTSPOT_COUNT, INT_VALUE, 0},
-    {"xnob", TAG_HOTSPOT, FLOAT_VALUE, H_XNOB},
-    {"ynob", TAG_HOTSPOT, FLOAT_VALUE, H_YNOB},
-    {"wnob", TAG_HOTSPOT, FLOAT_VALUE, H_WNOB},
-    {"hnob", TAG_HOTSPOT, FLOAT_VALUE, H_HNOB},
-    {"xtob", TAG_HOTSPOT, FLOAT_VALUE, H_XTOB},
-    {"ytob", TAG_HOTSPOT, FLOAT_VALUE, H_YTOB},
-    {"xd1ob", TAG_HOTSPOT, FLOAT_VALUE, H_XD1},
-    {"xd2ob", TAG_HOTSPOT, FLOAT_VALUE, H_XD2},
-    {"yd1ob", TAG_HOTSPOT, FLOAT_VALUE, H_YD1},
-    {"yd2ob", TAG_HOTSPOT, FLOAT_VALUE, H_YD2},
-    {"i0ob", TAG_HOTSPOT, INT_VALUE, H_I0},
-    {"i1ob", TAG_HOTSPOT, INT_VALUE, H_I1},
-    {"nsob", TAG_HOTSPOT, FLAG_VALUE, H_NS},
-    {"zmob", TAG_HOTSPOT, FLAG_VALUE, H_ZM},
+    {"end", TAG_END, FLOAT_VALUE, 0},           {"sc", TAG_SCRIPT, FLOAT_VALUE, 0},
+    {"kms", TAG_OBJECT_COUNT, FLOAT_VALUE, 0},  {"xm", TAG_OBJECT, FLOAT_VALUE, O_XM},
+    {"ym", TAG_OBJECT, FLOAT_VALUE, O_YM},      {"xam", TAG_OBJECT, FLOAT_VALUE, O_XAM},
+    {"yam", TAG_OBJECT, FLOAT_VALUE, O_YAM},    {"rm", TAG_OBJECT, FLOAT_VALUE, O_RM},
+    {"dx1m", TAG_OBJECT, FLOAT_VALUE, O_DX1},   {"dy1m", TAG_OBJECT, FLOAT_VALUE, O_DY1},
+    {"dx2m", TAG_OBJECT, FLOAT_VALUE, O_DX2},   {"dy2m", TAG_OBJECT, FLOAT_VALUE, O_DY2},
+    {"kkm", TAG_OBJECT, FLOAT_VALUE, O_KKM},    {"skm", TAG_OBJECT, FLOAT_VALUE, O_SKM},
+    {"xkm", TAG_OBJECT, FLOAT_VALUE, O_XKM},    {"ykm", TAG_OBJECT, FLOAT_VALUE, O_YKM},
+    {"wkm", TAG_OBJECT, FLOAT_VALUE, O_WKM},    {"hkm", TAG_OBJECT, FLOAT_VALUE, O_HKM},
+    {"pkm", TAG_OBJECT, FLOAT_VALUE, O_PKM},    {"lkm", TAG_OBJECT, FLOAT_VALUE, O_LKM},
+    {"oom", TAG_OBJECT, FLAG_VALUE, O_OOM},     {"iom", TAG_OBJECT, INT_VALUE, O_IOM},
+    {"ksm", TAG_OBJECT, INT_VALUE, O_KSM},      {"xns", TAG_USE, FLOAT_VALUE, U_XNS},
+    {"yns", TAG_USE, FLOAT_VALUE, U_YNS},       {"xts", TAG_USE, FLOAT_VALUE, U_XTS},
+    {"yts", TAG_USE, FLOAT_VALUE, U_YTS},       {"wts", TAG_USE, FLOAT_VALUE, U_WTS},
+    {"hts", TAG_USE, FLOAT_VALUE, U_HTS},       {"ins", TAG_USE, FLAG_VALUE, U_INS},
+    {"ios", TAG_USE, INT_VALUE, U_IOS},         {"xrs", TAG_USE, FLOAT_VALUE, U_XRS},
+    {"yrs", TAG_USE, FLOAT_VALUE, U_YRS},       {"wrs", TAG_USE, FLOAT_VALUE, U_WRS},
+    {"hrs", TAG_USE, FLOAT_VALUE, U_HRS},       {"kob", TAG_HOTSPOT_COUNT, INT_VALUE, 0},
+    {"xnob", TAG_HOTSPOT, FLOAT_VALUE, H_XNOB}, {"ynob", TAG_HOTSPOT, FLOAT_VALUE, H_YNOB},
+    {"wnob", TAG_HOTSPOT, FLOAT_VALUE, H_WNOB}, {"hnob", TAG_HOTSPOT, FLOAT_VALUE, H_HNOB},
+    {"xtob", TAG_HOTSPOT, FLOAT_VALUE, H_XTOB}, {"ytob", TAG_HOTSPOT, FLOAT_VALUE, H_YTOB},
+    {"xd1ob", TAG_HOTSPOT, FLOAT_VALUE, H_XD1}, {"xd2ob", TAG_HOTSPOT, FLOAT_VALUE, H_XD2},
+    {"yd1ob", TAG_HOTSPOT, FLOAT_VALUE, H_YD1}, {"yd2ob", TAG_HOTSPOT, FLOAT_VALUE, H_YD2},
+    {"i0ob", TAG_HOTSPOT, INT_VALUE, H_I0},     {"i1ob", TAG_HOTSPOT, INT_VALUE, H_I1},
+    {"nsob", TAG_HOTSPOT, FLAG_VALUE, H_NS},    {"zmob", TAG_HOTSPOT, FLAG_VALUE, H_ZM},
     {"aqob", TAG_HOTSPOT, FLAG_VALUE, H_AQ},
 };
 
@@ -233,10 +251,8 @@ int Handle_Tag(Cls_Location& location, int location_index, const char* buffer, c
     if (!tag) return p - 1;
     size_t n = std::strlen(tag->letters);
     switch (tag->kind) {
-    case TAG_END:
-        return -1;
-    case TAG_SCRIPT:
-        return Read_Script(location, line, p);
+    case TAG_END: return -1;
+    case TAG_SCRIPT: return Read_Script(location, line, p);
     case TAG_OBJECT_COUNT: {
         if (line[p] == '\0' || line[p] == '<') return p - 1; // no count character
         int count = line[p] - '0';
@@ -246,8 +262,7 @@ int Handle_Tag(Cls_Location& location, int location_index, const char* buffer, c
         }
         return p;
     }
-    default:
-        break;
+    default: break;
     }
 
     float value = 0;
@@ -279,8 +294,7 @@ int Handle_Tag(Cls_Location& location, int location_index, const char* buffer, c
         if (h >= 0) Set_Hotspot_Field(location.hotspots[h], tag->field, value, location_index);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return p;
 }

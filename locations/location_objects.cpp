@@ -115,9 +115,9 @@ void Cls_Game::Init_Location_Objects()
             object.early_arm = o != 1 || (c == 2 && l == 4);
             object.auto_open = (o == 0 || o == 1) && !Listed(no_auto_open, 4, c, l, o);
 
-            object.animation = std::make_unique<hgeAnimation>(atlas, std::max(1, Rounded(object.frame_count)),
-                                                              object.frame_rate, object.atlas_x, object.atlas_y,
-                                                              object.frame_width, object.frame_height);
+            object.animation =
+                std::make_unique<hgeAnimation>(atlas, std::max(1, Rounded(object.frame_count)), object.frame_rate,
+                                               object.atlas_x, object.atlas_y, object.frame_width, object.frame_height);
             object.animation->SetMode(Rounded(object.ping_pong_bit) | Rounded(object.loop_bit));
             object.animation->SetBlendMode(BLEND);
             object.animation->SetColor(0);

@@ -23,14 +23,10 @@ struct Group_Counts
 // Per chapter index, per location index. The overlays of chapter indexes 4 to 7 are counted by the
 // chapter's own overlay set-up.
 const Group_Counts group_counts[8][MAX_LOCATION_COUNT] = {
-    {{2, 15, 4}, {1, 6, 0}, {0, 2, 1}, {1, 4, 7}, {0, 0, 0}},
-    {{5, 2, 1}, {0, 3, 0}, {2, 4, 4}, {0, 13, 0}, {0, 0, 0}},
-    {{1, 7, 0}, {1, 3, 1}, {0, 2, 3}, {0, 2, 0}, {0, 5, 0}},
-    {{2, 4, 10}, {2, 7, 5}, {2, 5, 0}, {1, 2, 7}, {0, 4, 0}},
-    {{0, 0, 2}, {2, 0, 0}, {0, 0, 2}, {0, 0, 2}, {0, 0, 0}},
-    {{0, 0, 6}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 1}},
-    {{0, 0, 5}, {0, 0, 16}, {0, 0, 0}, {0, 0, 2}, {0, 0, 0}},
-    {{0, 0, 0}, {0, 0, 2}, {0, 0, 0}, {0, 0, 1}, {0, 0, 0}},
+    {{2, 15, 4}, {1, 6, 0}, {0, 2, 1}, {1, 4, 7}, {0, 0, 0}}, {{5, 2, 1}, {0, 3, 0}, {2, 4, 4}, {0, 13, 0}, {0, 0, 0}},
+    {{1, 7, 0}, {1, 3, 1}, {0, 2, 3}, {0, 2, 0}, {0, 5, 0}},  {{2, 4, 10}, {2, 7, 5}, {2, 5, 0}, {1, 2, 7}, {0, 4, 0}},
+    {{0, 0, 2}, {2, 0, 0}, {0, 0, 2}, {0, 0, 2}, {0, 0, 0}},  {{0, 0, 6}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 1}},
+    {{0, 0, 5}, {0, 0, 16}, {0, 0, 0}, {0, 0, 2}, {0, 0, 0}}, {{0, 0, 0}, {0, 0, 2}, {0, 0, 0}, {0, 0, 1}, {0, 0, 0}},
 };
 
 // The click zone of chapter index 1, location 1, where the fifth piece of the second collection is
@@ -61,8 +57,7 @@ void Cls_Game::Init_Location_Visuals()
         Init_Location_Overlays(l);
         location.fade_colour = BLACK;
         for (bool& shown : location.layer_shown) shown = false;
-        location.background =
-            std::make_unique<hgeSprite>(textures[background_entries[l]], 0, 0, SCREEN_W, SCREEN_H);
+        location.background = std::make_unique<hgeSprite>(textures[background_entries[l]], 0, 0, SCREEN_W, SCREEN_H);
         if (chapter_index == 1 && l == 0) Init_Fog_Layer(location.scroll_layer_b);
         location.background->SetColor(BLACK);
         location.background->SetBlendMode(BACKGROUND_BLEND);

@@ -21,15 +21,15 @@ struct Cls_Scroll_Layer
     bool on = false;
     std::unique_ptr<hgeSprite> sprite; // layer A moves the location's background instead
     float start_x = 0, start_y = 0, end_x = 0, end_y = 0;
-    float x = 0, y = 0; // where the layer is drawn
+    float x = 0, y = 0;             // where the layer is drawn
     float ratio_x = 0, ratio_y = 0; // per-axis share of the speed
 };
 
 struct Cls_Location_Particle
 {
     std::unique_ptr<hgeParticleSystem> system;
-    float x = 0, y = 0;       // fire point of a timed system
-    float refire_timer = 0;   // seconds until a timed system fires again
+    float x = 0, y = 0;        // fire point of a timed system
+    float refire_timer = 0;    // seconds until a timed system fires again
     bool custom_drawn = false; // only the location's own render case draws it
 };
 
@@ -48,9 +48,9 @@ struct Cls_Location_Animation
     float x = 0, y = 0;
     float scale = 1.0f;
     bool pulse = false, pulse_rising = false;
-    bool early_layer = false;   // drawn before the objects' pass 3 (after it with the next flag)
+    bool early_layer = false; // drawn before the objects' pass 3 (after it with the next flag)
     bool after_objects = false;
-    bool late_layer = false;    // drawn right after the layer sprites
+    bool late_layer = false; // drawn right after the layer sprites
     float timer = 0;
     float restart_period = 0;
     bool path_mover = false;

@@ -15,8 +15,8 @@ struct Bubble_Place
 
 // Where the bubble of a dialogue stage sits; chapter 5 location 2 depends on the stage index.
 const Bubble_Place stage_bubbles[] = {
-    {0, 3, 710, 142, 60, false},  {2, 0, 753, 132, 300, true}, {2, 4, 607, 122, 150, false},
-    {3, -1, 463, 132, 250, true}, {4, 1, 477, 312, 340, true}, {4, 2, 523, 312, 360, true},
+    {0, 3, 710, 142, 60, false},  {2, 0, 753, 132, 300, true},   {2, 4, 607, 122, 150, false},
+    {3, -1, 463, 132, 250, true}, {4, 1, 477, 312, 340, true},   {4, 2, 523, 312, 360, true},
     {5, 4, 514, 83, 390, true},   {6, -1, 574, 220, 200, false}, {7, 0, 574, 303, 195, false},
     {7, 3, 574, 213, 270, true},
 };
@@ -68,9 +68,7 @@ void Cls_Game::Start_Location_Stage()
 {
     Cls_Location& location = locations[location_index];
     switch (location.Stage_Type()) {
-    case STAGE_TO_EXIT:
-        Choose_Hint_Target();
-        break;
+    case STAGE_TO_EXIT: Choose_Hint_Target(); break;
     case STAGE_CLICK_ZONE:
         stage_click_zone.Set(CLICK_ZONE_X - CLICK_ZONE_WIDTH / 2, CLICK_ZONE_Y - CLICK_ZONE_HEIGHT / 2,
                              CLICK_ZONE_X + CLICK_ZONE_WIDTH / 2, CLICK_ZONE_Y + CLICK_ZONE_HEIGHT / 2);
@@ -133,8 +131,7 @@ void Cls_Game::Start_Location_Stage()
         }
         location.Advance_Stage();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

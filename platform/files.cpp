@@ -120,7 +120,7 @@ void Sync_Folder(const std::string& folder)
     close(fd);
 }
 
-}  // namespace
+} // namespace
 
 std::string App_Data_Folder()
 {

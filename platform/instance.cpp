@@ -26,12 +26,14 @@ std::string Key_File_Name(const std::string& key)
     for (unsigned char c : key) {
         if (readable.size() >= readable_prefix_length) break;
         bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-        if (plain) readable.push_back(char(c));
-        else if (!readable.empty() && readable.back() != '_') readable.push_back('_');
+        if (plain)
+            readable.push_back(char(c));
+        else if (!readable.empty() && readable.back() != '_')
+            readable.push_back('_');
     }
     while (!readable.empty() && readable.back() == '_') readable.pop_back();
 
-    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    uint64_t hash = 14695981039346656037ull; // FNV-1a
     for (unsigned char c : key) hash = (hash ^ c) * 1099511628211ull;
     char hex[17];
     snprintf(hex, sizeof hex, "%016llx", (unsigned long long)hash);
@@ -65,7 +67,7 @@ socklen_t Fill_Address(const std::string& name, sockaddr_un* address)
     return socklen_t(offsetof(sockaddr_un, sun_path) + length);
 }
 
-}  // namespace
+} // namespace
 
 Cls_Single_Instance::Cls_Single_Instance(const std::string& key)
 {

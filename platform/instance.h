@@ -21,7 +21,7 @@ public:
     bool Poll_Raise_Request();
 
 private:
-    std::string socket_name;  // in the abstract namespace: it vanishes with the process
+    std::string socket_name; // in the abstract namespace: it vanishes with the process
     bool first = false;
     int lock_fd = -1;
     int listen_fd = -1;

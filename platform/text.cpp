@@ -34,10 +34,16 @@ void Append_Utf8(char32_t code, std::string* out)
     }
 }
 
-bool Is_High_Surrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool Is_Low_Surrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool Is_High_Surrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool Is_Low_Surrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
-}  // namespace
+} // namespace
 
 // Each maximal ill-formed part of a sequence (a bad lead byte, or a lead byte with the valid
 // continuation bytes that follow it) becomes one U+FFFD; decoding goes on at the next byte.

@@ -134,11 +134,11 @@ void Load_Resources(Shell_State& shell)
 void Drop_Helper_Objects(Shell_State& shell)
 {
     for (auto& sprite : shell.logo_sprites) sprite.reset();
-    for (auto* sprite : {&shell.menu_picture, &shell.profile_panel, &shell.name_panel, &shell.exit_panel,
-                         &shell.information_panel_sprite, &shell.options_panel, &shell.check_mark,
-                         &shell.volume_knob, &shell.button_normal, &shell.button_hover, &shell.play_highlight,
-                         &shell.options_highlight, &shell.exit_highlight, &shell.information_highlight,
-                         &shell.title, &shell.decoration_1, &shell.decoration_2})
+    for (auto* sprite :
+         {&shell.menu_picture, &shell.profile_panel, &shell.name_panel, &shell.exit_panel,
+          &shell.information_panel_sprite, &shell.options_panel, &shell.check_mark, &shell.volume_knob,
+          &shell.button_normal, &shell.button_hover, &shell.play_highlight, &shell.options_highlight,
+          &shell.exit_highlight, &shell.information_highlight, &shell.title, &shell.decoration_1, &shell.decoration_2})
         sprite->reset();
     for (int i = 0; i < VOLUME_STEP_COUNT; ++i) {
         shell.music_steps[i].reset();
@@ -162,10 +162,9 @@ void Free_Resources(Shell_State& shell)
         shell.game_running = false;
     }
     hge->Stream_Free(shell.menu_music);
-    for (HTEXTURE texture : {shell.maker_logo_texture, shell.logo_3_texture, shell.logo_2_texture,
-                             shell.logo_1_texture, shell.menu_picture_texture, shell.menu_atlas_texture,
-                             shell.title_texture, shell.sky_texture, shell.cursor_texture,
-                             shell.dialog_atlas_texture})
+    for (HTEXTURE texture : {shell.maker_logo_texture, shell.logo_3_texture, shell.logo_2_texture, shell.logo_1_texture,
+                             shell.menu_picture_texture, shell.menu_atlas_texture, shell.title_texture,
+                             shell.sky_texture, shell.cursor_texture, shell.dialog_atlas_texture})
         hge->Texture_Free(texture);
 
     Drop_Helper_Objects(shell);
@@ -173,7 +172,7 @@ void Free_Resources(Shell_State& shell)
     hge->Texture_Free(shell.glyph_texture);
 }
 
-}  // namespace
+} // namespace
 
 void Build_Sprites(Shell_State& shell)
 {

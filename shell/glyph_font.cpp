@@ -20,6 +20,7 @@ static const int row_first_slot[GLYPH_ROW_COUNT + 1] = {0, 37, 80, 131, 179, 218
 static const int OVERLAPPING_SLOT = 105;
 static const int OVERLAP = 2;
 
+// clang-format off
 static const int glyph_widths[GLYPH_RECT_COUNT] = {
     // row y 0: slots 0-36
     31, 27, 27, 28, 35, 28, 28, 44, 26, 36, 36, 33, 34, 40, 35, 31, 36, 28, 29, 30, 32, 32, 35, 36, 32, 47, 48, 29,
@@ -43,35 +44,30 @@ static const int glyph_widths[GLYPH_RECT_COUNT] = {
     25, 26, 25, 37, 23, 22, 21, 23, 22, 19, 24, 24, 26, 25, 25, 25, 30, 30, 25, 25, 25, 28, 21, 19, 18, 21, 22, 23,
     22, 21, 23, 18,
 };
+// clang-format on
 
 Glyph_Rect Glyph_Rectangle(int slot)
 {
     slot = std::min(slot, GLYPH_RECT_COUNT - 1);
     int row = 0;
-    while (slot >= row_first_slot[row + 1])
-        row++;
+    while (slot >= row_first_slot[row + 1]) row++;
     int x = 0;
-    for (int k = row_first_slot[row]; k < slot; k++)
-        x += glyph_widths[k];
-    if (slot >= OVERLAPPING_SLOT && row_first_slot[row] < OVERLAPPING_SLOT)
-        x -= OVERLAP;
+    for (int k = row_first_slot[row]; k < slot; k++) x += glyph_widths[k];
+    if (slot >= OVERLAPPING_SLOT && row_first_slot[row] < OVERLAPPING_SLOT) x -= OVERLAP;
     return Glyph_Rect{x, row * GLYPH_HEIGHT, glyph_widths[slot], GLYPH_HEIGHT};
 }
 
 void Cls_Glyph_Table::Load_Font_Characters()
 {
-    for (const std::u16string& line : Read_Text_Lines(FONT_CHARACTERS_FILE))
-    {
+    for (const std::u16string& line : Read_Text_Lines(FONT_CHARACTERS_FILE)) {
         const size_t count = std::min(line.size(), static_cast<size_t>(GLYPH_SLOT_COUNT));
-        for (size_t j = 0; j < count; j++)
-            slots[j].character = line[j];
+        for (size_t j = 0; j < count; j++) slots[j].character = line[j];
     }
 }
 
 void Cls_Glyph_Table::Init_Glyph_Sprites(HTEXTURE texture)
 {
-    for (int i = 0; i < GLYPH_SLOT_COUNT; i++)
-    {
+    for (int i = 0; i < GLYPH_SLOT_COUNT; i++) {
         const Glyph_Rect rect = Glyph_Rectangle(i);
         hgeSprite* sprite = new hgeSprite(texture, static_cast<float>(rect.x), static_cast<float>(rect.y),
                                           static_cast<float>(rect.w), static_cast<float>(rect.h));
@@ -85,24 +81,21 @@ void Cls_Glyph_Table::Init_Glyph_Sprites(HTEXTURE texture)
 
 void Cls_Glyph_Table::Free_Glyph_Sprites()
 {
-    for (Cls_Font_Glyph& slot : slots)
-        slot.sprite.reset();
+    for (Cls_Font_Glyph& slot : slots) slot.sprite.reset();
 }
 
 int Cls_Glyph_Table::Matching_Widths(char16_t letter) const
 {
     int sum = 0;
     for (const Cls_Font_Glyph& slot : slots)
-        if (slot.character == letter)
-            sum += slot.width;
+        if (slot.character == letter) sum += slot.width;
     return sum;
 }
 
 int Cls_Glyph_Table::Find_Slot(char16_t letter) const
 {
     for (int j = 0; j < GLYPH_SLOT_COUNT; j++)
-        if (slots[j].character == letter)
-            return j;
+        if (slots[j].character == letter) return j;
     return -1;
 }
 
@@ -111,11 +104,9 @@ int Cls_Glyph_Table::Render_Text(float x, float y, const char16_t* text, float s
                                  E_Glyph_Spacing spacing)
 {
     const int n = static_cast<int>(std::char_traits<char16_t>::length(text));
-    if (n == 0)
-        return 0;
+    if (n == 0) return 0;
     float sum = 0;
-    for (int i = 0; i < n; i++)
-        sum += static_cast<float>(Matching_Widths(text[i]));
+    for (int i = 0; i < n; i++) sum += static_cast<float>(Matching_Widths(text[i]));
     const float count = static_cast<float>(n);
     const float average = sum / count;
     const float first_width = static_cast<float>(slots[0].width);
@@ -130,17 +121,13 @@ int Cls_Glyph_Table::Render_Text(float x, float y, const char16_t* text, float s
         start = x + average * scale / 2 - (average * scale * count + last_width * scale / 2);
 
     float advance = 0;
-    for (int i = 0; i < n; i++)
-    {
+    for (int i = 0; i < n; i++) {
         const int j = Find_Slot(text[i]);
-        if (j < 0)
-            continue;
+        if (j < 0) continue;
         const float width = scale * static_cast<float>(slots[j].width);
         float letter_x = start + advance + width;
-        if (spacing == GLYPH_SPACING_GAME)
-            letter_x -= GAME_LETTER_SHIFT * scale * static_cast<float>(i);
-        if (slots[j].sprite)
-        {
+        if (spacing == GLYPH_SPACING_GAME) letter_x -= GAME_LETTER_SHIFT * scale * static_cast<float>(i);
+        if (slots[j].sprite) {
             slots[j].sprite->SetColor(colour);
             slots[j].sprite->RenderEx(letter_x, y, 0.0f, scale, scale);
         }
@@ -154,8 +141,7 @@ float Cls_Glyph_Table::Get_Text_Width(const char16_t* text, float scale) const
     float sum = 0;
     for (const char16_t* letter = text; *letter; letter++)
         for (const Cls_Font_Glyph& slot : slots)
-            if (slot.character == *letter)
-                sum += static_cast<float>(slot.width) - GAME_LETTER_SHIFT * scale;
+            if (slot.character == *letter) sum += static_cast<float>(slot.width) - GAME_LETTER_SHIFT * scale;
     return scale * sum;
 }
 

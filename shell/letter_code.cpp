@@ -72,7 +72,7 @@ bool Breaks_Tag_Line(unsigned char c)
     return c == '<' || c == '>' || c < 0x20 || c == 0x7F;
 }
 
-}  // namespace
+} // namespace
 
 bool Letter_Code_Of(char16_t letter, unsigned char* code)
 {

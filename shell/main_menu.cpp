@@ -43,9 +43,8 @@ struct Menu_Label
 };
 
 const Menu_Label menu_labels[] = {
-    {AREA_PLAY, 33, 728, 702, 0.7f},    {AREA_OPTIONS, 34, 925, 717, 0.4f},
-    {AREA_EXIT, 35, 535, 717, 0.4f},    {AREA_PROFILE, 36, 212, 742, 0.35f},
-    {AREA_PROFILE, 37, 212, 692, 0.35f},
+    {AREA_PLAY, 33, 728, 702, 0.7f},     {AREA_OPTIONS, 34, 925, 717, 0.4f},  {AREA_EXIT, 35, 535, 717, 0.4f},
+    {AREA_PROFILE, 36, 212, 742, 0.35f}, {AREA_PROFILE, 37, 212, 692, 0.35f},
 };
 
 struct Button_Layout
@@ -56,8 +55,7 @@ struct Button_Layout
 
 // In E_Profile_Button order.
 const Button_Layout profile_button_layouts[PROFILE_BUTTON_COUNT] = {
-    {352, 504, 22}, {512, 504, 23}, {672, 504, 24}, {392, 504, 22},
-    {632, 504, 25}, {392, 504, 26}, {632, 504, 27},
+    {352, 504, 22}, {512, 504, 23}, {672, 504, 24}, {392, 504, 22}, {632, 504, 25}, {392, 504, 26}, {632, 504, 27},
 };
 const Button_Layout exit_button_layouts[EXIT_BUTTON_COUNT] = {{392, 504, 26}, {632, 504, 27}};
 const Button_Layout options_button_layout = {512, 504, 28};
@@ -91,8 +89,8 @@ struct Information_Row
 };
 
 const Information_Row information_rows[] = {
-    {260, 1, 2},   {280, -1, 3}, {305, 4, 5},   {330, 6, 7},   {350, -1, 8},
-    {370, -1, 9},  {390, 10, 11}, {415, 12, 13}, {435, -1, 38}, {460, 14, 15},
+    {260, 1, 2},  {280, -1, 3},  {305, 4, 5},   {330, 6, 7},   {350, -1, 8},
+    {370, -1, 9}, {390, 10, 11}, {415, 12, 13}, {435, -1, 38}, {460, 14, 15},
 };
 
 const float CARET_BLINK = 0.5f;
@@ -523,7 +521,7 @@ void Draw_Name_Entry(Shell_State& shell)
     Draw_Button(shell, shell.profile_buttons[PROFILE_CANCEL]);
 }
 
-}  // namespace
+} // namespace
 
 void Build_Menu_Records(Shell_State& shell)
 {

@@ -113,7 +113,7 @@ char Flag_Code(bool flag)
     return flag ? '1' : '0';
 }
 
-}  // namespace
+} // namespace
 
 bool Read_First_Line(FILE* file, std::string* line)
 {

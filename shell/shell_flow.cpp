@@ -35,9 +35,9 @@ const uint32_t MENU_FADE_STEP = 2 * ALPHA_UNIT;
 const uint32_t MENU_FADE_BOUND = 5 * ALPHA_UNIT;
 
 const int INTRO_CAPTION_COUNT = 5;
-const int FIRST_INTRO_CAPTION = 42;  // menu texts 42 to 46
+const int FIRST_INTRO_CAPTION = 42; // menu texts 42 to 46
 const float CAPTION_SLOT = 3.0f;
-const float CAPTION_SHOWN_FROM = 2.7f;  // of the slot's time left
+const float CAPTION_SHOWN_FROM = 2.7f; // of the slot's time left
 const float CAPTION_SHOWN_UNTIL = 0.3f;
 const float CAPTION_X = 512, CAPTION_Y = 604, CAPTION_SCALE = 0.6f;
 const uint32_t CAPTION_COLOUR = 0xFFFFFFFF;
@@ -50,8 +50,7 @@ const uint32_t SKIP_HINT_BOX_COLOUR = 0xAF4B4B43;
 const uint32_t SKIP_HINT_TEXT_COLOUR = 0xFFAFAFAF;
 
 const char* const WARNING_CAPTION = "Warning!";
-const char* const FULLSCREEN_DISABLED =
-    " Fullscreen mode is disabled with the screen resolution less than 1024*768";
+const char* const FULLSCREEN_DISABLED = " Fullscreen mode is disabled with the screen resolution less than 1024*768";
 const char* const WINDOWED_DISABLED = " Windowed mode is disabled with the screen resolution less than 1024*768";
 
 bool Logos_Done(const Shell_State& shell)
@@ -311,7 +310,7 @@ void Render_Menu_And_Video(Shell_State& shell)
     hge->Gfx_EndScene();
 }
 
-}  // namespace
+} // namespace
 
 std::string Build_Texture_Path(const std::string& file)
 {

@@ -26,32 +26,32 @@ const int MAKER_LOGO = 3;
 // A logo's timer runs to this many hundredths of a second.
 const int LOGO_DURATION = 300;
 
-const int VOLUME_STEP_COUNT = 10;     // step sprites per volume row
-const int VOLUME_STEP_RECTS = 11;     // step rectangles per volume row (0 = silent)
+const int VOLUME_STEP_COUNT = 10; // step sprites per volume row
+const int VOLUME_STEP_RECTS = 11; // step rectangles per volume row (0 = silent)
 const int PROFILE_BUTTON_COUNT = 7;
 const int EXIT_BUTTON_COUNT = 2;
-const int MENU_AREA_COUNT = 5;        // Play, Options, Exit, profile button, information button
+const int MENU_AREA_COUNT = 5; // Play, Options, Exit, profile button, information button
 const int MENU_ANIMATION_COUNT = 2;
 const int SKY_LAYER_COUNT = 2;
 
 // One row of the profile dialog: the stored name and the list position.
 struct Cls_Profile_Slot
 {
-    std::string name;          // the 8-bit letter code
-    std::u16string wide_name;  // the same name as letters
-    int list_order = -1;       // -1 a free slot, else its row 0..6 in the profile list
-    hgeQuad highlight = {};    // drawn over the row of the selected slot
-    hgeRect row;               // the row's hit rectangle in the profile list
+    std::string name;         // the 8-bit letter code
+    std::u16string wide_name; // the same name as letters
+    int list_order = -1;      // -1 a free slot, else its row 0..6 in the profile list
+    hgeQuad highlight = {};   // drawn over the row of the selected slot
+    hgeRect row;              // the row's hit rectangle in the profile list
 };
 
 // A dialog button: a sprite pair, its hit rectangle, its centre and its label.
 struct Cls_Menu_Button
 {
-    hgeSprite* normal = nullptr;  // owned by the shell state
+    hgeSprite* normal = nullptr; // owned by the shell state
     hgeSprite* hover = nullptr;
     hgeRect rect;
     float x = 0, y = 0;
-    const char16_t* label = nullptr;  // a menu text
+    const char16_t* label = nullptr; // a menu text
 };
 
 struct Shell_State
@@ -62,43 +62,43 @@ struct Shell_State
     std::string profile_paths[PROFILE_COUNT + 1];
     Cls_Profile_Slot profile_slots[PROFILE_COUNT];
 
-    int chapter_progress = 1;   // the current profile's chapter index to play next; 8 = finished
-    bool new_profile = false;   // the current profile's intro video has not been shown yet
+    int chapter_progress = 1; // the current profile's chapter index to play next; 8 = finished
+    bool new_profile = false; // the current profile's intro video has not been shown yet
     int current_profile = 0;
-    int selected_profile = 0;   // the row chosen in the profile dialog
-    int music_volume = 0;       // 0..100
-    int effects_volume = 0;     // 0..100
+    int selected_profile = 0; // the row chosen in the profile dialog
+    int music_volume = 0;     // 0..100
+    int effects_volume = 0;   // 0..100
     bool fullscreen = false;
     bool system_cursor = false; // the system cursor shows instead of the menu cursor
 
     // Shell flow.
-    int logo_timers[LOGO_COUNT] = {};  // hundredths of a second: logo 1, 2, 3, maker's logo
-    Cls_Game* game = nullptr;          // the running chapter, owned by the shell
-    bool game_running = false;         // a game object exists
-    bool play_request = false;         // set by the Play button
-    bool video_playing = false;        // the shell's video player runs
-    bool menu_enabled = true;          // false while a shell video plays
-    bool chapter_finished = true;      // the continue flag: receives the game's chapter-finished flag
-    bool fullscreen_reentry = false;   // set on regaining the focus in fullscreen
-    bool intro_captions = false;       // the running video is the intro with captions
-    float caption_timer = 3.0f;        // seconds left in the current caption's slot
-    int caption_index = 0;             // which of the five intro captions shows
+    int logo_timers[LOGO_COUNT] = {}; // hundredths of a second: logo 1, 2, 3, maker's logo
+    Cls_Game* game = nullptr;         // the running chapter, owned by the shell
+    bool game_running = false;        // a game object exists
+    bool play_request = false;        // set by the Play button
+    bool video_playing = false;       // the shell's video player runs
+    bool menu_enabled = true;         // false while a shell video plays
+    bool chapter_finished = true;     // the continue flag: receives the game's chapter-finished flag
+    bool fullscreen_reentry = false;  // set on regaining the focus in fullscreen
+    bool intro_captions = false;      // the running video is the intro with captions
+    float caption_timer = 3.0f;       // seconds left in the current caption's slot
+    int caption_index = 0;            // which of the five intro captions shows
 
     // Dialogs.
     bool profile_dialog = false;
     bool exit_dialog = false;
     bool options_dialog = false;
     bool information_panel = false;
-    bool profile_list = false;         // profile dialog sub-states
+    bool profile_list = false; // profile dialog sub-states
     bool name_entry = false;
     bool delete_confirmation = false;
     int name_length = 0;
     int name_slot = 0;
     bool name_taken = false;
-    bool caret_visible = false;        // the name entry's blinking caret
+    bool caret_visible = false; // the name entry's blinking caret
     float caret_timer = 0.0f;
 
-    float mouse_x = 0, mouse_y = 0;    // read once per frame by the frame callback
+    float mouse_x = 0, mouse_y = 0; // read once per frame by the frame callback
     float sky_x[SKY_LAYER_COUNT] = {0.0f, 512.0f};
     HCHANNEL menu_music_channel = 0;
     HCHANNEL video_sound_channel = 0;
@@ -120,7 +120,7 @@ struct Shell_State
     HSTREAM video_2_sound = 0;
     HSTREAM video_4_sound = 0;
 
-    std::unique_ptr<hgeSprite> logo_sprites[LOGO_COUNT];  // indexed like the logo timers
+    std::unique_ptr<hgeSprite> logo_sprites[LOGO_COUNT]; // indexed like the logo timers
     std::unique_ptr<hgeSprite> menu_picture;
     std::unique_ptr<hgeSprite> profile_panel, name_panel, exit_panel, information_panel_sprite;
     std::unique_ptr<hgeSprite> options_panel;
@@ -139,8 +139,8 @@ struct Shell_State
     std::unique_ptr<hgeFont> font;
     std::unique_ptr<Cls_Video_Player> video_player;
 
-    hgeQuad fade_quad = {};       // the full-screen quad the menu fades in under
-    hgeQuad skip_hint_quad = {};  // the box under the video skip hint
+    hgeQuad fade_quad = {};      // the full-screen quad the menu fades in under
+    hgeQuad skip_hint_quad = {}; // the box under the video skip hint
 
     // Dialog records and the main-menu areas.
     Cls_Menu_Button profile_buttons[PROFILE_BUTTON_COUNT];

@@ -14,31 +14,29 @@ struct Effect_File
 };
 
 const Effect_File effect_files[] = {
-    {0, "lose_subject"}, {1, "puzzle_isComplete"}, {2, "subject_inSlot"}, {3, "task_recived"},
-    {4, "hint_click"}, {5, "hint_full"}, {6, "main_subject_click"}, {7, "mini_start"},
-    {8, "mini_click_1"}, {9, "clickpoint_click_1"}, {10, "quest_subject_found"}, {11, "key_turn"},
-    {12, "1_1_oskolki1"}, {13, "1_1_smeh1"}, {14, "1_1_derder1"}, {15, "1_1_smeh2"},
-    {16, "1_1_nalivaem1"}, {17, "1_1_shoroh1"}, {18, "1_2_treschini"}, {19, "1_2_shoroh2"},
-    {20, "1_2_shagi1"}, {21, "1_2_shepot1"}, {22, "1_2_svetilnik1"}, {24, "1_2_potresk1"},
-    {26, "1_2_zabiv"}, {27, "1_3_krishka"}, {28, "1_3_holod"}, {30, "1_3_bulk"},
-    {33, "2_vse_shoroh3"}, {34, "2_1_fontan"}, {35, "2_vse_grom1"}, {36, "2_vse_liven1"},
-    {40, "2_2_pomehi"}, {41, "2_2_metall1"}, {42, "2_2_skrejet"}, {44, "2_2_skrip1"},
-    {45, "2_3_pesnopeniya"}, {49, "2_4_statuya"}, {52, "2_4_drujba"},
-    {54, "3_1_kosti"}, {57, "3_1_tesak1"}, {58, "3_1_beg"}, {59, "3_1_poliv1"},
-    {60, "3_2_skrip2"}, {61, "3_2_tictac1"}, {62, "3_vse_veter2"}, {64, "3_2_rogatka"},
-    {65, "3_2_svechi"}, {66, "3_2_padenie"}, {67, "3_2_uborka"}, {68, "3_3_shtukaturka"},
-    {71, "3_3_pianino"}, {72, "3_4_kolbi"}, {75, "3_4_sharik"}, {76, "3_4_magnit"},
-    {77, "3_4_lampi"}, {78, "3_5_kluch"}, {79, "3_5_sarkofag"},
-    {83, "4_1_butilki1"}, {84, "4_1_listva1"}, {86, "4_1_hlup"}, {89, "4_2_karr"},
-    {90, "4_2_kolodec"}, {91, "4_2_krilya"}, {92, "4_2_tsep"}, {93, "4_2_lopasti"},
-    {94, "4_3_krolik"}, {99, "4_4_chirik"}, {102, "4_4_vodopad"}, {103, "4_4_botinok"},
-    {104, "4_5_kapel"}, {105, "4_5_obval"}, {106, "4_5_plitki"}, {108, "4_5_babah"},
-    {112, "5_1_skrip4"}, {113, "5_1_volk"}, {114, "5_1_rik"}, {116, "5_2_roy"},
-    {123, "5_3_mozaika"}, {127, "5_4_vshlip"}, {129, "5_5_bryac1"}, {131, "5_5_plach"},
-    {134, "5_5_hrap"},
-    {143, "6_vse_shagi3"}, {144, "6_2_moneti"}, {148, "6_4_medicina"}, {150, "6_4_organi"},
-    {154, "6_5_provoloka"}, {155, "6_5_radost"},
-    {156, "rolik3"},
+    {0, "lose_subject"},     {1, "puzzle_isComplete"},  {2, "subject_inSlot"},       {3, "task_recived"},
+    {4, "hint_click"},       {5, "hint_full"},          {6, "main_subject_click"},   {7, "mini_start"},
+    {8, "mini_click_1"},     {9, "clickpoint_click_1"}, {10, "quest_subject_found"}, {11, "key_turn"},
+    {12, "1_1_oskolki1"},    {13, "1_1_smeh1"},         {14, "1_1_derder1"},         {15, "1_1_smeh2"},
+    {16, "1_1_nalivaem1"},   {17, "1_1_shoroh1"},       {18, "1_2_treschini"},       {19, "1_2_shoroh2"},
+    {20, "1_2_shagi1"},      {21, "1_2_shepot1"},       {22, "1_2_svetilnik1"},      {24, "1_2_potresk1"},
+    {26, "1_2_zabiv"},       {27, "1_3_krishka"},       {28, "1_3_holod"},           {30, "1_3_bulk"},
+    {33, "2_vse_shoroh3"},   {34, "2_1_fontan"},        {35, "2_vse_grom1"},         {36, "2_vse_liven1"},
+    {40, "2_2_pomehi"},      {41, "2_2_metall1"},       {42, "2_2_skrejet"},         {44, "2_2_skrip1"},
+    {45, "2_3_pesnopeniya"}, {49, "2_4_statuya"},       {52, "2_4_drujba"},          {54, "3_1_kosti"},
+    {57, "3_1_tesak1"},      {58, "3_1_beg"},           {59, "3_1_poliv1"},          {60, "3_2_skrip2"},
+    {61, "3_2_tictac1"},     {62, "3_vse_veter2"},      {64, "3_2_rogatka"},         {65, "3_2_svechi"},
+    {66, "3_2_padenie"},     {67, "3_2_uborka"},        {68, "3_3_shtukaturka"},     {71, "3_3_pianino"},
+    {72, "3_4_kolbi"},       {75, "3_4_sharik"},        {76, "3_4_magnit"},          {77, "3_4_lampi"},
+    {78, "3_5_kluch"},       {79, "3_5_sarkofag"},      {83, "4_1_butilki1"},        {84, "4_1_listva1"},
+    {86, "4_1_hlup"},        {89, "4_2_karr"},          {90, "4_2_kolodec"},         {91, "4_2_krilya"},
+    {92, "4_2_tsep"},        {93, "4_2_lopasti"},       {94, "4_3_krolik"},          {99, "4_4_chirik"},
+    {102, "4_4_vodopad"},    {103, "4_4_botinok"},      {104, "4_5_kapel"},          {105, "4_5_obval"},
+    {106, "4_5_plitki"},     {108, "4_5_babah"},        {112, "5_1_skrip4"},         {113, "5_1_volk"},
+    {114, "5_1_rik"},        {116, "5_2_roy"},          {123, "5_3_mozaika"},        {127, "5_4_vshlip"},
+    {129, "5_5_bryac1"},     {131, "5_5_plach"},        {134, "5_5_hrap"},           {143, "6_vse_shagi3"},
+    {144, "6_2_moneti"},     {148, "6_4_medicina"},     {150, "6_4_organi"},         {154, "6_5_provoloka"},
+    {155, "6_5_radost"},     {156, "rolik3"},
 };
 static_assert(sizeof effect_files / sizeof effect_files[0] == 90, "every effect file once");
 
@@ -64,7 +62,7 @@ struct Ambient_Rule
     int chapter;
     unsigned locations;
     Ambient_Condition condition;
-    int condition_index;  // the object or hotspot the condition names
+    int condition_index; // the object or hotspot the condition names
     int slot;
     E_Sound_Effect effect;
     int period;
@@ -161,10 +159,9 @@ bool Condition_Holds(const Sound_Game_Queries& game, const Ambient_Rule& rule)
     return false;
 }
 
-}  // namespace
+} // namespace
 
-Cls_Sound_Effects::Cls_Sound_Effects(const Sound_Game_Queries& game)
-    : hge(hgeCreate(HGE_VERSION)), game(game)
+Cls_Sound_Effects::Cls_Sound_Effects(const Sound_Game_Queries& game) : hge(hgeCreate(HGE_VERSION)), game(game)
 {
 }
 

@@ -26,33 +26,24 @@ static const int hog_scenes[CHAPTER_COUNT][2] = {
 
 // The mini-game numbers of each chapter's help pages, page 0 first; 0 ends a list.
 static const int help_page_games[CHAPTER_COUNT][MAX_HELP_PAGES + 1] = {
-    {1, 2, 5, 50, 51, 52},
-    {6, 7, 8, 10, 54},
-    {14, 15, 17, 18, 56, 57},
-    {21, 22, 23, 58, 59, 60, 61},
-    {27, 28, 29, 62, 53, 55, 63},
-    {33, 34, 36, 69, 70, 71},
-    {39, 40, 41, 72, 75},
-    {64, 74, 73},
+    {1, 2, 5, 50, 51, 52},        {6, 7, 8, 10, 54},        {14, 15, 17, 18, 56, 57}, {21, 22, 23, 58, 59, 60, 61},
+    {27, 28, 29, 62, 53, 55, 63}, {33, 34, 36, 69, 70, 71}, {39, 40, 41, 72, 75},     {64, 74, 73},
 };
 
 std::vector<std::u16string> Read_Text_Lines(const std::string& name)
 {
     std::string bytes;
-    if (!Read_Whole_File(Resolve_Path(name), &bytes))
-        return {};
+    if (!Read_Whole_File(Resolve_Path(name), &bytes)) return {};
     size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     std::string text;
     text.reserve(bytes.size());
     for (size_t i = start; i < bytes.size(); i++)
-        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
-            text += bytes[i];
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) text += bytes[i];
 
     const std::u16string wide = Utf8_To_Utf16(text);
     std::vector<std::u16string> lines;
     size_t line_start = 0;
-    while (line_start < wide.size())
-    {
+    while (line_start < wide.size()) {
         size_t line_end = wide.find(u'\n', line_start);
         line_end = line_end == std::u16string::npos ? wide.size() : line_end + 1;
         lines.push_back(wide.substr(line_start, line_end - line_start));
@@ -98,8 +89,7 @@ int Digit(const std::u16string& line, size_t position)
 // Two such characters read as tens and units.
 int Two_Digits(const std::u16string& line, size_t position)
 {
-    if (position + 1 >= line.size())
-        return -1;
+    if (position + 1 >= line.size()) return -1;
     return 10 * Digit(line, position) + Digit(line, position + 1);
 }
 
@@ -118,8 +108,7 @@ Field Field_Of(const Function& function, Numbers... numbers)
 // Copies the characters up to end, cut to the field's capacity, and ends the string after them.
 void Copy_Text(const Text_Entry& entry, size_t end, const Text_Field& field)
 {
-    if (!field.text || field.capacity <= 0)
-        return;
+    if (!field.text || field.capacity <= 0) return;
     const size_t count = std::min(end - entry.text_start, static_cast<size_t>(field.capacity - 1));
     std::copy_n(entry.line.begin() + entry.text_start, count, field.text);
     field.text[count] = 0;
@@ -136,8 +125,7 @@ void Copy_Text(const Text_Entry& entry, const Text_Field& field)
 class Line_Writer
 {
 public:
-    Line_Writer(const Wrapped_Text_Field& field, const Cls_Text_Receiver& receiver)
-        : field(field), receiver(receiver)
+    Line_Writer(const Wrapped_Text_Field& field, const Cls_Text_Receiver& receiver) : field(field), receiver(receiver)
     {
     }
 
@@ -153,8 +141,7 @@ public:
         if (field.widths && receiver.measure_text && line < field.max_lines)
             field.widths[line] = receiver.measure_text(&field.lines[line * field.line_capacity], field.width_scale);
         line++;
-        if (field.line_count)
-            *field.line_count = std::min(line, field.max_lines);
+        if (field.line_count) *field.line_count = std::min(line, field.max_lines);
         position = 0;
     }
 
@@ -171,16 +158,12 @@ private:
 void Wrap_Closing_Before(const Text_Entry& entry, const Wrapped_Text_Field& field, const Cls_Text_Receiver& receiver,
                          int limit, int max_space_closes)
 {
-    if (!field.lines)
-        return;
+    if (!field.lines) return;
     Line_Writer writer(field, receiver);
-    for (size_t i = entry.text_start; i < entry.line.size(); i++)
-    {
+    for (size_t i = entry.text_start; i < entry.line.size(); i++) {
         const char16_t c = entry.line[i];
-        if ((writer.position > limit && writer.line < max_space_closes && c == u' ') || c == u'<')
-            writer.Close_Line();
-        if (c != u'<')
-            writer.Put(c);
+        if ((writer.position > limit && writer.line < max_space_closes && c == u' ') || c == u'<') writer.Close_Line();
+        if (c != u'<') writer.Put(c);
         writer.position++;
     }
 }
@@ -189,17 +172,13 @@ void Wrap_Closing_Before(const Text_Entry& entry, const Wrapped_Text_Field& fiel
 void Wrap_Closing_After(const Text_Entry& entry, const Wrapped_Text_Field& field, const Cls_Text_Receiver& receiver,
                         int limit, int max_space_closes)
 {
-    if (!field.lines)
-        return;
+    if (!field.lines) return;
     Line_Writer writer(field, receiver);
-    for (size_t i = entry.text_start; i < entry.line.size(); i++)
-    {
+    for (size_t i = entry.text_start; i < entry.line.size(); i++) {
         const char16_t c = entry.line[i];
-        if (c != u'<')
-            writer.Put(c);
+        if (c != u'<') writer.Put(c);
         writer.position++;
-        if ((writer.position > limit && writer.line < max_space_closes && c == u' ') || c == u'<')
-            writer.Close_Line();
+        if ((writer.position > limit && writer.line < max_space_closes && c == u' ') || c == u'<') writer.Close_Line();
     }
 }
 
@@ -208,36 +187,31 @@ void Wrap_Closing_After(const Text_Entry& entry, const Wrapped_Text_Field& field
 void Write_Menu_Text(const Text_Entry& entry, const Cls_Text_Receiver&)
 {
     const int index = Two_Digits(entry.line, 1);
-    if (index < 0 || index >= MENU_TEXT_COUNT)
-        return;
+    if (index < 0 || index >= MENU_TEXT_COUNT) return;
     size_t end = entry.line.size();
     // The default player name is kept without the line break that ends its line.
-    if (index == MENU_TEXT_PLAYER_NAME && end > entry.text_start && entry.line[end - 1] == u'\n')
-        end--;
+    if (index == MENU_TEXT_PLAYER_NAME && end > entry.text_start && entry.line[end - 1] == u'\n') end--;
     Copy_Text(entry, end, Text_Field{menu_texts[index], SHORT_TEXT_CAPACITY});
 }
 
 void Write_Hotspot_Name(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
     const int location = Digit(entry.line, 2), hotspot = Digit(entry.line, 4);
-    if (Digit(entry.line, 1) != receiver.chapter || location < 0 || hotspot < 0)
-        return;
+    if (Digit(entry.line, 1) != receiver.chapter || location < 0 || hotspot < 0) return;
     Copy_Text(entry, Field_Of<Text_Field>(receiver.hotspot_name, location, hotspot));
 }
 
 void Write_Use_Name(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
     const int location = Digit(entry.line, 2), object = Digit(entry.line, 3), use = Digit(entry.line, 4);
-    if (Digit(entry.line, 1) != receiver.chapter || location < 0 || object < 0 || use < 0)
-        return;
+    if (Digit(entry.line, 1) != receiver.chapter || location < 0 || object < 0 || use < 0) return;
     Copy_Text(entry, Field_Of<Text_Field>(receiver.use_name, location, object, use));
 }
 
 void Write_Object_Name(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
     const int location = Digit(entry.line, 3), object = Digit(entry.line, 4);
-    if (Digit(entry.line, 2) != receiver.chapter || location < 0 || object < 0)
-        return;
+    if (Digit(entry.line, 2) != receiver.chapter || location < 0 || object < 0) return;
     Copy_Text(entry, Field_Of<Text_Field>(receiver.object_name, location, object));
 }
 
@@ -245,16 +219,14 @@ void Write_Object_Name(const Text_Entry& entry, const Cls_Text_Receiver& receive
 void Write_Click_Task_Text(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
     const int location = Has_Character(entry.line, 2, u'>') ? 0 : Digit(entry.line, 2);
-    if (Digit(entry.line, 1) != receiver.chapter || location < 0)
-        return;
+    if (Digit(entry.line, 1) != receiver.chapter || location < 0) return;
     Copy_Text(entry, Field_Of<Text_Field>(receiver.click_task_text, location));
 }
 
 void Write_Dialogue_Block(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
     const int location = Digit(entry.section, 12), block = Digit(entry.line, 2);
-    if (Digit(entry.section, 11) != receiver.chapter || location < 0 || block < 0)
-        return;
+    if (Digit(entry.section, 11) != receiver.chapter || location < 0 || block < 0) return;
     Wrap_Closing_Before(entry, Field_Of<Wrapped_Text_Field>(receiver.dialogue_block, location, block), receiver,
                         DIALOGUE_LINE_LIMIT, DIALOGUE_BLOCK_LINES - 1);
 }
@@ -263,8 +235,7 @@ void Write_Task_Line_Text(const Text_Entry& entry, const Cls_Text_Receiver& rece
 {
     const int task_line = Digit(entry.line, 1);
     const int text = Has_Character(entry.line, 2, u'0') ? 0 : Has_Character(entry.line, 2, u'1') ? 1 : -1;
-    if (Two_Digits(entry.section, 7) != receiver.chapter || task_line < 0 || text < 0)
-        return;
+    if (Two_Digits(entry.section, 7) != receiver.chapter || task_line < 0 || text < 0) return;
     Copy_Text(entry, Field_Of<Text_Field>(receiver.task_line_text, task_line, text));
 }
 
@@ -272,21 +243,17 @@ void Write_Task_Line_Text(const Text_Entry& entry, const Cls_Text_Receiver& rece
 // at the width it has in the scene slot's list font.
 void Write_Hog_Item(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
-    if (receiver.chapter < 0 || receiver.chapter >= CHAPTER_COUNT)
-        return;
+    if (receiver.chapter < 0 || receiver.chapter >= CHAPTER_COUNT) return;
     const int scene = Two_Digits(entry.section, 4);
     const int* slots = hog_scenes[receiver.chapter];
     const int slot = scene == slots[0] ? 0 : scene == slots[1] && slots[1] != 0 ? 1 : -1;
     const int round = Has_Character(entry.section, 7, u'1') ? 0 : Has_Character(entry.section, 7, u'2') ? 1 : -1;
     const int item = Digit(entry.line, 1);
-    if (slot < 0 || round < 0 || item < 0 || item >= HOG_ITEM_COUNT)
-        return;
+    if (slot < 0 || round < 0 || item < 0 || item >= HOG_ITEM_COUNT) return;
     const Hog_Item_Field field = Field_Of<Hog_Item_Field>(receiver.hog_item, slot, round, item);
-    if (!field.name.text)
-        return;
+    if (!field.name.text) return;
     Copy_Text(entry, field.name);
-    if (field.label_x && receiver.measure_text)
-    {
+    if (field.label_x && receiver.measure_text) {
         const float width = receiver.measure_text(field.name.text, field.font_scale);
         *field.label_x = static_cast<float>(250 + 170 * (item / 3)) - width / 2;
     }
@@ -295,63 +262,56 @@ void Write_Hog_Item(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 // Help page J takes the entry of the chapter's J-th mini-game.
 void Write_Help_Page(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
-    if (receiver.chapter < 0 || receiver.chapter >= CHAPTER_COUNT)
-        return;
+    if (receiver.chapter < 0 || receiver.chapter >= CHAPTER_COUNT) return;
     const int game = Two_Digits(entry.line, 1);
     const int* games = help_page_games[receiver.chapter];
     for (int page = 0; games[page] != 0; page++)
         if (games[page] == game)
-            Wrap_Closing_After(entry, Field_Of<Wrapped_Text_Field>(receiver.help_page, page), receiver,
-                               HELP_LINE_LIMIT, HELP_PAGE_LINES - 1);
+            Wrap_Closing_After(entry, Field_Of<Wrapped_Text_Field>(receiver.help_page, page), receiver, HELP_LINE_LIMIT,
+                               HELP_PAGE_LINES - 1);
 }
 
 void Write_Task_Title(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
     const int sub_scene = Two_Digits(entry.line, 1);
-    if (sub_scene < 0 || sub_scene >= TASK_TITLE_COUNT)
-        return;
+    if (sub_scene < 0 || sub_scene >= TASK_TITLE_COUNT) return;
     Copy_Text(entry, Field_Of<Text_Field>(receiver.task_title, sub_scene));
 }
 
 void Write_Feedback_Text(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
     const int index = Two_Digits(entry.line, 1);
-    if (index < 0 || index >= FEEDBACK_TEXT_COUNT)
-        return;
+    if (index < 0 || index >= FEEDBACK_TEXT_COUNT) return;
     Copy_Text(entry, Field_Of<Text_Field>(receiver.feedback_text, index));
 }
 
 void Write_Click_Message(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
     const int zone = Two_Digits(entry.line, 1);
-    if (Digit(entry.section, 9) != receiver.chapter || zone < 0)
-        return;
+    if (Digit(entry.section, 9) != receiver.chapter || zone < 0) return;
     Copy_Text(entry, Field_Of<Text_Field>(receiver.click_message, zone));
 }
 
 void Write_Tooltip(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
     const int tooltip = Two_Digits(entry.line, 1);
-    if (Digit(entry.section, 10) != receiver.chapter || tooltip < 0)
-        return;
+    if (Digit(entry.section, 10) != receiver.chapter || tooltip < 0) return;
     Copy_Text(entry, Field_Of<Text_Field>(receiver.tooltip, tooltip));
 }
 
 void Write_Other_Text(const Text_Entry& entry, const Cls_Text_Receiver&)
 {
     const int index = Two_Digits(entry.line, 1);
-    if (index < 0 || index >= OTHER_TEXT_COUNT)
-        return;
+    if (index < 0 || index >= OTHER_TEXT_COUNT) return;
     Copy_Text(entry, Text_Field{other_texts[index], SHORT_TEXT_CAPACITY});
 }
 
 void Write_Diary_Page(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
     const int page = Two_Digits(entry.line, 1);
-    if (page < 0 || page >= DIARY_PAGE_COUNT)
-        return;
-    Wrap_Closing_Before(entry, Field_Of<Wrapped_Text_Field>(receiver.diary_page, page), receiver,
-                        DIARY_LINE_LIMIT, DIARY_PAGE_LINES - 1);
+    if (page < 0 || page >= DIARY_PAGE_COUNT) return;
+    Wrap_Closing_Before(entry, Field_Of<Wrapped_Text_Field>(receiver.diary_page, page), receiver, DIARY_LINE_LIMIT,
+                        DIARY_PAGE_LINES - 1);
 }
 
 // Captions break before a space once a line is past 25 characters, into at most six lines;
@@ -359,17 +319,13 @@ void Write_Diary_Page(const Text_Entry& entry, const Cls_Text_Receiver& receiver
 void Write_Caption(const Text_Entry& entry, const Cls_Text_Receiver& receiver)
 {
     const int caption = Digit(entry.line, 2);
-    if (Two_Digits(entry.section, 8) != receiver.cut_scene || caption < 0)
-        return;
+    if (Two_Digits(entry.section, 8) != receiver.cut_scene || caption < 0) return;
     const Wrapped_Text_Field field = Field_Of<Wrapped_Text_Field>(receiver.caption, caption);
-    if (!field.lines)
-        return;
+    if (!field.lines) return;
     Line_Writer writer(field, receiver);
-    for (size_t i = entry.text_start; i < entry.line.size(); i++)
-    {
+    for (size_t i = entry.text_start; i < entry.line.size(); i++) {
         const char16_t c = entry.line[i];
-        if (writer.position > CAPTION_LINE_LIMIT && writer.line < CAPTION_LINES - 1 && c == u' ')
-        {
+        if (writer.position > CAPTION_LINE_LIMIT && writer.line < CAPTION_LINES - 1 && c == u' ') {
             writer.line++;
             writer.position = 0;
         }
@@ -421,21 +377,17 @@ void Read_Text_File(E_Text_Reader reader, const Cls_Text_Receiver& receiver)
 {
     std::u16string section;
     bool section_open = false;
-    for (const std::u16string& line : Read_Text_Lines(ALL_TEXT_FILE))
-    {
-        if (line[0] == u'[')
-        {
+    for (const std::u16string& line : Read_Text_Lines(ALL_TEXT_FILE)) {
+        if (line[0] == u'[') {
             section = line.back() == u'\n' ? line.substr(0, line.size() - 1) : line;
             section_open = true;
             continue;
         }
         const size_t key_end = line.find(u'>');
-        if (line[0] != u'<' || !section_open || key_end == std::u16string::npos)
-            continue;
+        if (line[0] != u'<' || !section_open || key_end == std::u16string::npos) continue;
         const Text_Entry entry{section, line, key_end + 1};
         for (const Section_Row& row : section_rows)
-            if (row.reader == reader && Opens_Row(section, row))
-                row.write(entry, receiver);
+            if (row.reader == reader && Opens_Row(section, row)) row.write(entry, receiver);
     }
 }
 

@@ -76,7 +76,7 @@ struct Cls_Text_Receiver
     std::function<Text_Field(int location, int object)> object_name;
     std::function<Text_Field(int location)> click_task_text;
     std::function<Wrapped_Text_Field(int location, int block)> dialogue_block;
-    std::function<Text_Field(int task_line, int text)> task_line_text; // text 0 or 1
+    std::function<Text_Field(int task_line, int text)> task_line_text;     // text 0 or 1
     std::function<Hog_Item_Field(int slot, int round, int item)> hog_item; // slot, round 0 or 1
     std::function<Wrapped_Text_Field(int page)> help_page;
     std::function<Text_Field(int sub_scene)> task_title;

@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
+namespace {
 const size_t Sync_Chunk_Size = 4096;
 const int Header_Packet_Count = 3;
 
 int Clamp(int value, int low, int high)
 {
-    if (value < low)
-        return low;
-    if (value > high)
-        return high;
+    if (value < low) return low;
+    if (value > high) return high;
     return value;
 }
 
@@ -30,12 +27,10 @@ uint32_t Pixel_From_YCbCr(int luma, int cb, int cr)
 }
 } // namespace
 
-Cls_Theora_Decoder::Cls_Theora_Decoder(const void* data, uint32_t size, HGE* engine)
-    : hge(engine)
+Cls_Theora_Decoder::Cls_Theora_Decoder(const void* data, uint32_t size, HGE* engine) : hge(engine)
 {
     const unsigned char* first = static_cast<const unsigned char*>(data);
-    if (first)
-        bytes.assign(first, first + size);
+    if (first) bytes.assign(first, first + size);
     ogg_sync_init(&sync);
     th_info_init(&info);
     th_comment_init(&comment);
@@ -60,55 +55,41 @@ bool Cls_Theora_Decoder::Fail()
 bool Cls_Theora_Decoder::Read_Headers()
 {
     // The beginning-of-stream pages come first, one per logical stream.
-    for (;;)
-    {
-        if (!Buffer_Data())
-            return Fail();
-        if (!ogg_page_bos(&page))
-            break;
+    for (;;) {
+        if (!Buffer_Data()) return Fail();
+        if (!ogg_page_bos(&page)) break;
         ogg_stream_state test;
         ogg_stream_init(&test, ogg_page_serialno(&page));
         ogg_stream_pagein(&test, &page);
         if (ogg_stream_packetout(&test, &packet) > 0 && header_count == 0 &&
-            th_decode_headerin(&info, &comment, &setup, &packet) >= 0)
-        {
+            th_decode_headerin(&info, &comment, &setup, &packet) >= 0) {
             stream = test;
             header_count = 1;
-        }
-        else
-        {
+        } else {
             ogg_stream_clear(&test);
         }
     }
-    if (header_count == 0)
-        return Fail();
+    if (header_count == 0) return Fail();
     Page_In_If_Theora();
 
-    while (header_count < Header_Packet_Count)
-    {
+    while (header_count < Header_Packet_Count) {
         int result = ogg_stream_packetout(&stream, &packet);
-        if (result < 0)
-            return Fail();
-        if (result == 0)
-        {
-            if (!Buffer_Data())
-                return Fail();
+        if (result < 0) return Fail();
+        if (result == 0) {
+            if (!Buffer_Data()) return Fail();
             Page_In_If_Theora();
             continue;
         }
         // 0 is the first picture packet, negative a damaged header: both leave the headers incomplete.
-        if (th_decode_headerin(&info, &comment, &setup, &packet) <= 0)
-            return Fail();
+        if (th_decode_headerin(&info, &comment, &setup, &packet) <= 0) return Fail();
         header_count++;
     }
-    if (info.pixel_fmt != TH_PF_420)
-        return Fail();
+    if (info.pixel_fmt != TH_PF_420) return Fail();
 
     context = th_decode_alloc(&info, setup);
     th_setup_free(setup);
     setup = nullptr;
-    if (!context)
-        return Fail();
+    if (!context) return Fail();
 
     frame_duration = float(info.fps_denominator) / float(info.fps_numerator);
     th_decode_ctl(context, TH_DECCTL_GET_PPLEVEL_MAX, &pp_level_max, sizeof(pp_level_max));
@@ -119,17 +100,14 @@ bool Cls_Theora_Decoder::Read_Headers()
 
 HTEXTURE Cls_Theora_Decoder::Create_Frame_Texture()
 {
-    if (!has_data)
-        return 0;
+    if (!has_data) return 0;
     return hge->Texture_Create(int(info.pic_width), int(info.pic_height));
 }
 
 bool Cls_Theora_Decoder::Buffer_Data()
 {
-    while (ogg_sync_pageout(&sync, &page) != 1)
-    {
-        if (read_pos >= bytes.size())
-            return false;
+    while (ogg_sync_pageout(&sync, &page) != 1) {
+        if (read_pos >= bytes.size()) return false;
         size_t chunk = std::min(Sync_Chunk_Size, bytes.size() - read_pos);
         char* buffer = ogg_sync_buffer(&sync, long(chunk));
         std::memcpy(buffer, bytes.data() + read_pos, chunk);
@@ -142,34 +120,26 @@ bool Cls_Theora_Decoder::Buffer_Data()
 // Pages of the other streams of the file are skipped.
 void Cls_Theora_Decoder::Page_In_If_Theora()
 {
-    if (ogg_page_serialno(&page) == stream.serialno)
-        ogg_stream_pagein(&stream, &page);
+    if (ogg_page_serialno(&page) == stream.serialno) ogg_stream_pagein(&stream, &page);
 }
 
 bool Cls_Theora_Decoder::Next_Packet()
 {
-    for (;;)
-    {
+    for (;;) {
         int result = ogg_stream_packetout(&stream, &packet);
-        if (result > 0)
-            return true;
-        if (result < 0 || !Buffer_Data())
-            return Fail();
+        if (result > 0) return true;
+        if (result < 0 || !Buffer_Data()) return Fail();
         Page_In_If_Theora();
     }
 }
 
 bool Cls_Theora_Decoder::Decode_To_Time(float t, HTEXTURE texture)
 {
-    if (!has_data)
-        return false;
-    if (t < frame_time)
-        return true;
+    if (!has_data) return false;
+    if (t < frame_time) return true;
 
-    while (Next_Packet())
-    {
-        if (pp_change != 0)
-        {
+    while (Next_Packet()) {
+        if (pp_change != 0) {
             pp_level += pp_change;
             th_decode_ctl(context, TH_DECCTL_SET_PPLEVEL, &pp_level, sizeof(pp_level));
             pp_change = 0;
@@ -184,8 +154,7 @@ bool Cls_Theora_Decoder::Decode_To_Time(float t, HTEXTURE texture)
         else if (result != TH_DUPFRAME)
             continue;
         frame_time = float(th_granule_time(context, granulepos));
-        if (t <= frame_time)
-            break;
+        if (t <= frame_time) break;
         pp_change = pp_level > 0 ? -1 : 0;
     }
 
@@ -195,8 +164,7 @@ bool Cls_Theora_Decoder::Decode_To_Time(float t, HTEXTURE texture)
     else if (lead < frame_duration)
         pp_change = pp_level > 0 ? -1 : 0;
 
-    if (picture_decoded)
-        Convert_Frame(texture);
+    if (picture_decoded) Convert_Frame(texture);
     return true;
 }
 
@@ -216,19 +184,16 @@ void Cls_Theora_Decoder::Convert_Frame(HTEXTURE texture)
     th_ycbcr_buffer yuv;
     th_decode_ycbcr_out(context, yuv);
     uint32_t* pixels = Lock_Texture(texture);
-    if (!pixels)
-        return;
+    if (!pixels) return;
     int dst_stride = hge->Texture_GetWidth(texture);
     int width = int(info.pic_width);
     int height = int(info.pic_height);
-    for (int r = 0; r < height; r++)
-    {
+    for (int r = 0; r < height; r++) {
         const unsigned char* luma = yuv[0].data + ptrdiff_t(r) * yuv[0].stride;
         const unsigned char* cb = yuv[1].data + ptrdiff_t(r / 2) * yuv[1].stride;
         const unsigned char* cr = yuv[2].data + ptrdiff_t(r / 2) * yuv[2].stride;
         uint32_t* row = pixels + ptrdiff_t(r) * dst_stride;
-        for (int c = 0; c < width; c++)
-            row[c] = Pixel_From_YCbCr(luma[c], cb[c / 2], cr[c / 2]);
+        for (int c = 0; c < width; c++) row[c] = Pixel_From_YCbCr(luma[c], cb[c / 2], cr[c / 2]);
     }
     Unlock_Texture(texture);
 }

@@ -21,7 +21,7 @@ std::string Default_Content(int file, const std::u16string& default_player_name)
     return Free_Slot_Line();
 }
 
-}  // namespace
+} // namespace
 
 void Read_User_Folders(std::string* folder_1, std::string* folder_2)
 {

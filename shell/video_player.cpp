@@ -5,8 +5,7 @@ Cls_Video_Player::Cls_Video_Player(HGE* engine, const hgeVector& size, bool with
 {
 }
 
-Cls_Video_Player::Cls_Video_Player(HGE* engine, const std::string& file, const hgeVector& size,
-                                   bool with_controls)
+Cls_Video_Player::Cls_Video_Player(HGE* engine, const std::string& file, const hgeVector& size, bool with_controls)
     : Cls_Video_Player(engine, size, with_controls)
 {
     Open(file, with_controls);
@@ -21,18 +20,15 @@ bool Cls_Video_Player::Open(const std::string& file, bool with_controls)
 {
     Close();
     stopped = false;
-    if (!Load_File(file))
-        return false;
+    if (!Load_File(file)) return false;
 
     decoder = std::make_unique<Cls_Theora_Decoder>(file_bytes, file_size, hge);
-    if (!decoder->Read_Headers())
-    {
+    if (!decoder->Read_Headers()) {
         Close();
         return false;
     }
     frame_texture = decoder->Create_Frame_Texture();
-    if (!frame_texture)
-    {
+    if (!frame_texture) {
         Close();
         return false;
     }
@@ -57,8 +53,7 @@ bool Cls_Video_Player::Load_File(const std::string& file)
 
 bool Cls_Video_Player::Update(float delta_time, bool /*system_cursor*/)
 {
-    if (!Is_Playing())
-        return false;
+    if (!Is_Playing()) return false;
     play_time += delta_time;
     return decoder->Decode_To_Time(play_time, frame_texture);
 }
@@ -66,8 +61,7 @@ bool Cls_Video_Player::Update(float delta_time, bool /*system_cursor*/)
 bool Cls_Video_Player::Check_Stop()
 {
     int key = hge->Input_GetKey();
-    if (key == HGEK_ESCAPE || (controls && key == HGEK_LBUTTON))
-        stopped = true;
+    if (key == HGEK_ESCAPE || (controls && key == HGEK_LBUTTON)) stopped = true;
     return stopped;
 }
 
@@ -78,22 +72,19 @@ bool Cls_Video_Player::Is_Playing()
 
 void Cls_Video_Player::Render()
 {
-    if (Is_Playing())
-        frame_sprite->RenderEx(centre.x, centre.y, 0.0f, scale_x, scale_y);
+    if (Is_Playing()) frame_sprite->RenderEx(centre.x, centre.y, 0.0f, scale_x, scale_y);
 }
 
 void Cls_Video_Player::Close()
 {
-    if (frame_texture)
-    {
+    if (frame_texture) {
         hge->Texture_Free(frame_texture);
         frame_texture = 0;
     }
     play_time = 0.0f;
     frame_sprite.reset();
     decoder.reset();
-    if (file_bytes)
-    {
+    if (file_bytes) {
         hge->Resource_Free(file_bytes);
         file_bytes = nullptr;
         file_size = 0;

@@ -17,8 +17,7 @@ int Channel(uint32_t colour, int shift)
 uint32_t Mix(uint32_t a, uint32_t b, float t)
 {
     uint32_t mixed = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-    {
+    for (int shift = 0; shift < 32; shift += 8) {
         const float value = float(Channel(a, shift)) + (float(Channel(b, shift)) - float(Channel(a, shift))) * t;
         mixed |= uint32_t(std::lrintf(value)) << shift;
     }
@@ -41,10 +40,8 @@ void Canvas::Fill(const Box& box, uint32_t colour)
 {
     const int x0 = std::max(box.x, 0), x1 = std::min(box.x + box.w, width);
     const int y0 = std::max(box.y, 0), y1 = std::min(box.y + box.h, height);
-    if (x0 >= x1)
-        return;
-    for (int y = y0; y < y1; y++)
-        std::fill(pixels.begin() + y * width + x0, pixels.begin() + y * width + x1, colour);
+    if (x0 >= x1) return;
+    for (int y = y0; y < y1; y++) std::fill(pixels.begin() + y * width + x0, pixels.begin() + y * width + x1, colour);
 }
 
 void Canvas::Outline(const Box& box, int thickness, uint32_t colour)
@@ -72,8 +69,7 @@ void Canvas::Fill_Triangle(float x0, float y0, float x1, float y1, float x2, flo
     const int top = std::max(0, int(std::floor(std::min({y0, y1, y2}))));
     const int bottom = std::min(height - 1, int(std::ceil(std::max({y0, y1, y2}))));
     for (int y = top; y <= bottom; y++)
-        for (int x = left; x <= right; x++)
-        {
+        for (int x = left; x <= right; x++) {
             const float px = float(x) + 0.5f, py = float(y) + 0.5f;
             const float a = side(x0, y0, x1, y1, px, py);
             const float b = side(x1, y1, x2, y2, px, py);
@@ -85,17 +81,14 @@ void Canvas::Fill_Triangle(float x0, float y0, float x1, float y1, float x2, flo
 
 void Canvas::Blend(int x, int y, uint32_t colour, int coverage)
 {
-    if (x < 0 || y < 0 || x >= width || y >= height || coverage <= 0)
-        return;
+    if (x < 0 || y < 0 || x >= width || y >= height || coverage <= 0) return;
     uint32_t& pixel = pixels[size_t(y) * size_t(width) + size_t(x)];
     const float source_alpha = float(Channel(colour, 24)) / 255.0f * float(coverage) / 255.0f;
     const float target_alpha = float(Channel(pixel, 24)) / 255.0f;
     const float alpha = source_alpha + target_alpha * (1.0f - source_alpha);
-    if (alpha <= 0.0f)
-        return;
+    if (alpha <= 0.0f) return;
     uint32_t blended = uint32_t(std::lrintf(alpha * 255.0f)) << 24;
-    for (int shift = 0; shift < 24; shift += 8)
-    {
+    for (int shift = 0; shift < 24; shift += 8) {
         const float value = (float(Channel(colour, shift)) * source_alpha +
                              float(Channel(pixel, shift)) * target_alpha * (1.0f - source_alpha)) /
                             alpha;
@@ -109,8 +102,7 @@ void Canvas::Blend(int x, int y, uint32_t colour, int coverage)
 bool Text_Face::Load(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
+    if (!file) return false;
     data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     return !data.empty() && stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0)) != 0;
 }
@@ -130,8 +122,7 @@ float Text_Face::Advance(char16_t letter, float pixel_height) const
 float Text_Face::Text_Width(const std::u16string& text, float pixel_height) const
 {
     float width = 0;
-    for (char16_t letter : text)
-        width += Advance(letter, pixel_height);
+    for (char16_t letter : text) width += Advance(letter, pixel_height);
     return width;
 }
 
@@ -148,20 +139,17 @@ void Text_Face::Draw(Canvas* canvas, float x, float top, const std::u16string& t
     const float scale = Scale(pixel_height);
     const int baseline = int(std::lrintf(top + Ascent(pixel_height)));
     float pen = x;
-    for (char16_t letter : text)
-    {
+    for (char16_t letter : text) {
         const int pen_x = int(std::floor(pen));
         const float shift = pen - float(pen_x);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         stbtt_GetCodepointBitmapBoxSubpixel(&info, letter, scale, scale, shift, 0, &x0, &y0, &x1, &y1);
         const int w = x1 - x0, h = y1 - y0;
-        if (w > 0 && h > 0)
-        {
+        if (w > 0 && h > 0) {
             std::vector<unsigned char> coverage(size_t(w) * size_t(h));
             stbtt_MakeCodepointBitmapSubpixel(&info, coverage.data(), w, h, w, scale, scale, shift, 0, letter);
             for (int row = 0; row < h; row++)
-                for (int column = 0; column < w; column++)
-                {
+                for (int column = 0; column < w; column++) {
                     const int px = pen_x + x0 + column, py = baseline + y0 + row;
                     if (Inside(clip, px, py))
                         canvas->Blend(px, py, colour, coverage[size_t(row) * size_t(w) + size_t(column)]);
@@ -171,17 +159,15 @@ void Text_Face::Draw(Canvas* canvas, float x, float top, const std::u16string& t
     }
 }
 
-void Text_Face::Draw_Centred(Canvas* canvas, const Box& box, const std::string& text, float max_height,
-                             uint32_t colour, float min_height) const
+void Text_Face::Draw_Centred(Canvas* canvas, const Box& box, const std::string& text, float max_height, uint32_t colour,
+                             float min_height) const
 {
     const std::u16string letters = Utf8_To_Utf16(text);
     const float margin = std::max(2.0f, float(std::min(box.w, box.h)) / 12.0f);
     float size = std::min(max_height, float(box.h) - 2 * margin);
     const float width = Text_Width(letters, size);
-    if (width > float(box.w) - 2 * margin)
-        size *= (float(box.w) - 2 * margin) / width;
-    if (size < min_height)
-        return;
+    if (width > float(box.w) - 2 * margin) size *= (float(box.w) - 2 * margin) / width;
+    if (size < min_height) return;
     const float x = float(box.x) + (float(box.w) - Text_Width(letters, size)) / 2;
     const float top = float(box.y) + (float(box.h) - size) / 2;
     Draw(canvas, x, top, letters, size, colour, box);

@@ -63,21 +63,29 @@ struct Sample_Location
 
 // Items and hotspots keep clear of the exits, the back strip (y 670 and below) and the click zone.
 const Sample_Location locations[] = {
-    {"Hall", "01402", 2,
+    {"Hall",
+     "01402",
+     2,
      {{"Cupboard", 330, 430, 2, {{"Key", 180, 610}, {"Lamp", 560, 620}}},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
      {"Trapdoor", 200, 220, false},
      0xFF5A4A3A},
-    {"Garden", "2", 2,
+    {"Garden",
+     "2",
+     2,
      {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", 820, 300}}},
       {"Bench", 260, 560, 1, {{"Cushion", 700, 600}}}},
      {"Shed", 860, 520, true},
      0xFF3E5A3A},
-    {"Cellar", "2", 1,
+    {"Cellar",
+     "2",
+     1,
      {{"Barrel", 600, 400, 2, {{"Tap", 300, 560}, {"Hoop", 800, 250}}}},
      {"Shelves", 250, 300, true},
      0xFF3A3A52},
-    {"Attic", "02", 1,
+    {"Attic",
+     "02",
+     1,
      {{"Chest", 480, 460, 2, {{"Lock", 220, 560}, {"Hinge", 760, 420}}}},
      {"Window", 800, 200, false},
      0xFF52463A},
@@ -193,8 +201,7 @@ std::string Tag(const std::string& tag, int value)
 std::string Data_Line(const Sample_Location& location)
 {
     std::string line = "<sc>" + std::string(location.script) + "<kms>" + Digit(location.object_count) + " ";
-    for (int o = 0; o < location.object_count; o++)
-    {
+    for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];
         const std::string n = Digit(o);
         const Box frame = Frame_Box(o, 0);
@@ -203,8 +210,7 @@ std::string Data_Line(const Sample_Location& location)
                 Tag("skm" + n, FRAME_RATE) + Tag("xkm" + n, frame.x) + Tag("ykm" + n, frame.y) +
                 Tag("wkm" + n, frame.w) + Tag("hkm" + n, frame.h) + Tag("pkm" + n, 2) + Tag("lkm" + n, 4) +
                 Tag("oom" + n, o == 0) + Tag("iom" + n, 0) + Tag("ksm" + n, object.item_count);
-        for (int u = 0; u < object.item_count; u++)
-        {
+        for (int u = 0; u < object.item_count; u++) {
             const Sample_Item& item = object.items[u];
             const std::string use = Digit(u) + "_" + n;
             const Box picture = Item_Box(o, u);
@@ -231,10 +237,8 @@ void Write_Background(Sample_Folder& folder, int l)
     Canvas canvas = Title_Picture(folder.Face(), 1024, 768, location.colour,
                                   "Location " + std::to_string(l + 1) + ": " + location.title, file);
     for (const Box& zone : exit_zones[l])
-        if (zone.w > 0)
-            Draw_Region(folder.Face(), &canvas, {"exit", zone, LABEL_CENTRE}, 0xFF80A0C0, 0x60);
-    if (l > 0)
-        Draw_Region(folder.Face(), &canvas, {"back", back_strip, LABEL_CENTRE}, 0xFF80A0C0, 0x40);
+        if (zone.w > 0) Draw_Region(folder.Face(), &canvas, {"exit", zone, LABEL_CENTRE}, 0xFF80A0C0, 0x60);
+    if (l > 0) Draw_Region(folder.Face(), &canvas, {"back", back_strip, LABEL_CENTRE}, 0xFF80A0C0, 0x40);
     if (location.script[0] == '0' && location.script[1] == '1')
         Draw_Region(folder.Face(), &canvas, {"click\nhere", click_zone, LABEL_CENTRE}, 0xFFE0C060, 0x80);
     folder.Write_Jpeg(file, canvas);
@@ -245,15 +249,13 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
     const Text_Face& face = folder.Face();
     const Sample_Location& location = locations[l];
     Canvas canvas(ATLAS_WIDTH, ATLAS_HEIGHT);
-    for (int o = 0; o < location.object_count; o++)
-    {
+    for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];
-        for (int n = 0; n < FRAME_COUNT; n++)
-        {
+        for (int n = 0; n < FRAME_COUNT; n++) {
             const Box box = Frame_Box(o, n);
-            Draw_Region(face, &canvas, {std::string(object.name) + "\nframe " + std::to_string(n + 1), box,
-                                        LABEL_CENTRE},
-                        Palette(o), 0xC0);
+            Draw_Region(face, &canvas,
+                        {std::string(object.name) + "\nframe " + std::to_string(n + 1), box, LABEL_CENTRE}, Palette(o),
+                        0xC0);
             // A light band that moves down from frame to frame, so that the animation shows.
             const int band = box.h / (FRAME_COUNT + 1);
             canvas.Fill({box.x + 6, box.y + n * band + band / 2, box.w - 12, band / 3}, 0x70FFFFFF);
@@ -261,9 +263,8 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
         for (int u = 0; u < object.item_count; u++)
             Draw_Region(face, &canvas, {object.items[u].name, Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u), 0xE0);
     }
-    Draw_Region(face, &canvas,
-                {location.hotspot.name, {0, HOTSPOT_Y, HOTSPOT_WIDTH, HOTSPOT_HEIGHT}, LABEL_CENTRE}, Palette(6),
-                0xC0);
+    Draw_Region(face, &canvas, {location.hotspot.name, {0, HOTSPOT_Y, HOTSPOT_WIDTH, HOTSPOT_HEIGHT}, LABEL_CENTRE},
+                Palette(6), 0xC0);
     folder.Write_Png(Location_Prefix(l) + "img.png", canvas);
 }
 
@@ -271,18 +272,15 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
 void Write_Icon_Atlases(Sample_Folder& folder, int l)
 {
     const Sample_Location& location = locations[l];
-    for (int o = 0; o < 2; o++)
-    {
+    for (int o = 0; o < 2; o++) {
         Canvas canvas(2 * ICON_SIZE, ICON_ROWS * ICON_SIZE);
         const Sample_Object* object = o < location.object_count ? &location.objects[o] : nullptr;
-        for (int u = 0; u < ICON_ROWS; u++)
-        {
+        for (int u = 0; u < ICON_ROWS; u++) {
             const std::string name = object && u < object->item_count ? object->items[u].name : "item";
             Draw_Region(folder.Face(), &canvas, {name, {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
                         0xFF404040, 0x80);
-            Draw_Region(folder.Face(), &canvas,
-                        {name, {ICON_SIZE, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE}, Palette(3 + u),
-                        0xFF);
+            Draw_Region(folder.Face(), &canvas, {name, {ICON_SIZE, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
+                        Palette(3 + u), 0xFF);
         }
         folder.Write_Png(Location_Prefix(l) + "icons_" + std::to_string(o + 1) + ".png", canvas);
     }
@@ -292,8 +290,7 @@ void Write_Icon_Atlases(Sample_Folder& folder, int l)
 void Fill_Disc(Canvas* canvas, float centre_x, float centre_y, float radius, uint32_t colour)
 {
     for (int y = int(centre_y - radius) - 1; y <= int(centre_y + radius) + 1; y++)
-        for (int x = int(centre_x - radius) - 1; x <= int(centre_x + radius) + 1; x++)
-        {
+        for (int x = int(centre_x - radius) - 1; x <= int(centre_x + radius) + 1; x++) {
             const float distance = std::hypot(float(x) + 0.5f - centre_x, float(y) + 0.5f - centre_y);
             const float coverage = std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
             if (coverage > 0 && x >= 0 && y >= 0 && x < canvas->Width() && y < canvas->Height())
@@ -326,16 +323,15 @@ void Write_Interface_Atlas(Sample_Folder& folder)
     Draw_Region(face, &canvas, {"item list, right", {0, 492, 512, 80}, LABEL_CORNER}, panel, 0xF0);
     Draw_Region(face, &canvas, {"task panel", {0, 572, 512, 130}, LABEL_CORNER}, panel, 0xF0);
     canvas.Vertical_Gradient({0, 211, 100, 100}, 0xFFE0F0FF, 0xFF3070C0); // the hint meter, row by row
-    Fill_Disc(&canvas, 141, 260, 38, 0x90FFF0A0);     // the hint button's glow
+    Fill_Disc(&canvas, 141, 260, 38, 0x90FFF0A0);                         // the hint button's glow
     Draw_Region(face, &canvas, {"end cap", {100, 210, 76, 24}, LABEL_NONE}, frame, 0xFF);
-    Fill_Disc(&canvas, 204, 238, 24, 0x90FFF0A0);     // the hidden-object hint glow
-    canvas.Fill({184, 280, 14, 14}, frame);            // bubble corner; its last column and row are the edges
+    Fill_Disc(&canvas, 204, 238, 24, 0x90FFF0A0); // the hidden-object hint glow
+    canvas.Fill({184, 280, 14, 14}, frame);       // bubble corner; its last column and row are the edges
     canvas.Fill_Triangle(198, 277, 238, 277, 208, 313, 0xFFE1D89A);
     canvas.Fill_Triangle(198, 277, 202, 277, 208, 313, frame);
-    Fill_Disc(&canvas, 310, 308, 29, 0xC0F0E6C8);     // the slot disc of a placed item
+    Fill_Disc(&canvas, 310, 308, 29, 0xC0F0E6C8); // the slot disc of a placed item
     for (int k = 0; k < 3; k++)
-        Draw_Region(face, &canvas, {"HUD " + std::to_string(k + 1), {90 * k, 702, 90, 48}, LABEL_CENTRE}, button,
-                    0xFF);
+        Draw_Region(face, &canvas, {"HUD " + std::to_string(k + 1), {90 * k, 702, 90, 48}, LABEL_CENTRE}, button, 0xFF);
     Draw_Region(face, &canvas, {"corner", {270, 702, 140, 60}, LABEL_CORNER}, panel, 0xF0);
     Draw_Region(face, &canvas, {"banner", {410, 702, 54, 150}, LABEL_NONE}, frame, 0xE0);
     Draw_Region(face, &canvas, {"diary\nlit", {170, 762, 120, 80}, LABEL_CENTRE}, 0xFFB08A40, 0xFF);
@@ -350,16 +346,14 @@ void Write_Small_Pictures(Sample_Folder& folder)
     {
         // Star cells of 16 x 16 along the top, a glow of 64 x 64 below them.
         Canvas canvas(128, 128);
-        for (int k = 0; k < 8; k++)
-        {
+        for (int k = 0; k < 8; k++) {
             const float x = 16.0f * float(k) + 8;
             canvas.Fill_Triangle(x, 1, x - 3, 8, x + 3, 8, WHITE);
             canvas.Fill_Triangle(x, 15, x - 3, 8, x + 3, 8, WHITE);
             canvas.Fill_Triangle(x - 7, 8, x, 5, x, 11, WHITE);
             canvas.Fill_Triangle(x + 7, 8, x, 5, x, 11, WHITE);
         }
-        for (int r = 32; r > 0; r -= 4)
-            Fill_Disc(&canvas, 32, 48, float(r), 0x30FFFFFF);
+        for (int r = 32; r > 0; r -= 4) Fill_Disc(&canvas, 32, 48, float(r), 0x30FFFFFF);
         folder.Write_Png("textures/small_particles.png", canvas);
     }
     {
@@ -401,10 +395,10 @@ void Write_Small_Pictures(Sample_Folder& folder)
         // The diary's sixteen page pictures, its three buttons and its two video pictures.
         Canvas canvas(1600, 1450);
         for (int k = 0; k < 16; k++)
-            Draw_Region(face, &canvas,
-                        {"diary picture " + std::to_string(k + 1), {400 * (k % 4), 290 * (k / 4), 400, 290},
-                         LABEL_CENTRE},
-                        Palette(k), 0xE0);
+            Draw_Region(
+                face, &canvas,
+                {"diary picture " + std::to_string(k + 1), {400 * (k % 4), 290 * (k / 4), 400, 290}, LABEL_CENTRE},
+                Palette(k), 0xE0);
         const char* const buttons[] = {"back", "next", "close"};
         for (int k = 0; k < 3; k++)
             Draw_Region(face, &canvas, {buttons[k], {60 * k, 1160, 60, 40}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
@@ -417,8 +411,7 @@ void Write_Small_Pictures(Sample_Folder& folder)
 
 void Write_Plain_Pictures(Sample_Folder& folder)
 {
-    for (size_t i = 0; i < sizeof plain_pictures / sizeof plain_pictures[0]; i++)
-    {
+    for (size_t i = 0; i < sizeof plain_pictures / sizeof plain_pictures[0]; i++) {
         const Plain_Picture& picture = plain_pictures[i];
         const std::string file = "textures/" + std::string(picture.file);
         const Canvas canvas =
@@ -437,16 +430,13 @@ void Write_Chapter_Data(Sample_Folder& folder)
         folder.Write_Bytes("data/data_lev" + std::to_string(l + 1) + ".txt", Data_Line(locations[l]));
 
     std::string dialogue;
-    for (int block = 0; block < 4; block++)
-        dialogue += "<t" + Digit(block) + ">" + hall_pages[block];
+    for (int block = 0; block < 4; block++) dialogue += "<t" + Digit(block) + ">" + hall_pages[block];
     folder.Write_Bytes("data/txt_dialog.txt", dialogue + "<end>\n");
 
     std::string subjects, hotspots;
-    for (int l = 0; l < LOCATION_COUNT; l++)
-    {
+    for (int l = 0; l < LOCATION_COUNT; l++) {
         const Sample_Location& location = locations[l];
-        for (int o = 0; o < location.object_count; o++)
-        {
+        for (int o = 0; o < location.object_count; o++) {
             const Sample_Object& object = location.objects[o];
             subjects += "<m0" + Digit(l) + Digit(o) + ">" + object.name;
             for (int u = 0; u < object.item_count; u++)
@@ -463,8 +453,7 @@ void Write_Chapter_Data(Sample_Folder& folder)
 
 void Write_Sample_Chapter_1(Sample_Folder& folder)
 {
-    for (int l = 0; l < LOCATION_COUNT; l++)
-    {
+    for (int l = 0; l < LOCATION_COUNT; l++) {
         Write_Background(folder, l);
         Write_Object_Atlas(folder, l);
         Write_Icon_Atlases(folder, l);
@@ -481,8 +470,7 @@ std::string Chapter_1_Texts()
 {
     // Section lines are known by letters at fixed places (see the text reader); '0' is chapter 1.
     std::string texts = "[chapdialog00]\n";
-    for (int block = 0; block < 4; block++)
-        texts += "<0" + Digit(block) + ">" + hall_pages[block] + "<\n";
+    for (int block = 0; block < 4; block++) texts += "<0" + Digit(block) + ">" + hall_pages[block] + "<\n";
     texts += "[chapdialog03]\n<00>" + std::string(attic_page) + "<\n";
 
     texts += "[ma]\n";
@@ -495,8 +483,7 @@ std::string Chapter_1_Texts()
             for (int u = 0; u < locations[l].objects[o].item_count; u++)
                 texts += "<0" + Digit(l) + Digit(o) + Digit(u) + ">" + locations[l].objects[o].items[u].name + "\n";
     texts += "[ob]\n";
-    for (int l = 0; l < LOCATION_COUNT; l++)
-        texts += "<0" + Digit(l) + "00>" + locations[l].hotspot.name + "\n";
+    for (int l = 0; l < LOCATION_COUNT; l++) texts += "<0" + Digit(l) + "00>" + locations[l].hotspot.name + "\n";
 
     texts += "[task_s00]\n";
     for (int line = 0; line < int(sizeof task_lines / sizeof task_lines[0]); line++)
@@ -505,8 +492,7 @@ std::string Chapter_1_Texts()
     texts += "[taskscl]\n<0>Find the ten marked things\n";
 
     for (int scene : hidden_object_scenes)
-        for (int round = 1; round <= 2; round++)
-        {
+        for (int round = 1; round <= 2; round++) {
             texts += "[hog" + Two_Digits(scene) + "_" + Digit(round) + "]\n";
             for (int item = 0; item < HIDDEN_OBJECT_ITEMS; item++)
                 texts += "<" + Digit(item) + ">Thing " + std::to_string(item + 1) + "\n";
@@ -517,8 +503,7 @@ std::string Chapter_1_Texts()
         texts += "<" + Two_Digits(game) + ">Help for mini-game " + std::to_string(game) +
                  ": placeholder wording that tells what to do.<Click the pieces to put them in place.<\n";
     texts += "[titlemi]\n";
-    for (int scene : sub_scenes)
-        texts += "<" + Two_Digits(scene) + ">Sub-scene " + std::to_string(scene) + "\n";
+    for (int scene : sub_scenes) texts += "<" + Two_Digits(scene) + ">Sub-scene " + std::to_string(scene) + "\n";
 
     texts += "[diary]\n";
     for (int page = 0; page < 2; page++)

@@ -11,51 +11,43 @@ static const char* const SAMPLE_FONT_FILE = "/usr/share/fonts/truetype/dejavu/De
 
 void Sample_Folder::Check(bool written, const std::string& name)
 {
-    if (!written)
-        fprintf(stderr, "Cannot write %s/%s\n", folder.c_str(), name.c_str());
+    if (!written) fprintf(stderr, "Cannot write %s/%s\n", folder.c_str(), name.c_str());
     ok = ok && written;
 }
 
 void Sample_Folder::Write_Png(const std::string& name, const Canvas& canvas)
 {
-    if (!ok)
-        return;
+    if (!ok) return;
     Check(Write_Png_Pixels(folder + "/" + name, canvas.Width(), canvas.Height(), canvas.Pixels()), name);
 }
 
 void Sample_Folder::Write_Jpeg(const std::string& name, const Canvas& canvas)
 {
-    if (!ok)
-        return;
+    if (!ok) return;
     Check(Write_Jpeg_Pixels(folder + "/" + name, canvas.Width(), canvas.Height(), canvas.Pixels()), name);
 }
 
 void Sample_Folder::Write_Bytes(const std::string& name, const std::string& bytes)
 {
-    if (!ok)
-        return;
+    if (!ok) return;
     const std::string path = folder + "/" + name;
     Make_Parent_Folders(path);
     FILE* file = fopen(path.c_str(), "wb");
     bool written = file && fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (file)
-        written = fclose(file) == 0 && written;
+    if (file) written = fclose(file) == 0 && written;
     Check(written, name);
 }
 
 bool Make_Sample_Data(const std::string& folder)
 {
     Text_Face face;
-    if (!face.Load(SAMPLE_FONT_FILE))
-    {
+    if (!face.Load(SAMPLE_FONT_FILE)) {
         fprintf(stderr, "Cannot read the font %s (Debian package fonts-dejavu-core)\n", SAMPLE_FONT_FILE);
         return false;
     }
     Sample_Folder sample(folder, face);
-    for (void (*write_part)(Sample_Folder&) :
-         {Write_Sample_Texts, Write_Sample_Fonts, Write_Sample_Pictures, Write_Sample_Sounds, Write_Sample_Videos,
-          Write_Sample_Chapter_1})
-        if (sample.Ok())
-            write_part(sample);
+    for (void (*write_part)(Sample_Folder&) : {Write_Sample_Texts, Write_Sample_Fonts, Write_Sample_Pictures,
+                                               Write_Sample_Sounds, Write_Sample_Videos, Write_Sample_Chapter_1})
+        if (sample.Ok()) write_part(sample);
     return sample.Ok();
 }

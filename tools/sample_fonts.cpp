@@ -28,20 +28,14 @@ const char16_t NO_LETTER = 0xE000;
 std::u16string Font_Letters()
 {
     std::u16string letters = u" ";
-    for (char16_t c = u'a'; c <= u'z'; c++)
-        letters += c;
-    for (char16_t c = u'A'; c <= u'Z'; c++)
-        letters += c;
-    for (char16_t c = u'0'; c <= u'9'; c++)
-        letters += c;
+    for (char16_t c = u'a'; c <= u'z'; c++) letters += c;
+    for (char16_t c = u'A'; c <= u'Z'; c++) letters += c;
+    for (char16_t c = u'0'; c <= u'9'; c++) letters += c;
     for (char16_t c = 0x21; c < 0x7F; c++)
-        if (letters.find(c) == std::u16string::npos)
-            letters += c;
-    for (char16_t c = 0xA0; c < 0x250; c++)
-    {
+        if (letters.find(c) == std::u16string::npos) letters += c;
+    for (char16_t c = 0xA0; c < 0x250; c++) {
         unsigned char code;
-        if (Letter_Code_Of(c, &code))
-            letters += c;
+        if (Letter_Code_Of(c, &code)) letters += c;
     }
     return letters;
 }
@@ -52,16 +46,13 @@ std::u16string Font_Letters()
 std::u16string Assign_Slots(const Text_Face& face, const std::u16string& letters)
 {
     std::u16string slots(GLYPH_RECTANGLES, NO_LETTER);
-    for (char16_t letter : letters)
-    {
+    for (char16_t letter : letters) {
         const float advance = face.Advance(letter, LETTER_SIZE);
         auto misfit = [advance](int slot) { return std::fabs(float(Glyph_Rectangle(slot).w) - advance); };
         int best = -1;
         for (int slot = 0; slot < GLYPH_RECTANGLES; slot++)
-            if (slots[size_t(slot)] == NO_LETTER && (best < 0 || misfit(slot) < misfit(best)))
-                best = slot;
-        if (best < 0)
-            break;
+            if (slots[size_t(slot)] == NO_LETTER && (best < 0 || misfit(slot) < misfit(best))) best = slot;
+        if (best < 0) break;
         slots[size_t(best)] = letter;
     }
     return slots;
@@ -73,18 +64,15 @@ void Write_Glyph_Font(Sample_Folder& folder)
     const std::u16string slots = Assign_Slots(face, Font_Letters());
 
     int width = 0, height = 0;
-    for (int slot = 0; slot < GLYPH_RECTANGLES; slot++)
-    {
+    for (int slot = 0; slot < GLYPH_RECTANGLES; slot++) {
         const Glyph_Rect rect = Glyph_Rectangle(slot);
         width = std::max(width, rect.x + rect.w);
         height = std::max(height, rect.y + rect.h);
     }
     Canvas canvas(width, height);
-    for (int slot = 0; slot < GLYPH_RECTANGLES; slot++)
-    {
+    for (int slot = 0; slot < GLYPH_RECTANGLES; slot++) {
         const char16_t letter = slots[size_t(slot)];
-        if (letter == NO_LETTER)
-            continue;
+        if (letter == NO_LETTER) continue;
         const Glyph_Rect rect = Glyph_Rectangle(slot);
         const float x = float(rect.x) + (float(rect.w) - face.Advance(letter, LETTER_SIZE)) / 2;
         face.Draw(&canvas, x, float(rect.y + LETTER_TOP), std::u16string(1, letter), LETTER_SIZE, WHITE,
@@ -110,14 +98,11 @@ void Write_Letter_Font(Sample_Folder& folder)
     };
     std::vector<Letter> letters;
     int x = 0, y = 0;
-    for (int code = 0x20; code < 0x100; code++)
-    {
+    for (int code = 0x20; code < 0x100; code++) {
         const char16_t letter = Letter_Of_Code(static_cast<unsigned char>(code));
-        if ((code >= 0x7F && code < 0xC0) || (code >= 0xC0 && letter == u'?'))
-            continue;
+        if ((code >= 0x7F && code < 0xC0) || (code >= 0xC0 && letter == u'?')) continue;
         const int w = int(std::ceil(face.Advance(letter, LETTER_SIZE)));
-        if (x + w > width)
-        {
+        if (x + w > width) {
             x = 0;
             y += cell_height;
         }
@@ -127,8 +112,7 @@ void Write_Letter_Font(Sample_Folder& folder)
 
     Canvas canvas(width, y + cell_height);
     std::string description = "[HGEFONT]\r\nBitmap=font_p.png\r\n";
-    for (const Letter& letter : letters)
-    {
+    for (const Letter& letter : letters) {
         const Box& box = letter.box;
         face.Draw(&canvas, float(box.x), float(box.y + LETTER_TOP),
                   std::u16string(1, Letter_Of_Code(static_cast<unsigned char>(letter.code))), LETTER_SIZE, WHITE, box);

@@ -42,8 +42,7 @@ void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, ui
 static Canvas Atlas_For(const std::vector<Region>& regions)
 {
     int width = 0, height = 0;
-    for (const Region& region : regions)
-    {
+    for (const Region& region : regions) {
         width = std::max(width, region.box.x + region.box.w);
         height = std::max(height, region.box.y + region.box.h);
     }
@@ -67,8 +66,7 @@ std::vector<Box> Animation_Frames(int picture_width, int x, int y, int w, int h,
     std::vector<Box> boxes;
     const int per_row = picture_width / w;
     const int first_row = (picture_width - x) / w;
-    for (int n = 0; n < frames; n++)
-    {
+    for (int n = 0; n < frames; n++) {
         if (n < first_row)
             boxes.push_back({x + n * w, y, w, h});
         else
@@ -139,13 +137,13 @@ void Write_Menu_Atlas(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     const int frames = 6;
     std::vector<Region> regions;
-    for (int animation = 0; animation < 2; animation++)
-    {
+    for (int animation = 0; animation < 2; animation++) {
         const int height = animation == 0 ? 600 : 300;
         const int y = animation == 0 ? 0 : 600;
         for (int n = 0; n < frames; n++)
             regions.push_back({"menu animation " + std::to_string(animation) + "\nframe " + std::to_string(n + 1),
-                               {230 * n, y, 230, height}, LABEL_CENTRE});
+                               {230 * n, y, 230, height},
+                               LABEL_CENTRE});
     }
     regions.push_back({"decoration 2", {0, 906, 960, 90}, LABEL_CORNER});
     regions.push_back({"decoration 1", {970, 907, 410, 530}, LABEL_CENTRE});
@@ -154,14 +152,14 @@ void Write_Menu_Atlas(Sample_Folder& folder)
     regions.push_back({"information\nhighlight", {122, 1026, 120, 130}, LABEL_CENTRE});
 
     Canvas canvas = Atlas_For(regions);
-    for (size_t i = 0; i < regions.size(); i++)
-    {
+    for (size_t i = 0; i < regions.size(); i++) {
         const Region& region = regions[i];
         const bool animation = i < 2 * frames, highlight = i >= regions.size() - 3;
         Draw_Region(face, &canvas, region, highlight ? 0xFFE8E0A0 : Palette(int(i) / frames),
-                    highlight ? 0x60 : animation ? 0xB0 : 0x70);
-        if (animation)
-        {
+                    highlight   ? 0x60
+                    : animation ? 0xB0
+                                : 0x70);
+        if (animation) {
             // A light band that moves down from frame to frame, so that the animation shows.
             const Box& box = region.box;
             const int band = box.h / (frames + 1);
@@ -177,8 +175,8 @@ void Write_Menu_Atlas(Sample_Folder& folder)
 void Write_Dialog_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const uint32_t panel = 0xFFE6DCC2, button = 0xFF2E4B56, hover = 0xFF3F7080, knob = 0xFFB0463A,
-                   check = 0xFF3A8A3A, step = 0xFF5D7F3E, groove = 0xFFB8AA8A;
+    const uint32_t panel = 0xFFE6DCC2, button = 0xFF2E4B56, hover = 0xFF3F7080, knob = 0xFFB0463A, check = 0xFF3A8A3A,
+                   step = 0xFF5D7F3E, groove = 0xFFB8AA8A;
     // The options panel ends at x 1060, the volume steps at y 420.
     Canvas canvas(1060, 420);
     Draw_Region(face, &canvas, {"dialog panel", {0, 0, 530, 370}, LABEL_CORNER}, panel, 0xFF);
@@ -208,16 +206,14 @@ void Write_Cursors(Sample_Folder& folder)
     const int width = 512, size = 64;
     Canvas canvas(width, 584);
     const std::vector<Box> pointing = Animation_Frames(width, 0, 0, size, size, 11);
-    for (size_t n = 0; n < pointing.size(); n++)
-    {
+    for (size_t n = 0; n < pointing.size(); n++) {
         const float x = float(pointing[n].x), y = float(pointing[n].y);
         const uint32_t colour = n % 2 ? 0xFFF0E0A0 : 0xFFE8C860;
         canvas.Fill_Triangle(x + 10, y + 13, x + 12, y + 48, x + 38, y + 36, INK);
         canvas.Fill_Triangle(x + 13, y + 19, x + 15, y + 42, x + 33, y + 34, colour);
         Draw_Label(face, &canvas, {pointing[n].x + 36, pointing[n].y + 44, 26, 18}, std::to_string(n + 1), 14, INK);
     }
-    for (const Box& frame : Animation_Frames(width, 192, 192, size, size, 5))
-    {
+    for (const Box& frame : Animation_Frames(width, 192, 192, size, size, 5)) {
         const float x = float(frame.x), y = float(frame.y);
         canvas.Fill_Triangle(x + 32, y + 6, x + 10, y + 32, x + 54, y + 32, INK);
         canvas.Fill({frame.x + 25, frame.y + 30, 14, 28}, INK);
@@ -235,8 +231,7 @@ void Draw_Label(const Text_Face& face, Canvas* canvas, const Box& box, const std
                 uint32_t colour)
 {
     std::vector<std::string> lines;
-    for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1)
-    {
+    for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
         end = text.find('\n', start);
         lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
     }

@@ -86,12 +86,10 @@ const Numbered_Text other_texts[] = {
 
 // A section line is known by letters at fixed places: "mm" at places 6 and 7 for the menu texts,
 // "ot" at 1 and 2 for the other texts. Keys are two digits.
-template <size_t N>
-std::string Section(const std::string& line, const Numbered_Text (&texts)[N])
+template <size_t N> std::string Section(const std::string& line, const Numbered_Text (&texts)[N])
 {
     std::string section = line + "\n";
-    for (const Numbered_Text& text : texts)
-    {
+    for (const Numbered_Text& text : texts) {
         const char key[] = {'<', char('0' + text.number / 10), char('0' + text.number % 10), '>', 0};
         section += key + std::string(text.text) + "\n";
     }
@@ -102,8 +100,8 @@ std::string Section(const std::string& line, const Numbered_Text (&texts)[N])
 
 void Write_Sample_Texts(Sample_Folder& folder)
 {
-    folder.Write_Bytes("data/ALL_TEXT.txt", Section("[menu_mm]", menu_texts) + Section("[ot]", other_texts) +
-                                               Chapter_1_Texts());
+    folder.Write_Bytes("data/ALL_TEXT.txt",
+                       Section("[menu_mm]", menu_texts) + Section("[ot]", other_texts) + Chapter_1_Texts());
     // The profiles of the sample set live apart from those of the original data.
     folder.Write_Bytes("data/userdata.txt", "\\Ashfern\\Sample data\\\n");
 }

@@ -46,8 +46,9 @@ size_t Read_Memory(void* out, size_t size, size_t count, void* source)
 int Seek_Memory(void* source, ogg_int64_t offset, int whence)
 {
     Memory_Reader* reader = static_cast<Memory_Reader*>(source);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(reader->position)
-                                                                    : ogg_int64_t(reader->bytes->size());
+    ogg_int64_t base = whence == SEEK_SET   ? 0
+                       : whence == SEEK_CUR ? ogg_int64_t(reader->position)
+                                            : ogg_int64_t(reader->bytes->size());
     ogg_int64_t target = base + offset;
     if (target < 0 || target > ogg_int64_t(reader->bytes->size())) return -1;
     reader->position = size_t(target);

@@ -72,8 +72,7 @@ public:
     bool Gfx_BeginScene(HTARGET target = 0) override;
     void Gfx_EndScene() override;
     void Gfx_Clear(uint32_t color) override;
-    void Gfx_RenderLine(float x1, float y1, float x2, float y2, uint32_t color = 0xFFFFFFFF,
-                        float z = 0.5f) override;
+    void Gfx_RenderLine(float x1, float y1, float x2, float y2, uint32_t color = 0xFFFFFFFF, float z = 0.5f) override;
     void Gfx_RenderQuad(const hgeQuad* quad) override;
     uint32_t* Texture_Lock(HTEXTURE texture, bool read_only = true, int left = 0, int top = 0, int width = 0,
                            int height = 0) override;
@@ -148,10 +147,10 @@ private:
     Clock::time_point last_frame, second_start;
 
     bool sound_open = false;
-    std::map<uint32_t, Mix_Chunk*> chunks;           // by effect or stream handle
-    std::vector<HCHANNEL> mixer_channels;            // the channel handle each mixer channel plays, or 0
-    std::map<HCHANNEL, int> mixer_channel_of;        // the mixer channel of each channel handle that has one
-    std::vector<HCHANNEL> unplayable;                // started while the mixer could not play them
+    std::map<uint32_t, Mix_Chunk*> chunks;    // by effect or stream handle
+    std::vector<HCHANNEL> mixer_channels;     // the channel handle each mixer channel plays, or 0
+    std::map<HCHANNEL, int> mixer_channel_of; // the mixer channel of each channel handle that has one
+    std::vector<HCHANNEL> unplayable;         // started while the mixer could not play them
 };
 
 // The live desktop engine, or null when none exists.

@@ -1,8 +1,8 @@
 #include "engine/desktop/picture.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 
 Picture_Rect Fit_Picture(int area_width, int area_height, int picture_width, int picture_height)
 {
@@ -35,8 +35,8 @@ void Area_To_Picture(const Picture_Rect& rect, int picture_width, int picture_he
     *picture_y = std::clamp(y, 0.0f, float(picture_height));
 }
 
-void Picture_To_Area(const Picture_Rect& rect, int picture_width, int picture_height, float picture_x,
-                     float picture_y, float* area_x, float* area_y)
+void Picture_To_Area(const Picture_Rect& rect, int picture_width, int picture_height, float picture_x, float picture_y,
+                     float* area_x, float* area_y)
 {
     if (picture_width <= 0 || picture_height <= 0) {
         *area_x = picture_x;

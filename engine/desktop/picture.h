@@ -16,5 +16,5 @@ Picture_Rect Fit_Picture(int area_width, int area_height, int picture_width, int
 void Area_To_Picture(const Picture_Rect& rect, int picture_width, int picture_height, float area_x, float area_y,
                      float* picture_x, float* picture_y);
 // A point of the picture into the area's pixels.
-void Picture_To_Area(const Picture_Rect& rect, int picture_width, int picture_height, float picture_x,
-                     float picture_y, float* area_x, float* area_y);
+void Picture_To_Area(const Picture_Rect& rect, int picture_width, int picture_height, float picture_x, float picture_y,
+                     float* area_x, float* area_y);

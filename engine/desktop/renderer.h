@@ -93,7 +93,7 @@ private:
 
     std::map<HTEXTURE, Gl_Texture> textures;
     Picture_Rect picture; // in GL's coordinates: y from the bottom
-    long store_used = 0; // bytes of the vertex buffer written since it was last replaced
+    long store_used = 0;  // bytes of the vertex buffer written since it was last replaced
     int scene_draw_calls = 0;
     int last_scene_draw_calls = 0;
 };

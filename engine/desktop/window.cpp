@@ -1,6 +1,6 @@
 // The window services of the desktop engine, on SDL's window calls.
-#include "engine/desktop/desktop.h"
 #include "platform/window.h"
+#include "engine/desktop/desktop.h"
 
 #include <SDL.h>
 

@@ -34,9 +34,9 @@ struct Frame_Input
 {
     bool has_mouse = false; // false: the mouse stays where it was
     float mouse_x = 0, mouse_y = 0;
-    int key = 0;          // Input_GetKey
-    int ch = 0;           // Input_GetChar
-    char16_t wch = 0;     // Input_GetCharW
+    int key = 0;      // Input_GetKey
+    int ch = 0;       // Input_GetChar
+    char16_t wch = 0; // Input_GetCharW
     bool focus_lost = false, focus_gained = false, close_request = false;
 };
 
@@ -67,8 +67,8 @@ struct Drawn
 // What one Gfx_BeginScene..Gfx_EndScene pair drew.
 struct Presented_Frame
 {
-    int frame = -1;       // the loop frame it was presented in; -1 outside System_Start
-    long long index = 0;  // counts every presented frame since the engine was made, from 0
+    int frame = -1;      // the loop frame it was presented in; -1 outside System_Start
+    long long index = 0; // counts every presented frame since the engine was made, from 0
     std::vector<Drawn> drawn;
 };
 
@@ -123,8 +123,7 @@ public:
     bool Gfx_BeginScene(HTARGET target = 0) override;
     void Gfx_EndScene() override;
     void Gfx_Clear(uint32_t color) override;
-    void Gfx_RenderLine(float x1, float y1, float x2, float y2, uint32_t color = 0xFFFFFFFF,
-                        float z = 0.5f) override;
+    void Gfx_RenderLine(float x1, float y1, float x2, float y2, uint32_t color = 0xFFFFFFFF, float z = 0.5f) override;
     void Gfx_RenderQuad(const hgeQuad* quad) override;
 
     // Script: frame i of each System_Start gets script[i].
@@ -212,8 +211,7 @@ private:
 // The live headless engine, or null when none exists.
 Headless_Engine* Headless();
 
-namespace headless
-{
+namespace headless {
 // The live counts of engine objects; readable with or without an engine.
 Engine_Counts Live_Counts();
 } // namespace headless

@@ -1,7 +1,7 @@
 // The window services of the headless engine: a display of the size a test
 // sets, and every call recorded on the engine.
-#include "engine/headless/headless.h"
 #include "platform/window.h"
+#include "engine/headless/headless.h"
 
 #include <cstdio>
 

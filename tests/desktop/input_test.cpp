@@ -25,8 +25,7 @@ struct Frame_Read
 
 std::ostream& operator<<(std::ostream& out, const Frame_Read& r)
 {
-    return out << "{key " << r.key << ", ch " << r.ch << ", wch " << int(r.wch) << ", at " << r.x << "," << r.y
-               << "}";
+    return out << "{key " << r.key << ", ch " << r.ch << ", wch " << int(r.wch) << ", at " << r.x << "," << r.y << "}";
 }
 
 SDL_Event Key_Down(SDL_Keycode code)

@@ -13,7 +13,7 @@ TEST(Fit_Picture, ScalesToFitCentredBetweenBars)
         int x, y, width, height;
     };
     const Case cases[] = {
-        {1024, 768, 0, 0, 1024, 768},    // the window: no bars
+        {1024, 768, 0, 0, 1024, 768},     // the window: no bars
         {1920, 1080, 240, 0, 1440, 1080}, // wide display: bars left and right
         {1280, 1024, 0, 32, 1280, 960},   // tall display: bars above and below
         {800, 600, 0, 0, 800, 600},       // smaller, same shape
@@ -37,7 +37,7 @@ TEST(Area_To_Picture, MapsTheLetterboxedMouseIntoThePictureAndHoldsItThere)
         float area_x, area_y, x, y;
     };
     const Case cases[] = {
-        {240, 0, 0, 0},        {960, 540, 512, 384}, {1680, 1080, 1024, 768},
+        {240, 0, 0, 0},        {960, 540, 512, 384},     {1680, 1080, 1024, 768},
         {1005, 270, 544, 192}, {100, 500, 0, 355.5556f}, {1900, -5, 1024, 0},
     };
     for (const Case& c : cases) {

@@ -40,7 +40,8 @@ TEST_F(Render, EachBlendModeOverAKnownBackground)
         hge->Gfx_Clear(0xFF000000);
         for (size_t i = 0; i < std::size(cases); ++i) {
             hgeQuad background = Quad(cell * float(i), 0, cell, cell, 0, cases[i].background, BLEND_DEFAULT);
-            hgeQuad test = Quad(cell * float(i) + 8, 8, cell - 16, cell - 16, textures[i], cases[i].color, cases[i].blend);
+            hgeQuad test =
+                Quad(cell * float(i) + 8, 8, cell - 16, cell - 16, textures[i], cases[i].color, cases[i].blend);
             hge->Gfx_RenderQuad(&background);
             hge->Gfx_RenderQuad(&test);
         }

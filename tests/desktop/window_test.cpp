@@ -42,7 +42,8 @@ TEST_F(Window_Services, WindowHasThePictureSizeAndTheTitleWithoutItsLineBreak)
     EXPECT_EQ(height, 768);
     EXPECT_STREQ(SDL_GetWindowTitle(window), "Desktop test");
     hge->System_SetStateStringW(HGE_TITLE, u"Fr\u00fche Asche\r\n");
-    EXPECT_STREQ(SDL_GetWindowTitle(window), "Fr\xC3\xBC" "he Asche");
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "Fr\xC3\xBC"
+                                             "he Asche");
 }
 
 TEST_F(Window_Services, DisplaySizeMovesAndStates)

@@ -12,7 +12,7 @@ const Frame_Input Exit_To_Cellar = Click_At(60, 300);
 
 // When each step is clicked: every fade (32 frames) and dialogue fade-in has ended by then.
 const int ESCAPE_INTRO = 60;
-const int FIRST_DIALOGUE = 150, CLICK_ZONE = 200;          // the automatic leave is black at about 232
+const int FIRST_DIALOGUE = 150, CLICK_ZONE = 200;            // the automatic leave is black at about 232
 const int SECOND_DIALOGUE = 330, EXIT_1 = 400, EXIT_2 = 500; // black at about 432 and 532
 
 class Playthrough_Test : public Program_Run_Test

@@ -59,4 +59,4 @@ TEST_F(Program_Test, TheExitDialogEndsTheProgram)
     EXPECT_EQ(User_File("ini_f.txt").substr(0, 5), "<pr>0");
 }
 
-}  // namespace
+} // namespace

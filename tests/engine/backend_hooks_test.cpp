@@ -27,8 +27,8 @@ protected:
     }
     void Channel_Changed(const Channel_State& channel) override
     {
-        calls.push_back("change " + std::to_string(channel.handle) + (Is_Sounding(channel) ? " on" : " off") +
-                        " " + std::to_string(channel.volume));
+        calls.push_back("change " + std::to_string(channel.handle) + (Is_Sounding(channel) ? " on" : " off") + " " +
+                        std::to_string(channel.volume));
     }
     void Channel_Ended(const Channel_State& channel) override
     {
@@ -52,7 +52,7 @@ TEST(Backend_Hooks, TexturesUploadWhenTheirPixelsAreNewOrWritten)
         engine.Texture_Free(created);
         std::string c = std::to_string(created), l = std::to_string(loaded);
         EXPECT_EQ(engine.calls, (std::vector<std::string>{"upload " + c + " 3", "upload " + l + " 5",
-                                                            "upload " + l + " 5", "forget " + c}));
+                                                          "upload " + l + " 5", "forget " + c}));
     }
     EXPECT_EQ(headless::Live_Counts(), Engine_Counts());
 }
@@ -74,12 +74,12 @@ TEST(Backend_Hooks, ChannelsReportStartsChangesAndEnds)
         engine.Channel_ResumeAll();
         engine.Stream_Free(stream);
         std::string es = std::to_string(e), ss = std::to_string(s);
-        EXPECT_EQ(engine.calls, (std::vector<std::string>{
-                                    "start " + es + " s.wav", "start " + ss + " s.wav", "change " + ss + " on 20",
-                                    "change " + es + " off 80", "change " + ss + " off 20", // PauseAll
-                                    "change " + ss + " off 20", "end " + es,               // StopAll
-                                    "change " + ss + " off 20",                           // ResumeAll: still stopped
-                                    "end " + ss}));
+        EXPECT_EQ(engine.calls, (std::vector<std::string>{"start " + es + " s.wav", "start " + ss + " s.wav",
+                                                          "change " + ss + " on 20", "change " + es + " off 80",
+                                                          "change " + ss + " off 20",              // PauseAll
+                                                          "change " + ss + " off 20", "end " + es, // StopAll
+                                                          "change " + ss + " off 20", // ResumeAll: still stopped
+                                                          "end " + ss}));
         engine.Effect_Free(effect);
     }
     EXPECT_EQ(headless::Live_Counts(), Engine_Counts());

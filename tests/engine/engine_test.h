@@ -13,8 +13,8 @@
 inline std::ostream& operator<<(std::ostream& out, const Engine_Counts& counts)
 {
     return out << "{references " << counts.references << ", textures " << counts.textures << ", effects "
-               << counts.effects << ", streams " << counts.streams << ", channels " << counts.channels
-               << ", resources " << counts.resources << "}";
+               << counts.effects << ", streams " << counts.streams << ", channels " << counts.channels << ", resources "
+               << counts.resources << "}";
 }
 
 class Engine_Test : public ::testing::Test

@@ -160,8 +160,8 @@ TEST_F(Frame_Loop, FocusCallbacksRunBeforeTheFrame)
     gained.focus_gained = true;
     engine->Set_Script({lost, gained});
     hge->System_Start();
-    EXPECT_EQ(seen.calls, (std::vector<std::string>{"focus lost", "frame", "render", "focus gained", "frame",
-                                                     "render"}));
+    EXPECT_EQ(seen.calls,
+              (std::vector<std::string>{"focus lost", "frame", "render", "focus gained", "frame", "render"}));
 }
 
 TEST_F(Frame_Loop, RefusedCloseGoesOnAndAllowedCloseEndsBeforeTheFrame)

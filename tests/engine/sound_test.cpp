@@ -59,8 +59,8 @@ TEST(Sound_Length, RejectsWhatIsNoSound)
 {
     std::string ogg = Ogg_Vorbis_Bytes(0.2);
     std::string wav = Wav_Bytes(0.2);
-    const std::string cases[] = {"", "OggS", ogg.substr(0, 60), "RIFF\x10\0\0\0WAVE", wav.substr(0, 36),
-                                 std::string(100, 'x')};
+    const std::string cases[] = {
+        "", "OggS", ogg.substr(0, 60), "RIFF\x10\0\0\0WAVE", wav.substr(0, 36), std::string(100, 'x')};
     for (const std::string& text : cases) {
         std::vector<unsigned char> bytes(text.begin(), text.end());
         double seconds = -1;

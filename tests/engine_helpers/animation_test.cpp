@@ -52,13 +52,17 @@ TEST_F(AnimationTest, StartsOnFrameZeroLoopingAndNotPlaying)
 
 TEST_F(AnimationTest, FramesRunRightThenWrapToTheTextureLeftEdge)
 {
-    struct Case { float rx; int frame; Point corner; };
+    struct Case
+    {
+        float rx;
+        int frame;
+        Point corner;
+    };
     const Case cases[] = {
-        {0, 0, {0, 0}},   {0, 1, {64, 0}},  {0, 3, {192, 0}}, {0, 4, {0, 64}}, {0, 7, {192, 64}},
+        {0, 0, {0, 0}},   {0, 1, {64, 0}},  {0, 3, {192, 0}},  {0, 4, {0, 64}},  {0, 7, {192, 64}},
         {32, 0, {32, 0}}, {32, 1, {96, 0}}, {32, 2, {160, 0}}, {32, 3, {0, 64}}, {32, 6, {192, 64}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         hgeAnimation anim(texture, 8, 10, c.rx, 0, 64, 64);
         anim.SetFrame(c.frame);
         const Point corner = FrameCorner(anim);
@@ -83,7 +87,10 @@ TEST_F(AnimationTest, SetFrameWrapsBothWaysAndKeepsTheFlips)
     // The texture rectangle stays the first frame's.
     float x, y, w, h;
     anim.GetTextureRect(&x, &y, &w, &h);
-    EXPECT_EQ(x, 0); EXPECT_EQ(y, 0); EXPECT_EQ(w, 32); EXPECT_EQ(h, 32);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 32);
 }
 
 TEST_F(AnimationTest, FirstUpdateAfterPlayOnlyStartsTheClock)
@@ -103,27 +110,26 @@ TEST_F(AnimationTest, FirstUpdateAfterPlayOnlyStartsTheClock)
 
 TEST_F(AnimationTest, ModesStopTurnOrWrapAtTheEnds)
 {
-    struct Case { int mode; std::vector<int> frames; bool playing_after; };
+    struct Case
+    {
+        int mode;
+        std::vector<int> frames;
+        bool playing_after;
+    };
     // The frame after Play, then after each of eight frame times.
     const Case cases[] = {
-        {0, {0, 1, 2, 2, 2, 2, 2, 2, 2}, false},
-        {1, {2, 1, 0, 0, 0, 0, 0, 0, 0}, false},
-        {2, {0, 1, 2, 1, 0, 0, 0, 0, 0}, false},
-        {3, {2, 1, 0, 1, 2, 2, 2, 2, 2}, false},
-        {4, {0, 1, 2, 0, 1, 2, 0, 1, 2}, true},
-        {5, {2, 1, 0, 2, 1, 0, 2, 1, 0}, true},
-        {6, {0, 1, 2, 1, 0, 1, 2, 1, 0}, true},
-        {7, {2, 1, 0, 1, 2, 1, 0, 1, 2}, true},
+        {0, {0, 1, 2, 2, 2, 2, 2, 2, 2}, false}, {1, {2, 1, 0, 0, 0, 0, 0, 0, 0}, false},
+        {2, {0, 1, 2, 1, 0, 0, 0, 0, 0}, false}, {3, {2, 1, 0, 1, 2, 2, 2, 2, 2}, false},
+        {4, {0, 1, 2, 0, 1, 2, 0, 1, 2}, true},  {5, {2, 1, 0, 2, 1, 0, 2, 1, 0}, true},
+        {6, {0, 1, 2, 1, 0, 1, 2, 1, 0}, true},  {7, {2, 1, 0, 1, 2, 1, 0, 1, 2}, true},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         hgeAnimation anim(texture, 3, 10, 0, 0, 32, 32);
         anim.SetMode(c.mode);
         anim.Play();
         anim.Update(0);
         std::vector<int> shown = {anim.GetFrame()};
-        for (int i = 0; i < 8; i++)
-        {
+        for (int i = 0; i < 8; i++) {
             anim.Update(0.1f);
             shown.push_back(anim.GetFrame());
         }
@@ -146,8 +152,7 @@ TEST_F(AnimationTest, SetModeRewindsWithoutPlaying)
 
 TEST_F(AnimationTest, NonPositiveFrameRatesNeverStep)
 {
-    for (float fps : {0.0f, -5.0f})
-    {
+    for (float fps : {0.0f, -5.0f}) {
         hgeAnimation anim(texture, 4, fps, 0, 0, 32, 32);
         anim.Play();
         anim.Update(0.01f);
@@ -166,8 +171,7 @@ TEST_F(AnimationTest, MissingTextureAndNoFramesStillPlayAndDraw)
     hgeAnimation anim(0, 0, 10, 0, 0, 64, 64);
     anim.SetMode(HGEANIM_FWD | HGEANIM_PINGPONG | HGEANIM_LOOP);
     anim.Play();
-    for (int i = 0; i < 10; i++)
-        anim.Update(0.25f);
+    for (int i = 0; i < 10; i++) anim.Update(0.25f);
     anim.SetFrame(5);
     anim.SetFrame(-3);
     EXPECT_EQ(anim.GetFrame(), 0);

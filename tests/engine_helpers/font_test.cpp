@@ -17,12 +17,11 @@ namespace {
 
 // Letters: 'A' 10 wide (+1 before, +2 after: 13 in all), 'B' 9 (12 in all), 'C' 8 (10 in all),
 // ' ' 5 (5 in all) and '?' 6 (7 in all), all 12 high.
-const char kLetters[] =
-    "Char=41,0,0,10,12,1,2\n"
-    "Char=42,10,0,9,12,1,2\n"
-    "Char=43,20,0,8,12,1,1\n"
-    "Char=20,30,0,5,12,0,0\n"
-    "Char=3F,40,0,6,12,0,1\n";
+const char kLetters[] = "Char=41,0,0,10,12,1,2\n"
+                        "Char=42,10,0,9,12,1,2\n"
+                        "Char=43,20,0,8,12,1,1\n"
+                        "Char=20,30,0,5,12,0,0\n"
+                        "Char=3F,40,0,6,12,0,1\n";
 
 class FontTest : public ::testing::Test
 {
@@ -40,10 +39,7 @@ protected:
     }
 
     // Writes a description "[HGEFONT]" + body under the asset root.
-    void Describe(const std::string& name, const std::string& body)
-    {
-        root.Write_File(name, "[HGEFONT]\n" + body);
-    }
+    void Describe(const std::string& name, const std::string& body) { root.Write_File(name, "[HGEFONT]\n" + body); }
 
     std::vector<hgeQuad> Draw(const std::function<void()>& draw)
     {
@@ -52,8 +48,7 @@ protected:
         hge->Gfx_EndScene();
         std::vector<hgeQuad> quads;
         for (const Drawn& d : Headless()->Presented().back().drawn)
-            if (d.kind == Drawn::QUAD)
-                quads.push_back(d.quad);
+            if (d.kind == Drawn::QUAD) quads.push_back(d.quad);
         return quads;
     }
 
@@ -61,8 +56,7 @@ protected:
     std::vector<float> Lefts(const std::vector<hgeQuad>& quads)
     {
         std::vector<float> lefts;
-        for (const hgeQuad& q : quads)
-            lefts.push_back(q.v[0].x);
+        for (const hgeQuad& q : quads) lefts.push_back(q.v[0].x);
         return lefts;
     }
 
@@ -70,8 +64,7 @@ protected:
     std::map<float, int> Letters_Per_Line(const std::vector<hgeQuad>& quads)
     {
         std::map<float, int> lines;
-        for (const hgeQuad& q : quads)
-            lines[q.v[0].y]++;
+        for (const hgeQuad& q : quads) lines[q.v[0].y]++;
         return lines;
     }
 
@@ -83,8 +76,7 @@ protected:
 TEST_F(FontTest, WrongFirstLineIsLoggedAndDrawsNothing)
 {
     const char* const headers[] = {"[HGEFONT] ", "[hgefont]", " [HGEFONT]", "HGEFONT"};
-    for (const char* header : headers)
-    {
+    for (const char* header : headers) {
         root.Write_File("bad.fnt", std::string(header) + "\n" + kLetters);
         size_t logged = Headless()->Log_Lines().size();
         hgeFont font("bad.fnt");
@@ -120,8 +112,7 @@ TEST_F(FontTest, HexadecimalAndQuotedCodesDescribeTheSameLetter)
         "Char=  041,0,0,10,12,1,2",
     };
     std::vector<hgeQuad> first;
-    for (const char* line : lines)
-    {
+    for (const char* line : lines) {
         Describe("a.fnt", std::string(line) + "\n");
         hgeFont font("a.fnt");
         EXPECT_EQ(font.GetStringWidth("A"), 13.0f) << line;
@@ -132,10 +123,8 @@ TEST_F(FontTest, HexadecimalAndQuotedCodesDescribeTheSameLetter)
         EXPECT_EQ(quads[0].v[0].y, 50.0f) << line;
         EXPECT_EQ(quads[0].v[2].x, 111.0f) << line;
         EXPECT_EQ(quads[0].v[2].y, 62.0f) << line;
-        if (first.empty())
-            first = quads;
-        for (int i = 0; i < 4; i++)
-        {
+        if (first.empty()) first = quads;
+        for (int i = 0; i < 4; i++) {
             EXPECT_EQ(quads[0].v[i].tx, first[0].v[i].tx) << line;
             EXPECT_EQ(quads[0].v[i].ty, first[0].v[i].ty) << line;
         }
@@ -144,7 +133,8 @@ TEST_F(FontTest, HexadecimalAndQuotedCodesDescribeTheSameLetter)
 
 TEST_F(FontTest, QuotedLetterMayBeAnyByte)
 {
-    Describe("q.fnt", "Char=\" \",0,0,4,12,0,0\nChar=\"\"\",0,0,5,12,0,0\nChar=\"\xE9\",0,0,6,12,0,0\nChar=e9,0,0,7,12,0,0\n");
+    Describe("q.fnt",
+             "Char=\" \",0,0,4,12,0,0\nChar=\"\"\",0,0,5,12,0,0\nChar=\"\xE9\",0,0,6,12,0,0\nChar=e9,0,0,7,12,0,0\n");
     hgeFont font("q.fnt");
     EXPECT_EQ(font.GetStringWidth(" "), 4.0f);
     EXPECT_EQ(font.GetStringWidth("\""), 5.0f);
@@ -155,23 +145,21 @@ TEST_F(FontTest, QuotedLetterMayBeAnyByte)
 TEST_F(FontTest, MalformedCharLinesDescribeNothing)
 {
     const char* const lines[] = {
-        "Char=1FF,0,0,10,12,1,2",      // code above 255
-        "Char=100,0,0,10,12,1,2",      // code above 255
+        "Char=1FF,0,0,10,12,1,2",          // code above 255
+        "Char=100,0,0,10,12,1,2",          // code above 255
         "Char=FFFFFFFFFF41,0,0,10,12,1,2", // a long code must not wrap round to 0x41
-        "Char 41,0,0,10,12,1,2",       // no '='
-        "Char=41,0,0,10,12,1",         // five numbers
-        "Char=41,0,0,10,12",           // four numbers
-        "Char=41",                     // no numbers
-        "Char=\"",                     // a quote and nothing more
-        "Char=\"A",                    // a quoted letter and nothing more
-        "Char=41;0,0,10,12,1,2",       // not comma-separated
+        "Char 41,0,0,10,12,1,2",           // no '='
+        "Char=41,0,0,10,12,1",             // five numbers
+        "Char=41,0,0,10,12",               // four numbers
+        "Char=41",                         // no numbers
+        "Char=\"",                         // a quote and nothing more
+        "Char=\"A",                        // a quoted letter and nothing more
+        "Char=41;0,0,10,12,1,2",           // not comma-separated
     };
-    for (const char* line : lines)
-    {
+    for (const char* line : lines) {
         Describe("m.fnt", std::string(line) + "\n");
         hgeFont font("m.fnt");
-        for (int code = 1; code < 256; code++)
-        {
+        for (int code = 1; code < 256; code++) {
             char text[2] = {char(code), 0};
             ASSERT_EQ(font.GetStringWidth(text), 0.0f) << line << " gave code " << code;
         }
@@ -207,14 +195,17 @@ TEST_F(FontTest, MeasuresFirstOrWidestLineAtTheScale)
 {
     Describe("f.fnt", kLetters);
     hgeFont font("f.fnt");
-    struct Case { const char* text; bool multiline; float width; };
+    struct Case
+    {
+        const char* text;
+        bool multiline;
+        float width;
+    };
     const Case cases[] = {
-        {"", true, 0},           {"", false, 0},
-        {"AB", true, 25},        {"A\nABC", false, 13},
-        {"A\nABC", true, 35},    {"ABC\n\r\n\nB", true, 35},
-        {"A\r", true, 20},       // a carriage return inside a line counts as '?'
-        {"\n\nAB", true, 25},    {"\n\nAB", false, 0},
-        {"A C", true, 28},
+        {"", true, 0},         {"", false, 0},       {"AB", true, 25},
+        {"A\nABC", false, 13}, {"A\nABC", true, 35}, {"ABC\n\r\n\nB", true, 35},
+        {"A\r", true, 20}, // a carriage return inside a line counts as '?'
+        {"\n\nAB", true, 25},  {"\n\nAB", false, 0}, {"A C", true, 28},
     };
     for (const Case& c : cases)
         EXPECT_EQ(font.GetStringWidth(c.text, c.multiline), c.width) << '"' << c.text << "\" " << c.multiline;
@@ -229,14 +220,15 @@ TEST_F(FontTest, AlignmentPlacesEveryLineFromX)
     // Line 1 "AB" is 25 wide, line 2 "C" 10.
     Describe("f.fnt", kLetters);
     hgeFont font("f.fnt");
-    struct Case { int align; float line1, line2; };
-    const Case cases[] = {
-        {0, 100, 100},
-        {1, 75, 90},
-        {2, 88, 95}, // 12.5 rounds to 12, half to even
-    };
-    for (const Case& c : cases)
+    struct Case
     {
+        int align;
+        float line1, line2;
+    };
+    const Case cases[] = {
+        {0, 100, 100}, {1, 75, 90}, {2, 88, 95}, // 12.5 rounds to 12, half to even
+    };
+    for (const Case& c : cases) {
         std::vector<hgeQuad> quads = Draw([&] { font.Render(100, 50, c.align, "AB\nC"); });
         ASSERT_EQ(quads.size(), 3u) << c.align;
         // The letters' spaces before: 1 each.
@@ -274,11 +266,9 @@ TEST_F(FontTest, ColourZAndBlendModeGoToEveryLetter)
     EXPECT_EQ(font.GetColor(), 0x80102030u);
     std::vector<hgeQuad> quads = Draw([&] { font.Render(0, 0, FONT_ALIGN_LEFT, "ABC ?"); });
     ASSERT_EQ(quads.size(), 5u);
-    for (const hgeQuad& q : quads)
-    {
+    for (const hgeQuad& q : quads) {
         EXPECT_EQ(q.blend, BLEND_COLORADD | BLEND_ALPHABLEND);
-        for (const hgeVertex& v : q.v)
-        {
+        for (const hgeVertex& v : q.v) {
             EXPECT_EQ(v.col, 0x80102030u);
             EXPECT_EQ(v.z, 0.25f);
         }
@@ -292,7 +282,12 @@ TEST_F(FontTest, BitmapIsLoadedFromTheDescriptionsFolder)
     root.Write_File("fonts/a.fnt", "[HGEFONT]\nBitmap=big.png\nChar=41,8,16,14,24,1,1\n");
     root.Write_File("a.fnt", "[HGEFONT]\nBitmap = BIG.PNG\nChar=41,8,16,14,24,1,1\n");
 
-    struct Case { const char* description; const char* texture; float width; };
+    struct Case
+    {
+        const char* description;
+        const char* texture;
+        float width;
+    };
     const Case cases[] = {
         {"fonts\\a.fnt", "fonts\\big.png", 256},
         {"fonts/a.fnt", "fonts/big.png", 256},
@@ -300,8 +295,7 @@ TEST_F(FontTest, BitmapIsLoadedFromTheDescriptionsFolder)
         {"a.fnt", "BIG.PNG", 128},
     };
     const int textures = headless::Live_Counts().textures;
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         {
             hgeFont font(c.description);
             std::vector<hgeQuad> quads = Draw([&] { font.Render(0, 0, FONT_ALIGN_LEFT, "A"); });
@@ -364,32 +358,33 @@ TEST_F(FontTest, PrintfbWrapsWordsIntoTheBox)
     // 'C' with its spaces is 10 wide, ' ' 5.
     Describe("f.fnt", kLetters);
     hgeFont font("f.fnt");
-    struct Case { const char* text; float w; std::vector<int> letters_per_line; };
+    struct Case
+    {
+        const char* text;
+        float w;
+        std::vector<int> letters_per_line;
+    };
     const std::vector<Case> cases = {
-        {"CC CC", 45, {5}},                // exactly as wide as the box: one line
-        {"CC CC CC", 45, {5, 2}},          // the breaking space becomes the line feed
-        {"CCCCCC CC", 45, {6, 2}},         // a word too wide stays alone, the break after it
-        {"CC CCCCCC", 45, {2, 6}},         // a last word too wide starts its own line
-        {"CCCCCC", 45, {6}},               // a lone word too wide: no break
-        {"CC\nCC CC CC", 45, {2, 5, 2}},   // a line feed in the text starts a line
+        {"CC CC", 45, {5}},              // exactly as wide as the box: one line
+        {"CC CC CC", 45, {5, 2}},        // the breaking space becomes the line feed
+        {"CCCCCC CC", 45, {6, 2}},       // a word too wide stays alone, the break after it
+        {"CC CCCCCC", 45, {2, 6}},       // a last word too wide starts its own line
+        {"CCCCCC", 45, {6}},             // a lone word too wide: no break
+        {"CC\nCC CC CC", 45, {2, 5, 2}}, // a line feed in the text starts a line
         {"C C C C C C C", 40, {5, 5, 1}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         std::vector<hgeQuad> quads = Draw([&] { font.printfb(0, 0, c.w, 200, FONT_ALIGN_LEFT, "%s", c.text); });
         std::vector<int> lines;
         float step = -1;
         float previous = -1;
-        for (const auto& line : Letters_Per_Line(quads))
-        {
+        for (const auto& line : Letters_Per_Line(quads)) {
             lines.push_back(line.second);
-            if (previous >= 0)
-                step = line.first - previous;
+            if (previous >= 0) step = line.first - previous;
             previous = line.first;
         }
         EXPECT_EQ(lines, c.letters_per_line) << c.text;
-        if (lines.size() > 1)
-        {
+        if (lines.size() > 1) {
             EXPECT_EQ(step, 12.0f) << c.text;
         }
     }
@@ -400,18 +395,21 @@ TEST_F(FontTest, PrintfbAlignsTheTextInTheBox)
     // "CC CC CC" in a box 45 wide: lines "CC CC" (45 wide) and "CC" (20 wide), 24 high in all.
     Describe("f.fnt", kLetters);
     hgeFont font("f.fnt");
-    struct Case { int align; float h; float line1_x, line2_x, top; };
+    struct Case
+    {
+        int align;
+        float h;
+        float line1_x, line2_x, top;
+    };
     const Case cases[] = {
-        {FONT_ALIGN_LEFT | FONT_ALIGN_TOP, 100, 10, 10, 20},
-        {FONT_ALIGN_RIGHT | FONT_ALIGN_TOP, 100, 10, 35, 20},
-        {FONT_ALIGN_CENTRE | FONT_ALIGN_TOP, 100, 10, 22, 20},     // centre 10 + 22 (22.5 to even)
-        {FONT_ALIGN_LEFT | FONT_ALIGN_BOTTOM, 100, 10, 10, 96},    // 20 + 100 - 24
-        {FONT_ALIGN_LEFT | FONT_ALIGN_MIDDLE, 100, 10, 10, 58},    // 20 + 38
-        {FONT_ALIGN_LEFT | FONT_ALIGN_MIDDLE, 101, 10, 10, 58},    // 38.5 rounds to 38
+        {FONT_ALIGN_LEFT | FONT_ALIGN_TOP, 100, 10, 10, 20},      {FONT_ALIGN_RIGHT | FONT_ALIGN_TOP, 100, 10, 35, 20},
+        {FONT_ALIGN_CENTRE | FONT_ALIGN_TOP, 100, 10, 22, 20},  // centre 10 + 22 (22.5 to even)
+        {FONT_ALIGN_LEFT | FONT_ALIGN_BOTTOM, 100, 10, 10, 96}, // 20 + 100 - 24
+        {FONT_ALIGN_LEFT | FONT_ALIGN_MIDDLE, 100, 10, 10, 58}, // 20 + 38
+        {FONT_ALIGN_LEFT | FONT_ALIGN_MIDDLE, 101, 10, 10, 58}, // 38.5 rounds to 38
         {FONT_ALIGN_CENTRE | FONT_ALIGN_BOTTOM, 100, 10, 22, 96},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         std::vector<hgeQuad> quads = Draw([&] { font.printfb(10, 20, 45, c.h, c.align, "CC CC CC"); });
         ASSERT_EQ(quads.size(), 7u) << c.align;
         // Each 'C' has 1 pixel of space before it.

@@ -37,8 +37,7 @@ protected:
         hge->Gfx_EndScene();
         std::vector<hgeQuad> quads;
         for (const Drawn& d : Headless()->Presented().back().drawn)
-            if (d.kind == Drawn::QUAD)
-                quads.push_back(d.quad);
+            if (d.kind == Drawn::QUAD) quads.push_back(d.quad);
         return quads;
     }
 
@@ -52,12 +51,10 @@ protected:
 void ExpectSameQuads(const std::vector<hgeQuad>& a, const std::vector<hgeQuad>& b)
 {
     ASSERT_EQ(a.size(), b.size());
-    for (size_t q = 0; q < a.size(); q++)
-    {
+    for (size_t q = 0; q < a.size(); q++) {
         EXPECT_EQ(a[q].tex, b[q].tex);
         EXPECT_EQ(a[q].blend, b[q].blend);
-        for (int i = 0; i < 4; i++)
-        {
+        for (int i = 0; i < 4; i++) {
             const hgeVertex& u = a[q].v[i];
             const hgeVertex& v = b[q].v[i];
             EXPECT_EQ(u.x, v.x) << "quad " << q << " vertex " << i;
@@ -80,12 +77,10 @@ TEST_F(MeshTest, DrawsOneQuadPerCellRowByRowWithNodeTextureCoordinates)
     // Cell (col, row) has its top-left node at (col * 50, row * 25).
     const int cells[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     const int corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int q = 0; q < 4; q++)
-    {
+    for (int q = 0; q < 4; q++) {
         EXPECT_EQ(quads[q].tex, texture);
         EXPECT_EQ(quads[q].blend, BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_ZWRITE);
-        for (int i = 0; i < 4; i++)
-        {
+        for (int i = 0; i < 4; i++) {
             int col = cells[q][0] + corners[i][0];
             int row = cells[q][1] + corners[i][1];
             const hgeVertex& v = quads[q].v[i];
@@ -134,8 +129,7 @@ TEST_F(MeshTest, BlendModeZAndColourReachTheQuads)
     std::vector<hgeQuad> quads = Draw(mesh);
     // Node (1, 1) is a corner of all four cells.
     const int corner_of_inner_node[4] = {2, 3, 1, 0};
-    for (int q = 0; q < 4; q++)
-    {
+    for (int q = 0; q < 4; q++) {
         EXPECT_EQ(quads[q].blend, 7);
         EXPECT_EQ(quads[q].v[corner_of_inner_node[q]].col, 0x9F000000u);
         EXPECT_EQ(quads[q].v[corner_of_inner_node[q]].z, 0.25f);
@@ -153,10 +147,13 @@ TEST_F(MeshTest, DisplacementOfInnerNodeReadsBackInEveryReference)
     EXPECT_FLOAT_EQ(node.y, 29);
 
     // The centre of the 3 x 3 mesh is the grid place of node (1, 1).
-    struct Case { int reference; float dx, dy; };
-    const Case cases[] = {{MESH_REF_GRID, 3, 4}, {MESH_REF_TOP_LEFT, 53, 29}, {MESH_REF_CENTRE, 3, 4}};
-    for (const Case& c : cases)
+    struct Case
     {
+        int reference;
+        float dx, dy;
+    };
+    const Case cases[] = {{MESH_REF_GRID, 3, 4}, {MESH_REF_TOP_LEFT, 53, 29}, {MESH_REF_CENTRE, 3, 4}};
+    for (const Case& c : cases) {
         float dx = -1, dy = -1;
         mesh.GetDisplacement(1, 1, &dx, &dy, c.reference);
         EXPECT_FLOAT_EQ(dx, c.dx) << "reference " << c.reference;
@@ -167,14 +164,17 @@ TEST_F(MeshTest, DisplacementOfInnerNodeReadsBackInEveryReference)
 TEST_F(MeshTest, DisplacementRoundTripsForEachReference)
 {
     // Node (2, 0), whose grid place (100, 0) differs from the top left and from the centre (50, 25).
-    struct Case { int reference; float x, y; };
+    struct Case
+    {
+        int reference;
+        float x, y;
+    };
     const Case cases[] = {
         {MESH_REF_GRID, 100 + 3, 0 + 4},
         {MESH_REF_TOP_LEFT, 3, 4},
         {MESH_REF_CENTRE, 50 + 3, 25 + 4},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         hgeDistortionMesh mesh(3, 3);
         Build(mesh);
         mesh.SetDisplacement(2, 0, 3, 4, c.reference);
@@ -213,8 +213,7 @@ TEST_F(MeshTest, NodeIndexesOutsideTheGridChangeNothing)
     hgeDistortionMesh mesh(3, 3);
     Build(mesh);
     const std::vector<hgeQuad> before = Draw(mesh);
-    for (const auto& index : bad)
-    {
+    for (const auto& index : bad) {
         int col = index[0], row = index[1];
         mesh.SetColor(col, row, 0x12345678);
         mesh.SetZ(col, row, 0.75f);
@@ -235,16 +234,13 @@ TEST_F(MeshTest, ClearPutsNodesBackAndKeepsTextureCoordinates)
     Build(mesh);
     const std::vector<hgeQuad> plain = Draw(mesh);
     for (int row = 0; row < 3; row++)
-        for (int col = 0; col < 3; col++)
-            mesh.SetDisplacement(col, row, 1.5f, -2, MESH_REF_GRID);
+        for (int col = 0; col < 3; col++) mesh.SetDisplacement(col, row, 1.5f, -2, MESH_REF_GRID);
 
     mesh.Clear(0xFF000000, 0.25f);
     std::vector<hgeQuad> cleared = Draw(mesh);
     ASSERT_EQ(cleared.size(), plain.size());
-    for (size_t q = 0; q < plain.size(); q++)
-    {
-        for (int i = 0; i < 4; i++)
-        {
+    for (size_t q = 0; q < plain.size(); q++) {
+        for (int i = 0; i < 4; i++) {
             EXPECT_EQ(cleared[q].v[i].x, plain[q].v[i].x);
             EXPECT_EQ(cleared[q].v[i].y, plain[q].v[i].y);
             EXPECT_EQ(cleared[q].v[i].tx, plain[q].v[i].tx);
@@ -281,8 +277,7 @@ TEST_F(MeshTest, CopiesHaveNodesAndEngineReferencesOfTheirOwn)
 
 TEST_F(MeshTest, FewerThanTwoColumnsOrRowsMakeOneCell)
 {
-    for (int count : {1, 0, -4})
-    {
+    for (int count : {1, 0, -4}) {
         hgeDistortionMesh mesh(count, count);
         mesh.SetTextureRect(0, 0, 10, 10);
         std::vector<hgeQuad> quads = Draw(mesh);

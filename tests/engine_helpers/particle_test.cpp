@@ -75,16 +75,14 @@ protected:
         hge->Gfx_EndScene();
         std::vector<hgeQuad> quads;
         for (const Drawn& d : Headless()->Presented().back().drawn)
-            if (d.kind == Drawn::QUAD)
-                quads.push_back(d.quad);
+            if (d.kind == Drawn::QUAD) quads.push_back(d.quad);
         return quads;
     }
 
     std::vector<hgeVector> Centres(hgeParticleSystem& ps)
     {
         std::vector<hgeVector> centres;
-        for (const hgeQuad& q : Draw(ps))
-            centres.push_back(Centre(q));
+        for (const hgeQuad& q : Draw(ps)) centres.push_back(Centre(q));
         return centres;
     }
 
@@ -125,8 +123,8 @@ TEST_F(ParticleTest, PresetFileIsReadAsItsRecordLayout)
     std::string bytes = Particle_Preset_Bytes(info);
     ASSERT_EQ(bytes.size(), 128u);
     bytes.replace(0, 4, "\xDE\xAD\xBE\xEF"); // the stored sprite slot means nothing
-    bytes[28] = 2;                          // any non-zero byte is "relative"
-    bytes += std::string(40, '\xFF');       // bytes past the record are not read
+    bytes[28] = 2;                           // any non-zero byte is "relative"
+    bytes += std::string(40, '\xFF');        // bytes past the record are not read
     root.Write_File("textures/all_fields.psi", bytes);
 
     const Engine_Counts before = headless::Live_Counts();
@@ -153,8 +151,7 @@ TEST_F(ParticleTest, MissingOrShortPresetGivesAStoppedSystemThatNeverEmits)
     root.Write_File("textures/short.psi", full.substr(0, 127));
     root.Write_File("textures/empty.psi", "");
 
-    for (const char* name : {"textures/missing.psi", "textures/short.psi", "textures/empty.psi"})
-    {
+    for (const char* name : {"textures/missing.psi", "textures/short.psi", "textures/empty.psi"}) {
         SCOPED_TRACE(name);
         const Engine_Counts before = headless::Live_Counts();
         hgeParticleSystem ps(name, &sprite);
@@ -168,8 +165,7 @@ TEST_F(ParticleTest, MissingOrShortPresetGivesAStoppedSystemThatNeverEmits)
 
         // As the hotspot sparkles do: a new emission rate, then fired again and again.
         ps.info.emission = 2;
-        for (int frame = 0; frame < 50; ++frame)
-        {
+        for (int frame = 0; frame < 50; ++frame) {
             ps.FireAt(100, 100);
             ps.Update(frame % 2 ? 0.0f : 0.01f);
         }
@@ -194,14 +190,12 @@ TEST_F(ParticleTest, EmissionCarriesItsResidueAndRoundsHalfToEven)
         {10, 0.25f, {2, 3, 2, 3}},            // 2.5 rounds to 2
         {100, 0.01f, {1, 1, 1, 1}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         hgeParticleSystem ps(With_Sprite(Still_Preset(c.emission)));
         ps.Fire();
         std::vector<int> got;
         int before = 0;
-        for (size_t frame = 0; frame < c.new_per_frame.size(); ++frame)
-        {
+        for (size_t frame = 0; frame < c.new_per_frame.size(); ++frame) {
             ps.Update(c.dt);
             got.push_back(ps.GetParticlesAlive() - before);
             before = ps.GetParticlesAlive();
@@ -214,8 +208,7 @@ TEST_F(ParticleTest, LiveCountStopsAt500AndDroppedParticlesAreNotCarriedOver)
 {
     hgeParticleSystem ps(With_Sprite(Still_Preset(100000))); // 1000 wanted per frame
     ps.Fire();
-    for (int frame = 0; frame < 3; ++frame)
-    {
+    for (int frame = 0; frame < 3; ++frame) {
         ps.Update(0.01f);
         EXPECT_EQ(ps.GetParticlesAlive(), 500);
     }
@@ -240,8 +233,7 @@ TEST_F(ParticleTest, LifetimeEndsEmissionBeforeTheFrameThatReachesIt)
 
     const float ages[] = {0.2f, 0.4f, -2.0f, -2.0f};
     const int alive[] = {2, 4, 4, 4};
-    for (int frame = 0; frame < 4; ++frame)
-    {
+    for (int frame = 0; frame < 4; ++frame) {
         ps.Update(0.2f);
         EXPECT_FLOAT_EQ(ps.GetAge(), ages[frame]) << frame;
         EXPECT_EQ(ps.GetParticlesAlive(), alive[frame]) << frame;
@@ -253,8 +245,7 @@ TEST_F(ParticleTest, LifetimeMinusOneEmitsUntilStopped)
     hgeParticleSystem ps(With_Sprite(Still_Preset(100)));
     ps.Fire();
     EXPECT_EQ(ps.GetAge(), -1.0f);
-    for (int frame = 0; frame < 300; ++frame)
-        ps.Update(0.01f);
+    for (int frame = 0; frame < 300; ++frame) ps.Update(0.01f);
     EXPECT_EQ(ps.GetAge(), -1.0f);
     EXPECT_EQ(ps.GetParticlesAlive(), 300);
 
@@ -296,8 +287,7 @@ TEST_F(ParticleTest, FireAtJumpsWithoutATrailWhileMoveToEmitsAlongThePath)
     ps.FireAt(700, 300);
     ps.Update(0.01f);
     int near_old = 0, near_new = 0;
-    for (const hgeVector& c : Centres(ps))
-    {
+    for (const hgeVector& c : Centres(ps)) {
         EXPECT_NEAR(c.y, 300, 2.0f);
         EXPECT_TRUE(std::fabs(c.x - 100) <= 2 || std::fabs(c.x - 700) <= 2) << c.x;
         near_old += std::fabs(c.x - 100) <= 2;
@@ -313,23 +303,20 @@ TEST_F(ParticleTest, FireAtJumpsWithoutATrailWhileMoveToEmitsAlongThePath)
     const std::vector<hgeVector> trail = Centres(ps);
     ASSERT_EQ(trail.size(), 200u);
     int bins[4] = {}; // quarters of the path from 700 back to 300
-    for (const hgeVector& c : trail)
-    {
+    for (const hgeVector& c : trail) {
         EXPECT_NEAR(c.y, 300, 2.0f);
         ASSERT_GE(c.x, 298);
         ASSERT_LE(c.x, 702);
         ++bins[std::min(3, int((c.x - 298) / 101))];
     }
-    for (int bin : bins)
-        EXPECT_GT(bin, 20);
+    for (int bin : bins) EXPECT_GT(bin, 20);
 
     // Moving a stopped system leaves no trail either.
     ps.Stop(true);
     ps.MoveTo(900, 300);
     ps.Fire();
     ps.Update(0.01f);
-    for (const hgeVector& c : Centres(ps))
-        EXPECT_NEAR(c.x, 900, 2.0f);
+    for (const hgeVector& c : Centres(ps)) EXPECT_NEAR(c.x, 900, 2.0f);
 }
 
 TEST_F(ParticleTest, MoveToWithParticlesShiftsTheLiveOnes)
@@ -342,16 +329,14 @@ TEST_F(ParticleTest, MoveToWithParticlesShiftsTheLiveOnes)
     ps.MoveTo(150, 80, true);
     const std::vector<hgeVector> after = Centres(ps);
     ASSERT_EQ(after.size(), before.size());
-    for (size_t i = 0; i < before.size(); ++i)
-    {
+    for (size_t i = 0; i < before.size(); ++i) {
         EXPECT_NEAR(after[i].x, before[i].x + 50, 1e-3f);
         EXPECT_NEAR(after[i].y, before[i].y - 20, 1e-3f);
     }
     // Without the flag they stay.
     ps.MoveTo(400, 400, false);
     const std::vector<hgeVector> stayed = Centres(ps);
-    for (size_t i = 0; i < after.size(); ++i)
-        EXPECT_EQ(stayed[i].x, after[i].x);
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(stayed[i].x, after[i].x);
 }
 
 TEST_F(ParticleTest, RandomValuesAreDrawnInTheDocumentedOrder)
@@ -416,8 +401,7 @@ TEST_F(ParticleTest, RandomValuesAreDrawnInTheDocumentedOrder)
     EXPECT_NEAR(Centre(quads[0]).y, location.y, 1e-3f);
     EXPECT_NEAR(Top_Width(quads[0]), 32 * size, 1e-3f);
     EXPECT_NEAR(Top_Angle(quads[0]), 0, 1e-6f); // age 0: no rotation yet
-    for (const hgeVertex& v : quads[0].v)
-        Expect_Color_Near(color.GetHWColor(), v.col);
+    for (const hgeVertex& v : quads[0].v) Expect_Color_Near(color.GetHWColor(), v.col);
 
     // One update of 0.1 s moves it by its velocity and accelerations and changes it towards its end.
     ps.Stop();
@@ -440,8 +424,7 @@ TEST_F(ParticleTest, RandomValuesAreDrawnInTheDocumentedOrder)
     EXPECT_NEAR(Centre(quads[0]).y, location.y, 1e-3f);
     EXPECT_NEAR(Top_Width(quads[0]), 32 * size, 1e-3f);
     EXPECT_NEAR(Top_Angle(quads[0]), spin * 0.1f, 1e-4f);
-    for (const hgeVertex& v : quads[0].v)
-        Expect_Color_Near(color.GetHWColor(), v.col);
+    for (const hgeVertex& v : quads[0].v) Expect_Color_Near(color.GetHWColor(), v.col);
 }
 
 TEST_F(ParticleTest, DirectionZeroIsUpAndRelativeTurnsWithTheMotion)
@@ -453,13 +436,12 @@ TEST_F(ParticleTest, DirectionZeroIsUpAndRelativeTurnsWithTheMotion)
         float dx, dy; // the move of a particle in 0.1 s
     };
     const Case cases[] = {
-        {0, false, 0, -10},          // straight up
-        {HALF_PI, false, 10, 0},     // to the right
-        {0, true, -10, 0},           // the emitter moves right: back along its path
+        {0, false, 0, -10},      // straight up
+        {HALF_PI, false, 10, 0}, // to the right
+        {0, true, -10, 0},       // the emitter moves right: back along its path
         {HALF_PI, true, 0, -10},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         hgeParticleSystemInfo info = Still_Preset(100);
         info.direction = c.direction;
         info.relative = c.relative;
@@ -488,8 +470,7 @@ TEST_F(ParticleTest, NegativeStartRedKeepsTheSpriteColourAndFadesAlphaOnly)
         {{-1, 0, 0, 1}, {-1, 0, 0, 0}, 0xFF336699, 0x80336699}, // 0.5 * 255 = 127.5 rounds to 128
         {{1, 0.5f, 0, 1}, {1, 0.5f, 0, 0}, 0xFFFF8000, 0x80FF8000},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         sprite.SetColor(0xFF336699);
         sprite.SetColor(0xFF000000, 2); // a different corner: the top-left colour is the one kept
         hgeParticleSystemInfo info = Still_Preset(100);
@@ -500,14 +481,11 @@ TEST_F(ParticleTest, NegativeStartRedKeepsTheSpriteColourAndFadesAlphaOnly)
         ps.FireAt(10, 10);
         ps.Update(0.01f);
         ps.Stop();
-        for (uint32_t expected : {c.born, c.halfway})
-        {
+        for (uint32_t expected : {c.born, c.halfway}) {
             const std::vector<hgeQuad> quads = Draw(ps);
             ASSERT_EQ(quads.size(), 1u);
-            for (const hgeVertex& v : quads[0].v)
-                EXPECT_EQ(v.col, expected) << std::hex << v.col;
-            for (int i = 0; i < 4; ++i)
-                EXPECT_EQ(sprite.GetColor(i), 0xFF336699u);
+            for (const hgeVertex& v : quads[0].v) EXPECT_EQ(v.col, expected) << std::hex << v.col;
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(sprite.GetColor(i), 0xFF336699u);
             ps.Update(0.25f);
             ps.Update(0.25f);
         }
@@ -519,8 +497,7 @@ TEST_F(ParticleTest, TransposeAndScaleMoveTheDrawnQuads)
     root.Write_File("textures/fountain.psi", Particle_Preset_Bytes(Fountain_Preset()));
     hgeParticleSystem ps("textures/fountain.psi", &sprite);
     ps.FireAt(200, 150);
-    for (int frame = 0; frame < 20; ++frame)
-        ps.Update(0.01f);
+    for (int frame = 0; frame < 20; ++frame) ps.Update(0.01f);
     const std::vector<hgeQuad> plain = Draw(ps);
     ASSERT_EQ(plain.size(), 10u);
 
@@ -532,10 +509,8 @@ TEST_F(ParticleTest, TransposeAndScaleMoveTheDrawnQuads)
     const std::vector<hgeQuad> scaled = Draw(ps);
     ASSERT_EQ(shifted.size(), plain.size());
     ASSERT_EQ(scaled.size(), plain.size());
-    for (size_t q = 0; q < plain.size(); ++q)
-    {
-        for (int i = 0; i < 4; ++i)
-        {
+    for (size_t q = 0; q < plain.size(); ++q) {
+        for (int i = 0; i < 4; ++i) {
             EXPECT_NEAR(shifted[q].v[i].x, plain[q].v[i].x - 27, 1e-3f);
             EXPECT_NEAR(shifted[q].v[i].y, plain[q].v[i].y + 13, 1e-3f);
         }
@@ -560,8 +535,7 @@ TEST_F(ParticleTest, ZeroParticleLifeDrawsOnceWithFiniteValuesAndDies)
     ASSERT_EQ(ps.GetParticlesAlive(), 1);
     const std::vector<hgeQuad> quads = Draw(ps);
     ASSERT_EQ(quads.size(), 1u);
-    for (const hgeVertex& v : quads[0].v)
-    {
+    for (const hgeVertex& v : quads[0].v) {
         EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
         EXPECT_EQ(v.col, 0xFFFFFFFFu);
     }
@@ -578,16 +552,14 @@ TEST_F(ParticleTest, CopyKeepsLiveParticlesAndEngineReferencesBalance)
     {
         hgeParticleSystem ps(With_Sprite(Fountain_Preset()));
         ps.FireAt(300, 300);
-        for (int frame = 0; frame < 10; ++frame)
-            ps.Update(0.01f);
+        for (int frame = 0; frame < 10; ++frame) ps.Update(0.01f);
         hgeParticleSystem copy(ps);
         EXPECT_EQ(headless::Live_Counts().references, before.references + 2);
         EXPECT_EQ(copy.GetParticlesAlive(), ps.GetParticlesAlive());
         EXPECT_EQ(copy.GetAge(), ps.GetAge());
         const std::vector<hgeVector> a = Centres(ps), b = Centres(copy);
         ASSERT_EQ(a.size(), b.size());
-        for (size_t i = 0; i < a.size(); ++i)
-            EXPECT_EQ(a[i], b[i]);
+        for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]);
     }
     EXPECT_EQ(headless::Live_Counts(), before);
 }

@@ -31,13 +31,16 @@ TEST(RectTest, DefaultIsCleanWithZeroCorners)
 TEST(RectTest, TestPointIsHalfOpen)
 {
     const hgeRect r(10, 20, 30, 40);
-    struct Case { float x, y; bool inside; };
-    const Case cases[] = {
-        {10, 20, true},          {30, 20, false},   {10, 40, false},   {29.999f, 39.999f, true},
-        {9.999f, 20, false},     {10, 19.999f, false}, {20, 30, true},
+    struct Case
+    {
+        float x, y;
+        bool inside;
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(r.TestPoint(c.x, c.y), c.inside) << c.x << ", " << c.y;
+    const Case cases[] = {
+        {10, 20, true},      {30, 20, false},      {10, 40, false}, {29.999f, 39.999f, true},
+        {9.999f, 20, false}, {10, 19.999f, false}, {20, 30, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(r.TestPoint(c.x, c.y), c.inside) << c.x << ", " << c.y;
 }
 
 TEST(RectTest, TestPointIgnoresCleanFlag)
@@ -75,18 +78,20 @@ TEST(RectTest, EncapsulateGrowsFromTheFirstPoint)
 
 TEST(RectTest, IntersectNeedsOverlapOfPositiveArea)
 {
-    struct Case { hgeRect other; bool overlaps; };
+    struct Case
+    {
+        hgeRect other;
+        bool overlaps;
+    };
     const hgeRect r(0, 0, 10, 10);
     const Case cases[] = {
-        {hgeRect(10, 0, 20, 10), false},  // touching on the right edge
-        {hgeRect(9.5f, 0, 20, 10), true},
-        {hgeRect(0, 10, 10, 20), false},  // touching on the bottom edge
-        {hgeRect(2, 2, 4, 4), true},      // inside
-        {hgeRect(-5, -5, 20, 20), true},  // around
+        {hgeRect(10, 0, 20, 10), false},                                     // touching on the right edge
+        {hgeRect(9.5f, 0, 20, 10), true},   {hgeRect(0, 10, 10, 20), false}, // touching on the bottom edge
+        {hgeRect(2, 2, 4, 4), true},                                         // inside
+        {hgeRect(-5, -5, 20, 20), true},                                     // around
         {hgeRect(9.5f, 10, 20, 20), false},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         EXPECT_EQ(r.Intersect(&c.other), c.overlaps) << c.other.x1 << ", " << c.other.y1;
         EXPECT_EQ(c.other.Intersect(&r), c.overlaps) << c.other.x1 << ", " << c.other.y1;
     }
@@ -106,8 +111,7 @@ TEST(InvSqrtTest, GivesTheDocumentedApproximations)
     EXPECT_NEAR(InvSqrt(4), 0.49920f, 1e-5);
     EXPECT_NEAR(InvSqrt(1), 0.99840f, 1e-5);
     // Slightly below the exact root, within 0.2 %.
-    for (float x : {0.01f, 1.0f, 2.0f, 4.0f, 25.0f, 1000.0f})
-    {
+    for (float x : {0.01f, 1.0f, 2.0f, 4.0f, 25.0f, 1000.0f}) {
         const float exact = 1.0f / std::sqrt(x);
         EXPECT_LT(InvSqrt(x), exact) << x;
         EXPECT_GT(InvSqrt(x), exact * 0.998f) << x;
@@ -118,18 +122,25 @@ TEST(VectorTest, Operators)
 {
     const hgeVector a(1, 2), b(3, 5);
     const hgeVector sum = a + b, diff = b - a, scaled = a * 3, scaled_left = 3 * a, divided = b / 2;
-    EXPECT_EQ(sum.x, 4); EXPECT_EQ(sum.y, 7);
-    EXPECT_EQ(diff.x, 2); EXPECT_EQ(diff.y, 3);
-    EXPECT_EQ(scaled.x, 3); EXPECT_EQ(scaled.y, 6);
-    EXPECT_EQ(scaled_left.x, 3); EXPECT_EQ(scaled_left.y, 6);
-    EXPECT_EQ(divided.x, 1.5f); EXPECT_EQ(divided.y, 2.5f);
+    EXPECT_EQ(sum.x, 4);
+    EXPECT_EQ(sum.y, 7);
+    EXPECT_EQ(diff.x, 2);
+    EXPECT_EQ(diff.y, 3);
+    EXPECT_EQ(scaled.x, 3);
+    EXPECT_EQ(scaled.y, 6);
+    EXPECT_EQ(scaled_left.x, 3);
+    EXPECT_EQ(scaled_left.y, 6);
+    EXPECT_EQ(divided.x, 1.5f);
+    EXPECT_EQ(divided.y, 2.5f);
     EXPECT_EQ(a.Dot(&b), 13);
 
     hgeVector c;
-    EXPECT_EQ(c.x, 0); EXPECT_EQ(c.y, 0);
+    EXPECT_EQ(c.x, 0);
+    EXPECT_EQ(c.y, 0);
     c += b;
     c *= 2;
-    EXPECT_EQ(c.x, 6); EXPECT_EQ(c.y, 10);
+    EXPECT_EQ(c.x, 6);
+    EXPECT_EQ(c.y, 10);
 }
 
 TEST(VectorTest, NormalizeUsesTheApproximateRootAndKeepsZero)
@@ -175,16 +186,19 @@ TEST(VectorTest, Angle)
 
 TEST(ColorTest, GetHWColorRoundsHalfToEvenAndDoesNotClamp)
 {
-    struct Case { hgeColorRGB color; uint32_t packed; };
+    struct Case
+    {
+        hgeColorRGB color;
+        uint32_t packed;
+    };
     const Case cases[] = {
         {hgeColorRGB(1, 0, 0, 1), 0xFFFF0000},
-        {hgeColorRGB(0, 0, 0, 0.5f), 0x80000000},              // 127.5 rounds up to 128
-        {hgeColorRGB(0, 126.5f / 255.0f, 0, 0), 0x00007E00},   // 126.5 rounds down to 126
+        {hgeColorRGB(0, 0, 0, 0.5f), 0x80000000},            // 127.5 rounds up to 128
+        {hgeColorRGB(0, 126.5f / 255.0f, 0, 0), 0x00007E00}, // 126.5 rounds down to 126
         {hgeColorRGB(0.2f, 0.4f, 0.6f, 1), 0xFF336699},
-        {hgeColorRGB(0, 0, 1.5f, 0), 0x0000017E},               // 382.5 gives 382, spilling into green
+        {hgeColorRGB(0, 0, 1.5f, 0), 0x0000017E}, // 382.5 gives 382, spilling into green
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.color.GetHWColor(), c.packed) << std::hex << c.packed;
+    for (const Case& c : cases) EXPECT_EQ(c.color.GetHWColor(), c.packed) << std::hex << c.packed;
 }
 
 TEST(ColorTest, Arithmetic)

@@ -35,30 +35,33 @@ TEST_F(SpriteTest, ConstructorSetsCoordinatesColourZAndBlend)
     ExpectTexturePixels(q, 256, 128, {{32, 16}, {96, 16}, {96, 48}, {32, 48}});
     EXPECT_EQ(q.tex, texture);
     EXPECT_EQ(q.blend, 2);
-    for (const hgeVertex& v : q.v)
-    {
+    for (const hgeVertex& v : q.v) {
         EXPECT_EQ(v.col, 0xFFFFFFFFu);
         EXPECT_EQ(v.z, 0.5f);
     }
 
     float x, y, w, h;
     sprite.GetTextureRect(&x, &y, &w, &h);
-    EXPECT_EQ(x, 32); EXPECT_EQ(y, 16); EXPECT_EQ(w, 64); EXPECT_EQ(h, 32);
+    EXPECT_EQ(x, 32);
+    EXPECT_EQ(y, 16);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 32);
     EXPECT_EQ(sprite.GetWidth(), 64);
     EXPECT_EQ(sprite.GetHeight(), 32);
     float hx, hy;
     sprite.GetHotSpot(&hx, &hy);
-    EXPECT_EQ(hx, 0); EXPECT_EQ(hy, 0);
+    EXPECT_EQ(hx, 0);
+    EXPECT_EQ(hy, 0);
     bool fx, fy;
     sprite.GetFlip(&fx, &fy);
-    EXPECT_FALSE(fx); EXPECT_FALSE(fy);
+    EXPECT_FALSE(fx);
+    EXPECT_FALSE(fy);
 }
 
 TEST_F(SpriteTest, WithoutATextureCoordinatesArePixels)
 {
     // Texture 0, and a handle the engine does not know (it reports size 0).
-    for (HTEXTURE missing : {HTEXTURE(0), HTEXTURE(0xDEAD)})
-    {
+    for (HTEXTURE missing : {HTEXTURE(0), HTEXTURE(0xDEAD)}) {
         hgeSprite sprite(missing, 2, 3, 4, 5);
         const hgeQuad q = DrawnQuad(hge, [&] { sprite.Render(0, 0); });
         ExpectTexturePixels(q, 1, 1, {{2, 3}, {6, 3}, {6, 8}, {2, 8}});
@@ -81,8 +84,7 @@ TEST_F(SpriteTest, RenderExWithoutRotationScalesAboutTheHotSpot)
     // vscale 0 takes hscale: every corner twice as far from the hot spot as Render puts it.
     const hgeQuad plain = DrawnQuad(hge, [&] { sprite.Render(100, 50); });
     const hgeQuad scaled = DrawnQuad(hge, [&] { sprite.RenderEx(100, 50, 0, 2, 0); });
-    for (int i = 0; i < 4; i++)
-    {
+    for (int i = 0; i < 4; i++) {
         EXPECT_FLOAT_EQ(scaled.v[i].x, 100 + 2 * (plain.v[i].x - 100)) << i;
         EXPECT_FLOAT_EQ(scaled.v[i].y, 50 + 2 * (plain.v[i].y - 50)) << i;
     }
@@ -127,17 +129,24 @@ TEST_F(SpriteTest, BoundingBox)
     hgeRect box(-1000, -1000, 1000, 1000);
 
     EXPECT_EQ(sprite.GetBoundingBoxEx(100, 50, 0, 2, 2, &box), &box);
-    EXPECT_EQ(box.x1, 80); EXPECT_EQ(box.y1, 40); EXPECT_EQ(box.x2, 208); EXPECT_EQ(box.y2, 104);
+    EXPECT_EQ(box.x1, 80);
+    EXPECT_EQ(box.y1, 40);
+    EXPECT_EQ(box.x2, 208);
+    EXPECT_EQ(box.y2, 104);
 
     // Here a vscale of 0 is not the hscale: the box has no height.
     sprite.GetBoundingBoxEx(100, 50, 0, 2, 0, &box);
-    EXPECT_EQ(box.x1, 80); EXPECT_EQ(box.x2, 208);
-    EXPECT_EQ(box.y1, 50); EXPECT_EQ(box.y2, 50);
+    EXPECT_EQ(box.x1, 80);
+    EXPECT_EQ(box.x2, 208);
+    EXPECT_EQ(box.y1, 50);
+    EXPECT_EQ(box.y2, 50);
 
     // A quarter turn swaps the extents.
     sprite.GetBoundingBoxEx(100, 50, 1.5707964f, 1, 1, &box);
-    EXPECT_NEAR(box.x1, 100 - 27, 1e-4); EXPECT_NEAR(box.x2, 100 + 5, 1e-4);
-    EXPECT_NEAR(box.y1, 50 - 10, 1e-4); EXPECT_NEAR(box.y2, 50 + 54, 1e-4);
+    EXPECT_NEAR(box.x1, 100 - 27, 1e-4);
+    EXPECT_NEAR(box.x2, 100 + 5, 1e-4);
+    EXPECT_NEAR(box.y1, 50 - 10, 1e-4);
+    EXPECT_NEAR(box.y2, 50 + 54, 1e-4);
 }
 
 TEST_F(SpriteTest, SetFlipSwapsCoordinatesOnlyWhenTheFlipChanges)
@@ -150,10 +159,12 @@ TEST_F(SpriteTest, SetFlipSwapsCoordinatesOnlyWhenTheFlipChanges)
     ExpectTexturePixels(q, 256, 128, {{96, 16}, {32, 16}, {32, 48}, {96, 48}});
     bool fx, fy;
     sprite.GetFlip(&fx, &fy);
-    EXPECT_TRUE(fx); EXPECT_FALSE(fy);
+    EXPECT_TRUE(fx);
+    EXPECT_FALSE(fy);
     float hx, hy;
     sprite.GetHotSpot(&hx, &hy);
-    EXPECT_EQ(hx, 10); EXPECT_EQ(hy, 5);
+    EXPECT_EQ(hx, 10);
+    EXPECT_EQ(hy, 5);
 
     sprite.SetFlip(true, true, false);
     q = DrawnQuad(hge, [&] { sprite.Render(0, 0); });
@@ -180,7 +191,10 @@ TEST_F(SpriteTest, SetTextureRectKeepsTheFlips)
     ExpectCorners(q, {{0, 0}, {32, 0}, {32, 16}, {0, 16}});
     float x, y, w, h;
     sprite.GetTextureRect(&x, &y, &w, &h);
-    EXPECT_EQ(x, 0); EXPECT_EQ(y, 0); EXPECT_EQ(w, 32); EXPECT_EQ(h, 16);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 16);
 }
 
 TEST_F(SpriteTest, SetTextureRescalesCoordinatesAndKeepsFlips)
@@ -201,7 +215,10 @@ TEST_F(SpriteTest, SetTextureRescalesCoordinatesAndKeepsFlips)
 
     float x, y, w, h;
     sprite.GetTextureRect(&x, &y, &w, &h);
-    EXPECT_EQ(x, 32); EXPECT_EQ(y, 16); EXPECT_EQ(w, 64); EXPECT_EQ(h, 32);
+    EXPECT_EQ(x, 32);
+    EXPECT_EQ(y, 16);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 32);
     hge->Texture_Free(bigger);
 }
 
@@ -219,8 +236,7 @@ TEST_F(SpriteTest, ColourZAndBlendPerVertexOrAll)
     const hgeQuad q = DrawnQuad(hge, [&] { sprite.Render(0, 0); });
     const uint32_t colours[4] = {0x80112233, 0x80112233, 0xFF000000, 0x80112233};
     const float zs[4] = {0.25f, 0.25f, 0.25f, 1.0f};
-    for (int i = 0; i < 4; i++)
-    {
+    for (int i = 0; i < 4; i++) {
         EXPECT_EQ(q.v[i].col, colours[i]) << i;
         EXPECT_EQ(q.v[i].z, zs[i]) << i;
     }

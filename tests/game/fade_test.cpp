@@ -2,7 +2,7 @@
 
 namespace {
 
-const int FADE_FRAMES = 32; // a fade of 8 alpha units a frame ends on its 32nd update
+const int FADE_FRAMES = 32;             // a fade of 8 alpha units a frame ends on its 32nd update
 const float EXIT_X = 700, EXIT_Y = 300; // inside exit zone 1 of chapter 1's first location
 
 class Fade_Test : public Game_Test

@@ -16,7 +16,7 @@ using Loader_Test = Game_Test;
 
 struct Quad_Box
 {
-    float x1, y1, x2, y2;    // on screen
+    float x1, y1, x2, y2;     // on screen
     float tx1, ty1, tx2, ty2; // texture pixels of the preload picture
 };
 
@@ -70,41 +70,51 @@ struct Chapter_Files
 };
 
 const std::vector<std::string> common_textures = {
-    "textures/preload.png", "textures/diary_fon.png",      "textures/diary_img.png",    "textures/cursor_a.png",
-    "textures/small_particles.png", "textures/particles_hge.png", "textures/interf.png", "textures/interf2.png",
-    "textures/obj_around.png", "textures/shtraf.png",     "textures/mini_game.png",    "textures/dialog.png",
+    "textures/preload.png",         "textures/diary_fon.png",     "textures/diary_img.png", "textures/cursor_a.png",
+    "textures/small_particles.png", "textures/particles_hge.png", "textures/interf.png",    "textures/interf2.png",
+    "textures/obj_around.png",      "textures/shtraf.png",        "textures/mini_game.png", "textures/dialog.png",
     "textures/main_sub_circle.png", "data/en_font.png",
 };
 
 const Chapter_Files chapter_files[] = {
-    {"<nm>Tester<ns>0<end>", "sound/track03_trevoga.ogg", 4,
-     {"1_mg_help.png", "1_1_rnd.jpg", "1_2_rnd.jpg", "1_3_rnd.jpg", "1_4_rnd.jpg", "1_1_mg1_sub1.png",
-      "1_1_mg1_fon1.jpg", "1_1_mg1_fon2.jpg", "1_2_mg_fon.jpg", "1_2_mg_sub.png", "1_3_closeup_fon.jpg",
-      "1_3_closeup_img.png", "1_4_closeup_fon.jpg", "1_4_closeup_img.png", "1_4_mg_1_img.png", "1_1_mg2_fon.jpg",
-      "1_2_mg2_fon.jpg", "1_2_mg2_img.png", "1_1_mg2_img.png", "1_4_mg_1_fon.jpg", "1_3_mg_1_fon.jpg",
-      "1_3_mg_1_img.png", "1_2_hog_fon.jpg", "1_2_hog_img_1.png", "1_2_hog_img_2.png", "1_3_hog_fon.jpg",
-      "1_3_hog_img_1.png", "1_3_hog_img_2.png", "1_quest.png", "1_quest_2.png", "1_1_icons_1.png",
-      "1_1_icons_2.png", "1_1_img.png", "1_2_img.png", "1_3_img.png", "1_4_img.png", "1_4_icons_1.png",
-      "1_4_icons_2.png", "1_2_icons_1.png", "1_2_icons_2.png", "1_3_icons_1.png", "1_3_icons_2.png"}},
-    {"<nm>Tester<ns>2<nl>1<end>", "sound/track01_neutral.ogg", 5,
-     {"3_mg_help.png", "3_1_rnd.png", "3_1_sky.jpg", "3_2_rnd.jpg", "3_3_rnd.jpg", "3_4_rnd.jpg", "3_5_rnd.jpg",
-      "clouds.png", "3_2_mg_1_img.png", "3_2_mg_1_fon.jpg", "3_3_mg_1_fon.jpg", "3_3_mg_1_img.png",
-      "3_1_closeup_1_fon.jpg", "3_1_closeup_1_img.png", "3_4_mg_1_fon.jpg", "3_4_mg_1_img.png",
-      "3_2_closeup_1_img.png", "3_3_mg_2_fon.jpg", "3_1_closeup_2_fon.jpg", "3_1_closeup_2_img.png",
-      "3_3_mg_2_img.png", "3_2_closeup_1_fon.jpg", "3_4_mg_2_fon.jpg", "3_4_mg_2_img.png", "3_5_mg_1_fon.jpg",
-      "3_5_mg_1_img.png", "3_3_hog_fon.jpg", "3_3_hog_img_1.png", "3_3_hog_img_2.png", "3_1_hog_fon.jpg",
-      "3_1_hog_img_1.png", "3_1_hog_img_2.png", "3_quest.png", "3_quest_2.png", "3_1_icons_1.png", "3_1_img.png",
-      "3_2_img.png", "3_3_img.png", "3_4_img.png", "3_5_img.png", "3_2_icons_1.png", "3_2_icons_2.png",
-      "3_3_icons_1.png", "3_3_icons_2.png", "3_4_icons_1.png", "3_4_icons_2.png", "3_1_icons_2.png",
-      "3_5_icons_1.png"}},
-    {"<nm>Tester<ns>7<end>", "sound/track00_menu.ogg", 4,
-     {"8_mg_help.png", "8_1_rnd.png", "8_2_rnd.png", "8_3_rnd.png", "8_4_rnd.png", "8_1_closeup_img.png",
-      "8_1_closeup_fon.jpg", "8_4_mg_1_fon.jpg", "8_4_mg_1_img.png", "8_3_mg_2_fon.jpg", "8_3_mg_2_img.png",
-      "8_3_mg_1_fon.jpg", "8_3_mg_1_img.png", "8_2_closeup_fon.jpg", "8_4_closeup_fon.jpg", "8_4_closeup_img.png",
-      "8_2_closeup_img.png", "8_2_hog_fon.jpg", "8_2_hog_img1.png", "8_2_hog_img2.png", "8_3_hog_fon.jpg",
-      "8_3_hog_img1.png", "8_3_hog_img2.png", "8_quest.png", "8_quest_2.png", "8_1_icons_1.png", "8_1_img.png",
-      "8_2_img.png", "8_3_img.png", "8_4_img.png", "8_2_icons_1.png", "8_2_icons_2.png", "8_3_icons_1.png",
-      "8_3_icons_2.png", "8_4_icons_1.png", "8_4_icons_2.png", "8_1_icons_2.png"}},
+    {"<nm>Tester<ns>0<end>",
+     "sound/track03_trevoga.ogg",
+     4,
+     {"1_mg_help.png",       "1_1_rnd.jpg",         "1_2_rnd.jpg",         "1_3_rnd.jpg",         "1_4_rnd.jpg",
+      "1_1_mg1_sub1.png",    "1_1_mg1_fon1.jpg",    "1_1_mg1_fon2.jpg",    "1_2_mg_fon.jpg",      "1_2_mg_sub.png",
+      "1_3_closeup_fon.jpg", "1_3_closeup_img.png", "1_4_closeup_fon.jpg", "1_4_closeup_img.png", "1_4_mg_1_img.png",
+      "1_1_mg2_fon.jpg",     "1_2_mg2_fon.jpg",     "1_2_mg2_img.png",     "1_1_mg2_img.png",     "1_4_mg_1_fon.jpg",
+      "1_3_mg_1_fon.jpg",    "1_3_mg_1_img.png",    "1_2_hog_fon.jpg",     "1_2_hog_img_1.png",   "1_2_hog_img_2.png",
+      "1_3_hog_fon.jpg",     "1_3_hog_img_1.png",   "1_3_hog_img_2.png",   "1_quest.png",         "1_quest_2.png",
+      "1_1_icons_1.png",     "1_1_icons_2.png",     "1_1_img.png",         "1_2_img.png",         "1_3_img.png",
+      "1_4_img.png",         "1_4_icons_1.png",     "1_4_icons_2.png",     "1_2_icons_1.png",     "1_2_icons_2.png",
+      "1_3_icons_1.png",     "1_3_icons_2.png"}},
+    {"<nm>Tester<ns>2<nl>1<end>",
+     "sound/track01_neutral.ogg",
+     5,
+     {"3_mg_help.png",         "3_1_rnd.png",           "3_1_sky.jpg",           "3_2_rnd.jpg",
+      "3_3_rnd.jpg",           "3_4_rnd.jpg",           "3_5_rnd.jpg",           "clouds.png",
+      "3_2_mg_1_img.png",      "3_2_mg_1_fon.jpg",      "3_3_mg_1_fon.jpg",      "3_3_mg_1_img.png",
+      "3_1_closeup_1_fon.jpg", "3_1_closeup_1_img.png", "3_4_mg_1_fon.jpg",      "3_4_mg_1_img.png",
+      "3_2_closeup_1_img.png", "3_3_mg_2_fon.jpg",      "3_1_closeup_2_fon.jpg", "3_1_closeup_2_img.png",
+      "3_3_mg_2_img.png",      "3_2_closeup_1_fon.jpg", "3_4_mg_2_fon.jpg",      "3_4_mg_2_img.png",
+      "3_5_mg_1_fon.jpg",      "3_5_mg_1_img.png",      "3_3_hog_fon.jpg",       "3_3_hog_img_1.png",
+      "3_3_hog_img_2.png",     "3_1_hog_fon.jpg",       "3_1_hog_img_1.png",     "3_1_hog_img_2.png",
+      "3_quest.png",           "3_quest_2.png",         "3_1_icons_1.png",       "3_1_img.png",
+      "3_2_img.png",           "3_3_img.png",           "3_4_img.png",           "3_5_img.png",
+      "3_2_icons_1.png",       "3_2_icons_2.png",       "3_3_icons_1.png",       "3_3_icons_2.png",
+      "3_4_icons_1.png",       "3_4_icons_2.png",       "3_1_icons_2.png",       "3_5_icons_1.png"}},
+    {"<nm>Tester<ns>7<end>",
+     "sound/track00_menu.ogg",
+     4,
+     {"8_mg_help.png",       "8_1_rnd.png",         "8_2_rnd.png",      "8_3_rnd.png",         "8_4_rnd.png",
+      "8_1_closeup_img.png", "8_1_closeup_fon.jpg", "8_4_mg_1_fon.jpg", "8_4_mg_1_img.png",    "8_3_mg_2_fon.jpg",
+      "8_3_mg_2_img.png",    "8_3_mg_1_fon.jpg",    "8_3_mg_1_img.png", "8_2_closeup_fon.jpg", "8_4_closeup_fon.jpg",
+      "8_4_closeup_img.png", "8_2_closeup_img.png", "8_2_hog_fon.jpg",  "8_2_hog_img1.png",    "8_2_hog_img2.png",
+      "8_3_hog_fon.jpg",     "8_3_hog_img1.png",    "8_3_hog_img2.png", "8_quest.png",         "8_quest_2.png",
+      "8_1_icons_1.png",     "8_1_img.png",         "8_2_img.png",      "8_3_img.png",         "8_4_img.png",
+      "8_2_icons_1.png",     "8_2_icons_2.png",     "8_3_icons_1.png",  "8_3_icons_2.png",     "8_4_icons_1.png",
+      "8_4_icons_2.png",     "8_1_icons_2.png"}},
 };
 
 class Chapter_Files_Test : public Game_Test, public testing::WithParamInterface<Chapter_Files>

@@ -23,7 +23,8 @@ class Saved_State_Test : public Game_Test
 protected:
     void Write_Locations() const
     {
-        for (int k = 0; k < 4; ++k) root.Write_File("data/data_lev" + std::to_string(k + 1) + ".txt", location_lines[k]);
+        for (int k = 0; k < 4; ++k)
+            root.Write_File("data/data_lev" + std::to_string(k + 1) + ".txt", location_lines[k]);
     }
 
     std::string Profile() const
@@ -250,7 +251,8 @@ TEST_F(Saved_State_Test, HandEditedIndexesBeyondTheRecordsAndLongNamesAreIgnored
     // Location 0's script is ten dialogues whose blocks never end a dialogue.
     root.Write_File("data/data_lev1.txt", "<sc>0000000000<kms>1 <ksm0>1<kob>1<i0ob0>0<i1ob0>0<end>");
     const std::string long_name(300, 'x');
-    Write_Profile("<nm>" + long_name + "<ns>0<nl>9<il9>3<il0>:<il1>z<l0m9s0>11<l0m0s9>11<l9m0s0>11<l0m9>11"
+    Write_Profile("<nm>" + long_name +
+                  "<ns>0<nl>9<il9>3<il0>:<il1>z<l0m9s0>11<l0m0s9>11<l9m0s0>11<l0m9>11"
                   "<l0o9>111<l9o0>111<l0s>1111111111111111<hg7>111<hg0>11111111111111111111"
                   "<pz>1111111111111111<qs>1111111111111111<q2>1111111111111111<end>");
     auto game = Make_Game();

@@ -19,9 +19,8 @@ struct Number_Case
 TEST(Read_Tag_Number, KeepsTheSignAndDigitRulesOfStoredFiles)
 {
     const Number_Case cases[] = {
-        {"512<", 512, 2},  {"-20<", 20, 2},   {"20-<", -20, 2}, {"1-2<", -8, 2}, {"1.5<", 15, 2},
-        {"1.0<", 10, 2},   {" 7 <", 7, 2},    {"<", 0, -1},     {"12", 12, 1},   {"3--<", 3, 2},
-        {"a9b<xm0>", 9, 2},
+        {"512<", 512, 2}, {"-20<", 20, 2}, {"20-<", -20, 2}, {"1-2<", -8, 2}, {"1.5<", 15, 2},    {"1.0<", 10, 2},
+        {" 7 <", 7, 2},   {"<", 0, -1},    {"12", 12, 1},    {"3--<", 3, 2},  {"a9b<xm0>", 9, 2},
     };
     for (const Number_Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -109,20 +108,20 @@ TEST(Location_Line, IgnoresIndexesAndCountsThatNameNoRecord)
         int objects, uses_of_0, hotspots;
         float centre_x_of_0;
     } cases[] = {
-        {"<xm0>5<kms>1 <end>", 1, 0, 0, 0},                // tag before its count
-        {"<kms>1 <xm/>5<xm1>6<end>", 1, 0, 0, 0},          // below '0', beyond the count
-        {"<kms>1 <kms>3 <xm2>7<end>", 1, 0, 0, 0},         // a repeated count keeps the first
-        {"<kms>1<xm0>9<end>", 1, 0, 0, 9},                 // no separator after the count
+        {"<xm0>5<kms>1 <end>", 1, 0, 0, 0},        // tag before its count
+        {"<kms>1 <xm/>5<xm1>6<end>", 1, 0, 0, 0},  // below '0', beyond the count
+        {"<kms>1 <kms>3 <xm2>7<end>", 1, 0, 0, 0}, // a repeated count keeps the first
+        {"<kms>1<xm0>9<end>", 1, 0, 0, 9},         // no separator after the count
         {"<kms>\x7f <xm0>4<end>", 79, 0, 0, 4},
-        {"<kms>\x80 <xm0>4<end>", 0, 0, 0, 0},             // below '0' as a signed character
-        {"<kms>1 <ksm0>5-<xns0_0>3<end>", 1, 0, 0, 0},     // a negative use count
-        {"<kms>1 <ksm0>99999999999<end>", 1, 0, 0, 0},     // a huge use count
+        {"<kms>\x80 <xm0>4<end>", 0, 0, 0, 0},         // below '0' as a signed character
+        {"<kms>1 <ksm0>5-<xns0_0>3<end>", 1, 0, 0, 0}, // a negative use count
+        {"<kms>1 <ksm0>99999999999<end>", 1, 0, 0, 0}, // a huge use count
         {"<kms>1 <ksm0>2<ksm0>9<xns8_0>3<end>", 1, 2, 0, 0},
         {"<kob>3-<xnob0>1<end>", 0, 0, 0, 0},
         {"<kob>2<kob>9<xnob8>1<end>", 0, 0, 2, 0},
-        {"<kms>1 <xm0", 1, 0, 0, 0},                       // '<' without '>'
+        {"<kms>1 <xm0", 1, 0, 0, 0}, // '<' without '>'
         {"<kms>1 <toolongtag>5<xm0>3", 1, 0, 0, 3},
-        {"<kms><xm0>3<end>", 0, 0, 0, 0},                  // a count tag without its count
+        {"<kms><xm0>3<end>", 0, 0, 0, 0}, // a count tag without its count
         {"<kms>", 0, 0, 0, 0},
     };
     for (const Case& c : cases) {

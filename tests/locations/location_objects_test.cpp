@@ -61,8 +61,11 @@ std::string Data_File(int chapter, int location)
 TEST_F(Object_Setup_Test, EachChapterSetsItsOwnObjectFlags)
 {
     const Chapter_Case cases[] = {
-        {0, {{0, 0, true, true, false, false}, {1, 0, false, true, false, false}, {1, 1, true, false, false, false},
-             {1, 2, false, true, false, false}}},
+        {0,
+         {{0, 0, true, true, false, false},
+          {1, 0, false, true, false, false},
+          {1, 1, true, false, false, false},
+          {1, 2, false, true, false, false}}},
         {1, {{0, 0, true, true, true, false}, {0, 1, true, false, false, false}, {1, 0, true, true, false, false}}},
         {2, {{4, 1, true, true, false, false}, {3, 1, true, false, false, false}}},
         {3, {{4, 1, true, false, false, false}, {0, 0, true, true, false, true}, {1, 0, true, true, false, false}}},

@@ -32,8 +32,8 @@ TEST_F(Stage_Test, AClickZoneAdvancesOnlyOnAClickInsideItsZoneAndLeavesTheClickU
         bool pressed;
         int stage_after;
     } cases[] = {
-        {72, 347, true, 1}, {137.9f, 552.9f, true, 1}, {138, 553, true, 0}, {71, 400, true, 0},
-        {100, 400, false, 0}, {500, 300, true, 0},
+        {72, 347, true, 1}, {137.9f, 552.9f, true, 1}, {138, 553, true, 0},
+        {71, 400, true, 0}, {100, 400, false, 0},      {500, 300, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));

@@ -39,4 +39,4 @@ TEST(C_Random, ReseedingRepeatsTheSequence)
     for (int value : first) EXPECT_EQ(C_Rand(), value);
 }
 
-}  // namespace
+} // namespace

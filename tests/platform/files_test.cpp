@@ -53,7 +53,8 @@ TEST(App_Data_Folder, FollowsTheEnvironmentInOrderOfPrecedence)
     std::string appdata_with_slash = appdata + "/";
     std::string home_with_slash = home + "/";
 
-    struct Case {
+    struct Case
+    {
         const char* appdata;
         const char* xdg;
         const char* home;
@@ -126,7 +127,8 @@ protected:
 TEST_F(Resolve_Path_Test, FindsFilesWhateverTheCaseAndSeparator)
 {
     EXPECT_EQ(Asset_Root(), root);
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::string expected;
     };
@@ -262,4 +264,4 @@ TEST(Read_Whole_File, ReadsEveryByteOrReportsFailure)
     EXPECT_FALSE(Read_Whole_File(scratch.Path(), &content));
 }
 
-}  // namespace
+} // namespace

@@ -143,4 +143,4 @@ TEST_F(Single_Instance_Test, RunsWhenNoLockFileCanBeMade)
     EXPECT_FALSE(first.Poll_Raise_Request());
 }
 
-}  // namespace
+} // namespace

@@ -4,7 +4,8 @@
 
 namespace {
 
-struct Valid_Case {
+struct Valid_Case
+{
     std::string utf8;
     std::u16string utf16;
 };
@@ -55,21 +56,30 @@ TEST(Text_Conversion, EveryCodePointRoundTrips)
 TEST(Text_Conversion, InvalidUtf8BecomesOneReplacementPerBadPart)
 {
     const Valid_Case cases[] = {
-        {"\x80", u"\xFFFD"},                            // lone continuation byte
-        {"a\xBF" "b", u"a\xFFFD" "b"},
-        {"\xC0\xAF", u"\xFFFD\xFFFD"},                  // overlong '/'
+        {"\x80", u"\xFFFD"}, // lone continuation byte
+        {"a\xBF"
+         "b",
+         u"a\xFFFD"
+         "b"},
+        {"\xC0\xAF", u"\xFFFD\xFFFD"}, // overlong '/'
         {"\xC1\xBF", u"\xFFFD\xFFFD"},
-        {"\xE0\x80\xAF", u"\xFFFD\xFFFD\xFFFD"},        // overlong three-byte form
+        {"\xE0\x80\xAF", u"\xFFFD\xFFFD\xFFFD"}, // overlong three-byte form
         {"\xF0\x80\x80\xAF", u"\xFFFD\xFFFD\xFFFD\xFFFD"},
-        {"\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},        // encoded surrogate
-        {"\xF4\x90\x80\x80", u"\xFFFD\xFFFD\xFFFD\xFFFD"},  // above U+10FFFF
+        {"\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"},           // encoded surrogate
+        {"\xF4\x90\x80\x80", u"\xFFFD\xFFFD\xFFFD\xFFFD"}, // above U+10FFFF
         {"\xF5\x80", u"\xFFFD\xFFFD"},
         {"\xFE\xFF", u"\xFFFD\xFFFD"},
-        {"a\xC3", u"a\xFFFD"},                          // cut at the end
+        {"a\xC3", u"a\xFFFD"}, // cut at the end
         {"\xE2\x82", u"\xFFFD"},
-        {"\xE2\x82" "A", u"\xFFFD" "A"},               // cut before a plain character
-        {"\xF0\x9F\x98" "x", u"\xFFFD" "x"},
-        {"\xE2\x82\xE2\x82\xAC", u"\xFFFD\x20AC"},      // cut before a new sequence
+        {"\xE2\x82"
+         "A",
+         u"\xFFFD"
+         "A"}, // cut before a plain character
+        {"\xF0\x9F\x98"
+         "x",
+         u"\xFFFD"
+         "x"},
+        {"\xE2\x82\xE2\x82\xAC", u"\xFFFD\x20AC"}, // cut before a new sequence
     };
     for (const Valid_Case& c : cases) EXPECT_EQ(Utf8_To_Utf16(c.utf8), c.utf16) << testing::PrintToString(c.utf8);
 }
@@ -79,10 +89,13 @@ TEST(Text_Conversion, UnpairedSurrogatesBecomeReplacement)
     const Valid_Case cases[] = {
         {"\xEF\xBF\xBD", u"\xD800"},
         {"\xEF\xBF\xBD", u"\xDC00"},
-        {"a\xEF\xBF\xBD", u"a\xD83D"},                                   // high at the end
-        {"\xEF\xBF\xBD" "b", u"\xD83D" "b"},
-        {"\xEF\xBF\xBD\xEF\xBF\xBD", u"\xDE00\xD83D"},                   // reversed pair
-        {"\xEF\xBF\xBD\xF0\x9F\x98\x80", u"\xD83D\xD83D\xDE00"},         // two highs, then a low
+        {"a\xEF\xBF\xBD", u"a\xD83D"}, // high at the end
+        {"\xEF\xBF\xBD"
+         "b",
+         u"\xD83D"
+         "b"},
+        {"\xEF\xBF\xBD\xEF\xBF\xBD", u"\xDE00\xD83D"},           // reversed pair
+        {"\xEF\xBF\xBD\xF0\x9F\x98\x80", u"\xD83D\xD83D\xDE00"}, // two highs, then a low
     };
     for (const Valid_Case& c : cases) EXPECT_EQ(Utf16_To_Utf8(c.utf16), c.utf8) << testing::PrintToString(c.utf16);
 }
@@ -107,4 +120,4 @@ TEST(Text_Conversion, ArbitraryBytesGiveStableWellFormedText)
     }
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,7 @@
 #include "shell/entry.h"
 
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -171,4 +171,4 @@ TEST_F(Entry_Test, ClosingSavesTheRunningGameThenTheSettingsItChanged)
     EXPECT_EQ(settings.substr(0, 23), "<pr>0<ms0>7<sn0>:<fs0>1") << settings;
 }
 
-}  // namespace
+} // namespace

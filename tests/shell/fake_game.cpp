@@ -14,7 +14,7 @@ namespace {
 
 Fake_Game_Record record;
 
-}  // namespace
+} // namespace
 
 Fake_Game_Record& Fake_Game()
 {

@@ -12,7 +12,7 @@ struct Fake_Game_Construction
     int slot = -1;
     int music_volume = -1;
     std::vector<std::string> paths;
-    int frame = -1;  // the engine loop frame it was built in
+    int frame = -1; // the engine loop frame it was built in
 };
 
 // The arguments of an update.
@@ -28,7 +28,7 @@ struct Fake_Game_Record
 {
     std::vector<Fake_Game_Construction> constructions;
     int destructions = 0;
-    int updates = 0;  // of every object
+    int updates = 0; // of every object
     int renders = 0;
     int saves = 0;
     // Runs in every update with the update's number (from 1) within its object; its result is the

@@ -69,8 +69,7 @@ protected:
         draw();
         hge->Gfx_EndScene();
         std::vector<hgeQuad> quads;
-        for (const Drawn& drawn : Headless()->Presented().back().drawn)
-            quads.push_back(drawn.quad);
+        for (const Drawn& drawn : Headless()->Presented().back().drawn) quads.push_back(drawn.quad);
         return quads;
     }
 
@@ -79,8 +78,7 @@ protected:
     {
         return Quads_Of([&] {
             const int n = table->Render_Text(X, Y, text, scale, align, COLOUR, spacing);
-            if (letters)
-                *letters = n;
+            if (letters) *letters = n;
         });
     }
 
@@ -109,12 +107,11 @@ TEST(Glyph_Rectangle_Test, RowsLieSideBySideWithSlot105TuckedIntoSlot104)
         int slot, x, y, w;
     };
     const Case cases[] = {
-        {0, 0, 0, 31},      {1, 31, 0, 27},     {36, 1192, 0, 20},  {37, 0, 48, 19},    {80, 0, 96, 34},
-        {104, 766, 96, 33}, {105, 797, 96, 31}, {106, 828, 96, 20}, {130, 1206, 96, 10}, {131, 0, 144, 24},
-        {217, 1175, 192, 32}, {265, 0, 288, 25}, {296, 745, 288, 18}, {297, 745, 288, 18}, {1255, 745, 288, 18},
+        {0, 0, 0, 31},        {1, 31, 0, 27},     {36, 1192, 0, 20},   {37, 0, 48, 19},     {80, 0, 96, 34},
+        {104, 766, 96, 33},   {105, 797, 96, 31}, {106, 828, 96, 20},  {130, 1206, 96, 10}, {131, 0, 144, 24},
+        {217, 1175, 192, 32}, {265, 0, 288, 25},  {296, 745, 288, 18}, {297, 745, 288, 18}, {1255, 745, 288, 18},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const Glyph_Rect rect = Glyph_Rectangle(c.slot);
         EXPECT_EQ(rect.x, c.x) << "slot " << c.slot;
         EXPECT_EQ(rect.y, c.y) << "slot " << c.slot;
@@ -126,16 +123,14 @@ TEST(Glyph_Rectangle_Test, RowsLieSideBySideWithSlot105TuckedIntoSlot104)
 TEST_F(Glyph_Font_Test, SpritesAreBlackBlendTwoWithTheirHotSpotAtTheRightEdge)
 {
     Build_Table();
-    for (int slot : {1, 105, 1000})
-    {
+    for (int slot : {1, 105, 1000}) {
         const Cls_Font_Glyph& glyph = table->Slot(slot);
         const Glyph_Rect rect = Glyph_Rectangle(slot);
         ASSERT_TRUE(glyph.sprite);
         EXPECT_EQ(glyph.width, rect.w);
         EXPECT_EQ(glyph.sprite->GetTexture(), texture);
         EXPECT_EQ(glyph.sprite->GetBlendMode(), 2);
-        for (int corner = 0; corner < 4; corner++)
-            EXPECT_EQ(glyph.sprite->GetColor(corner), 0xFF000000u);
+        for (int corner = 0; corner < 4; corner++) EXPECT_EQ(glyph.sprite->GetColor(corner), 0xFF000000u);
         float hot_x, hot_y, tx, ty, w, h;
         glyph.sprite->GetHotSpot(&hot_x, &hot_y);
         EXPECT_EQ(hot_x, static_cast<float>(rect.w));
@@ -152,8 +147,7 @@ TEST_F(Glyph_Font_Test, CharactersFillTheSlotsInFileOrderWithTheLineBreak)
 {
     Build_Table();
     const char16_t expected[] = {u'A', u'B', u' ', u'C', u'\u00E9', u'A', u'\n', 0, 0};
-    for (int slot = 0; slot < 9; slot++)
-        EXPECT_EQ(table->Slot(slot).character, expected[slot]) << "slot " << slot;
+    for (int slot = 0; slot < 9; slot++) EXPECT_EQ(table->Slot(slot).character, expected[slot]) << "slot " << slot;
     EXPECT_EQ(table->Slot(GLYPH_SLOT_COUNT - 1).character, 0);
 }
 
@@ -162,8 +156,7 @@ TEST_F(Glyph_Font_Test, EveryLineStartsAgainAtSlotZero)
     root.Write_File("data/Text_font.txt", "XYZW\nab\n");
     table->Load_Font_Characters();
     const char16_t expected[] = {u'a', u'b', u'\n', u'W', u'\n', 0};
-    for (int slot = 0; slot < 6; slot++)
-        EXPECT_EQ(table->Slot(slot).character, expected[slot]) << "slot " << slot;
+    for (int slot = 0; slot < 6; slot++) EXPECT_EQ(table->Slot(slot).character, expected[slot]) << "slot " << slot;
 }
 
 TEST_F(Glyph_Font_Test, CharactersBeyondTheLastSlotAreDropped)
@@ -186,26 +179,20 @@ TEST_F(Glyph_Font_Test, LettersArePlacedByAlignmentInBothSpacings)
         float right_edges[3]; // shell spacing
     };
     const Case cases[] = {
-        {1.0f, GLYPH_ALIGN_LEFT, {526.5f, 555.5f, 591.5f}},
-        {1.0f, GLYPH_ALIGN_CENTRE, {481.5f, 510.5f, 546.5f}},
-        {1.0f, GLYPH_ALIGN_RIGHT, {438.5f, 467.5f, 503.5f}},
-        {1.0f, 3, {527.0f, 556.0f, 592.0f}},
-        {0.5f, GLYPH_ALIGN_LEFT, {513.25f, 527.75f, 545.75f}},
-        {0.5f, GLYPH_ALIGN_RIGHT, {469.25f, 483.75f, 501.75f}},
+        {1.0f, GLYPH_ALIGN_LEFT, {526.5f, 555.5f, 591.5f}},    {1.0f, GLYPH_ALIGN_CENTRE, {481.5f, 510.5f, 546.5f}},
+        {1.0f, GLYPH_ALIGN_RIGHT, {438.5f, 467.5f, 503.5f}},   {1.0f, 3, {527.0f, 556.0f, 592.0f}},
+        {0.5f, GLYPH_ALIGN_LEFT, {513.25f, 527.75f, 545.75f}}, {0.5f, GLYPH_ALIGN_RIGHT, {469.25f, 483.75f, 501.75f}},
     };
     const int widths[3] = {27, 28, 35};
-    for (const Case& c : cases)
-    {
-        for (E_Glyph_Spacing spacing : {GLYPH_SPACING_SHELL, GLYPH_SPACING_GAME})
-        {
+    for (const Case& c : cases) {
+        for (E_Glyph_Spacing spacing : {GLYPH_SPACING_SHELL, GLYPH_SPACING_GAME}) {
             const std::vector<hgeQuad> quads = Draw(u"BC\u00E9", c.scale, c.align, spacing);
             ASSERT_EQ(quads.size(), 3u);
-            for (int i = 0; i < 3; i++)
-            {
+            for (int i = 0; i < 3; i++) {
                 const float shift = spacing == GLYPH_SPACING_GAME ? 1.8f * c.scale * static_cast<float>(i) : 0.0f;
                 const hgeQuad& quad = quads[i];
-                SCOPED_TRACE(testing::Message() << "scale " << c.scale << " align " << c.align << " spacing "
-                                                << spacing << " letter " << i);
+                SCOPED_TRACE(testing::Message() << "scale " << c.scale << " align " << c.align << " spacing " << spacing
+                                                << " letter " << i);
                 EXPECT_FLOAT_EQ(Right_Edge(quad), c.right_edges[i] - shift);
                 EXPECT_FLOAT_EQ(quad.v[0].x, Right_Edge(quad) - c.scale * static_cast<float>(widths[i]));
                 EXPECT_FLOAT_EQ(quad.v[0].y, Y - 5 * c.scale);
@@ -231,12 +218,10 @@ TEST_F(Glyph_Font_Test, EachLetterTakesTheColourAndItsSlotsTextureRectangle)
     Build_Table();
     const std::vector<hgeQuad> quads = Draw(u"BC", 1.0f, GLYPH_ALIGN_LEFT, GLYPH_SPACING_SHELL);
     ASSERT_EQ(quads.size(), 2u);
-    for (const hgeQuad& quad : quads)
-    {
+    for (const hgeQuad& quad : quads) {
         EXPECT_EQ(quad.tex, texture);
         EXPECT_EQ(quad.blend, 2);
-        for (const hgeVertex& vertex : quad.v)
-            EXPECT_EQ(vertex.col, COLOUR);
+        for (const hgeVertex& vertex : quad.v) EXPECT_EQ(vertex.col, COLOUR);
     }
     EXPECT_FLOAT_EQ(quads[0].v[0].tx, 31.0f / TEXTURE_WIDTH);
     EXPECT_FLOAT_EQ(quads[1].v[0].tx, 85.0f / TEXTURE_WIDTH);
@@ -296,10 +281,8 @@ TEST_F(Glyph_Font_Test, WidthsOverlapLettersByOnePointEightTimesTheScale)
         float width;
     };
     const Case cases[] = {
-        {u"B", 1.0f, 25.2f},
-        {u"B", 0.5f, 0.5f * (27 - 0.9f)},
-        {u"BZ", 1.0f, 25.2f},
-        {u"BC\u00E9", 2.0f, 2 * (27 + 28 + 35 - 3 * 3.6f)},
+        {u"B", 1.0f, 25.2f},  {u"B", 0.5f, 0.5f * (27 - 0.9f)},
+        {u"BZ", 1.0f, 25.2f}, {u"BC\u00E9", 2.0f, 2 * (27 + 28 + 35 - 3 * 3.6f)},
         {u"Z", 1.0f, 0.0f},
     };
     for (const Case& c : cases)
@@ -346,7 +329,8 @@ TEST_F(Glyph_Font_Test, ShellFunctionsUseTheShellTableAndSpacing)
 {
     Load_Font_Characters();
     Init_Glyph_Sprites(texture);
-    const std::vector<hgeQuad> quads = Quads_Of([] { Render_Text(X, Y, u"BC\u00E9", 1.0f, GLYPH_ALIGN_RIGHT, COLOUR); });
+    const std::vector<hgeQuad> quads =
+        Quads_Of([] { Render_Text(X, Y, u"BC\u00E9", 1.0f, GLYPH_ALIGN_RIGHT, COLOUR); });
     ASSERT_EQ(quads.size(), 3u);
     EXPECT_FLOAT_EQ(Right_Edge(quads[0]), 438.5f);
     EXPECT_FLOAT_EQ(Right_Edge(quads[2]), 503.5f);

@@ -181,10 +181,7 @@ protected:
         return count;
     }
 
-    int Channel_Volume() const
-    {
-        return Headless()->Find_Channel(shell->menu_music_channel)->volume;
-    }
+    int Channel_Volume() const { return Headless()->Find_Channel(shell->menu_music_channel)->volume; }
 
     Temp_Folder root;
     std::string saved_root;

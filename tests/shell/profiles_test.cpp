@@ -85,9 +85,8 @@ TEST(Letter_Code, TypedLettersFoldOntoTheirBytes)
         char16_t letter;
         int code;
     } cases[] = {
-        {u'\u00E9', 226}, {u'\u00EA', 226}, {u'\u0119', 226}, {u'\u0144', 236}, {u'\u00F1', 236},
-        {u'\u00C9', 194}, {u'\u0118', 194}, {u'\u00D5', 206}, {u'\u016E', 216}, {u'\u017E', 255},
-        {u'\u00C4', 192}, {u'\u00DF', 225},
+        {u'\u00E9', 226}, {u'\u00EA', 226}, {u'\u0119', 226}, {u'\u0144', 236}, {u'\u00F1', 236}, {u'\u00C9', 194},
+        {u'\u0118', 194}, {u'\u00D5', 206}, {u'\u016E', 216}, {u'\u017E', 255}, {u'\u00C4', 192}, {u'\u00DF', 225},
     };
     for (const auto& c : cases) {
         unsigned char stored = 0;
@@ -149,8 +148,8 @@ TEST_F(Profile_Files_Test, NamesAreListedInSlotOrder)
     Write(0, "<nm>Ann<ns>3<end>");
     Write(1, Free_Slot_Line());
     Write(2, "<nm>\xEC\x41<ns>0<nw>1<end>");
-    Write(3, "<ns>0<nm>Bob<end>");     // the first tag is not the name
-    Write(4, "<nm>C>a\tt<ns>1<end>");  // hand-edited: what the tag line cannot hold is left out
+    Write(3, "<ns>0<nm>Bob<end>");    // the first tag is not the name
+    Write(4, "<nm>C>a\tt<ns>1<end>"); // hand-edited: what the tag line cannot hold is left out
     Write(5, "<nm>" + std::string(150, 'z') + "<end>");
     // profile_07.txt is missing
     shell.profile_slots[6].list_order = 3;
@@ -164,8 +163,16 @@ TEST_F(Profile_Files_Test, NamesAreListedInSlotOrder)
         std::string name;
         std::u16string wide_name;
     } expected[PROFILE_COUNT] = {
-        {0, "Ann", u"Ann"}, {-1, "", u""}, {1, "\xEC" "A", u"\u0144A"}, {-1, "", u""},
-        {2, "Cat", u"Cat"}, {3, std::string(99, 'z'), std::u16string(99, u'z')}, {-1, "", u""},
+        {0, "Ann", u"Ann"},
+        {-1, "", u""},
+        {1,
+         "\xEC"
+         "A",
+         u"\u0144A"},
+        {-1, "", u""},
+        {2, "Cat", u"Cat"},
+        {3, std::string(99, 'z'), std::u16string(99, u'z')},
+        {-1, "", u""},
     };
     for (int slot = 0; slot < PROFILE_COUNT; ++slot) {
         SCOPED_TRACE(slot);
@@ -230,7 +237,7 @@ TEST_F(Profile_Files_Test, RegisteringChangesNothingWithoutANameTagOrForAListedP
     shell.profile_slots[1].name = "Ann";
     remove(shell.profile_paths[2].c_str());
     shell.profile_slots[2].name = "Cid";
-    shell.profile_slots[3].name = "";  // an empty name is never listed
+    shell.profile_slots[3].name = ""; // an empty name is never listed
     shell.chapter_progress = 3;
     shell.selected_profile = 0;
 
@@ -256,8 +263,8 @@ TEST_F(Profile_Files_Test, DeletingClosesTheGapAndSelectsTheNeighbour)
         int selected;
         int orders[PROFILE_COUNT];
     } cases[] = {
-        {2, 5, {0, -1, -1, -1, -1, 1, -1}},  // the row below moves up and is selected
-        {5, 2, {0, -1, 1, -1, -1, -1, -1}},  // the last row: the one before it
+        {2, 5, {0, -1, -1, -1, -1, 1, -1}}, // the row below moves up and is selected
+        {5, 2, {0, -1, 1, -1, -1, -1, -1}}, // the last row: the one before it
         {0, 2, {-1, -1, 0, -1, -1, 1, -1}},
     };
     for (const auto& c : cases) {
@@ -269,7 +276,8 @@ TEST_F(Profile_Files_Test, DeletingClosesTheGapAndSelectsTheNeighbour)
 
         EXPECT_EQ(Free_Slot_Line(), Read(c.deleted));
         EXPECT_EQ(c.selected, shell.selected_profile);
-        for (int slot = 0; slot < PROFILE_COUNT; ++slot) EXPECT_EQ(c.orders[slot], shell.profile_slots[slot].list_order);
+        for (int slot = 0; slot < PROFILE_COUNT; ++slot)
+            EXPECT_EQ(c.orders[slot], shell.profile_slots[slot].list_order);
         EXPECT_TRUE(shell.profile_slots[c.deleted].name.empty());
         EXPECT_TRUE(shell.profile_slots[c.deleted].wide_name.empty());
     }
@@ -328,15 +336,15 @@ TEST_F(Profile_Files_Test, ProgressAndTheNewProfileFlagComeFromTheCurrentProfile
 {
     const struct
     {
-        const char* line;  // nullptr: no file
+        const char* line; // nullptr: no file
         int progress;
         bool new_profile;
     } cases[] = {
-        {"<nm>Abc<ns>3<end>", 3, false},  // an old profile never replays the intro
+        {"<nm>Abc<ns>3<end>", 3, false}, // an old profile never replays the intro
         {"<nm>Abc<ns>0<nw>1<end>", 0, true},
         {"<nm>Abc<ns>0<nw>0<end>", 0, false},
         {"<nm>Abc<ns>8<end>", 8, false},
-        {"<nm>Abc<ns>9<end>", 5, false},  // no such chapter: ignored
+        {"<nm>Abc<ns>9<end>", 5, false}, // no such chapter: ignored
         {"<nm>Abc<ns>:<end>", 5, false},
         {"<nm>Abc<ns>/<nw>1<end>", 5, true},
         {"<nm>Abc<ns>4x<end>", 4, false},
@@ -492,4 +500,4 @@ TEST_F(Settings_Test, NothingIsWrittenWithoutASettingsFile)
     EXPECT_EQ(2, shell.current_profile);
 }
 
-}  // namespace
+} // namespace

@@ -17,7 +17,9 @@ std::string Menu_Texts(const std::string& title)
            "<35>Exit\n"
            "<36>Player\n"
            "<37>Change\n"
-           "<40>" + title + "\n"
+           "<40>" +
+           title +
+           "\n"
            "<41>Player\n"
            "<42>Caption one\n"
            "<43>Caption two\n"
@@ -37,7 +39,7 @@ std::string Clip(int seconds, int fps, int first_luma)
     return Make_Theora_Clip(options);
 }
 
-}  // namespace
+} // namespace
 
 void Write_Shell_Data(const Temp_Folder& root, const std::string& title)
 {

@@ -226,9 +226,9 @@ TEST_F(Shell_Flow_Test, PlayOnAnOldProfileChosenAfterANewOneStartsItsChapterWith
 {
     Write_User_File("profile_02.txt", "<nm>Ann<ns>3<end>");
     Skip_Logos();
-    engine->Script_Frame(5, Click_At(212, 750));   // the profile button
-    engine->Script_Frame(6, Click_At(512, 314));   // Ann's row, the second of the list
-    engine->Script_Frame(7, Click_At(672, 504));   // close the dialog
+    engine->Script_Frame(5, Click_At(212, 750)); // the profile button
+    engine->Script_Frame(6, Click_At(512, 314)); // Ann's row, the second of the list
+    engine->Script_Frame(7, Click_At(672, 504)); // close the dialog
     Click_Play(9);
 
     Run(15);
@@ -260,7 +260,7 @@ TEST_F(Shell_Flow_Test, TheEndOfAGameStartsTheNextChapterAVideoOrTheMenu)
     struct Case
     {
         const char* name;
-        int progress_saved;   // -1: the player left through the options, the chapter not finished
+        int progress_saved; // -1: the player left through the options, the chapter not finished
         const char* video_sound;
         int games_built;
         const char* profile_after;
@@ -271,7 +271,7 @@ TEST_F(Shell_Flow_Test, TheEndOfAGameStartsTheNextChapterAVideoOrTheMenu)
         {"last chapter finished", 8, "sound/rolik4.ogg", 1, "<nm>Player<ns>0<nw>1<end>"},
         {"left to the menu", -1, nullptr, 1, "<nm>Player<ns>2<end>"},
     };
-    const int end_frame = 6 + 2;  // the game starts in frame 6, its third update ends it
+    const int end_frame = 6 + 2; // the game starts in frame 6, its third update ends it
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Reset_Fake_Game();
@@ -399,9 +399,9 @@ TEST_F(Shell_Flow_Test, AMaximisedWindowReturnsToTheScreenCentre)
     Run(2);
 
     EXPECT_EQ(engine->Restores(), 1);
-    ASSERT_EQ(engine->Window_Moves().size(), 2u);  // start-up, then the restore
+    ASSERT_EQ(engine->Window_Moves().size(), 2u); // start-up, then the restore
     EXPECT_EQ(engine->Window_Moves()[1].x, 448);
     EXPECT_EQ(engine->Window_Moves()[1].y, 156);
 }
 
-}  // namespace
+} // namespace

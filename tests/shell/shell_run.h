@@ -25,7 +25,7 @@ struct Engine_Call
         SET_WINDOWED,
     } kind;
     HCHANNEL channel = 0;
-    int value = 0;  // the volume, or the windowed flag
+    int value = 0; // the volume, or the windowed flag
     int frame = -1;
 };
 

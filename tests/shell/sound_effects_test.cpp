@@ -24,10 +24,10 @@ struct Named_Effect
 
 // The effects these tests listen for, with their files.
 const Named_Effect test_effects[] = {
-    {13, "sound/1_1_smeh1.ogg"},   {21, "sound/1_2_shepot1.ogg"}, {24, "sound/1_2_potresk1.ogg"},
+    {13, "sound/1_1_smeh1.ogg"},   {21, "sound/1_2_shepot1.ogg"},  {24, "sound/1_2_potresk1.ogg"},
     {35, "sound/2_vse_grom1.ogg"}, {36, "sound/2_vse_liven1.ogg"}, {40, "sound/2_2_pomehi.ogg"},
-    {44, "sound/2_2_skrip1.ogg"},  {61, "sound/3_2_tictac1.ogg"}, {89, "sound/4_2_karr.ogg"},
-    {93, "sound/4_2_lopasti.ogg"}, {94, "sound/4_3_krolik.ogg"},  {150, "sound/6_4_organi.ogg"},
+    {44, "sound/2_2_skrip1.ogg"},  {61, "sound/3_2_tictac1.ogg"},  {89, "sound/4_2_karr.ogg"},
+    {93, "sound/4_2_lopasti.ogg"}, {94, "sound/4_3_krolik.ogg"},   {150, "sound/6_4_organi.ogg"},
 };
 
 std::string File_Of(E_Sound_Effect id)
@@ -181,26 +181,26 @@ TEST_F(Sound_Effects_Test, RainIsNotPlayedAgainWhileItsChannelPlays)
 TEST_F(Sound_Effects_Test, AmbientSlotsPlayOnceTheClockHasPassedTheirDueTime)
 {
     game.chapter = 1;
-    game.location = 2;  // slot 4: effect 40 every 5 s, due at 3; slot 5: effect 44 every 15 s, due at 4
+    game.location = 2; // slot 4: effect 40 every 5 s, due at 3; slot 5: effect 44 every 15 s, due at 4
 
-    sounds->Update_Ambient_Sounds(3.0f);  // equal to the due time: not yet
+    sounds->Update_Ambient_Sounds(3.0f); // equal to the due time: not yet
     EXPECT_EQ(0u, Plays_Of(40).size());
 
-    sounds->Update_Ambient_Sounds(1.6f);  // clock 4.6: due again at 5 + 5
+    sounds->Update_Ambient_Sounds(1.6f); // clock 4.6: due again at 5 + 5
     EXPECT_EQ(1u, Plays_Of(40).size());
     EXPECT_EQ(1u, Plays_Of(44).size());
     EXPECT_EQ(30, Plays_Of(40)[0].volume);
 
-    sounds->Update_Ambient_Sounds(5.0f);  // clock 9.6
+    sounds->Update_Ambient_Sounds(5.0f); // clock 9.6
     EXPECT_EQ(1u, Plays_Of(40).size());
-    sounds->Update_Ambient_Sounds(0.5f);  // clock 10.1
-    EXPECT_EQ(2u, Plays_Of(40).size());   // due again at 10 + 5
+    sounds->Update_Ambient_Sounds(0.5f); // clock 10.1
+    EXPECT_EQ(2u, Plays_Of(40).size());  // due again at 10 + 5
 
-    sounds->Update_Ambient_Sounds(4.4f);  // clock 14.5
+    sounds->Update_Ambient_Sounds(4.4f); // clock 14.5
     EXPECT_EQ(2u, Plays_Of(40).size());
-    sounds->Update_Ambient_Sounds(1.0f);  // clock 15.5
+    sounds->Update_Ambient_Sounds(1.0f); // clock 15.5
     EXPECT_EQ(3u, Plays_Of(40).size());
-    EXPECT_EQ(1u, Plays_Of(44).size());   // due again at 5 + 15
+    EXPECT_EQ(1u, Plays_Of(44).size()); // due again at 5 + 15
 }
 
 TEST_F(Sound_Effects_Test, AmbientClockRoundsHalvesToTheEvenSecond)
@@ -260,7 +260,7 @@ TEST_F(Sound_Effects_Test, RainAndThunderNeedFallingDrops)
     EXPECT_EQ(60 * 30 / 100, Plays_Of(36)[0].volume);
     EXPECT_EQ(1u, Plays_Of(35).size());
 
-    sounds->Update_Ambient_Sounds(0.01f);  // the rain still sounds, the thunder waits 12 s
+    sounds->Update_Ambient_Sounds(0.01f); // the rain still sounds, the thunder waits 12 s
     EXPECT_EQ(1u, Plays_Of(36).size());
     EXPECT_EQ(1u, Plays_Of(35).size());
 
@@ -285,4 +285,4 @@ TEST_F(Sound_Effects_Test, PlacesWithoutRulesPlayNothing)
     EXPECT_EQ(calls, engine->Sound_Calls().size());
 }
 
-}  // namespace
+} // namespace

@@ -29,8 +29,7 @@ protected:
                          const std::string& start = "")
     {
         std::string content = start;
-        for (const std::string& line : lines)
-            content += line + line_break;
+        for (const std::string& line : lines) content += line + line_break;
         root.Write_File("data/ALL_TEXT.txt", content);
     }
 
@@ -50,8 +49,8 @@ struct Fake_Text
 struct Fake_Lines
 {
     Fake_Lines(int max_lines, bool keeps_widths, bool keeps_count)
-        : units(max_lines * SHORT_TEXT_CAPACITY, 0), widths(keeps_widths ? max_lines : 0, 0.0f),
-          max_lines(max_lines), keeps_count(keeps_count)
+        : units(max_lines * SHORT_TEXT_CAPACITY, 0), widths(keeps_widths ? max_lines : 0, 0.0f), max_lines(max_lines),
+          keeps_count(keeps_count)
     {
     }
     Wrapped_Text_Field Field(float scale)
@@ -96,7 +95,8 @@ struct Fake_Game
     std::vector<std::vector<Fake_Text>> objects{2, std::vector<Fake_Text>(2)};
     std::vector<std::vector<std::vector<Fake_Text>>> uses{2, {2, std::vector<Fake_Text>(2)}};
     std::vector<Fake_Text> click_tasks{2, Fake_Text(LONG_TEXT_CAPACITY)};
-    std::vector<std::vector<Fake_Lines>> blocks{2, std::vector<Fake_Lines>(3, Fake_Lines(DIALOGUE_BLOCK_LINES, true, true))};
+    std::vector<std::vector<Fake_Lines>> blocks{
+        2, std::vector<Fake_Lines>(3, Fake_Lines(DIALOGUE_BLOCK_LINES, true, true))};
     std::vector<std::vector<Fake_Text>> task_lines{3, std::vector<Fake_Text>(2, Fake_Text(LONG_TEXT_CAPACITY))};
     std::vector<std::vector<std::vector<Hog_Item>>> hog_items{2, {2, std::vector<Hog_Item>(HOG_ITEM_COUNT)}};
     std::vector<Fake_Lines> help_pages{7, Fake_Lines(HELP_PAGE_LINES, false, true)};
@@ -209,8 +209,9 @@ TEST_F(Text_File_Test, ReadsLinesWithTheirBreaksSkippingTheByteOrderMarkAndCarri
 
 TEST_F(Text_File_Test, MenuTextsKeepTheirLineBreakSaveThePlayerName)
 {
-    Write_Text_File({"[menu_mm]", "<00>Play", "<40>Title", "<41>Player", "<42>Caf\xC3\xA9 \xE2\x80\x94 one", "<79>Last"},
-                    "\r\n", BOM);
+    Write_Text_File(
+        {"[menu_mm]", "<00>Play", "<40>Title", "<41>Player", "<42>Caf\xC3\xA9 \xE2\x80\x94 one", "<79>Last"}, "\r\n",
+        BOM);
     Load_Menu_Texts();
     EXPECT_EQ(std::u16string(menu_texts[0]), u"Play\n");
     EXPECT_EQ(std::u16string(menu_texts[MENU_TEXT_TITLE]), u"Title\n");
@@ -237,8 +238,7 @@ TEST_F(Text_File_Test, MenuSectionIsKnownByLettersAtPositionsSixAndSeven)
     const Case cases[] = {
         {"[menu_mm]", true}, {"[abcdemm", true}, {"[mm]", false}, {"[menumm]", false}, {"[menu_m]", false},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         Create_Menu_Texts();
         Write_Text_File({c.section, "<05>Options"});
         Load_Menu_Texts();
@@ -267,8 +267,7 @@ TEST_F(Text_File_Test, CreateMenuTextsEmptiesThemAndAMissingFileLeavesThemEmpty)
     Create_Menu_Texts();
     Load_Menu_Texts();
     for (const auto& text : menu_texts)
-        for (char16_t unit : text)
-            ASSERT_EQ(unit, 0);
+        for (char16_t unit : text) ASSERT_EQ(unit, 0);
 }
 
 TEST_F(Text_File_Test, OverLongEntriesAreCutAtTheBufferSize)
@@ -285,24 +284,21 @@ TEST_F(Text_File_Test, OverLongEntriesAreCutAtTheBufferSize)
 
 TEST_F(Text_File_Test, KeysThatNameNoEntryAreIgnored)
 {
-    Write_Text_File({"[menu_mm]", "<80>eighty", "<8:>ninety", "<-1>negative", "<>", "<no end", "[ot]", "<50>fifty",
-                     "<//>"});
+    Write_Text_File(
+        {"[menu_mm]", "<80>eighty", "<8:>ninety", "<-1>negative", "<>", "<no end", "[ot]", "<50>fifty", "<//>"});
     Load_Menu_Texts();
     Fake_Game game;
     Read_Chapter_Texts(game.Receiver(0));
-    for (const auto& text : menu_texts)
-        EXPECT_EQ(text[0], 0);
-    for (const auto& text : other_texts)
-        EXPECT_EQ(text[0], 0);
+    for (const auto& text : menu_texts) EXPECT_EQ(text[0], 0);
+    for (const auto& text : other_texts) EXPECT_EQ(text[0], 0);
 }
 
 // ---- The game's reader ---------------------------------------------------------------------------
 
 TEST_F(Text_File_Test, NamesAndClickTasksOfOtherChaptersAreSkipped)
 {
-    Write_Text_File({"[ob]", "<21x2>Well", "<31x2>Other chapter's well", "[su]", "<2110>Rope", "<1110>x",
-                     "[ma]", "<x211>Bucket", "<x311>x", "[task_cl]", "<2>Find the keys", "<21>Find the coins",
-                     "<3>x"});
+    Write_Text_File({"[ob]", "<21x2>Well", "<31x2>Other chapter's well", "[su]", "<2110>Rope", "<1110>x", "[ma]",
+                     "<x211>Bucket", "<x311>x", "[task_cl]", "<2>Find the keys", "<21>Find the coins", "<3>x"});
     Fake_Game game;
     Read_Chapter_Texts(game.Receiver(2));
     EXPECT_EQ(game.hotspots[1][2].Text(), u"Well\n");
@@ -330,8 +326,7 @@ TEST_F(Text_File_Test, RecordsTheGameDoesNotHaveAreIgnored)
     Read_Chapter_Texts(unset);
     Read_Chapter_Texts(game.Receiver(2));
     for (const auto& location : game.hotspots)
-        for (const Fake_Text& name : location)
-            EXPECT_EQ(name.Text(), u"");
+        for (const Fake_Text& name : location) EXPECT_EQ(name.Text(), u"");
     EXPECT_EQ(game.click_tasks[1].Text(), u"");
 }
 
@@ -350,8 +345,8 @@ TEST_F(Text_File_Test, EntryTextsAreCutToTheirReceivingFields)
 TEST_F(Text_File_Test, TaskLinesTooltipsAndClickMessagesOfTheChapter)
 {
     Write_Text_File({"[task_s03]", "<10>Line one, first", "<21>Line two, second", "<12>not a text", "[task_s02]",
-                     "<00>other chapter", "[fb_chap_3]", "<02>A locked door", "[fb_chap_4]", "<01>x",
-                     "[tooltip__3]", "<03>Key", "[tooltip__2]", "<01>x"});
+                     "<00>other chapter", "[fb_chap_3]", "<02>A locked door", "[fb_chap_4]", "<01>x", "[tooltip__3]",
+                     "<03>Key", "[tooltip__2]", "<01>x"});
     Fake_Game game;
     Read_Chapter_Texts(game.Receiver(3));
     EXPECT_EQ(game.task_lines[1][0].Text(), u"Line one, first\n");
@@ -368,8 +363,7 @@ TEST_F(Text_File_Test, OtherTitlesAndFeedbackTextsAreTakenInEveryChapter)
 {
     Write_Text_File({"[ot]", "<01>Hint", "[fe]", "<00>Well done", "<80>x", "[titlemi]", "[menu_mm]", "<02>x",
                      "[titlemi]", "<45>Open the box"});
-    for (int chapter : {0, 7})
-    {
+    for (int chapter : {0, 7}) {
         Clear_Other_Texts();
         Fake_Game game;
         Read_Chapter_Texts(game.Receiver(chapter));
@@ -387,8 +381,8 @@ TEST_F(Text_File_Test, OtherTitlesAndFeedbackTextsAreTakenInEveryChapter)
 
 TEST_F(Text_File_Test, HiddenObjectNamesFillTheChaptersSceneSlotsAndPlaceTheirLabels)
 {
-    Write_Text_File({"[ho_01_1]", "<0>Cup", "<4>Lantern", "<;>Bell", "<<>twelve", "[ho_02_2]", "<:>Fan",
-                     "[ho_03_1]", "<0>other chapter"});
+    Write_Text_File({"[ho_01_1]", "<0>Cup", "<4>Lantern", "<;>Bell", "<<>twelve", "[ho_02_2]", "<:>Fan", "[ho_03_1]",
+                     "<0>other chapter"});
     Fake_Game game;
     Read_Chapter_Texts(game.Receiver(0));
     const auto& first = game.hog_items[0][0];
@@ -405,8 +399,7 @@ TEST_F(Text_File_Test, HiddenObjectNamesFillTheChaptersSceneSlotsAndPlaceTheirLa
     EXPECT_FLOAT_EQ(first[11].label_x, 760 - 5 * 5.0f / 2);
     EXPECT_FLOAT_EQ(game.hog_items[1][1][10].label_x, 760 - 4 * 5.0f / 2);
     EXPECT_FLOAT_EQ(first[1].label_x, -1);
-    for (float scale : game.measured_scales)
-        EXPECT_FLOAT_EQ(scale, Fake_Game::HOG_FONT_SCALE);
+    for (float scale : game.measured_scales) EXPECT_FLOAT_EQ(scale, Fake_Game::HOG_FONT_SCALE);
 }
 
 TEST_F(Text_File_Test, HiddenObjectScenesBelongToTheirChapters)
@@ -421,8 +414,7 @@ TEST_F(Text_File_Test, HiddenObjectScenesBelongToTheirChapters)
         {1, "[ho_03_1]", 0}, {1, "[ho_04_1]", -1}, {1, "[ho_00_1]", -1}, {2, "[ho_05_1]", 1},
         {6, "[ho_10_1]", 0}, {7, "[ho_12_1]", 1},  {7, "[ho_12_3]", -1}, {4, "[ho_08_1]", 0},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         Write_Text_File({c.section, "<2>Item"});
         Fake_Game game;
         Read_Chapter_Texts(game.Receiver(c.chapter));
@@ -480,8 +472,7 @@ TEST_F(Text_File_Test, DialogueLinesBreakAtASpaceAfterFortyFiveCharacters)
 TEST_F(Text_File_Test, DialoguesNeedingMoreLinesThanTheBlockHoldsStayInside)
 {
     std::string words;
-    for (int i = 0; i < 12; i++)
-        words += Repeat('w', 50) + " ";
+    for (int i = 0; i < 12; i++) words += Repeat('w', 50) + " ";
     Write_Text_File({"[talkdi____00]", "<x0>" + words + "<", "<x1>1<2<3<4<5<6<7<8<", "<x2>" + Repeat('z', 150) + "<"});
     Fake_Game game;
     Read_Chapter_Texts(game.Receiver(0));
@@ -541,8 +532,7 @@ TEST_F(Text_File_Test, HelpPagesFollowTheChaptersMiniGames)
 TEST_F(Text_File_Test, DiaryPagesWrapAtThirtyFiveIntoTwentyLines)
 {
     std::string words;
-    for (int i = 0; i < 30; i++)
-        words += Repeat('d', 36) + " ";
+    for (int i = 0; i < 30; i++) words += Repeat('d', 36) + " ";
     Write_Text_File({"[diary]", "<00>" + Repeat('a', 36) + " b<c", "<17>" + words, "<18>no page"});
     Fake_Game game;
     Read_Chapter_Texts(game.Receiver(5));

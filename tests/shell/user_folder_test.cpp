@@ -104,7 +104,7 @@ TEST_F(User_Folder_Test, ASecondStartLeavesEveryFileAsItIs)
     EXPECT_EQ("<nm>Player<ns>0<nw>1<end>", Content(second.profile_paths[0]));
     EXPECT_EQ("<nm>Ann<ns>4<nl>1<end>", Content(second.profile_paths[2]));
     EXPECT_EQ("<pr>2<ms2>:<end>", Content(second.profile_paths[SETTINGS_PATH]));
-    EXPECT_EQ("<nm><ns>0<end>", Content(second.profile_paths[4]));  // a missing file is made again
+    EXPECT_EQ("<nm><ns>0<end>", Content(second.profile_paths[4])); // a missing file is made again
 }
 
 TEST_F(User_Folder_Test, WithoutUserDataTheFoldersAreMadeInsideTheBase)
@@ -154,4 +154,4 @@ TEST(User_Folder, FolderTextsJoinBelowTheBase)
     EXPECT_EQ("/base", Folder_Below("/base", "\\\\"));
 }
 
-}  // namespace
+} // namespace

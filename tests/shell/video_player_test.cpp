@@ -13,8 +13,7 @@
 #include "tests/fixtures/temp_folder.h"
 #include "tests/fixtures/theora_clips.h"
 
-namespace
-{
+namespace {
 const char* const Clip_Name = "textures/clip.ogv";
 const float Frame_Delta = 0.01f;
 
@@ -26,8 +25,7 @@ public:
     uint32_t* Texture_Lock(HTEXTURE texture, bool read_only = true, int left = 0, int top = 0, int width = 0,
                            int height = 0) override
     {
-        if (!read_only)
-        {
+        if (!read_only) {
             write_locks++;
             last_rect = {left, top, width, height};
         }
@@ -46,23 +44,18 @@ protected:
         baseline = headless::Live_Counts();
         Engine_Base* live = Engine_Base::Acquire([]() -> Engine_Base* { return new Lock_Counting_Engine; });
         hge = dynamic_cast<Lock_Counting_Engine*>(live);
-        if (!hge)
-            live->Release();
+        if (!hge) live->Release();
         ASSERT_NE(hge, nullptr) << "another engine is still alive";
         Set_Asset_Root(root.Path());
     }
 
     void TearDown() override
     {
-        if (hge)
-            hge->Release();
+        if (hge) hge->Release();
         EXPECT_EQ(headless::Live_Counts(), baseline);
     }
 
-    void Write_Clip(const std::string& bytes, const std::string& name = Clip_Name)
-    {
-        root.Write_File(name, bytes);
-    }
+    void Write_Clip(const std::string& bytes, const std::string& name = Clip_Name) { root.Write_File(name, bytes); }
 
     // The frame texture, found through what Render draws.
     HTEXTURE Drawn_Texture(Cls_Video_Player& player)
@@ -78,16 +71,14 @@ protected:
         player.Render();
         hge->Gfx_EndScene();
         const std::vector<Drawn>& drawn = hge->Presented().back().drawn;
-        if (drawn.size() != 1 || drawn[0].kind != Drawn::QUAD)
-            return nullptr;
+        if (drawn.size() != 1 || drawn[0].kind != Drawn::QUAD) return nullptr;
         return &drawn[0].quad;
     }
 
     uint32_t Pixel(HTEXTURE texture, int x = 0, int y = 0)
     {
         const uint32_t* pixels = hge->Texture_Lock(texture, true);
-        if (!pixels)
-            return 0;
+        if (!pixels) return 0;
         uint32_t pixel = pixels[size_t(y) * size_t(hge->Texture_GetWidth(texture)) + size_t(x)];
         hge->Texture_Unlock(texture);
         return pixel;
@@ -96,8 +87,7 @@ protected:
     // Updates until the play time has grown by seconds (in whole frames).
     void Play_For(Cls_Video_Player& player, float seconds)
     {
-        for (int i = 0; i < int(seconds / Frame_Delta + 0.5f); i++)
-            player.Update(Frame_Delta, false);
+        for (int i = 0; i < int(seconds / Frame_Delta + 0.5f); i++) player.Update(Frame_Delta, false);
     }
 
     Temp_Folder root;
@@ -129,8 +119,7 @@ TEST_F(Video_Player_Test, PicturesFollowTheirGranuleTimeAtTwentyFiveFramesPerSec
     } expected[] = {{1, 0}, {1, 0}, {1, 0}, {2, 1}, {2, 1}, {2, 1}, {2, 1}};
     HTEXTURE texture = Drawn_Texture(player);
     ASSERT_NE(texture, 0u);
-    for (size_t n = 0; n < sizeof(expected) / sizeof(expected[0]); n++)
-    {
+    for (size_t n = 0; n < sizeof(expected) / sizeof(expected[0]); n++) {
         EXPECT_TRUE(player.Update(Frame_Delta, false));
         EXPECT_EQ(hge->write_locks, expected[n].conversions) << "update " << n + 1;
         EXPECT_EQ(Pixel(texture, 63, 47), Grey(Clip_Luma(options, expected[n].frame))) << "update " << n + 1;
@@ -161,8 +150,7 @@ TEST_F(Video_Player_Test, EachLatePictureLowersThePostProcessingLevelDownToZero)
         float time;
         int late_pictures;
     } cases[] = {{0.01f, 0}, {0.2f, 4}, {0.5f, 12}, {0.9f, 22}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         Cls_Theora_Decoder decoder(clip.data(), uint32_t(clip.size()), hge);
         ASSERT_TRUE(decoder.Read_Headers());
         int maximum = decoder.Post_Processing_Level();
@@ -182,15 +170,12 @@ TEST_F(Video_Player_Test, FixedPointConversionOfFlatPictures)
         int y, cb, cr;
         uint32_t pixel;
     } cases[] = {
-        {15, 128, 128, 0xFF000000u},  // black at luma 15
-        {255, 128, 128, 0xFFFFFFFFu}, // 279 clamped to 255
-        {16, 128, 128, 0xFF010101u},
-        {100, 128, 200, 0xFFD52862u},
-        {20, 128, 40, 0xFF004D05u}, // red below 0
-        {120, 60, 128, 0xFF7A9400u}, // blue below 0
+        {15, 128, 128, 0xFF000000u},                                                            // black at luma 15
+        {255, 128, 128, 0xFFFFFFFFu},                                                           // 279 clamped to 255
+        {16, 128, 128, 0xFF010101u},  {100, 128, 200, 0xFFD52862u}, {20, 128, 40, 0xFF004D05u}, // red below 0
+        {120, 60, 128, 0xFF7A9400u},                                                            // blue below 0
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         Theora_Clip_Options options;
         options.frames = 1;
         options.first_luma = c.y;
@@ -236,15 +221,11 @@ TEST_F(Video_Player_Test, StopKeysStopUntilTheNextOpen)
         int key;
         bool stops;
     } cases[] = {
-        {true, HGEK_ESCAPE, true},
-        {false, HGEK_ESCAPE, true},
-        {true, HGEK_LBUTTON, true},
-        {false, HGEK_LBUTTON, false},
-        {true, HGEK_SPACE, false},
+        {true, HGEK_ESCAPE, true},    {false, HGEK_ESCAPE, true}, {true, HGEK_LBUTTON, true},
+        {false, HGEK_LBUTTON, false}, {true, HGEK_SPACE, false},
     };
     Write_Clip(Make_Theora_Clip());
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "controls " << c.controls << " key " << c.key);
         // The flag given to Open is the one that counts.
         Cls_Video_Player player(hge, hgeVector(1024, 768), !c.controls);
@@ -286,12 +267,10 @@ TEST_F(Video_Player_Test, FailedOpenReturnsFalseAndHoldsNothing)
         {"4:4:4 pictures", true, Make_Theora_Clip(chroma_444)},
     };
     Write_Clip(clip);
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string name = c.exists ? "textures/bad.ogv" : "textures/none.ogv";
-        if (c.exists)
-            Write_Clip(c.bytes, name);
+        if (c.exists) Write_Clip(c.bytes, name);
         Engine_Counts before = headless::Live_Counts();
         {
             Cls_Video_Player player(hge, hgeVector(1024, 768), true);
@@ -347,8 +326,7 @@ TEST_F(Video_Player_Test, ClipCutAmongItsPicturesEndsEarly)
     ASSERT_TRUE(player.Open(Clip_Name, true));
     EXPECT_TRUE(player.Update(Frame_Delta, false));
     int updates = 1;
-    while (player.Update(Frame_Delta, false))
-        updates++;
+    while (player.Update(Frame_Delta, false)) updates++;
     EXPECT_GT(updates, 4);
     EXPECT_LT(updates, 100);
 }

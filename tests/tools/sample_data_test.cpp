@@ -34,28 +34,17 @@ struct Cut
 };
 
 const Cut sprite_cuts[] = {
-    {"textures/tamsel_logo.png", 0, 0, 256, 256},
-    {"logo/logo_3.jpg", 0, 0, 1024, 768},
-    {"logo/logo_2.jpg", 0, 0, 1024, 768},
-    {"logo/logo_1.jpg", 0, 0, 1024, 768},
-    {"textures/main_menu.png", 0, 0, 1124, 768},
-    {"textures/interf2.png", 0, 0, 530, 370},
-    {"textures/interf2.png", 530, 0, 530, 370},
-    {"textures/interf2.png", 465, 374, 20, 20},
-    {"textures/interf2.png", 440, 374, 22, 10},
-    {"textures/interf2.png", 0, 412, 22, 8},
-    {"textures/interf2.png", 198, 412, 22, 8},
-    {"textures/interf2.png", 0, 370, 144, 42},
-    {"textures/interf2.png", 144, 370, 144, 42},
-    {"textures/main_anim.png", 631, 996, 194, 50},
-    {"textures/main_anim.png", 825, 996, 136, 36},
-    {"textures/main_anim.png", 122, 1026, 120, 130},
-    {"textures/main_anim.png", 970, 907, 410, 530},
-    {"textures/main_anim.png", 0, 906, 960, 90},
-    {"textures/logo_game.png", 0, 0, 400, 300},
-    {"textures/main_sky.jpg", 0, 0, 512, 430},
-    {"textures/main_sky.jpg", 512, 0, 512, 430},
-    {"textures/cursor_a.png", 239, 498, 17, 22},
+    {"textures/tamsel_logo.png", 0, 0, 256, 256},   {"logo/logo_3.jpg", 0, 0, 1024, 768},
+    {"logo/logo_2.jpg", 0, 0, 1024, 768},           {"logo/logo_1.jpg", 0, 0, 1024, 768},
+    {"textures/main_menu.png", 0, 0, 1124, 768},    {"textures/interf2.png", 0, 0, 530, 370},
+    {"textures/interf2.png", 530, 0, 530, 370},     {"textures/interf2.png", 465, 374, 20, 20},
+    {"textures/interf2.png", 440, 374, 22, 10},     {"textures/interf2.png", 0, 412, 22, 8},
+    {"textures/interf2.png", 198, 412, 22, 8},      {"textures/interf2.png", 0, 370, 144, 42},
+    {"textures/interf2.png", 144, 370, 144, 42},    {"textures/main_anim.png", 631, 996, 194, 50},
+    {"textures/main_anim.png", 825, 996, 136, 36},  {"textures/main_anim.png", 122, 1026, 120, 130},
+    {"textures/main_anim.png", 970, 907, 410, 530}, {"textures/main_anim.png", 0, 906, 960, 90},
+    {"textures/logo_game.png", 0, 0, 400, 300},     {"textures/main_sky.jpg", 0, 0, 512, 430},
+    {"textures/main_sky.jpg", 512, 0, 512, 430},    {"textures/cursor_a.png", 239, 498, 17, 22},
     {"textures/cursor_a.png", 0, 520, 64, 64},
 };
 
@@ -146,8 +135,7 @@ protected:
         const bool inside = left >= 0 && top >= 0 && left + width <= hge->Texture_GetWidth(texture, true) &&
                             top + height <= hge->Texture_GetHeight(texture, true);
         EXPECT_TRUE(inside) << file << " " << left << "," << top << " " << width << "x" << height;
-        if (inside)
-        {
+        if (inside) {
             EXPECT_TRUE(Drawn_In(texture, left, top, width, height)) << file << " " << left << "," << top;
         }
     }
@@ -166,15 +154,11 @@ bool Sample_Data_Test::made = false;
 std::u16string Name_Letters()
 {
     std::u16string letters;
-    for (char16_t c = u'0'; c <= u'9'; c++)
-        letters += c;
-    for (char16_t c = u'A'; c <= u'Z'; c++)
-        letters += {c, char16_t(c - u'A' + u'a')};
-    for (char16_t c = 0xA0; c < 0x250; c++)
-    {
+    for (char16_t c = u'0'; c <= u'9'; c++) letters += c;
+    for (char16_t c = u'A'; c <= u'Z'; c++) letters += {c, char16_t(c - u'A' + u'a')};
+    for (char16_t c = 0xA0; c < 0x250; c++) {
         unsigned char code;
-        if (Letter_Code_Of(c, &code))
-            letters += c;
+        if (Letter_Code_Of(c, &code)) letters += c;
     }
     return letters;
 }
@@ -184,13 +168,11 @@ TEST_F(Sample_Data_Test, Texts_And_Both_Fonts_Read_As_The_Shell_Draws_Them)
     Create_Menu_Texts();
     Load_Menu_Texts();
     std::u16string drawn_letters = Name_Letters();
-    for (int i = 0; i < DRAWN_MENU_TEXTS; i++)
-    {
+    for (int i = 0; i < DRAWN_MENU_TEXTS; i++) {
         const std::u16string text = menu_texts[i];
         EXPECT_FALSE(text.empty()) << "menu text " << i;
         for (char16_t letter : text)
-            if (letter != u'\n')
-                drawn_letters += letter;
+            if (letter != u'\n') drawn_letters += letter;
     }
     EXPECT_EQ(std::u16string(menu_texts[MENU_TEXT_PLAYER_NAME]).find(u'\n'), std::u16string::npos);
 
@@ -200,12 +182,10 @@ TEST_F(Sample_Data_Test, Texts_And_Both_Fonts_Read_As_The_Shell_Draws_Them)
     table.Load_Font_Characters();
     const HTEXTURE glyph_texture = hge->Texture_Load("data/en_font.png");
     ASSERT_NE(glyph_texture, 0u);
-    for (char16_t letter : std::set<char16_t>(drawn_letters.begin(), drawn_letters.end()))
-    {
+    for (char16_t letter : std::set<char16_t>(drawn_letters.begin(), drawn_letters.end())) {
         std::vector<int> slots;
         for (int slot = 0; slot < GLYPH_SLOT_COUNT; slot++)
-            if (table.Slot(slot).character == letter)
-                slots.push_back(slot);
+            if (table.Slot(slot).character == letter) slots.push_back(slot);
         ASSERT_EQ(slots.size(), 1u) << "letter U+" << std::hex << int(letter);
         const Glyph_Rect rect = Glyph_Rectangle(slots[0]);
         if (letter != u' ')
@@ -217,11 +197,9 @@ TEST_F(Sample_Data_Test, Texts_And_Both_Fonts_Read_As_The_Shell_Draws_Them)
     // a missing one would be drawn with the letter of '?'.
     hgeFont font("data/font_p.fnt");
     std::string name_bytes = "|";
-    for (char16_t letter : Name_Letters())
-    {
+    for (char16_t letter : Name_Letters()) {
         unsigned char code = static_cast<unsigned char>(letter);
-        if (letter < 128 || Letter_Code_Of(letter, &code))
-            name_bytes += static_cast<char>(code);
+        if (letter < 128 || Letter_Code_Of(letter, &code)) name_bytes += static_cast<char>(code);
     }
     hge->Gfx_BeginScene();
     font.Render(0, 0, FONT_ALIGN_LEFT, "?");
@@ -239,8 +217,7 @@ TEST_F(Sample_Data_Test, Texts_And_Both_Fonts_Read_As_The_Shell_Draws_Them)
 
 TEST_F(Sample_Data_Test, Pictures_Sounds_And_Videos_Load_At_The_Places_The_Program_Cuts_Them)
 {
-    for (const Cut& cut : sprite_cuts)
-    {
+    for (const Cut& cut : sprite_cuts) {
         const HTEXTURE texture = hge->Texture_Load(cut.file);
         ASSERT_NE(texture, 0u) << cut.file;
         Expect_Cut_Drawn(texture, cut.file, float(cut.x), float(cut.y), float(cut.w), float(cut.h));
@@ -248,14 +225,12 @@ TEST_F(Sample_Data_Test, Pictures_Sounds_And_Videos_Load_At_The_Places_The_Progr
     }
     // Animation frames run on to the rows below at the texture's right edge: each one must still
     // land on drawn art.
-    for (const Animation_Cut& animation : animation_cuts)
-    {
+    for (const Animation_Cut& animation : animation_cuts) {
         const Cut& cut = animation.first_frame;
         const HTEXTURE texture = hge->Texture_Load(cut.file);
         ASSERT_NE(texture, 0u) << cut.file;
         hgeAnimation frames(texture, animation.frames, 10, float(cut.x), float(cut.y), float(cut.w), float(cut.h));
-        for (int n = 0; n < animation.frames; n++)
-        {
+        for (int n = 0; n < animation.frames; n++) {
             frames.SetFrame(n);
             float x, y, w, h;
             frames.GetTextureRect(&x, &y, &w, &h);
@@ -270,20 +245,17 @@ TEST_F(Sample_Data_Test, Pictures_Sounds_And_Videos_Load_At_The_Places_The_Progr
         effects.Load_Sound_Effects();
         effects.Set_Effects_Volume(30);
         int playing = 0;
-        for (int id = 0; id < SOUND_EFFECT_COUNT; id++)
-            playing += effects.Play_Sound_Effect(id) != 0;
+        for (int id = 0; id < SOUND_EFFECT_COUNT; id++) playing += effects.Play_Sound_Effect(id) != 0;
         EXPECT_EQ(playing, 90);
     }
-    for (const char* name : streams)
-    {
+    for (const char* name : streams) {
         const HSTREAM stream = hge->Stream_Load(name);
         EXPECT_NE(stream, 0u) << name;
         hge->Stream_Free(stream);
     }
 
     // Each video opens and shows a picture, not a flat colour.
-    for (int number = 1; number <= 4; number++)
-    {
+    for (int number = 1; number <= 4; number++) {
         const std::string file = "textures/rolik_" + std::to_string(number) + ".ogv";
         Cls_Video_Player player(hge, file, hgeVector(1024, 768), true);
         ASSERT_TRUE(player.Is_Playing()) << file;
@@ -310,16 +282,14 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
 {
     Temp_Folder user;
     std::string paths[GAME_PROFILE_PATHS];
-    for (int i = 0; i < GAME_PROFILE_PATHS; i++)
-        paths[i] = user.Path("profile_0" + std::to_string(i + 1) + ".txt");
+    for (int i = 0; i < GAME_PROFILE_PATHS; i++) paths[i] = user.Path("profile_0" + std::to_string(i + 1) + ".txt");
     user.Write_File("profile_01.txt", "<nm>Tester<ns>0<end>");
     auto game = std::make_unique<Cls_Game>(0, 50, paths);
     ASSERT_EQ(game->chapter_index, 0);
 
     std::vector<std::string> missing;
     for (const std::string& line : Headless()->Log_Lines())
-        if (line.rfind("Texture_Load: cannot", 0) == 0 || line.rfind("Sound: cannot", 0) == 0)
-            missing.push_back(line);
+        if (line.rfind("Texture_Load: cannot", 0) == 0 || line.rfind("Sound: cannot", 0) == 0) missing.push_back(line);
     EXPECT_EQ(missing, std::vector<std::string>());
 
     // The first location: dialogue, click zone, automatic leave, dialogue, exploration.
@@ -332,8 +302,7 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
     // The object atlases of the four locations in the texture table.
     const int atlas_entries[] = {82, 83, 84, 86};
     ASSERT_EQ(game->location_count, 4);
-    for (int l = 0; l < 4; l++)
-    {
+    for (int l = 0; l < 4; l++) {
         SCOPED_TRACE("location " + std::to_string(l));
         const Cls_Location& location = game->locations[l];
         std::vector<int> script(shapes[l].script.size());
@@ -345,21 +314,18 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
 
         const HTEXTURE atlas = game->textures[atlas_entries[l]];
         ASSERT_NE(atlas, 0u);
-        for (int o = 0; o < location.object_count; o++)
-        {
+        for (int o = 0; o < location.object_count; o++) {
             const Cls_Location_Object& object = location.objects[o];
             EXPECT_GT(object.use_count, 0);
             hgeAnimation frames(atlas, int(object.frame_count), object.frame_rate, object.atlas_x, object.atlas_y,
                                 object.frame_width, object.frame_height);
-            for (int n = 0; n < int(object.frame_count); n++)
-            {
+            for (int n = 0; n < int(object.frame_count); n++) {
                 frames.SetFrame(n);
                 float x, y, w, h;
                 frames.GetTextureRect(&x, &y, &w, &h);
                 Expect_Cut_Drawn(atlas, "object frame", x, y, w, h);
             }
-            for (int u = 0; u < object.use_count; u++)
-            {
+            for (int u = 0; u < object.use_count; u++) {
                 const Cls_Object_Use& use = object.uses[u];
                 Expect_Cut_Drawn(atlas, "item", use.texture_x, use.texture_y, use.texture_width, use.texture_height);
             }
@@ -369,8 +335,7 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
     }
     // The 8-bit dialogue file gives every page of the first location's two dialogues its lines, and
     // the text file the lines the page draws.
-    for (int block = 0; block < 4; block++)
-    {
+    for (int block = 0; block < 4; block++) {
         const Cls_Dialogue_Block& page = game->locations[0].dialogue_box.blocks[block];
         EXPECT_NE(page.narrow_lines[0][0], '\0') << "page " << block;
         EXPECT_NE(page.narrow_lines[1][0], '\0') << "page " << block;

@@ -5,8 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
+    if (argc != 2) {
         fprintf(stderr, "Usage: %s <folder>\n", argv[0]);
         fprintf(stderr, "Writes a sample data set (data/, textures/, logo/, sound/) below the folder.\n");
         return 2;
