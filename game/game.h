@@ -27,6 +27,7 @@
 #include "panels/hint_sparkles.h"
 #include "panels/inventory_bar.h"
 #include "panels/loading_screen.h"
+#include "panels/motion.h"
 #include "panels/options_panel.h"
 #include "panels/quest_collections.h"
 #include "panels/task_messages.h"
@@ -35,7 +36,9 @@
 #include "shell/sound_effects.h"
 #include "shell/video_player.h"
 #include "sub_scenes/completion_overlay.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_frame.h"
+#include "sub_scenes/sub_scene_list.h"
 
 const int GAME_PROFILE_PATHS = 7;
 const int VIDEO_SOUND_STREAM_COUNT = 3;
@@ -166,6 +169,26 @@ public:
     void Open_Dialogue_Close_Up();
     bool Dialogue_Close_Up_Available() const;
 
+    // Motion helpers: straight-line flights of points and turning angles, one frame at a time.
+    void Compute_Axis_Ratios(float start_x, float target_x, float start_y, float target_y, float& ratio_x,
+                             float& ratio_y);
+    void Move_Point_Towards(float start_x, float target_x, float start_y, float target_y, float ratio_x, float ratio_y,
+                            float speed, float& x, float& y);
+    void Get_Move_Directions(int start_x, int start_y, int target_x, int target_y, bool& x_moves, bool& x_increases,
+                             bool& y_moves, bool& y_decreases);
+    void Compute_Axis_Ratios_Int(int start_x, int target_x, int start_y, int target_y, float& ratio_x, float& ratio_y);
+    void Step_Point_Per_Axis(int target_x, int target_y, bool& moving, bool x_moves, bool x_increases, bool y_moves,
+                             bool y_decreases, float speed, float& x, float& y);
+    void Move_Point_To_Target(int start_x, int start_y, int target_x, int target_y, bool& moving, bool x_moves,
+                              bool x_increases, bool y_moves, bool y_decreases, float ratio_x, float ratio_y,
+                              float speed, float& x, float& y);
+    static void Wrap_Angle_360(float& angle);
+    static float Get_Wrapped_Angle(float angle);
+    void Rotate_Angle_Towards(bool& running, bool decreasing, float speed, float& angle, float target);
+    // The frame a motion step reads: delta time, frame rate (0 read as 100) and whether the slow step
+    // near a target may apply.
+    Motion_Frame Current_Motion_Frame() const;
+
     // Panels and hints.
     void Init_Hint_Button();
     void Init_Inventory_Bar();
@@ -235,211 +258,14 @@ public:
     // Sub-scenes.
     void Init_Sub_Scene_Frame();
     void Init_Completion_Overlay();
-    void Init_Sub_Scene_1();
-    void Init_Sub_Scene_2();
-    void Init_Sub_Scene_3();
-    void Init_Sub_Scene_4();
-    void Init_Sub_Scene_5();
-    void Init_Sub_Scene_6();
-    void Init_Sub_Scene_7();
-    void Init_Sub_Scene_8();
-    void Init_Sub_Scene_9();
-    void Init_Sub_Scene_10();
-    void Init_Sub_Scene_11();
-    void Init_Sub_Scene_12();
-    void Init_Sub_Scene_14();
-    void Init_Sub_Scene_15();
-    void Init_Sub_Scene_16();
-    void Init_Sub_Scene_17();
-    void Init_Sub_Scene_18();
-    void Init_Sub_Scene_19();
-    void Init_Sub_Scene_20();
-    void Init_Sub_Scene_21();
-    void Init_Sub_Scene_22();
-    void Init_Sub_Scene_23();
-    void Init_Sub_Scene_24();
-    void Init_Sub_Scene_25();
-    void Init_Sub_Scene_26();
-    void Init_Sub_Scene_27();
-    void Init_Sub_Scene_28();
-    void Init_Sub_Scene_29();
-    void Init_Sub_Scene_30();
-    void Init_Sub_Scene_31();
-    void Init_Sub_Scene_32();
-    void Init_Sub_Scene_33();
-    void Init_Sub_Scene_34();
-    void Init_Sub_Scene_35();
-    void Init_Sub_Scene_36();
-    void Init_Sub_Scene_37();
-    void Init_Sub_Scene_38();
-    void Init_Sub_Scene_39();
-    void Init_Sub_Scene_40();
-    void Init_Sub_Scene_41();
-    void Init_Sub_Scene_42();
-    void Init_Sub_Scene_43();
-    void Init_Sub_Scene_44();
-    void Init_Sub_Scene_50();
-    void Init_Sub_Scene_51();
-    void Init_Sub_Scene_52();
-    void Init_Sub_Scene_53();
-    void Init_Sub_Scene_54();
-    void Init_Sub_Scene_55();
-    void Init_Sub_Scene_56();
-    void Init_Sub_Scene_57();
-    void Init_Sub_Scene_58();
-    void Init_Sub_Scene_59();
-    void Init_Sub_Scene_60();
-    void Init_Sub_Scene_61();
-    void Init_Sub_Scene_62();
-    void Init_Sub_Scene_63();
-    void Init_Sub_Scene_64();
-    void Init_Sub_Scene_65();
-    void Init_Sub_Scene_66();
-    void Init_Sub_Scene_67();
-    void Init_Sub_Scene_69();
-    void Init_Sub_Scene_70();
-    void Init_Sub_Scene_71();
-    void Init_Sub_Scene_72();
-    void Init_Sub_Scene_73();
-    void Init_Sub_Scene_74();
-    void Init_Sub_Scene_75();
-    // The open sub-scene's frame: each is called while the sub-scene number names it.
-    void Update_Sub_Scene_1();
-    void Render_Sub_Scene_1();
-    void Update_Sub_Scene_2();
-    void Render_Sub_Scene_2();
-    void Update_Sub_Scene_3();
-    void Render_Sub_Scene_3();
-    void Update_Sub_Scene_4();
-    void Render_Sub_Scene_4();
-    void Update_Sub_Scene_5();
-    void Render_Sub_Scene_5();
-    void Update_Sub_Scene_6();
-    void Render_Sub_Scene_6();
-    void Update_Sub_Scene_7();
-    void Render_Sub_Scene_7();
-    void Update_Sub_Scene_8();
-    void Render_Sub_Scene_8();
-    void Update_Sub_Scene_9();
-    void Render_Sub_Scene_9();
-    void Update_Sub_Scene_10();
-    void Render_Sub_Scene_10();
-    void Update_Sub_Scene_11();
-    void Render_Sub_Scene_11();
-    void Update_Sub_Scene_12();
-    void Render_Sub_Scene_12();
-    void Update_Sub_Scene_14();
-    void Render_Sub_Scene_14();
-    void Update_Sub_Scene_15();
-    void Render_Sub_Scene_15();
-    void Update_Sub_Scene_16();
-    void Render_Sub_Scene_16();
-    void Update_Sub_Scene_17();
-    void Render_Sub_Scene_17();
-    void Update_Sub_Scene_18();
-    void Render_Sub_Scene_18();
-    void Update_Sub_Scene_19();
-    void Render_Sub_Scene_19();
-    void Update_Sub_Scene_20();
-    void Render_Sub_Scene_20();
-    void Update_Sub_Scene_21();
-    void Render_Sub_Scene_21();
-    void Update_Sub_Scene_22();
-    void Render_Sub_Scene_22();
-    void Update_Sub_Scene_23();
-    void Render_Sub_Scene_23();
-    void Update_Sub_Scene_24();
-    void Render_Sub_Scene_24();
-    void Update_Sub_Scene_25();
-    void Render_Sub_Scene_25();
-    void Update_Sub_Scene_26();
-    void Render_Sub_Scene_26();
-    void Update_Sub_Scene_27();
-    void Render_Sub_Scene_27();
-    void Update_Sub_Scene_28();
-    void Render_Sub_Scene_28();
-    void Update_Sub_Scene_29();
-    void Render_Sub_Scene_29();
-    void Update_Sub_Scene_30();
-    void Render_Sub_Scene_30();
-    void Update_Sub_Scene_31();
-    void Render_Sub_Scene_31();
-    void Update_Sub_Scene_32();
-    void Render_Sub_Scene_32();
-    void Update_Sub_Scene_33();
-    void Render_Sub_Scene_33();
-    void Update_Sub_Scene_34();
-    void Render_Sub_Scene_34();
-    void Update_Sub_Scene_35();
-    void Render_Sub_Scene_35();
-    void Update_Sub_Scene_36();
-    void Render_Sub_Scene_36();
-    void Update_Sub_Scene_37();
-    void Render_Sub_Scene_37();
-    void Update_Sub_Scene_38();
-    void Render_Sub_Scene_38();
-    void Update_Sub_Scene_39();
-    void Render_Sub_Scene_39();
-    void Update_Sub_Scene_40();
-    void Render_Sub_Scene_40();
-    void Update_Sub_Scene_41();
-    void Render_Sub_Scene_41();
-    void Update_Sub_Scene_42();
-    void Render_Sub_Scene_42();
-    void Update_Sub_Scene_43();
-    void Render_Sub_Scene_43();
-    void Update_Sub_Scene_44();
-    void Render_Sub_Scene_44();
-    void Update_Sub_Scene_50();
-    void Render_Sub_Scene_50();
-    void Update_Sub_Scene_51();
-    void Render_Sub_Scene_51();
-    void Update_Sub_Scene_52();
-    void Render_Sub_Scene_52();
-    void Update_Sub_Scene_53();
-    void Render_Sub_Scene_53();
-    void Update_Sub_Scene_54();
-    void Render_Sub_Scene_54();
-    void Update_Sub_Scene_55();
-    void Render_Sub_Scene_55();
-    void Update_Sub_Scene_56();
-    void Render_Sub_Scene_56();
-    void Update_Sub_Scene_57();
-    void Render_Sub_Scene_57();
-    void Update_Sub_Scene_58();
-    void Render_Sub_Scene_58();
-    void Update_Sub_Scene_59();
-    void Render_Sub_Scene_59();
-    void Update_Sub_Scene_60();
-    void Render_Sub_Scene_60();
-    void Update_Sub_Scene_61();
-    void Render_Sub_Scene_61();
-    void Update_Sub_Scene_62();
-    void Render_Sub_Scene_62();
-    void Update_Sub_Scene_63();
-    void Render_Sub_Scene_63();
-    void Update_Sub_Scene_64();
-    void Render_Sub_Scene_64();
-    void Update_Sub_Scene_65();
-    void Render_Sub_Scene_65();
-    void Update_Sub_Scene_66();
-    void Render_Sub_Scene_66();
-    void Update_Sub_Scene_67();
-    void Render_Sub_Scene_67();
-    void Update_Sub_Scene_69();
-    void Render_Sub_Scene_69();
-    void Update_Sub_Scene_70();
-    void Render_Sub_Scene_70();
-    void Update_Sub_Scene_71();
-    void Render_Sub_Scene_71();
-    void Update_Sub_Scene_72();
-    void Render_Sub_Scene_72();
-    void Update_Sub_Scene_73();
-    void Render_Sub_Scene_73();
-    void Update_Sub_Scene_74();
-    void Render_Sub_Scene_74();
-    void Update_Sub_Scene_75();
-    void Render_Sub_Scene_75();
+    // The initialiser, update and render of every sub-scene number; the update and render are called
+    // while the sub-scene number names them.
+#define DECLARE_SUB_SCENE(n)                                                                                           \
+    void Init_Sub_Scene_##n();                                                                                         \
+    void Update_Sub_Scene_##n();                                                                                       \
+    void Render_Sub_Scene_##n();
+    FOR_EACH_SUB_SCENE(DECLARE_SUB_SCENE)
+#undef DECLARE_SUB_SCENE
 
     // Cut-scenes: while the cut-scene flag is set, the update plays a frame of the cut-scene and
     // deletes it when it ends, and the render leaves the frame to it (true when it did).
@@ -465,6 +291,67 @@ public:
     Cls_Hog_Scene hog_scenes[HOG_SLOT_COUNT];
     Cls_Sub_Scene_Frame sub_scene_frame;
     Cls_Completion_Overlay completion_overlay;
+    // The state blocks of the sub-scenes, in the order of their first number.
+    Cls_Stepping_Pieces stepping_pieces;
+    Cls_Token_Swap token_swap;
+    Cls_Close_Up_3 close_up_3;
+    Cls_Close_Up_4 close_up_4;
+    Cls_Flasks flasks;
+    Cls_Pairs_Memory pairs_memory;
+    Cls_Gear_Train gear_train;
+    Cls_Vessels vessels;
+    Cls_Close_Up_9 close_up_9;
+    Cls_Flip_Tiles flip_tiles;
+    Cls_Close_Ups_11_12 close_ups_11_12;
+    Cls_Chandelier chandelier;
+    Cls_Rings_And_Pieces rings_and_pieces;
+    Cls_Close_Up_16 close_up_16;
+    Cls_Levers levers;
+    Cls_Magnet_Maze magnet_maze;
+    Cls_Close_Ups_19_20 close_ups_19_20;
+    Cls_Token_Jumps token_jumps;
+    Cls_Pipe_Tiles pipe_tiles;
+    Cls_Tile_Pairs tile_pairs;
+    Cls_Close_Ups_24_26 close_ups_24_26;
+    Cls_Toggle_Links toggle_links;
+    Cls_Combination_Lock combination_lock;
+    Cls_Mosaic mosaic;
+    Cls_Close_Ups_30_32 close_ups_30_32;
+    Cls_Shard_Pairs shard_pairs;
+    Cls_Opening_Targets opening_targets;
+    Cls_Close_Ups_35_37_38 close_ups_35_37_38;
+    Cls_Coin_Pile coin_pile;
+    Cls_Sliding_Tiles_39 sliding_tiles_39;
+    Cls_Token_Network token_network;
+    Cls_Twelve_Piece_Swap twelve_piece_swap;
+    Cls_Close_Up_42 close_up_42;
+    Cls_Close_Up_43 close_up_43;
+    Cls_Close_Up_44 close_up_44;
+    Cls_Fireplace fireplace;
+    Cls_Patches patches;
+    Cls_Linked_Knobs linked_knobs;
+    Cls_Pieces_Decoys pieces_decoys;
+    Cls_Swing swing;
+    Cls_Turning_Blocks turning_blocks;
+    Cls_Stones stones;
+    Cls_Hundred_Tiles hundred_tiles;
+    Cls_Clothes_Order clothes_order;
+    Cls_Knob_Turns knob_turns;
+    Cls_Lever_Pairs lever_pairs;
+    Cls_Untangle_Lines untangle_lines;
+    Cls_Items_In_Order items_in_order;
+    Cls_Triangle_Tiling triangle_tiling;
+    Cls_Slot_Pieces slot_pieces;
+    Cls_Close_Up_65 close_up_65;
+    Cls_Close_Up_66 close_up_66;
+    Cls_Close_Up_67 close_up_67;
+    Cls_Board_Stones board_stones;
+    Cls_Arrow_Chain arrow_chain;
+    Cls_Edge_Rings edge_rings;
+    Cls_Sliding_Tiles_72 sliding_tiles_72;
+    Cls_Sliding_Bolts sliding_bolts;
+    Cls_Flags_To_Places flags_to_places;
+    Cls_Knight_Board knight_board;
     Cls_Lvl9_Effects lvl9_effects;
     Cls_Task_Panel task_panel;
     Cls_Reward_Flight reward_flights[REWARD_FLIGHT_COUNT];

@@ -1,0 +1,6 @@
+// Sub-scene 28: combination lock.
+#pragma once
+
+struct Cls_Combination_Lock
+{
+};

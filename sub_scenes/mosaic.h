@@ -1,0 +1,6 @@
+// Sub-scene 29: mosaic.
+#pragma once
+
+struct Cls_Mosaic
+{
+};

@@ -1,0 +1,6 @@
+// Sub-scene 27: linked toggles.
+#pragma once
+
+struct Cls_Toggle_Links
+{
+};
