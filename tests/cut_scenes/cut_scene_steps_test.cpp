@@ -329,3 +329,38 @@ TEST_F(Cut_Scene_Steps_Test, AStepIsDrawnFromTheBackToTheFront)
 }
 
 } // namespace
+
+// Around caption 8 of cut-scene 0 the top of the picture darkens and a white band flashes three times.
+TEST_F(Cut_Scene_Steps_Test, CaptionEightDrivesTheShadeAndTheFlash)
+{
+    Cut_Step_Row step = Plain_Step(100);
+    step.layers = {Still_Layer(), Still_Layer(), Still_Layer()};
+    auto scene = Make(0, Script({step}));
+    Update(*scene);
+    float& delay = scene->captions[8].delay;
+    auto flashes = [&] {
+        int count = 0;
+        for (const Drawn& d : Render(*scene))
+            if (d.kind == Drawn::QUAD && d.quad.tex == 0 && d.quad.blend == 0) ++count;
+        return count;
+    };
+    const uint32_t& shade = scene->shade_quad.v[0].col;
+
+    delay = 9;
+    flashes();
+    EXPECT_EQ(shade, 0u);
+    delay = 8;
+    for (int n = 0; n < 200; ++n) flashes();
+    EXPECT_EQ(shade, 0x8F000000u);
+    for (float d : {0.4f, 0.1f, 0.0f, -0.4f}) {
+        delay = d;
+        EXPECT_EQ(flashes(), 2) << d;
+    }
+    for (float d : {0.6f, 0.25f, -0.25f, -0.6f}) {
+        delay = d;
+        EXPECT_EQ(flashes(), 0) << d;
+    }
+    for (int n = 0; n < 70; ++n) flashes();
+    EXPECT_EQ(shade, 0u) << "clears by 2 a frame below -0.5";
+    for (const hgeVertex& v : scene->shade_quad.v) EXPECT_EQ(v.col, shade);
+}
