@@ -8,7 +8,6 @@
 
 namespace {
 
-const float SNAP_DISTANCE = 2.0f;
 const uint32_t BLACK = 0xFF000000;
 const int MASKED_SIZE_W = 1380, MASKED_SIZE_H = 530;
 
@@ -146,8 +145,6 @@ Cls_Cut_Scene::Cls_Cut_Scene(int number, const Cut_Scene_Script& script) : Cls_C
 Cls_Cut_Scene::Cls_Cut_Scene(int number, const Cut_Scene_Script* script)
     : hge(hgeCreate(HGE_VERSION)), cut_scene_number(number)
 {
-    snap_distance = SNAP_DISTANCE;
-    current_step = 0;
     Load_Pictures();
     Make_Font_Cursor_And_Buttons();
     Build_Steps(script);

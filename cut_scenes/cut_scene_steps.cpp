@@ -97,12 +97,13 @@ void Cls_Cut_Scene::Compute_Axis_Ratios(float x0, float x1, float y0, float y1, 
         ratio_y = 0;
         return;
     }
-    ratio_x = dx / dy;
-    ratio_y = dy / dx;
-    if (ratio_y > ratio_x)
+    if (dy > dx) {
+        ratio_x = dx / dy;
         ratio_y = 1;
-    else
+    } else {
         ratio_x = 1;
+        ratio_y = dy / dx;
+    }
 }
 
 void Cls_Cut_Scene::Move_Point_Towards(float x0, float x1, float y0, float y1, float ratio_x, float ratio_y,
