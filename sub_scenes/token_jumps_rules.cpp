@@ -185,6 +185,7 @@ int Mg21_Click_Undo(Cls_Token_Jumps& block, float x, float y)
 
 bool Mg21_Select_Token_At(Cls_Token_Jumps& block, float x, float y)
 {
+    if (block.Mg21_Selected) return false;
     bool selected = false;
     for (int i = 0; i < MG21_TOKEN_COUNT; i++) {
         Cls_Mg21_Token& token = block.Mg21_Tokens[i];
