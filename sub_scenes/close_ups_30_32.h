@@ -3,7 +3,6 @@
 // part slides down; 32 needs three, each changing the target's picture. 31 only cross-fades.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 #include "engine_helpers/hgeAnimation.h"
@@ -11,11 +10,11 @@
 #include "engine_helpers/hgeSprite.h"
 
 const int CU32_STAGE_COUNT = 3;
-const int TOOL_STRIKES_DONE = 4; // the strike count that ends the striking
+const int CU30_32_STRIKES_DONE = 4; // the strike count that ends the striking
 
 // The striking tool of close-ups 30 and 32. Its fields are the close-up's own: Cu30_Swing.Hits is
 // Cu30_Hits, Cu30_Swing.Swing_Angle is Cu30_Swing_Angle, and so on.
-struct Cls_Tool_Swing
+struct Cls_Cu30_32_Tool
 {
     float Swing_Angle = 0;          // radians; 0 at rest
     float Click_X = 0, Click_Y = 0; // where the current swing was clicked
@@ -34,7 +33,7 @@ struct Cls_Close_Ups_30_32
     float Cu30_Reward_X = 450, Cu30_Reward_Y = 535;
     bool Cu30_Finished = false; // the part has come down; the object can be taken
     std::unique_ptr<hgeSprite> Cu30_Tool;
-    Cls_Tool_Swing Cu30_Swing;
+    Cls_Cu30_32_Tool Cu30_Swing;
     std::unique_ptr<hgeSprite> Cu30_Part;
     std::unique_ptr<hgeSprite> Cu30_Fallen_Part;
     std::unique_ptr<hgeAnimation> Cu30_Loop;
@@ -57,7 +56,7 @@ struct Cls_Close_Ups_30_32
     float Cu32_Reward_X = 503, Cu32_Reward_Y = 364;
     bool Cu32_Finished = false;
     std::unique_ptr<hgeSprite> Cu32_Tool;
-    Cls_Tool_Swing Cu32_Swing;
+    Cls_Cu30_32_Tool Cu32_Swing;
     float Cu32_Stage_X = 522, Cu32_Stage_Y = 474;
     std::unique_ptr<hgeSprite> Cu32_Stages[CU32_STAGE_COUNT];
 };
@@ -73,7 +72,7 @@ void Cu32_Preset(Cls_Close_Ups_30_32& block);
 // swings the game's mouse is held on the click point, the tool goes out to 0.5 rad and back at
 // 10 rad/s, and the swing that ends with three hits makes them four. Returns true when the click was
 // a counted strike (the strike sound).
-bool Tool_Swing_Update(Cls_Tool_Swing& swing, bool click, float& mouse_x, float& mouse_y, float delta_time);
+bool Cu30_32_Tool_Update(Cls_Cu30_32_Tool& swing, bool click, float& mouse_x, float& mouse_y, float delta_time);
 
 // The slide of 30's loosened part at 500 px/s; true in the update it comes to rest (y 453), which
 // finishes the close-up.

@@ -13,9 +13,9 @@ const float SLIDE_SPEED = 500; // px/s
 // The part rests once its loop (61 px below it) passes this line.
 const float SLIDE_LOOP_OFFSET = 61, SLIDE_FLOOR = 514, PART_REST_Y = 453;
 
-void Preset_Swing(Cls_Tool_Swing& swing, float strike_x, float strike_y, float strike_radius, int hits)
+void Preset_Swing(Cls_Cu30_32_Tool& swing, float strike_x, float strike_y, float strike_radius, int hits)
 {
-    swing = Cls_Tool_Swing();
+    swing = Cls_Cu30_32_Tool();
     swing.Strike_Box.SetRadius(strike_x, strike_y, strike_radius);
     swing.Hits = hits;
 }
@@ -50,7 +50,7 @@ void Cu32_Preset(Cls_Close_Ups_30_32& block)
     block.Cu32_Stage_Y = 474;
 }
 
-bool Tool_Swing_Update(Cls_Tool_Swing& swing, bool click, float& mouse_x, float& mouse_y, float delta_time)
+bool Cu30_32_Tool_Update(Cls_Cu30_32_Tool& swing, bool click, float& mouse_x, float& mouse_y, float delta_time)
 {
     bool counted = false;
     if (!swing.Swinging && click) {
@@ -75,7 +75,7 @@ bool Tool_Swing_Update(Cls_Tool_Swing& swing, bool click, float& mouse_x, float&
             swing.Swinging = false;
             swing.Swing_Back = false;
             swing.Swing_Angle = 0;
-            if (swing.Hits == LAST_COUNTED_STRIKE) swing.Hits = TOOL_STRIKES_DONE;
+            if (swing.Hits == LAST_COUNTED_STRIKE) swing.Hits = CU30_32_STRIKES_DONE;
         }
     }
     return counted;
@@ -93,6 +93,6 @@ int Cu32_Stage(int hits)
 {
     if (hits <= 0) return -1;
     if (hits == 1) return 0;
-    if (hits < TOOL_STRIKES_DONE) return 1;
+    if (hits < CU30_32_STRIKES_DONE) return 1;
     return 2;
 }

@@ -8,16 +8,16 @@ const float DT = 0.01f;
 
 // Runs one swing's updates from a click at (x, y) while the real mouse wanders off, clicking on every
 // update; returns the number of updates the swing took and checks the cursor stays held.
-int Swing(Cls_Tool_Swing& swing, float x, float y, bool& counted)
+int Swing(Cls_Cu30_32_Tool& swing, float x, float y, bool& counted)
 {
     float mouse_x = x, mouse_y = y;
-    counted = Tool_Swing_Update(swing, true, mouse_x, mouse_y, DT);
+    counted = Cu30_32_Tool_Update(swing, true, mouse_x, mouse_y, DT);
     int updates = 1;
     while (swing.Swinging && updates < 100) {
         mouse_x = x + 50.0f * float(updates);
         mouse_y = y - 7.0f;
         const int hits = swing.Hits;
-        EXPECT_FALSE(Tool_Swing_Update(swing, true, mouse_x, mouse_y, DT)); // clicks in a swing are ignored
+        EXPECT_FALSE(Cu30_32_Tool_Update(swing, true, mouse_x, mouse_y, DT)); // clicks in a swing are ignored
         EXPECT_EQ(mouse_x, x);
         EXPECT_EQ(mouse_y, y);
         if (swing.Swinging) {
@@ -35,7 +35,7 @@ TEST(CloseUps30To32, AClickOutsideTheStrikeBoxOnlySwingsTheTool)
     Cu32_Preset(block);
     struct Case
     {
-        Cls_Tool_Swing* swing;
+        Cls_Cu30_32_Tool* swing;
         float x, y;
         int hits;
     };
@@ -61,11 +61,11 @@ TEST(CloseUps30To32, OneCountedStrikeLoosensThePartWhichSlidesDownInAboutHalfASe
     Cls_Close_Ups_30_32 block;
     Cu30_Preset(block);
     float mouse_x = 441, mouse_y = -113; // the strike area's top-left corner is inside
-    const bool counted = Tool_Swing_Update(block.Cu30_Swing, true, mouse_x, mouse_y, DT);
+    const bool counted = Cu30_32_Tool_Update(block.Cu30_Swing, true, mouse_x, mouse_y, DT);
     EXPECT_TRUE(counted);
     EXPECT_EQ(block.Cu30_Swing.Hits, 3);
-    while (block.Cu30_Swing.Swinging) Tool_Swing_Update(block.Cu30_Swing, false, mouse_x, mouse_y, DT);
-    EXPECT_EQ(block.Cu30_Swing.Hits, TOOL_STRIKES_DONE);
+    while (block.Cu30_Swing.Swinging) Cu30_32_Tool_Update(block.Cu30_Swing, false, mouse_x, mouse_y, DT);
+    EXPECT_EQ(block.Cu30_Swing.Hits, CU30_32_STRIKES_DONE);
 
     int updates = 1;
     while (!Cu30_Slide_Step(block.Cu30_Part_Y, DT)) updates++;
@@ -82,21 +82,21 @@ TEST(CloseUps30To32, ThreeStrikesChangeTheTargetTwiceAndEndWithTheThirdSwing)
 {
     Cls_Close_Ups_30_32 block;
     Cu32_Preset(block);
-    Cls_Tool_Swing& swing = block.Cu32_Swing;
+    Cls_Cu30_32_Tool& swing = block.Cu32_Swing;
     EXPECT_EQ(Cu32_Stage(swing.Hits), -1);
     const int stage_after_click[] = {0, 1, 1};
     for (int strike = 0; strike < 3; strike++) {
         float mouse_x = 530, mouse_y = 420;
-        EXPECT_TRUE(Tool_Swing_Update(swing, true, mouse_x, mouse_y, DT));
+        EXPECT_TRUE(Cu30_32_Tool_Update(swing, true, mouse_x, mouse_y, DT));
         EXPECT_EQ(Cu32_Stage(swing.Hits), stage_after_click[strike]) << "strike " << strike + 1;
         while (swing.Swinging) {
-            Tool_Swing_Update(swing, false, mouse_x, mouse_y, DT);
+            Cu30_32_Tool_Update(swing, false, mouse_x, mouse_y, DT);
             if (swing.Swinging) {
                 EXPECT_EQ(swing.Hits, strike + 1);
             }
         }
     }
-    EXPECT_EQ(swing.Hits, TOOL_STRIKES_DONE);
+    EXPECT_EQ(swing.Hits, CU30_32_STRIKES_DONE);
     EXPECT_EQ(Cu32_Stage(swing.Hits), 2);
 }
 
