@@ -202,8 +202,9 @@ public:
     void Init_Diary();
     // Star effects (panels/star_effects.h); each works on the first count records of the user's array.
     // Hint stars start within radius of the centre (a square), or without a radius between centre - left
-    // and centre + right, centre - upper and centre + lower. A set run flag lets the active stars that
-    // wait start; a star ending its cycle moves to a random point of the bounds.
+    // and centre + right, centre - upper and centre + lower. While the run flag is set, stars that wait
+    // count down their start delay and start; a started star plays its cycle while it is active and
+    // then waits at a random point of the bounds.
     void Init_Hint_Stars(Cls_Hint_Star* stars, int count, float radius, float centre_x, float left, float right,
                          float centre_y, float upper, float lower);
     void Update_Hint_Stars(Cls_Hint_Star* stars, bool run, int count, float x_min, float x_max, float y_min,
