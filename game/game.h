@@ -30,6 +30,7 @@
 #include "panels/motion.h"
 #include "panels/options_panel.h"
 #include "panels/quest_collections.h"
+#include "panels/star_effects.h"
 #include "panels/task_messages.h"
 #include "panels/tutorial_pointers.h"
 #include "shell/glyph_font.h"
@@ -199,6 +200,34 @@ public:
     void Init_Options_Panel();
     void Init_Tutorial_Pointers();
     void Init_Diary();
+    // Star effects (panels/star_effects.h); each works on the first count records of the user's array.
+    // Hint stars start within radius of the centre (a square), or without a radius between centre - left
+    // and centre + right, centre - upper and centre + lower. While the run flag is set, stars that wait
+    // count down their start delay and start; a started star plays its cycle while it is active and
+    // then waits at a random point of the bounds.
+    void Init_Hint_Stars(Cls_Hint_Star* stars, int count, float radius, float centre_x, float left, float right,
+                         float centre_y, float upper, float lower);
+    void Update_Hint_Stars(Cls_Hint_Star* stars, bool run, int count, float x_min, float x_max, float y_min,
+                           float y_max);
+    void Render_Hint_Stars(Cls_Hint_Star* stars, int count);
+    // Twinkle stars stay hidden between 0.02 s and speed seconds at first.
+    void Init_Twinkle_Stars(Cls_Twinkle_Star* stars, int count, float speed);
+    void Update_Twinkle_Stars(Cls_Twinkle_Star* stars, int count, float x, float y);
+    void Render_Twinkle_Stars(Cls_Twinkle_Star* stars, int count);
+    // Burst stars fly at speed (a factor of 300 px/s) within 0.15 of it, drawn with star cell frame.
+    void Init_Burst_Stars(Cls_Burst_Star* stars, int count, float speed, int frame);
+    void Update_Burst_Stars(Cls_Burst_Star* stars, int count, float x, float y);
+    void Render_Burst_Stars(Cls_Burst_Star* stars, int count);
+    // Puts the item (a use of a location object) into the next slot of the inventory bar: it is
+    // obtained, placed on the slot and sparkles there. False, changing nothing, when the bar is full or
+    // the indexes name no item.
+    bool Append_To_Inventory_Bar(int location, int object, int use);
+    // Stores the hint target: ends a hint run and aims the wisps at (x, y).
+    void Set_Hint_Target(float x, float y);
+    // Aims the wisps at (x, y) without ending a run.
+    void Aim_Hint_Wisps(float x, float y);
+    // Gives back a hint spent on an exit: the button is usable at once, and a new target is chosen.
+    void Give_Back_Hint();
 
     // Hidden-object scenes: builds scene 0 to 11 into the current hidden-object slot.
     void Init_Hog_Scene(int scene);
@@ -239,8 +268,9 @@ public:
     void Render_Options_Panel(int layer);
     void Update_Hint_Button();
     void Render_Hint_Button();
-    // Empties the gauge (when asked) and sends the sparkles back round the button.
-    void Reset_Hint_Button(bool empty_gauge);
+    // Ends a hint run and sends the wisps back round the button, aimed at the rest point; with full it
+    // also stops a drain, so the gauge shows its refill at once.
+    void Reset_Hint_Button(bool full);
     void Update_Hint_Sparkles();
     void Render_Hint_Sparkles();
     // Aims the hint at what is to be done next in the current location.
@@ -479,6 +509,27 @@ private:
     void Leave_Location(int target);
     void Update_Exit_Sparkles();
     void Burst_Exit_Sparkles(Cls_Exit_Sparkle (&sparkles)[EXIT_SPARKLE_COUNT], const hgeRect& zone);
+    // Inventory bar.
+    void Remove_Used_Bar_Item();
+    void Slide_Bar_Items();
+    bool Tooltip_Hovered(const Cls_Inventory_Tooltip& tooltip) const;
+    void Render_Inventory_Tooltip(const char16_t* text);
+    // Hint button.
+    void Drain_Hint_Gauge();
+    void Fly_Hint_Wisps();
+    void Fly_Hint_Wisp(int i);
+    void Pulse_Hint_Wisps();
+    void End_Hint_Run();
+    void Render_Hint_Tooltip();
+    void Render_Hint_Wisps();
+    // Hint target choice.
+    void Choose_Click_Task_Hint(const Cls_Location& location);
+    void Choose_Exploration_Hint(const Cls_Location& location);
+    bool Choose_Item_Lying_Here();
+    void Choose_Item_Of(const Cls_Location& location, const Cls_Location_Object& object);
+    void Choose_Exit_Hint();
+    // Hint sparkles.
+    bool Hint_Target_Available(const Cls_Hint_Target& target) const;
 
     void Load_Common_Textures();
     void Load_Chapter_Music_And_Textures(int music_volume);

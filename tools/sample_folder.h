@@ -73,3 +73,7 @@ void Write_Sample_Chapter_1(Sample_Folder& folder);
 std::string Chapter_1_Texts();
 // textures/rolik_1.ogv to textures/rolik_4.ogv.
 void Write_Sample_Videos(Sample_Folder& folder);
+// textures/inv_par.psi, the inventory bar's sparkle.
+void Write_Sample_Inventory(Sample_Folder& folder);
+// The section of "data/ALL_TEXT.txt" with chapter 1's inventory tooltips.
+std::string Chapter_1_Tooltip_Texts();

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "panels/motion.h"
+#include "tests/panels/panels_test.h"
 
 namespace {
 
@@ -193,6 +194,30 @@ TEST(Motion, ArriveOrSnapEndsAFlightWithinItsWindowOrPastItsTarget)
     float x = -5, y = 10;
     EXPECT_TRUE(Arrive_Or_Snap(100, 10, 0, 10, 2.0f, x, y));
     EXPECT_EQ(x, 0.0f);
+}
+
+// The game's own motion methods read the frame from the running game: its delta time, the engine's
+// frame rate (0 read as 100) and the open sub-scene.
+TEST_F(Panels_Test, TheGamesStepSlowsNearItsTargetOnlyInAnOpenFrameOfASlowSubScene)
+{
+    auto game = Make_Chapter(0, {"<sc>2<end>"});
+    struct Case
+    {
+        bool frame_open;
+        int sub_scene;
+        int fps_zero_frames;
+        float expected_x;
+    } cases[] = {
+        {true, 1, 0, 0.5f}, {true, 3, 0, 3.0f}, {true, 68, 0, 3.0f}, {false, 0, 0, 3.0f}, {true, 1, 1, 0.5f},
+    };
+    for (const Case& c : cases) {
+        game->sub_scene_frame.open = c.frame_open;
+        game->sub_scene = c.sub_scene;
+        engine->Set_Fps_Zero_Frames(c.fps_zero_frames);
+        float x = 0, y = 0;
+        game->Move_Point_Towards(0, 40, 0, 200, 1.0f, 0.0f, 1.0f, x, y);
+        EXPECT_NEAR(x, c.expected_x, 1e-4) << "sub-scene " << c.sub_scene << ", frame open " << c.frame_open;
+    }
 }
 
 } // namespace
