@@ -317,6 +317,7 @@ Cls_Game::Cls_Game(int slot, int music_volume, const std::string (&paths)[GAME_P
 
     Load_Chapter_Texts();
     Load_Profile();
+    Place_Scripted_Flight();
     Init_Tutorial_Pointers();
     options_panel.music_volume = music_volume;
     // Chapter 2 starts with the first collection's fifth piece in hand unless it is in place.
