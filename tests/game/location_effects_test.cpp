@@ -202,8 +202,11 @@ TEST_F(Location_Effects_Test, SwaysSlowDownPastTheirTurningAngleAndBobsDriftBetw
         Render(*game);
         ASSERT_GE(swaying.sway_angle, 0) << "it first turns towards positive angles";
         if (passed < 0 && swaying.sway_angle > 0.0462f) passed = frame;
-        if (passed >= 0) EXPECT_LE(swaying.sway_ease, 1.0f);
-        if (!swaying.sway_increasing) turned = frame;
+        if (!swaying.sway_increasing) {
+            turned = frame;
+        } else {
+            EXPECT_EQ(swaying.sway_ease < 1.0f, passed >= 0) << "full speed up to the turning angle only";
+        }
     }
     ASSERT_GE(passed, 0);
     EXPECT_NEAR(turned - passed, 234, 2);
@@ -424,7 +427,9 @@ TEST_F(Location_Effects_Test, TimedSystemsFireAfterTheirFirstTimerOnlyWhileTheir
         const std::vector<Drawn>& drawn = Render(*game);
         int torch = 0;
         for (const Drawn& d : drawn) torch += d.quad.tex == particles && d.quad.v[0].tx < 0.5f && d.quad.v[2].ty < 0.5f;
-        if (frame > 5) EXPECT_GT(torch, 0) << frame;
+        if (frame > 5) {
+            EXPECT_GT(torch, 0) << frame;
+        }
     }
 }
 
