@@ -513,3 +513,17 @@ void Cls_Game::Open_Diary_Pages()
     if (second_open) diary.pages[first_page + 1].unlocked = true;
     diary.spread = first_open ? chapter_index : chapter_index - 1;
 }
+
+std::vector<std::string> Chapter_Texture_Files(int chapter)
+{
+    std::vector<std::string> files;
+    if (chapter < 0 || chapter >= CHAPTER_COUNT) return files;
+    for (const Chapter_Texture& texture : chapter_textures)
+        if (texture.files[chapter]) files.push_back(std::string("textures/") + texture.files[chapter]);
+    return files;
+}
+
+std::string Chapter_Music_File(int chapter)
+{
+    return chapter >= 0 && chapter < CHAPTER_COUNT ? chapter_music[chapter] : "";
+}
