@@ -332,6 +332,69 @@ TEST_F(Location_Effects_Test, TheHallsScriptedWalkAndFourFlashesEndTheSceneAfter
     EXPECT_EQ(back.animation->GetColor(), 0u);
 }
 
+// The generic animation passes draw each animation once, by its layer flags, and never a custom one;
+// a pulsing animation climbs by 2 to opaque, falls by 2 and jumps back to half below 0x38.
+TEST_F(Location_Effects_Test, AnimationPassesDrawEachLayerOnceAndPulseTheirAlpha)
+{
+    Write_Png(root.Path("textures/particles_hge.png"), 64, 64, 0xFFFFFFFF);
+    auto game = Make_Chapter(0);
+    game->location_index = 2; // no animations of its own
+    Cls_Animation_Group& group = game->locations[2].animations;
+    group.count = 5;
+    const HTEXTURE texture = game->textures[TEXTURE_PARTICLES];
+    for (int k = 0; k < 5; ++k) {
+        Cls_Location_Animation& slot = group.slots[k];
+        slot.animation = std::make_unique<hgeAnimation>(texture, 1, 1.0f, 0.0f, 0.0f, 8.0f, 8.0f);
+        slot.x = 100.0f * float(k + 1);
+        slot.animation->SetColor(OPAQUE);
+    }
+    group.slots[0].early_layer = true;
+    group.slots[1].early_layer = group.slots[1].after_objects = true;
+    group.slots[2].late_layer = true;
+    group.slots[3].custom_drawn = true;
+    group.slots[4].pulse = true;
+    group.slots[4].animation->SetColor(0x39000000);
+    const std::vector<Drawn>& drawn = Render(*game);
+    std::vector<float> drawn_x;
+    for (const Drawn& d : drawn)
+        if (d.quad.tex == texture && d.quad.v[0].tx == 0) drawn_x.push_back(d.quad.v[0].x);
+    EXPECT_EQ(drawn_x, std::vector<float>({100, 200, 300, 500})) << "early, after the objects, late, middle";
+    EXPECT_EQ(group.slots[4].animation->GetColor(), 0x80000000u) << "below 0x38: back to half";
+    std::vector<uint32_t> alphas;
+    for (int frame = 0; frame < 130; ++frame) {
+        Render(*game);
+        alphas.push_back(group.slots[4].animation->GetColor() >> 24);
+    }
+    EXPECT_EQ(alphas[0], 0x82u);
+    EXPECT_EQ(*std::max_element(alphas.begin(), alphas.end()), 0xFFu);
+    EXPECT_EQ(alphas.back(), 0xFFu - 2 * (129 - 61)) << "down again after 0xFF";
+}
+
+// The fired-once systems of chapter index 0 burn only once their hotspot is completed: in location 1
+// at the frame's pace, in location 2 at half of it.
+TEST_F(Location_Effects_Test, TheFirstChaptersSystemsBurnOnlyOnceTheirHotspotIsDone)
+{
+    Write_Png(root.Path("textures/particles_hge.png"), 96, 96, 0xFFFFFFFF);
+    Write_Preset("textures/particle3.psi");
+    Write_Preset("textures/1_3_par.psi");
+    root.Write_File("data/data_lev2.txt", "<sc>2<kob>4<end>");
+    root.Write_File("data/data_lev3.txt", "<sc>2<kob>5<end>");
+    auto game = Make_Chapter(0);
+    const HTEXTURE particles = game->textures[TEXTURE_PARTICLES];
+    for (int l : {1, 2}) {
+        SCOPED_TRACE("location " + std::to_string(l));
+        game->location_index = l;
+        Cls_Particle_Group& group = game->locations[l].particles;
+        for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(Count_Quads(Render(*game), particles), 0);
+        EXPECT_EQ(group.slots[0].system->GetAge(), 0) << "not advanced either";
+        ASSERT_GT(game->locations[l].hotspot_count, l + 2);
+        game->locations[l].hotspots[l + 2].opened = true;
+        for (int frame = 0; frame < 10; ++frame) Render(*game);
+        EXPECT_GT(Count_Quads(Render(*game), particles), 0);
+        EXPECT_NEAR(group.slots[0].system->GetAge(), l == 1 ? 0.11f : 0.055f, 1e-4f);
+    }
+}
+
 class Scripted_Flight_Test : public Location_Effects_Test
 {
 protected:
