@@ -132,6 +132,9 @@ public:
     void Init_Overlays_Chapter_6();
     void Init_Overlays_Chapter_7();
     void Init_Overlays_Chapter_8();
+    // Puts the scripted flight of chapter index 2, location 0 at its start, or off the screen in the
+    // chapter's second part; the chapter loader places it again once the profile is restored.
+    void Place_Scripted_Flight();
     void Init_Dialogue_Boxes();
     void Load_Dialogue_Texts();
     void Init_Stage_Click_Zone();
@@ -257,6 +260,10 @@ public:
     void Render_Lvl9_Effects(int layer);
     void Update_Scene_Flyers();
     void Update_Scene_Glints();
+    // The scripted scenes of chapter index 0, location 0 (a walk and four flashes) and chapter index 2,
+    // location 0 (a flight), each while the scripted-animation flag is set and its location is current.
+    void Update_Scripted_Walk();
+    void Update_Scripted_Flight();
     void Update_Collectible_Pieces();
     void Render_Collectible_Pieces();
     void Render_Chapter_Portal();
@@ -531,6 +538,8 @@ private:
     // Hint sparkles.
     bool Hint_Target_Available(const Cls_Hint_Target& target) const;
 
+    // The overlays of the locations of chapter indexes 4 to 7, built the same way in each.
+    void Init_Late_Chapter_Overlays();
     void Load_Common_Textures();
     void Load_Chapter_Music_And_Textures(int music_volume);
     void Create_Cursors();

@@ -4,8 +4,8 @@
 #   desktop_smoke.sh menu <program> <make_sample_data>
 #       clicks through the logos, checks a screenshot of the menu, leaves through the exit dialog
 #   desktop_smoke.sh chapter <program> <make_sample_data>
-#       names a new player, plays, skips the intro, checks a screenshot of the first location,
-#       then closes the program, which saves the game
+#       names a new player, plays, skips the intro, checks a screenshot of the first location and
+#       that its overlays move, then closes the program, which saves the game
 set -euo pipefail
 scenario=$1
 program=$2
@@ -90,6 +90,21 @@ case "$scenario" in
       echo "the menu is still showing"
       exit 1
     fi
+    # The hall's hanging things sway and its lamps blink: within a minute a picture of that part of the
+    # screen differs from the first.
+    part() {
+      import -window root "$work/part.png"
+      /usr/bin/convert "$work/part.png" -crop 420x320+100+0 +repage "rgb:$work/$1.rgb"
+    }
+    part first
+    moved=""
+    deadline=$((SECONDS + 60))
+    while [ -z "$moved" ] && [ "$SECONDS" -lt "$deadline" ]; do
+      sleep 0.5
+      part later
+      cmp -s "$work/first.rgb" "$work/later.rgb" || moved=yes
+    done
+    [ -n "$moved" ] || { echo "nothing moves in the first location"; exit 1; }
     kill -TERM "$pid" # a close of the window: the game is saved
     expect_end
     profile="$work/appdata/Ashfern/Sample data/profile_02.txt"

@@ -45,6 +45,15 @@ protected:
     }
 };
 
+// The draws of an exit choice in a location with a back strip: aiming the wisps at the exit first
+// draws a speed for each of the 20 wisps, then the strip's chance is drawn.
+std::vector<float> Back_Strip_Draw(float chance)
+{
+    std::vector<float> draws(20, 2.0f);
+    draws.push_back(chance);
+    return draws;
+}
+
 void Click_Task(Cls_Location& location, const std::vector<hgeRect>& rects, const std::vector<bool>& collected)
 {
     location.stage_types[0] = STAGE_CLICK_TASK;
@@ -216,30 +225,18 @@ TEST_F(Hint_Target_Test, TheRulesChooseThePlaceToActNextInTheirOrder)
          720,
          290,
          true},
-        {"outside the first location, half of the exit hints go to the back strip",
-         0,
-         chapter_1,
-         1,
+        {"outside the first location, half of the exit hints go to the back strip", 0, chapter_1, 1,
          [](Cls_Game& game) {
              game.locations[1].objects[0].done = true;
              game.locations[1].exits.zone_1.Set(0, 220, 120, 480);
          },
-         {0.5f},
-         426,
-         723,
-         true},
-        {"and the other half to the exit",
-         0,
-         chapter_1,
-         1,
+         Back_Strip_Draw(0.5f), 426, 723, true},
+        {"and the other half to the exit", 0, chapter_1, 1,
          [](Cls_Game& game) {
              game.locations[1].objects[0].done = true;
              game.locations[1].exits.zone_1.Set(0, 220, 120, 480);
          },
-         {0.6f},
-         60,
-         350,
-         true},
+         Back_Strip_Draw(0.6f), 60, 350, true},
     };
     for (const Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);
