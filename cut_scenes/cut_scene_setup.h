@@ -165,8 +165,8 @@ struct Cut_Scene_Script
 // The script of a cut-scene number, or null for a number without one.
 const Cut_Scene_Script* Find_Cut_Scene_Script(int number);
 
-// The scripts of the thirteen cut-scenes: what Build_Steps and its builders Build_Steps_7 to
-// Build_Steps_14 put into the steps of each number.
+// The scripts of the thirteen cut-scenes, one table per number, from which Build_Steps builds
+// the steps.
 const Cut_Scene_Script& Cut_Scene_0_Script();
 const Cut_Scene_Script& Cut_Scene_1_Script();
 const Cut_Scene_Script& Cut_Scene_2_Script();
