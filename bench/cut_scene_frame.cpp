@@ -1,8 +1,12 @@
 // One frame of a full cut-scene step on the headless engine: 5 layers, 10 figures, 5 planes with
 // their overlays, swings, animations and glares, 10 emitters in full flow, and three six-line
-// captions on the screen. The CPU time of an update and of a render.
+// captions on the screen. The CPU time of an update and of a render. Then whole frames (an update
+// and a render) of two busy steps of the real scripts on the sample data set: the second step of
+// cut-scene 0 (three layers, ten figures, planes with overlays, the boy and the clouds) and the
+// third of cut-scene 2 while its emitters fire.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -14,6 +18,7 @@
 #include "tests/fixtures/images.h"
 #include "tests/fixtures/particle_presets.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tools/sample_data.h"
 
 namespace {
 
@@ -139,6 +144,70 @@ void BM_Cut_Scene_Render(benchmark::State& state)
     state.counters["quads"] = double(Headless()->Presented().back().drawn.size());
 }
 BENCHMARK(BM_Cut_Scene_Render);
+
+// The sample data set, made once for the run.
+const std::string& Sample_Folder()
+{
+    static Temp_Folder folder;
+    static const bool made = Make_Sample_Data(folder.Path());
+    static const std::string path = made ? folder.Path() : std::string();
+    return path;
+}
+
+// A cut-scene of the sample set played up to a moment of one of its steps.
+class Sample_Cut_Scene
+{
+public:
+    Sample_Cut_Scene(int number, int step, float seconds_into_step) : hge(hgeCreate(HGE_VERSION))
+    {
+        Set_Asset_Root(Sample_Folder());
+        Headless()->Set_Presented_Cap(1);
+        scene = std::make_unique<Cls_Cut_Scene>(number);
+        while (scene->current_step < step) scene->Update();
+        for (int frame = 0; frame < int(seconds_into_step * 100); ++frame) scene->Update();
+    }
+    ~Sample_Cut_Scene()
+    {
+        scene.reset();
+        hge->Release();
+    }
+
+    HGE* hge;
+    std::unique_ptr<Cls_Cut_Scene> scene;
+};
+
+// From 27.5 s into the step, while the last plane shows the boy and the clouds, for 10 s.
+void BM_Cut_Scene_0_Step_1_Frame(benchmark::State& state)
+{
+    if (Sample_Folder().empty()) return state.SkipWithError("the sample data set cannot be made");
+    Sample_Cut_Scene playing(0, 1, 27.5f);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(playing.scene->Update());
+        playing.scene->Render();
+    }
+    if (playing.scene->current_step != 1) state.SkipWithError("the step ended during the run");
+    state.counters["quads"] = double(Headless()->Presented().back().drawn.size());
+}
+BENCHMARK(BM_Cut_Scene_0_Step_1_Frame)->Iterations(1000);
+
+// From 5 s into the step, while its five emitters fire one after the other, for 1.5 s.
+void BM_Cut_Scene_2_Step_2_Frame(benchmark::State& state)
+{
+    if (Sample_Folder().empty()) return state.SkipWithError("the sample data set cannot be made");
+    Sample_Cut_Scene playing(2, 2, 4.99f);
+    int most_particles = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(playing.scene->Update());
+        playing.scene->Render();
+        int particles = 0;
+        for (const Cut_Emitter& emitter : playing.scene->steps[2].emitters)
+            if (emitter.particle_system) particles += emitter.particle_system->GetParticlesAlive();
+        most_particles = std::max(most_particles, particles);
+    }
+    if (most_particles == 0) state.SkipWithError("no emitter fired");
+    state.counters["most particles"] = double(most_particles);
+}
+BENCHMARK(BM_Cut_Scene_2_Step_2_Frame)->Iterations(150);
 
 } // namespace
 

@@ -134,6 +134,15 @@ const Cut_Scene_Pictures* Pictures_Of(int number)
 
 } // namespace
 
+const char* Cut_Scene_Picture_File(int number, int slot)
+{
+    const Cut_Scene_Pictures* own = Pictures_Of(number);
+    if (!own) return nullptr;
+    for (const Slot_File& entry : own->slots)
+        if (entry.slot == slot) return entry.file;
+    return nullptr;
+}
+
 Cls_Cut_Scene::Cls_Cut_Scene(int number) : Cls_Cut_Scene(number, Find_Cut_Scene_Script(number))
 {
 }

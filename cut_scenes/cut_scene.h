@@ -42,6 +42,10 @@ enum E_Cut_Button_Sprite
     CUT_BUTTON_SKIP_FORWARD_HOVER,
 };
 
+// The picture file that a cut-scene number loads into a texture slot, or null when it loads none
+// there; the cursor and particle pictures that every number loads are not counted.
+const char* Cut_Scene_Picture_File(int number, int slot);
+
 class Cls_Cut_Scene
 {
 public:

@@ -77,6 +77,19 @@ std::unique_ptr<hgeAnimation> Make_Animation_On(HTEXTURE texture, const Cut_Anim
 const Cut_Scene_Script* Find_Cut_Scene_Script(int number)
 {
     switch (number) {
+    case 0: return &Cut_Scene_0_Script();
+    case 1: return &Cut_Scene_1_Script();
+    case 2: return &Cut_Scene_2_Script();
+    case 4: return &Cut_Scene_4_Script();
+    case 5: return &Cut_Scene_5_Script();
+    case 6: return &Cut_Scene_6_Script();
+    case 7: return &Cut_Scene_7_Script();
+    case 8: return &Cut_Scene_8_Script();
+    case 9: return &Cut_Scene_9_Script();
+    case 10: return &Cut_Scene_10_Script();
+    case 11: return &Cut_Scene_11_Script();
+    case 12: return &Cut_Scene_12_Script();
+    case 14: return &Cut_Scene_14_Script();
     default: return nullptr;
     }
 }

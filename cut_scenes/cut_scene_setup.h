@@ -148,10 +148,10 @@ struct Cut_Step_Row
     float duration;
     bool fade_in = true, fade_out = true;
     float slide_time = 38.5f;
-    std::vector<Cut_Layer_Row> layers;
-    std::vector<Cut_Figure_Row> figures;
-    std::vector<Cut_Plane_Row> planes;
-    std::vector<Cut_Emitter_Row> emitters;
+    std::vector<Cut_Layer_Row> layers = {};
+    std::vector<Cut_Figure_Row> figures = {};
+    std::vector<Cut_Plane_Row> planes = {};
+    std::vector<Cut_Emitter_Row> emitters = {};
     Cut_Boy_Row boy_and_clouds = {};
     float speed_factor = 1;
 };
@@ -164,3 +164,19 @@ struct Cut_Scene_Script
 
 // The script of a cut-scene number, or null for a number without one.
 const Cut_Scene_Script* Find_Cut_Scene_Script(int number);
+
+// The scripts of the thirteen cut-scenes, one table per number, from which Build_Steps builds
+// the steps.
+const Cut_Scene_Script& Cut_Scene_0_Script();
+const Cut_Scene_Script& Cut_Scene_1_Script();
+const Cut_Scene_Script& Cut_Scene_2_Script();
+const Cut_Scene_Script& Cut_Scene_4_Script();
+const Cut_Scene_Script& Cut_Scene_5_Script();
+const Cut_Scene_Script& Cut_Scene_6_Script();
+const Cut_Scene_Script& Cut_Scene_7_Script();
+const Cut_Scene_Script& Cut_Scene_8_Script();
+const Cut_Scene_Script& Cut_Scene_9_Script();
+const Cut_Scene_Script& Cut_Scene_10_Script();
+const Cut_Scene_Script& Cut_Scene_11_Script();
+const Cut_Scene_Script& Cut_Scene_12_Script();
+const Cut_Scene_Script& Cut_Scene_14_Script();

@@ -1,13 +1,13 @@
 // The chapter loader: the game object's constructor loads the chapter stored in the profile,
 // redrawing the loading screen between its steps.
 #include "engine_helpers/sprite_maker.h"
+#include "game/chapter_files.h"
 #include "game/game.h"
 
 #include <string>
 
 namespace {
 
-const int CHAPTER_COUNT = 8;
 const uint32_t BLACK = 0xFF000000;
 const int GAME_BLEND = BLEND_COLORADD | BLEND_ALPHABLEND;
 const float VIDEO_WIDTH = 1024, VIDEO_HEIGHT = 768;
@@ -16,11 +16,6 @@ const char* const video_sound_files[VIDEO_SOUND_STREAM_COUNT] = {"sound/rolik1.o
                                                                  "sound/rolik3.ogg"};
 
 const int location_counts[CHAPTER_COUNT] = {4, 4, 5, 5, 5, 5, 4, 4};
-
-const char* const chapter_music[CHAPTER_COUNT] = {
-    "sound/track03_trevoga.ogg", "sound/track04_gnet.ogg",    "sound/track01_neutral.ogg", "sound/track02_kind.ogg",
-    "sound/track04_gnet.ogg",    "sound/track03_trevoga.ogg", "sound/track01_neutral.ogg", "sound/track00_menu.ogg",
-};
 
 // The common textures of step 19, in their loading order.
 struct Common_Texture
@@ -39,157 +34,6 @@ const Common_Texture common_textures[] = {
     {TEXTURE_INTERFACE_2, "textures/interf2.png"},
     {TEXTURE_OBJ_AROUND, "textures/obj_around.png"},
     {TEXTURE_PENALTY, "textures/shtraf.png"},
-};
-
-// A texture-table entry and its file in the folder "textures/" for each chapter; null leaves the
-// entry unset in that chapter.
-struct Chapter_Texture
-{
-    int entry;
-    const char* files[CHAPTER_COUNT];
-};
-
-const Chapter_Texture chapter_textures[] = {
-    {0,
-     {"1_mg_help.png", "2_mg_help.png", "3_mg_help.png", "4_mg_help.png", "5_mg_help.png", "6_mg_help.png",
-      "7_mg_help.png", "8_mg_help.png"}},
-    {1,
-     {"1_1_rnd.jpg", "2_1_rnd.png", "3_1_rnd.png", "4_1_rnd.png", "5_1_rnd.png", "6_1_rnd.jpg", "7_1_rnd.png",
-      "8_1_rnd.png"}},
-    {3, {nullptr, "2_1_sky.jpg", "3_1_sky.jpg", "4_1_sky.jpg", "5_1_sky.jpg", nullptr, nullptr, nullptr}},
-    {4,
-     {"1_2_rnd.jpg", "2_2_rnd.png", "3_2_rnd.jpg", "4_2_rnd.png", "5_2_rnd.png", "6_2_rnd.jpg", "7_2_rnd.png",
-      "8_2_rnd.png"}},
-    {7,
-     {"1_3_rnd.jpg", "2_3_rnd.jpg", "3_3_rnd.jpg", "4_3_rnd.jpg", "5_3_rnd.png", "6_3_rnd.jpg", "7_3_rnd.png",
-      "8_3_rnd.png"}},
-    {9,
-     {"1_4_rnd.jpg", "2_4_rnd.jpg", "3_4_rnd.jpg", "4_4_rnd.png", "5_4_rnd.jpg", "6_4_rnd.jpg", "7_4_rnd.png",
-      "8_4_rnd.png"}},
-    {10, {nullptr, nullptr, "3_5_rnd.jpg", "4_5_rnd.jpg", "5_5_rnd.jpg", "6_5_rnd.jpg", nullptr, nullptr}},
-    {19, {nullptr, "clouds.png", "clouds.png", "clouds_4.png", "clouds_5.png", nullptr, "clouds_4.png", nullptr}},
-    {21, {nullptr, "2_1_tuman.png", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {25,
-     {"1_1_mg1_sub1.png", "2_1_mg_img.png", "3_2_mg_1_img.png", "4_4_mg_1_img.png", "5_5_mg_2_img.png",
-      "6_1_mg_1_img.png", "7_2_mg_1_img.png", "8_1_closeup_img.png"}},
-    {26,
-     {"1_1_mg1_fon1.jpg", "2_1_mg_fon.jpg", "3_2_mg_1_fon.jpg", "4_4_mg_1_fon.jpg", "5_5_mg_2_fon.jpg",
-      "6_1_mg_1_fon.jpg", "7_2_mg_1_fon.jpg", "8_1_closeup_fon.jpg"}},
-    {27, {"1_1_mg1_fon2.jpg", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {28,
-     {"1_2_mg_fon.jpg", "2_3_mg_1_fon.jpg", "3_3_mg_1_fon.jpg", "4_3_mg_1_fon.jpg", "5_2_mg_1_fon.jpg",
-      "6_4_mg_1_fon.jpg", "7_3_mg_1_fon.jpg", "8_4_mg_1_fon.jpg"}},
-    {29,
-     {"1_2_mg_sub.png", "2_3_mg_1_img.png", "3_3_mg_1_img.png", "4_3_mg_1_img.png", "5_2_mg_1_img.png",
-      "6_4_mg_1_img.png", "7_3_mg_1_img.png", "8_4_mg_1_img.png"}},
-    {31,
-     {"1_3_closeup_fon.jpg", "2_3_mg_2_fon.jpg", "3_1_closeup_1_fon.jpg", "4_5_mg_1_fon.jpg", "5_5_mg_1_fon.jpg",
-      "6_5_closeup_1_fon.jpg", "7_4_mg_1_fon.jpg", "8_3_mg_2_fon.jpg"}},
-    {32,
-     {"1_3_closeup_img.png", "2_3_mg_2_img.png", "3_1_closeup_1_img.png", "4_5_mg_1_img.png", "5_5_mg_1_img.png",
-      "6_5_closeup_1_img.png", "7_4_mg_1_img.png", "8_3_mg_2_img.png"}},
-    {36,
-     {"1_4_closeup_fon.jpg", "2_4_closeup_fon.jpg", "3_4_mg_1_fon.jpg", "4_1_closeup_1_fon.jpg",
-      "5_2_closeup_1_fon.jpg", "6_1_mg_2_fon.jpg", "7_1_closeup_1_fon.png", "8_3_mg_1_fon.jpg"}},
-    {37,
-     {"1_4_closeup_img.png", "2_4_closeup_img.png", "3_4_mg_1_img.png", "4_1_closeup_1_img.png",
-      "5_2_closeup_1_img.png", "6_1_mg_2_img.png", "7_1_closeup_1_img.png", "8_3_mg_1_img.png"}},
-    {39,
-     {"1_4_mg_1_img.png", "2_2_closeup_img.png", "3_2_closeup_1_img.png", "4_2_mg_1_img.png", "5_1_mg_1_img.png",
-      "6_2_mg_1_img.png", "7_2_mg_2_img.png", nullptr}},
-    {43,
-     {"1_1_mg2_fon.jpg", "2_4_mg_1_fon.jpg", "3_3_mg_2_fon.jpg", "4_1_closeup_2_fon.jpg", "5_3_closeup_1_fon.jpg",
-      "6_2_closeup_1_fon.jpg", "7_4_closeup_1_fon.jpg", "8_2_closeup_fon.jpg"}},
-    {44,
-     {"1_2_mg2_fon.jpg", "2_1_closeup_fon.jpg", "3_1_closeup_2_fon.jpg", "4_4_closeup_1_fon.jpg",
-      "5_4_closeup_1_fon.jpg", "6_4_closeup_1_fon.jpg", "7_1_closeup_2_fon.jpg", "8_4_closeup_fon.jpg"}},
-    {49,
-     {"1_2_mg2_img.png", "2_1_closeup_img.png", "3_1_closeup_2_img.png", "4_4_closeup_1_img.png",
-      "5_4_closeup_1_img.png", "6_4_closeup_1_img.png", "7_1_closeup_2_img.png", "8_4_closeup_img.png"}},
-    {51,
-     {"1_1_mg2_img.png", "2_4_mg_1_img.png", "3_3_mg_2_img.png", "4_1_closeup_2_img.png", "5_3_closeup_1_img.png",
-      "6_2_closeup_1_img.png", "7_4_closeup_1_img.png", "8_2_closeup_img.png"}},
-    {52,
-     {"1_4_mg_1_fon.jpg", "2_2_closeup_fon.jpg", "3_2_closeup_1_fon.jpg", "4_2_mg_1_fon.jpg", "5_1_mg_1_fon.jpg",
-      "6_2_mg_1_fon.jpg", "7_2_mg_2_fon.jpg", nullptr}},
-    {53,
-     {"1_3_mg_1_fon.jpg", "2_2_mg_1_fon.jpg", "3_4_mg_2_fon.jpg", "4_3_mg_2_fon.jpg", "5_1_mg_2_fon.jpg", nullptr,
-      "7_3_mg_2_fon.jpg", nullptr}},
-    {54,
-     {"1_3_mg_1_img.png", "2_2_mg_1_img.png", "3_4_mg_2_img.png", "4_3_mg_2_img.png", "5_1_mg_2_img.png", nullptr,
-      "7_3_mg_2_img.png", nullptr}},
-    {56,
-     {nullptr, nullptr, "3_5_mg_1_fon.jpg", "4_5_mg_2_fon.jpg", "5_3_mg_1_fon.jpg", "6_3_mg_2_fon.jpg", nullptr,
-      nullptr}},
-    {57,
-     {nullptr, nullptr, "3_5_mg_1_img.png", "4_5_mg_2_img.png", "5_3_mg_1_img.png", "6_3_mg_2_img.png", nullptr,
-      nullptr}},
-    {58, {nullptr, nullptr, nullptr, "4_2_mg_2_fon.jpg", "5_3_mg_2_fon.jpg", "6_5_mg_1_fon.jpg", nullptr, nullptr}},
-    {59, {nullptr, nullptr, nullptr, "4_2_mg_2_img.png", "5_3_mg_2_img.png", "6_5_mg_1_img.png", nullptr, nullptr}},
-    {69,
-     {"1_2_hog_fon.jpg", "2_2_hog_fon.jpg", "3_3_hog_fon.jpg", "4_1_hog_fon.jpg", "5_1_hog_fon.jpg", "6_1_hog_fon.jpg",
-      "7_2_hog_fon.jpg", "8_2_hog_fon.jpg"}},
-    {70,
-     {"1_2_hog_img_1.png", "2_2_hog_img_1.png", "3_3_hog_img_1.png", "4_1_hog_img_1.png", "5_1_hog_img_1.png",
-      "6_1_hog_img_1.png", "7_2_hog_img_1.png", "8_2_hog_img1.png"}},
-    {71,
-     {"1_2_hog_img_2.png", "2_2_hog_img_2.png", "3_3_hog_img_2.png", "4_1_hog_img_2.png", "5_1_hog_img_2.png",
-      "6_1_hog_img_2.png", "7_2_hog_img_2.png", "8_2_hog_img2.png"}},
-    {72,
-     {"1_3_hog_fon.jpg", nullptr, "3_1_hog_fon.jpg", "4_3_hog_fon.jpg", nullptr, nullptr, nullptr, "8_3_hog_fon.jpg"}},
-    {73,
-     {"1_3_hog_img_1.png", nullptr, "3_1_hog_img_1.png", "4_3_hog_img_1.png", nullptr, nullptr, nullptr,
-      "8_3_hog_img1.png"}},
-    {74,
-     {"1_3_hog_img_2.png", nullptr, "3_1_hog_img_2.png", "4_3_hog_img_2.png", nullptr, nullptr, nullptr,
-      "8_3_hog_img2.png"}},
-    {76,
-     {"1_quest.png", "2_quest_1.png", "3_quest.png", "4_quest.png", "5_quest.png", "6_quest.png", "7_quest.png",
-      "8_quest.png"}},
-    {77,
-     {"1_quest_2.png", "2_quest_2.png", "3_quest_2.png", "4_quest_2.png", "5_quest_2.png", "6_quest_2.png",
-      "7_quest_2.png", "8_quest_2.png"}},
-    {80,
-     {"1_1_icons_1.png", "2_1_icons_1.png", "3_1_icons_1.png", "4_1_icons_1.png", "5_1_icons_1.png", "6_1_icons_1.png",
-      "7_1_icons_1.png", "8_1_icons_1.png"}},
-    {81, {"1_1_icons_2.png", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
-    {82,
-     {"1_1_img.png", "2_1_img.png", "3_1_img.png", "4_1_img.png", "5_1_img.png", "6_1_img.png", "7_1_img.png",
-      "8_1_img.png"}},
-    {83,
-     {"1_2_img.png", "2_2_img.png", "3_2_img.png", "4_2_img.png", "5_2_img.png", "6_2_img.png", "7_2_img.png",
-      "8_2_img.png"}},
-    {84,
-     {"1_3_img.png", "2_3_img.png", "3_3_img.png", "4_3_img.png", "5_3_img.png", "6_3_img.png", "7_3_img.png",
-      "8_3_img.png"}},
-    {86,
-     {"1_4_img.png", "2_4_img.png", "3_4_img.png", "4_4_img.png", "5_4_img.png", "6_4_img.png", "7_4_img.png",
-      "8_4_img.png"}},
-    {87, {nullptr, nullptr, "3_5_img.png", "4_5_img.png", "5_5_img.png", "6_5_img.png", nullptr, nullptr}},
-    {89,
-     {"1_4_icons_1.png", "2_2_icons_1.png", "3_2_icons_1.png", "4_2_icons_1.png", "5_2_icons_1.png", "6_2_icons_1.png",
-      "7_2_icons_1.png", "8_2_icons_1.png"}},
-    {90,
-     {"1_4_icons_2.png", "2_2_icons_2.png", "3_2_icons_2.png", "4_2_icons_2.png", "5_2_icons_2.png", "6_2_icons_2.png",
-      "7_2_icons_2.png", "8_2_icons_2.png"}},
-    {91,
-     {"1_2_icons_1.png", "2_3_icons_1.png", "3_3_icons_1.png", "4_3_icons_1.png", "5_3_icons_1.png", "6_3_icons_1.png",
-      "7_3_icons_1.png", "8_3_icons_1.png"}},
-    {92,
-     {"1_2_icons_2.png", "2_3_icons_2.png", "3_3_icons_2.png", "4_3_icons_2.png", "5_3_icons_2.png", "6_3_icons_2.png",
-      "7_3_icons_2.png", "8_3_icons_2.png"}},
-    {93,
-     {"1_3_icons_1.png", "2_4_icons_1.png", "3_4_icons_1.png", "4_4_icons_1.png", "5_4_icons_1.png", "6_4_icons_1.png",
-      "7_4_icons_1.png", "8_4_icons_1.png"}},
-    {94,
-     {"1_3_icons_2.png", "2_4_icons_2.png", "3_4_icons_2.png", "4_4_icons_2.png", "5_4_icons_2.png", "6_4_icons_2.png",
-      "7_4_icons_2.png", "8_4_icons_2.png"}},
-    {95,
-     {nullptr, "2_1_icons_2.png", "3_1_icons_2.png", "4_1_icons_2.png", "5_1_icons_2.png", "6_1_icons_2.png",
-      "7_1_icons_2.png", "8_1_icons_2.png"}},
-    {96,
-     {nullptr, nullptr, "3_5_icons_1.png", "4_5_icons_1.png", "5_5_icons_1.png", "6_5_icons_1.png", nullptr, nullptr}},
-    {97, {nullptr, nullptr, nullptr, "4_5_icons_2.png", "5_5_icons_2.png", "6_5_icons_2.png", nullptr, nullptr}},
 };
 
 // When a chapter's diary page opens: always, once a location (numbered from 1) has reached a
@@ -512,18 +356,4 @@ void Cls_Game::Open_Diary_Pages()
     }
     if (second_open) diary.pages[first_page + 1].unlocked = true;
     diary.spread = first_open ? chapter_index : chapter_index - 1;
-}
-
-std::vector<std::string> Chapter_Texture_Files(int chapter)
-{
-    std::vector<std::string> files;
-    if (chapter < 0 || chapter >= CHAPTER_COUNT) return files;
-    for (const Chapter_Texture& texture : chapter_textures)
-        if (texture.files[chapter]) files.push_back(std::string("textures/") + texture.files[chapter]);
-    return files;
-}
-
-std::string Chapter_Music_File(int chapter)
-{
-    return chapter >= 0 && chapter < CHAPTER_COUNT ? chapter_music[chapter] : "";
 }

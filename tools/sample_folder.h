@@ -92,3 +92,10 @@ void Write_Sample_Videos(Sample_Folder& folder);
 void Write_Sample_Inventory(Sample_Folder& folder);
 // The section of "data/ALL_TEXT.txt" with chapter 1's inventory tooltips.
 std::string Chapter_1_Tooltip_Texts();
+// The cut-scenes: their pictures, drawn from their scripts, the mask of cut-scene 0, the particle
+// presets and the caption files.
+void Write_Sample_Cut_Scenes(Sample_Folder& folder);
+// The caption sections of "data/ALL_TEXT.txt", one per cut-scene.
+std::string Cut_Scene_Texts();
+// The cut-scene's skip and skip-forward buttons, plain and under the mouse, in the cursor picture.
+void Draw_Cut_Scene_Buttons(const Text_Face& face, Canvas* canvas);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/texture_table.h"
+#include "game/chapter_files.h"
 #include "tests/fixtures/sounds.h"
 
 namespace {

@@ -249,6 +249,7 @@ void Write_Cursors(Sample_Folder& folder)
     }
     canvas.Fill_Triangle(239, 498, 239, 519, 255, 510, INK);
     Draw_Region(face, &canvas, {"marker", {0, 520, 64, 64}, LABEL_CENTRE}, 0xFFE8C860, 0x90);
+    Draw_Cut_Scene_Buttons(face, &canvas);
     folder.Write_Png("textures/cursor_a.png", canvas);
 }
 
