@@ -137,6 +137,10 @@ public:
     void Init_Stage_Click_Zone();
     void Init_Location_Objects();
     void Init_Location_Hotspots();
+    // The 8-bit names from the name files: of an object (use -1) or one of its uses, and of a hotspot
+    // (middle 0). A record the numbers do not name is left alone.
+    void Load_Subject_Names(int location, int object, int use);
+    void Load_Object_Names(int location, int middle, int hotspot);
     void Init_Click_Task();
     void Init_Clouds();
     void Init_Rain();
