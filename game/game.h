@@ -235,6 +235,9 @@ public:
 
     // Hidden-object scenes: builds scene 0 to 11 into the current hidden-object slot.
     void Init_Hog_Scene(int scene);
+    // Gives every item of the current slot empty 8-bit and wide name buffers, and reads the 8-bit
+    // names of the scene's two rounds where chapters 1 and 2 have name files.
+    void Load_Hog_Item_Names(int scene);
     void Update_Hog_Scene();
     void Render_Hog_Scene();
 
