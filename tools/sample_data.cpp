@@ -50,5 +50,6 @@ bool Make_Sample_Data(const std::string& folder)
                                                Write_Sample_Sounds, Write_Sample_Videos, Write_Sample_Chapter_1})
         if (sample.Ok()) write_part(sample);
     if (sample.Ok()) Write_Sample_Inventory(sample);
+    if (sample.Ok()) Write_Sample_Hidden_Objects(sample);
     return sample.Ok();
 }
