@@ -1,9 +1,11 @@
 #include "shell/entry.h"
 
 #include "engine_helpers/sprite_maker.h"
+#include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "shell/data_check.h"
 #include "shell/game_hand_off.h"
 #include "shell/glyph_font.h"
 #include "shell/main_menu.h"
@@ -19,7 +21,11 @@ const int SCREEN_HEIGHT = 768;
 const int SCREEN_BPP = 32;
 const int FRAMES_PER_SECOND = 100;
 const int EFFECTS_VOLUME = 100;
-const char* const LOG_FILE = "data/Brumholt 2: Ashfern.log";
+// The log lives among the user's state, since the game's own folder may be read-only.
+const char* const LOG_FOLDER = "Ashfern";
+const char* const LOG_FILE = "Brumholt 2: Ashfern.log";
+const char* const WARNING_CAPTION = "Warning!";
+const int MISSING_DATA_STATUS = 1;
 const char* const INTRO_VIDEO = "rolik_1.ogv";
 
 // Colour added by blend mode 3; with it only the alpha byte of a sprite's colour matters.
@@ -40,9 +46,16 @@ std::u16string Window_Title()
     return title;
 }
 
+std::string Log_File_Path()
+{
+    const std::string folder = State_Folder() + "/" + LOG_FOLDER;
+    Create_Folder(folder);
+    return folder + "/" + LOG_FILE;
+}
+
 void Set_Engine_States(HGE* hge)
 {
-    hge->System_SetState(HGE_LOGFILE, LOG_FILE);
+    hge->System_SetState(HGE_LOGFILE, Log_File_Path().c_str());
     hge->System_SetState(HGE_FRAMEFUNC, Frame_Func);
     hge->System_SetState(HGE_RENDERFUNC, Render_Func);
     hge->System_SetStateStringW(HGE_TITLE, Window_Title().c_str());
@@ -234,6 +247,12 @@ void Centre_Window(HGE* engine)
 
 int Run_Program()
 {
+    const std::string problem = Start_Problem();
+    if (!problem.empty()) {
+        Platform_Show_Warning(nullptr, problem.c_str(), WARNING_CAPTION);
+        return MISSING_DATA_STATUS;
+    }
+    Reset_Save_Warning();
     Create_Menu_Texts();
     Load_Menu_Texts();
     Cls_Single_Instance instance(Utf16_To_Utf8(menu_texts[MENU_TEXT_TITLE]));

@@ -57,6 +57,7 @@ void Shell_Run_Test::SetUp()
     saved_root = Asset_Root();
     Set_Asset_Root(data.Path());
     setenv("APPDATA", app_data.Path().c_str(), 1);
+    setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
     Reset_Fake_Game();
 
     Engine_Base* live = Engine_Base::Acquire([]() -> Engine_Base* { return new Recording_Engine; });

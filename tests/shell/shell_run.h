@@ -74,8 +74,8 @@ protected:
     // drawn, or -1.
     int First_Video_Frame(int from) const;
 
-    Environment_Guard guard{{"APPDATA"}};
-    Temp_Folder data, app_data;
+    Environment_Guard guard{{"APPDATA", "XDG_STATE_HOME"}};
+    Temp_Folder data, app_data, state;
     std::string title;
     std::string saved_root;
     Engine_Counts baseline;
