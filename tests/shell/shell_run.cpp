@@ -41,6 +41,12 @@ void Recording_Engine::Channel_ResumeAll()
     Headless_Engine::Channel_ResumeAll();
 }
 
+void Recording_Engine::Input_SetMousePos(float x, float y)
+{
+    pointer_moves.push_back({x, y});
+    Headless_Engine::Input_SetMousePos(x, y);
+}
+
 std::vector<Engine_Call> Recording_Engine::Calls(Engine_Call::Kind kind, HCHANNEL channel) const
 {
     std::vector<Engine_Call> found;
