@@ -37,6 +37,34 @@ const int MENU_ANIMATION_MODE = HGEANIM_PINGPONG | HGEANIM_LOOP;
 Shell_State shell_state;
 // The lock that makes this the running copy, while the engine loop runs.
 Cls_Single_Instance* running_instance = nullptr;
+// What the player saw in the previous frame, as the log names it.
+std::string logged_screen;
+
+// What the player sees, in words: the log gets a line whenever it changes, so that it tells how
+// far a run came (and window tests can wait for a screen).
+std::string Screen_Name(const Shell_State& shell)
+{
+    if (shell.logo_timers[MAKER_LOGO] < LOGO_DURATION) return "logos";
+    if (shell.game_running) return "chapter " + std::to_string(shell.chapter_progress + 1);
+    if (shell.video_playing) return "video";
+    if (shell.exit_dialog) return "exit dialog";
+    if (shell.options_dialog) return "options";
+    if (shell.information_panel) return "information";
+    if (shell.profile_dialog && shell.name_entry)
+        return "name entry, " + std::to_string(shell.name_length) + " letters typed";
+    if (shell.profile_dialog && shell.delete_confirmation) return "delete confirmation";
+    if (shell.profile_dialog) return "profile list";
+    // The menu counts as shown once it has faded in.
+    return shell.fade_quad.v[0].col == 0 ? "menu" : "logos";
+}
+
+void Log_Screen(const Shell_State& shell)
+{
+    const std::string screen = Screen_Name(shell);
+    if (screen == logged_screen) return;
+    logged_screen = screen;
+    shell.engine->System_Log("Screen: %s", screen.c_str());
+}
 
 // Menu text 40 without the line break that ends its line.
 std::u16string Window_Title()
@@ -264,6 +292,7 @@ int Run_Program()
 
     Shell_State& shell = Shell();
     shell = Shell_State();
+    logged_screen.clear();
 
     HGE* hge = hgeCreate(HGE_VERSION);
     shell.engine = hge;
@@ -292,6 +321,7 @@ bool Frame_Func()
     if (running_instance && running_instance->Poll_Raise_Request())
         Platform_Raise_Window(shell.engine->System_GetState(HGE_HWND));
     Run_Shell_Frame(shell);
+    Log_Screen(shell);
     return false;
 }
 

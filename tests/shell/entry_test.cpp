@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/instance.h"
@@ -168,6 +169,23 @@ TEST_F(Entry_Test, TheStartRemovesTheTemporaryFilesOfKilledSaves)
     EXPECT_EQ(Read_User_File("ini_f.txt.tmp-Q7w2Ee"), "(missing)");
     EXPECT_EQ(Read_User_File("profile_03.txt.tmp-000aZz"), "(missing)");
     EXPECT_EQ(Read_User_File("notes.txt"), "mine");
+}
+
+// The log tells how far a run came: a line for each screen the player sees.
+TEST_F(Entry_Test, TheLogNamesEveryScreenThePlayerSees)
+{
+    Skip_Logos();
+    engine->Script_Frame(300, Click_At(212, 750)); // the profile button
+    engine->Script_Frame(302, Click_At(352, 504)); // New
+    engine->Script_Frame(304, Typed(u'A'));
+
+    Run(310);
+
+    std::vector<std::string> screens;
+    for (const std::string& line : engine->Log_Lines())
+        if (line.compare(0, 8, "Screen: ") == 0) screens.push_back(line.substr(8));
+    EXPECT_EQ(screens, (std::vector<std::string>{"logos", "menu", "profile list", "name entry, 0 letters typed",
+                                                 "name entry, 1 letters typed"}));
 }
 
 TEST_F(Entry_Test, EngineThatFailsToStartIsShutDownAtOnce)
