@@ -15,13 +15,22 @@ function(ashfern_folder_library name)
   endif()
 endfunction()
 
-# One test binary per test folder, linked with the headless engine.
+# One test binary per test folder, linked with the headless engine. With SAMPLE_DATA its tests run
+# after the sample data set has been made once for the test run, and copy it.
 function(ashfern_folder_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "SAMPLE_DATA" "" "")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} test_fixtures engine_headless GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  target_link_libraries(${name} PRIVATE ${ARG_UNPARSED_ARGUMENTS} test_fixtures engine_headless GTest::gtest_main
+                                        GTest::gmock)
+  if(ARG_SAMPLE_DATA)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60
+                         PROPERTIES FIXTURES_REQUIRED sample_data
+                                    ENVIRONMENT ASHFERN_SAMPLE_DATA=${ASHFERN_SAMPLE_CACHE})
+  else()
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

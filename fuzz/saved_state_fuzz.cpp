@@ -3,24 +3,27 @@
 // The chapter data comes from the sample data set ($ASHFERN_SAMPLE_DATA) when one is named.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "fuzz/fuzz_support.h"
 #include "game/game.h"
 
 namespace {
 
-// The records of the sample set's chapter, without its pictures, sounds and texts, so that a game
-// loads fast.
+// The text files of the sample set's chapters (their records, dialogues and names) without the
+// pictures, sounds and the text table, so that a game loads fast.
 void Copy_Sample_Chapter_Data()
 {
     const std::string sample = Sample_Data_Folder();
     if (sample.empty()) return;
-    for (const char* name :
-         {"data/txt_dialog.txt", "data/task_click.txt", "data/data_obj_names.txt", "data/data_subj_names.txt",
-          "data/data_lev1.txt", "data/data_lev2.txt", "data/data_lev3.txt", "data/data_lev4.txt"}) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(sample + "/data", error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".txt" || name == "ALL_TEXT.txt" || name == "Text_font.txt") continue;
         std::string content;
-        if (Read_Whole_File(sample + "/" + name, &content)) Scratch().Write_File(name, content);
+        if (Read_Whole_File(entry.path().string(), &content)) Scratch().Write_File("data/" + name, content);
     }
 }
 

@@ -27,15 +27,19 @@
 #include "panels/hint_sparkles.h"
 #include "panels/inventory_bar.h"
 #include "panels/loading_screen.h"
+#include "panels/motion.h"
 #include "panels/options_panel.h"
 #include "panels/quest_collections.h"
+#include "panels/star_effects.h"
 #include "panels/task_messages.h"
 #include "panels/tutorial_pointers.h"
 #include "shell/glyph_font.h"
 #include "shell/sound_effects.h"
 #include "shell/video_player.h"
 #include "sub_scenes/completion_overlay.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_frame.h"
+#include "sub_scenes/sub_scene_list.h"
 
 const int GAME_PROFILE_PATHS = 7;
 const int VIDEO_SOUND_STREAM_COUNT = 3;
@@ -128,6 +132,9 @@ public:
     void Init_Overlays_Chapter_6();
     void Init_Overlays_Chapter_7();
     void Init_Overlays_Chapter_8();
+    // Puts the scripted flight of chapter index 2, location 0 at its start, or off the screen in the
+    // chapter's second part; the chapter loader places it again once the profile is restored.
+    void Place_Scripted_Flight();
     void Init_Dialogue_Boxes();
     void Load_Dialogue_Texts();
     void Init_Stage_Click_Zone();
@@ -166,6 +173,26 @@ public:
     void Open_Dialogue_Close_Up();
     bool Dialogue_Close_Up_Available() const;
 
+    // Motion helpers: straight-line flights of points and turning angles, one frame at a time.
+    void Compute_Axis_Ratios(float start_x, float target_x, float start_y, float target_y, float& ratio_x,
+                             float& ratio_y);
+    void Move_Point_Towards(float start_x, float target_x, float start_y, float target_y, float ratio_x, float ratio_y,
+                            float speed, float& x, float& y);
+    void Get_Move_Directions(int start_x, int start_y, int target_x, int target_y, bool& x_moves, bool& x_increases,
+                             bool& y_moves, bool& y_decreases);
+    void Compute_Axis_Ratios_Int(int start_x, int target_x, int start_y, int target_y, float& ratio_x, float& ratio_y);
+    void Step_Point_Per_Axis(int target_x, int target_y, bool& moving, bool x_moves, bool x_increases, bool y_moves,
+                             bool y_decreases, float speed, float& x, float& y);
+    void Move_Point_To_Target(int start_x, int start_y, int target_x, int target_y, bool& moving, bool x_moves,
+                              bool x_increases, bool y_moves, bool y_decreases, float ratio_x, float ratio_y,
+                              float speed, float& x, float& y);
+    static void Wrap_Angle_360(float& angle);
+    static float Get_Wrapped_Angle(float angle);
+    void Rotate_Angle_Towards(bool& running, bool decreasing, float speed, float& angle, float target);
+    // The frame a motion step reads: delta time, frame rate (0 read as 100) and whether the slow step
+    // near a target may apply.
+    Motion_Frame Current_Motion_Frame() const;
+
     // Panels and hints.
     void Init_Hint_Button();
     void Init_Inventory_Bar();
@@ -176,6 +203,34 @@ public:
     void Init_Options_Panel();
     void Init_Tutorial_Pointers();
     void Init_Diary();
+    // Star effects (panels/star_effects.h); each works on the first count records of the user's array.
+    // Hint stars start within radius of the centre (a square), or without a radius between centre - left
+    // and centre + right, centre - upper and centre + lower. While the run flag is set, stars that wait
+    // count down their start delay and start; a started star plays its cycle while it is active and
+    // then waits at a random point of the bounds.
+    void Init_Hint_Stars(Cls_Hint_Star* stars, int count, float radius, float centre_x, float left, float right,
+                         float centre_y, float upper, float lower);
+    void Update_Hint_Stars(Cls_Hint_Star* stars, bool run, int count, float x_min, float x_max, float y_min,
+                           float y_max);
+    void Render_Hint_Stars(Cls_Hint_Star* stars, int count);
+    // Twinkle stars stay hidden between 0.02 s and speed seconds at first.
+    void Init_Twinkle_Stars(Cls_Twinkle_Star* stars, int count, float speed);
+    void Update_Twinkle_Stars(Cls_Twinkle_Star* stars, int count, float x, float y);
+    void Render_Twinkle_Stars(Cls_Twinkle_Star* stars, int count);
+    // Burst stars fly at speed (a factor of 300 px/s) within 0.15 of it, drawn with star cell frame.
+    void Init_Burst_Stars(Cls_Burst_Star* stars, int count, float speed, int frame);
+    void Update_Burst_Stars(Cls_Burst_Star* stars, int count, float x, float y);
+    void Render_Burst_Stars(Cls_Burst_Star* stars, int count);
+    // Puts the item (a use of a location object) into the next slot of the inventory bar: it is
+    // obtained, placed on the slot and sparkles there. False, changing nothing, when the bar is full or
+    // the indexes name no item.
+    bool Append_To_Inventory_Bar(int location, int object, int use);
+    // Stores the hint target: ends a hint run and aims the wisps at (x, y).
+    void Set_Hint_Target(float x, float y);
+    // Aims the wisps at (x, y) without ending a run.
+    void Aim_Hint_Wisps(float x, float y);
+    // Gives back a hint spent on an exit: the button is usable at once, and a new target is chosen.
+    void Give_Back_Hint();
 
     // Hidden-object scenes: builds scene 0 to 11 into the current hidden-object slot.
     void Init_Hog_Scene(int scene);
@@ -205,6 +260,10 @@ public:
     void Render_Lvl9_Effects(int layer);
     void Update_Scene_Flyers();
     void Update_Scene_Glints();
+    // The scripted scenes of chapter index 0, location 0 (a walk and four flashes) and chapter index 2,
+    // location 0 (a flight), each while the scripted-animation flag is set and its location is current.
+    void Update_Scripted_Walk();
+    void Update_Scripted_Flight();
     void Update_Collectible_Pieces();
     void Render_Collectible_Pieces();
     void Render_Chapter_Portal();
@@ -216,8 +275,9 @@ public:
     void Render_Options_Panel(int layer);
     void Update_Hint_Button();
     void Render_Hint_Button();
-    // Empties the gauge (when asked) and sends the sparkles back round the button.
-    void Reset_Hint_Button(bool empty_gauge);
+    // Ends a hint run and sends the wisps back round the button, aimed at the rest point; with full it
+    // also stops a drain, so the gauge shows its refill at once.
+    void Reset_Hint_Button(bool full);
     void Update_Hint_Sparkles();
     void Render_Hint_Sparkles();
     // Aims the hint at what is to be done next in the current location.
@@ -235,211 +295,14 @@ public:
     // Sub-scenes.
     void Init_Sub_Scene_Frame();
     void Init_Completion_Overlay();
-    void Init_Sub_Scene_1();
-    void Init_Sub_Scene_2();
-    void Init_Sub_Scene_3();
-    void Init_Sub_Scene_4();
-    void Init_Sub_Scene_5();
-    void Init_Sub_Scene_6();
-    void Init_Sub_Scene_7();
-    void Init_Sub_Scene_8();
-    void Init_Sub_Scene_9();
-    void Init_Sub_Scene_10();
-    void Init_Sub_Scene_11();
-    void Init_Sub_Scene_12();
-    void Init_Sub_Scene_14();
-    void Init_Sub_Scene_15();
-    void Init_Sub_Scene_16();
-    void Init_Sub_Scene_17();
-    void Init_Sub_Scene_18();
-    void Init_Sub_Scene_19();
-    void Init_Sub_Scene_20();
-    void Init_Sub_Scene_21();
-    void Init_Sub_Scene_22();
-    void Init_Sub_Scene_23();
-    void Init_Sub_Scene_24();
-    void Init_Sub_Scene_25();
-    void Init_Sub_Scene_26();
-    void Init_Sub_Scene_27();
-    void Init_Sub_Scene_28();
-    void Init_Sub_Scene_29();
-    void Init_Sub_Scene_30();
-    void Init_Sub_Scene_31();
-    void Init_Sub_Scene_32();
-    void Init_Sub_Scene_33();
-    void Init_Sub_Scene_34();
-    void Init_Sub_Scene_35();
-    void Init_Sub_Scene_36();
-    void Init_Sub_Scene_37();
-    void Init_Sub_Scene_38();
-    void Init_Sub_Scene_39();
-    void Init_Sub_Scene_40();
-    void Init_Sub_Scene_41();
-    void Init_Sub_Scene_42();
-    void Init_Sub_Scene_43();
-    void Init_Sub_Scene_44();
-    void Init_Sub_Scene_50();
-    void Init_Sub_Scene_51();
-    void Init_Sub_Scene_52();
-    void Init_Sub_Scene_53();
-    void Init_Sub_Scene_54();
-    void Init_Sub_Scene_55();
-    void Init_Sub_Scene_56();
-    void Init_Sub_Scene_57();
-    void Init_Sub_Scene_58();
-    void Init_Sub_Scene_59();
-    void Init_Sub_Scene_60();
-    void Init_Sub_Scene_61();
-    void Init_Sub_Scene_62();
-    void Init_Sub_Scene_63();
-    void Init_Sub_Scene_64();
-    void Init_Sub_Scene_65();
-    void Init_Sub_Scene_66();
-    void Init_Sub_Scene_67();
-    void Init_Sub_Scene_69();
-    void Init_Sub_Scene_70();
-    void Init_Sub_Scene_71();
-    void Init_Sub_Scene_72();
-    void Init_Sub_Scene_73();
-    void Init_Sub_Scene_74();
-    void Init_Sub_Scene_75();
-    // The open sub-scene's frame: each is called while the sub-scene number names it.
-    void Update_Sub_Scene_1();
-    void Render_Sub_Scene_1();
-    void Update_Sub_Scene_2();
-    void Render_Sub_Scene_2();
-    void Update_Sub_Scene_3();
-    void Render_Sub_Scene_3();
-    void Update_Sub_Scene_4();
-    void Render_Sub_Scene_4();
-    void Update_Sub_Scene_5();
-    void Render_Sub_Scene_5();
-    void Update_Sub_Scene_6();
-    void Render_Sub_Scene_6();
-    void Update_Sub_Scene_7();
-    void Render_Sub_Scene_7();
-    void Update_Sub_Scene_8();
-    void Render_Sub_Scene_8();
-    void Update_Sub_Scene_9();
-    void Render_Sub_Scene_9();
-    void Update_Sub_Scene_10();
-    void Render_Sub_Scene_10();
-    void Update_Sub_Scene_11();
-    void Render_Sub_Scene_11();
-    void Update_Sub_Scene_12();
-    void Render_Sub_Scene_12();
-    void Update_Sub_Scene_14();
-    void Render_Sub_Scene_14();
-    void Update_Sub_Scene_15();
-    void Render_Sub_Scene_15();
-    void Update_Sub_Scene_16();
-    void Render_Sub_Scene_16();
-    void Update_Sub_Scene_17();
-    void Render_Sub_Scene_17();
-    void Update_Sub_Scene_18();
-    void Render_Sub_Scene_18();
-    void Update_Sub_Scene_19();
-    void Render_Sub_Scene_19();
-    void Update_Sub_Scene_20();
-    void Render_Sub_Scene_20();
-    void Update_Sub_Scene_21();
-    void Render_Sub_Scene_21();
-    void Update_Sub_Scene_22();
-    void Render_Sub_Scene_22();
-    void Update_Sub_Scene_23();
-    void Render_Sub_Scene_23();
-    void Update_Sub_Scene_24();
-    void Render_Sub_Scene_24();
-    void Update_Sub_Scene_25();
-    void Render_Sub_Scene_25();
-    void Update_Sub_Scene_26();
-    void Render_Sub_Scene_26();
-    void Update_Sub_Scene_27();
-    void Render_Sub_Scene_27();
-    void Update_Sub_Scene_28();
-    void Render_Sub_Scene_28();
-    void Update_Sub_Scene_29();
-    void Render_Sub_Scene_29();
-    void Update_Sub_Scene_30();
-    void Render_Sub_Scene_30();
-    void Update_Sub_Scene_31();
-    void Render_Sub_Scene_31();
-    void Update_Sub_Scene_32();
-    void Render_Sub_Scene_32();
-    void Update_Sub_Scene_33();
-    void Render_Sub_Scene_33();
-    void Update_Sub_Scene_34();
-    void Render_Sub_Scene_34();
-    void Update_Sub_Scene_35();
-    void Render_Sub_Scene_35();
-    void Update_Sub_Scene_36();
-    void Render_Sub_Scene_36();
-    void Update_Sub_Scene_37();
-    void Render_Sub_Scene_37();
-    void Update_Sub_Scene_38();
-    void Render_Sub_Scene_38();
-    void Update_Sub_Scene_39();
-    void Render_Sub_Scene_39();
-    void Update_Sub_Scene_40();
-    void Render_Sub_Scene_40();
-    void Update_Sub_Scene_41();
-    void Render_Sub_Scene_41();
-    void Update_Sub_Scene_42();
-    void Render_Sub_Scene_42();
-    void Update_Sub_Scene_43();
-    void Render_Sub_Scene_43();
-    void Update_Sub_Scene_44();
-    void Render_Sub_Scene_44();
-    void Update_Sub_Scene_50();
-    void Render_Sub_Scene_50();
-    void Update_Sub_Scene_51();
-    void Render_Sub_Scene_51();
-    void Update_Sub_Scene_52();
-    void Render_Sub_Scene_52();
-    void Update_Sub_Scene_53();
-    void Render_Sub_Scene_53();
-    void Update_Sub_Scene_54();
-    void Render_Sub_Scene_54();
-    void Update_Sub_Scene_55();
-    void Render_Sub_Scene_55();
-    void Update_Sub_Scene_56();
-    void Render_Sub_Scene_56();
-    void Update_Sub_Scene_57();
-    void Render_Sub_Scene_57();
-    void Update_Sub_Scene_58();
-    void Render_Sub_Scene_58();
-    void Update_Sub_Scene_59();
-    void Render_Sub_Scene_59();
-    void Update_Sub_Scene_60();
-    void Render_Sub_Scene_60();
-    void Update_Sub_Scene_61();
-    void Render_Sub_Scene_61();
-    void Update_Sub_Scene_62();
-    void Render_Sub_Scene_62();
-    void Update_Sub_Scene_63();
-    void Render_Sub_Scene_63();
-    void Update_Sub_Scene_64();
-    void Render_Sub_Scene_64();
-    void Update_Sub_Scene_65();
-    void Render_Sub_Scene_65();
-    void Update_Sub_Scene_66();
-    void Render_Sub_Scene_66();
-    void Update_Sub_Scene_67();
-    void Render_Sub_Scene_67();
-    void Update_Sub_Scene_69();
-    void Render_Sub_Scene_69();
-    void Update_Sub_Scene_70();
-    void Render_Sub_Scene_70();
-    void Update_Sub_Scene_71();
-    void Render_Sub_Scene_71();
-    void Update_Sub_Scene_72();
-    void Render_Sub_Scene_72();
-    void Update_Sub_Scene_73();
-    void Render_Sub_Scene_73();
-    void Update_Sub_Scene_74();
-    void Render_Sub_Scene_74();
-    void Update_Sub_Scene_75();
-    void Render_Sub_Scene_75();
+    // The initialiser, update and render of every sub-scene number; the update and render are called
+    // while the sub-scene number names them.
+#define DECLARE_SUB_SCENE(n)                                                                                           \
+    void Init_Sub_Scene_##n();                                                                                         \
+    void Update_Sub_Scene_##n();                                                                                       \
+    void Render_Sub_Scene_##n();
+    FOR_EACH_SUB_SCENE(DECLARE_SUB_SCENE)
+#undef DECLARE_SUB_SCENE
 
     // Cut-scenes: while the cut-scene flag is set, the update plays a frame of the cut-scene and
     // deletes it when it ends, and the render leaves the frame to it (true when it did).
@@ -465,6 +328,67 @@ public:
     Cls_Hog_Scene hog_scenes[HOG_SLOT_COUNT];
     Cls_Sub_Scene_Frame sub_scene_frame;
     Cls_Completion_Overlay completion_overlay;
+    // The state blocks of the sub-scenes, in the order of their first number.
+    Cls_Stepping_Pieces stepping_pieces;
+    Cls_Token_Swap token_swap;
+    Cls_Close_Up_3 close_up_3;
+    Cls_Close_Up_4 close_up_4;
+    Cls_Flasks flasks;
+    Cls_Pairs_Memory pairs_memory;
+    Cls_Gear_Train gear_train;
+    Cls_Vessels vessels;
+    Cls_Close_Up_9 close_up_9;
+    Cls_Flip_Tiles flip_tiles;
+    Cls_Close_Ups_11_12 close_ups_11_12;
+    Cls_Chandelier chandelier;
+    Cls_Rings_And_Pieces rings_and_pieces;
+    Cls_Close_Up_16 close_up_16;
+    Cls_Levers levers;
+    Cls_Magnet_Maze magnet_maze;
+    Cls_Close_Ups_19_20 close_ups_19_20;
+    Cls_Token_Jumps token_jumps;
+    Cls_Pipe_Tiles pipe_tiles;
+    Cls_Tile_Pairs tile_pairs;
+    Cls_Close_Ups_24_26 close_ups_24_26;
+    Cls_Toggle_Links toggle_links;
+    Cls_Combination_Lock combination_lock;
+    Cls_Mosaic mosaic;
+    Cls_Close_Ups_30_32 close_ups_30_32;
+    Cls_Shard_Pairs shard_pairs;
+    Cls_Opening_Targets opening_targets;
+    Cls_Close_Ups_35_37_38 close_ups_35_37_38;
+    Cls_Coin_Pile coin_pile;
+    Cls_Sliding_Tiles_39 sliding_tiles_39;
+    Cls_Token_Network token_network;
+    Cls_Twelve_Piece_Swap twelve_piece_swap;
+    Cls_Close_Up_42 close_up_42;
+    Cls_Close_Up_43 close_up_43;
+    Cls_Close_Up_44 close_up_44;
+    Cls_Fireplace fireplace;
+    Cls_Patches patches;
+    Cls_Linked_Knobs linked_knobs;
+    Cls_Pieces_Decoys pieces_decoys;
+    Cls_Swing swing;
+    Cls_Turning_Blocks turning_blocks;
+    Cls_Stones stones;
+    Cls_Hundred_Tiles hundred_tiles;
+    Cls_Clothes_Order clothes_order;
+    Cls_Knob_Turns knob_turns;
+    Cls_Lever_Pairs lever_pairs;
+    Cls_Untangle_Lines untangle_lines;
+    Cls_Items_In_Order items_in_order;
+    Cls_Triangle_Tiling triangle_tiling;
+    Cls_Slot_Pieces slot_pieces;
+    Cls_Close_Up_65 close_up_65;
+    Cls_Close_Up_66 close_up_66;
+    Cls_Close_Up_67 close_up_67;
+    Cls_Board_Stones board_stones;
+    Cls_Arrow_Chain arrow_chain;
+    Cls_Edge_Rings edge_rings;
+    Cls_Sliding_Tiles_72 sliding_tiles_72;
+    Cls_Sliding_Bolts sliding_bolts;
+    Cls_Flags_To_Places flags_to_places;
+    Cls_Knight_Board knight_board;
     Cls_Lvl9_Effects lvl9_effects;
     Cls_Task_Panel task_panel;
     Cls_Reward_Flight reward_flights[REWARD_FLIGHT_COUNT];
@@ -592,7 +516,30 @@ private:
     void Leave_Location(int target);
     void Update_Exit_Sparkles();
     void Burst_Exit_Sparkles(Cls_Exit_Sparkle (&sparkles)[EXIT_SPARKLE_COUNT], const hgeRect& zone);
+    // Inventory bar.
+    void Remove_Used_Bar_Item();
+    void Slide_Bar_Items();
+    bool Tooltip_Hovered(const Cls_Inventory_Tooltip& tooltip) const;
+    void Render_Inventory_Tooltip(const char16_t* text);
+    // Hint button.
+    void Drain_Hint_Gauge();
+    void Fly_Hint_Wisps();
+    void Fly_Hint_Wisp(int i);
+    void Pulse_Hint_Wisps();
+    void End_Hint_Run();
+    void Render_Hint_Tooltip();
+    void Render_Hint_Wisps();
+    // Hint target choice.
+    void Choose_Click_Task_Hint(const Cls_Location& location);
+    void Choose_Exploration_Hint(const Cls_Location& location);
+    bool Choose_Item_Lying_Here();
+    void Choose_Item_Of(const Cls_Location& location, const Cls_Location_Object& object);
+    void Choose_Exit_Hint();
+    // Hint sparkles.
+    bool Hint_Target_Available(const Cls_Hint_Target& target) const;
 
+    // The overlays of the locations of chapter indexes 4 to 7, built the same way in each.
+    void Init_Late_Chapter_Overlays();
     void Load_Common_Textures();
     void Load_Chapter_Music_And_Textures(int music_volume);
     void Create_Cursors();

@@ -317,6 +317,7 @@ Cls_Game::Cls_Game(int slot, int music_volume, const std::string (&paths)[GAME_P
 
     Load_Chapter_Texts();
     Load_Profile();
+    Place_Scripted_Flight();
     Init_Tutorial_Pointers();
     options_panel.music_volume = music_volume;
     // Chapter 2 starts with the first collection's fifth piece in hand unless it is in place.
@@ -511,4 +512,18 @@ void Cls_Game::Open_Diary_Pages()
     }
     if (second_open) diary.pages[first_page + 1].unlocked = true;
     diary.spread = first_open ? chapter_index : chapter_index - 1;
+}
+
+std::vector<std::string> Chapter_Texture_Files(int chapter)
+{
+    std::vector<std::string> files;
+    if (chapter < 0 || chapter >= CHAPTER_COUNT) return files;
+    for (const Chapter_Texture& texture : chapter_textures)
+        if (texture.files[chapter]) files.push_back(std::string("textures/") + texture.files[chapter]);
+    return files;
+}
+
+std::string Chapter_Music_File(int chapter)
+{
+    return chapter >= 0 && chapter < CHAPTER_COUNT ? chapter_music[chapter] : "";
 }

@@ -43,6 +43,10 @@ void Cls_Game::Load_Chapter_Texts()
     receiver.chapter = chapter_index;
     receiver.measure_text = [this](const char16_t* text, float scale) { return Get_Text_Width(text, scale); };
     receiver.dialogue_block = [this](int location, int block) { return Dialogue_Block_Field(*this, location, block); };
+    receiver.tooltip = [this](int k) {
+        if (k >= inventory_bar.tooltip_count || k >= INVENTORY_TOOLTIP_COUNT) return Text_Field();
+        return Text_Field{inventory_bar.tooltips[k].text, TOOLTIP_TEXT_SIZE};
+    };
     Read_Chapter_Texts(receiver);
 }
 

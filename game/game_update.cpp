@@ -7,9 +7,6 @@
 
 namespace {
 
-// Seconds since the program started, paused or not: drives the wobble of the location meshes.
-float mesh_clock = 0;
-
 const float TWIST_SCALE = 0.001f;
 
 // The locations whose particle systems fire again and again after random pauses.
@@ -26,6 +23,20 @@ const Burst_Rule burst_rules[] = {
     {2, 4, 4, 3, 4, 12},
     {3, 4, 4, LOCATION_PARTICLE_SLOTS, 6, 12},
 };
+
+// The scripted scenes: the walk and flashes of chapter index 0, location 0, and the flight of chapter
+// index 2, location 0.
+const float WALK_SPEED = 1.6f;
+const float WALK_FADE_OUT_RANGE = 180, RETURN_FADE_OUT_RANGE = 170, RETURN_STOP_RANGE = 10;
+const uint32_t WALK_FADE_STEP = 0x07000000;
+const uint32_t WALK_FADE_OUT_END = 0x08000000, WALK_FADE_IN_END = 0xF8000000;
+const int FLASH_OVERLAY = 14;
+const uint32_t FLASH_STEP = 0x06000000, FLASH_TOP = 0xF8000000, FLASH_BOTTOM = 0x08000000;
+const int FLASH_COUNT = 4;
+const int FLIGHT_OVERLAY = 4, LANDED_OVERLAY = 3;
+const float FLIGHT_SPEED = 1.5f, FLIGHT_END_RANGE = 15;
+const E_Sound_Effect FLIGHT_SOUND = 58;
+const uint32_t OPAQUE = 0xFF000000, CLEAR = 0x00000000;
 
 const float INTERLUDE_SECONDS = 9.0f;
 const E_Sound_Effect INTERLUDE_SOUND = 156;
@@ -52,6 +63,29 @@ const Hog_Slot_Rule hog_slot_rules[] = {
     {0, 1, 0}, {0, 2, 1}, {2, 2, 0}, {2, 0, 1}, {3, 0, 0}, {3, 2, 1}, {7, 1, 0}, {7, 2, 1},
 };
 
+bool Near_Path_End(const Cls_Location_Animation& walker, float range)
+{
+    return std::fabs(walker.x - walker.path_end_x) < range && std::fabs(walker.y - walker.path_end_y) < range;
+}
+
+void Walk(Cls_Game& game, Cls_Location_Animation& walker)
+{
+    game.Move_Point_Towards(walker.path_start_x, walker.path_end_x, walker.path_start_y, walker.path_end_y,
+                            walker.path_ratio_x, walker.path_ratio_y, WALK_SPEED, walker.x, walker.y);
+}
+
+void Fade_Out(hgeSprite& sprite)
+{
+    const uint32_t colour = sprite.GetColor();
+    sprite.SetColor(colour > WALK_FADE_OUT_END ? colour - WALK_FADE_STEP : CLEAR);
+}
+
+void Fade_In(hgeSprite& sprite)
+{
+    const uint32_t colour = sprite.GetColor();
+    sprite.SetColor(colour < WALK_FADE_IN_END ? colour + WALK_FADE_STEP : OPAQUE);
+}
+
 } // namespace
 
 bool Cls_Game::Update(bool& chapter_finished_out, int& music_volume, int& effects_volume, bool& fullscreen)
@@ -63,6 +97,8 @@ bool Cls_Game::Update(bool& chapter_finished_out, int& music_volume, int& effect
     Update_Video_Interlude();
     Update_Scene_Flyers();
     Update_Scene_Glints();
+    Update_Scripted_Walk();
+    Update_Scripted_Flight();
     Mark_Overlays();
     Wobble_Meshes();
     Burst_Particle_Systems();
@@ -180,6 +216,74 @@ void Cls_Game::Update_Components()
     Update_Location_Animations();
 }
 
+// While the scripted scene of chapter index 0, location 0 runs there, a figure walks off along its path
+// and fades (in the second part the other figure walks back, showing until it nears its end), and
+// overlay 14 flashes: the fourth flash ends the scene.
+void Cls_Game::Update_Scripted_Walk()
+{
+    if (!(chapter_index == 0 && location_index == 0 && game_globals.scripted_animation)) return;
+    if (!game_globals.second_part) {
+        if (Cls_Location_Animation* walker = Animation(0)) {
+            Walk(*this, *walker);
+            if (Near_Path_End(*walker, WALK_FADE_OUT_RANGE)) Fade_Out(*walker->animation);
+        }
+    } else if (Cls_Location_Animation* walker = Animation(1)) {
+        if (!Arrive_Or_Snap(walker->path_start_x, walker->path_start_y, walker->path_end_x, walker->path_end_y,
+                            RETURN_STOP_RANGE, walker->x, walker->y))
+            Walk(*this, *walker);
+        if (Near_Path_End(*walker, RETURN_FADE_OUT_RANGE))
+            Fade_Out(*walker->animation);
+        else
+            Fade_In(*walker->animation);
+    }
+    Cls_Overlay* flash = Overlay(FLASH_OVERLAY);
+    if (!flash) return;
+    uint32_t colour = flash->sprite->GetColor();
+    if (flash->blink_rising) {
+        colour += FLASH_STEP;
+        if (colour > FLASH_TOP) flash->blink_rising = false;
+    } else {
+        colour -= FLASH_STEP;
+        if (colour < FLASH_BOTTOM) {
+            flash->blink_rising = true;
+            ++flash->flash_count;
+        }
+    }
+    flash->sprite->SetColor(colour);
+    if (flash->flash_count >= FLASH_COUNT) {
+        game_globals.scripted_animation = false;
+        flash->flash_count = 0;
+    }
+}
+
+// While the scripted scene of chapter index 2, location 0 runs there, overlay 4's point waits out the
+// flight delay, then flies to its end; arriving, or passing the end in a long frame, shows overlay 3,
+// hides overlay 4, ends the scene and starts the current stage again.
+void Cls_Game::Update_Scripted_Flight()
+{
+    if (!(chapter_index == 2 && location_index == 0 && game_globals.scripted_animation)) return;
+    Cls_Overlay* flight = Overlay(FLIGHT_OVERLAY);
+    if (!flight) return;
+    float& delay = game_globals.scripted_animation_timer;
+    if (Arrive_Or_Snap(flight->flight_start_x, flight->flight_start_y, flight->flight_end_x, flight->flight_end_y,
+                       FLIGHT_END_RANGE, flight->flight_x, flight->flight_y)) {
+        game_globals.scripted_animation = false;
+        if (Cls_Overlay* landed = Overlay(LANDED_OVERLAY)) landed->sprite->SetColor(OPAQUE);
+        flight->sprite->SetColor(CLEAR);
+        Start_Location_Stage();
+    } else if (delay != 0) {
+        delay -= game_globals.frame_delta_time;
+        if (delay <= 0) {
+            delay = 0;
+            Play_Sound_Effect(FLIGHT_SOUND);
+        }
+    } else {
+        Move_Point_Towards(flight->flight_start_x, flight->flight_end_x, flight->flight_start_y, flight->flight_end_y,
+                           flight->flight_ratio_x, flight->flight_ratio_y, FLIGHT_SPEED, flight->flight_x,
+                           flight->flight_y);
+    }
+}
+
 // The generic overlay passes of the render draw each overlay not yet marked, once.
 void Cls_Game::Mark_Overlays()
 {
@@ -192,7 +296,7 @@ void Cls_Game::Mark_Overlays()
 // nodes about its centre, the more the further they lie from it.
 void Cls_Game::Wobble_Meshes()
 {
-    mesh_clock += game_globals.frame_delta_time;
+    mesh_wobble_clock += game_globals.frame_delta_time;
     Cls_Mesh_Group& group = locations[location_index].meshes;
     for (int m = 0; m < group.count && m < LOCATION_MESH_SLOTS; ++m) {
         const Cls_Location_Mesh& slot = group.slots[m];
@@ -202,7 +306,7 @@ void Cls_Game::Wobble_Meshes()
             if (chapter_index == 6 && location_index == 1 && (m == 2 || m == 4)) continue;
             for (int row = slot.first_moving_row; row < slot.rows; ++row)
                 for (int column = 0; column < slot.columns; ++column) {
-                    const float a = mesh_clock * slot.speed + (row + column) / 2;
+                    const float a = mesh_wobble_clock * slot.speed + (row + column) / 2;
                     const float c = std::cos(a), s = std::sin(a);
                     mesh->SetDisplacement(column, row, slot.reversed ? s : c, slot.reversed ? c : s, MESH_REF_GRID);
                 }
@@ -213,7 +317,8 @@ void Cls_Game::Wobble_Meshes()
         for (int row = 0; row < slot.rows; ++row)
             for (int column = 0; column < slot.columns; ++column) {
                 const float dx = column - slot.columns / 2.0f, dy = row - slot.rows / 2.0f;
-                const float a = std::cos(2 * mesh_clock) * slot.speed * TWIST_SCALE * std::sqrt(dx * dx + dy * dy);
+                const float a =
+                    std::cos(2 * mesh_wobble_clock) * slot.speed * TWIST_SCALE * std::sqrt(dx * dx + dy * dy);
                 const float x = column * slot.cell_width - w / 2, y = row * slot.cell_height - h / 2;
                 const float c = std::cos(a), s = std::sin(a);
                 mesh->SetDisplacement(column, row, x * c + y * s, y * c - x * s, MESH_REF_CENTRE);

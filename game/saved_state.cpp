@@ -14,7 +14,6 @@ const int LINE_SIZE = 5000;
 // A tag name with its '>' that reaches this many characters marks the profile damaged.
 const int DAMAGED_TAG_SIZE = 11;
 const uint32_t OPAQUE = 0xFF000000;
-const float BAR_ITEM_SIZE = 64;
 const char* const DAMAGED_TEXT = "Profile is damaged, change the player";
 const char* const MISSING_TEXT = "file_name";
 const char* const WARNING_CAPTION = "Warning!";
@@ -202,20 +201,7 @@ void Restore_Click_Task(Cls_Location& location, const std::string& value)
 // Puts a restored item back into the next free bar slot; a full bar leaves it where it is.
 void Return_To_Bar(Cls_Game& game, Cls_Object_Use& use, int k, int m, int s)
 {
-    Cls_Inventory_Bar& bar = game.inventory_bar;
-    int n = bar.item_count;
-    if (n < 0 || n >= INVENTORY_SLOT_COUNT) return;
-    use.item_x = bar.slot_x[n];
-    use.pick_x = bar.slot_x[n];
-    use.pick_y = bar.slot_y;
-    use.pick_width = BAR_ITEM_SIZE;
-    use.pick_height = BAR_ITEM_SIZE;
-    bar.slot_location[n] = k;
-    bar.slot_object[n] = m;
-    bar.slot_use[n] = s;
-    if (bar.sparkle) bar.sparkle->FireAt(bar.slot_x[n], bar.slot_y);
-    ++bar.item_count;
-    use.in_ring = true;
+    if (game.Append_To_Inventory_Bar(k, m, s)) use.in_ring = true;
 }
 
 void Restore_Use(Cls_Game& game, int k, int m, int s, const std::string& value)
@@ -306,6 +292,7 @@ void Arm_Hotspots_Of(Cls_Game& game, int k, int m)
                         if (sparkle) sparkle->FireAt(hotspot.emitter_x, hotspot.emitter_y);
             }
             Set_Hotspot_Zone(hotspot);
+            if (l == k) game.Choose_Hint_Target();
         }
     }
 }

@@ -2,6 +2,9 @@
 // every chapter; entries 25 to 59 hold the texture pairs of the chapter's own sub-scenes.
 #pragma once
 
+#include <string>
+#include <vector>
+
 const int TEXTURE_ENTRY_COUNT = 123;
 
 // The entries that every chapter fills.
@@ -21,3 +24,8 @@ enum E_Texture_Entry
     TEXTURE_DIARY_BACKGROUND = 119,
     TEXTURE_DIARY_PICTURES = 120,
 };
+
+// The files the chapter loader opens for the chapter index ("textures/2_1_rnd.png" and the like, in
+// loading order), and its music; none for an index that names no chapter.
+std::vector<std::string> Chapter_Texture_Files(int chapter);
+std::string Chapter_Music_File(int chapter);

@@ -11,7 +11,6 @@ const int FADE_BLEND = BLEND_COLORADD | BLEND_ALPHABLEND;
 const float SCREEN_W = 1024, SCREEN_H = 768;
 
 const E_Sound_Effect LOCATION_CHANGE_SOUND = 53;
-const E_Sound_Effect HINT_READY_SOUND = 5;
 
 const float HALF_PI = 1.5707964f, PI = 3.1415927f, THREE_QUARTER_PI = 2.3561945f;
 const float SPARKLE_WAIT_MIN = 0.5f, SPARKLE_WAIT_MAX = 3.5f;
@@ -156,12 +155,7 @@ void Cls_Game::Leave_Location(int target)
     locations[location_index].fading_out = true;
     target_location = target;
     locations[target].fade_started = false;
-    if (hint_exit_used) {
-        hint_on_exit = false;
-        hint_exit_used = false;
-        Play_Sound_Effect(HINT_READY_SOUND);
-        Choose_Hint_Target();
-    }
+    if (hint_exit_used) Give_Back_Hint();
 }
 
 void Cls_Game::Update_Location_Exits()

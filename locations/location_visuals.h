@@ -15,6 +15,13 @@ const int LOCATION_ANIMATION_SLOTS = 10;
 const int LOCATION_OVERLAY_SLOTS = 25;
 const int LOCATION_MESH_SLOTS = 20;
 
+// The texture-table entries of the location atlases ("textures/C_L_img.png"), by location index.
+const int LOCATION_ATLAS_ENTRIES[] = {82, 83, 84, 86, 87};
+
+// Seconds since the program started, paused or not, and never reset, not even by a new chapter: the
+// meshes of every location wave and twist by it, so a location shows them at once in their phase.
+extern float mesh_wobble_clock;
+
 // A picture that drifts along a straight path and starts again from its start.
 struct Cls_Scroll_Layer
 {
@@ -118,7 +125,8 @@ struct Cls_Mesh_Group
     Cls_Location_Mesh slots[LOCATION_MESH_SLOTS];
 };
 
-// The lists that the chapter-5 overlay set-up keeps of what it builds.
+// The lists that the chapter-5 overlay set-up would keep of what it builds. Nothing reads them but a
+// drawing that nothing calls, so they stay empty.
 struct Cls_Overlay_Lists
 {
 };

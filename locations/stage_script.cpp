@@ -72,6 +72,8 @@ void Cls_Game::Start_Location_Stage()
     case STAGE_CLICK_ZONE:
         stage_click_zone.Set(CLICK_ZONE_X - CLICK_ZONE_WIDTH / 2, CLICK_ZONE_Y - CLICK_ZONE_HEIGHT / 2,
                              CLICK_ZONE_X + CLICK_ZONE_WIDTH / 2, CLICK_ZONE_Y + CLICK_ZONE_HEIGHT / 2);
+        // The wisps wait for the zone's click without ending a run.
+        Aim_Hint_Wisps(CLICK_ZONE_X, CLICK_ZONE_Y);
         break;
     case STAGE_DIALOGUE: {
         Reset_Hint_Button(true);

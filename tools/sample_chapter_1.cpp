@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "tests/fixtures/particle_presets.h"
 #include "tests/fixtures/sounds.h"
 #include "tools/sample_folder.h"
 
@@ -17,13 +18,17 @@ namespace {
 const uint32_t WHITE = 0xFFFFFFFF;
 const double MUSIC_SECONDS = 4.0;
 
-// The object atlas of a location ("textures/1_L_img.png"): object o's animation frames in row o,
-// its items' scene pictures to the right of them, the hotspot's picture in the third row.
-const int ATLAS_WIDTH = 1024, ATLAS_HEIGHT = 512;
+// The atlas of a location ("textures/1_L_img.png"): the art at the fixed cuts the program takes
+// (location animations, meshes and overlays), and clear of them the pictures the data file names:
+// object o's animation frames in row o, its items' scene pictures to the right of them, and the
+// hotspot's picture right of those.
+const int ATLAS_WIDTH = 2048, ATLAS_HEIGHT = 2048;
+const int DATA_ART_X = 1000, DATA_ART_Y = 1650;
 const int FRAME_SIZE = 128, FRAME_COUNT = 4, FRAME_RATE = 8;
-const int ITEMS_X = FRAME_SIZE * FRAME_COUNT;
+const int ITEMS_X = DATA_ART_X + FRAME_SIZE * FRAME_COUNT;
 const int ITEM_SIZE = 64;
-const int HOTSPOT_Y = 2 * FRAME_SIZE, HOTSPOT_WIDTH = 160, HOTSPOT_HEIGHT = 120, HOTSPOT_INSET = 10;
+const int HOTSPOT_X = ITEMS_X + 3 * ITEM_SIZE, HOTSPOT_Y = DATA_ART_Y;
+const int HOTSPOT_WIDTH = 160, HOTSPOT_HEIGHT = 120, HOTSPOT_INSET = 10;
 const int OBJECT_RADIUS = 60;
 // The icon atlases: per item a row of two 64 x 64 cells, the missing item and the item.
 const int ICON_SIZE = 64, ICON_ROWS = 4;
@@ -91,6 +96,45 @@ const Sample_Location locations[] = {
      0xFF52463A},
 };
 const int LOCATION_COUNT = sizeof locations / sizeof locations[0];
+
+// The fixed cuts of each location's atlas: its animations (first frame and count), meshes and overlays.
+const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
+    {{"figure", {40, 900, 250, 126}, 8},
+     {"figure returning", {40, 1152, 250, 126}, 4},
+     {"curtain", {390, 180, 120, 350}, 1},
+     {"portrait", {710, 170, 120, 170}, 1},
+     {"portrait, later", {710, 340, 120, 170}, 1},
+     {"portrait, last", {840, 630, 120, 170}, 1},
+     {"lamp", {400, 0, 150, 110}, 1},
+     {"candle", {340, 40, 60, 80}, 1},
+     {"lamp glow", {400, 110, 150, 70}, 1},
+     {"open door", {0, 40, 160, 490}, 1},
+     {"hanging 1", {550, 0, 110, 120}, 1},
+     {"hanging 2", {510, 378, 50, 110}, 1},
+     {"hanging 3", {590, 120, 120, 160}, 1},
+     {"hanging 4", {510, 238, 40, 140}, 1},
+     {"hanging 5", {550, 238, 40, 120}, 1},
+     {"hanging 6", {590, 280, 110, 150}, 1},
+     {"window", {710, 0, 120, 170}, 1},
+     {"shadow", {830, 140, 210, 140}, 1},
+     {"rug", {840, 410, 170, 110}, 1},
+     {"rug, later", {840, 520, 170, 110}, 1},
+     {"flash", {0, 530, 840, 370}, 1}},
+    {{"crow", {0, 330, 210, 210}, 8}, {"chandelier", {360, 0, 187, 137}, 1}, {"light", {460, 137, 80, 80}, 1}},
+    {{"cobweb", {360, 0, 300, 300}, 1}, {"cobweb 2", {0, 0, 360, 250}, 1}, {"drip", {790, 160, 60, 110}, 1}},
+    {{"ghost", {0, 220, 250, 350}, 9},
+     {"curtain", {200, 0, 230, 160}, 1},
+     {"sheet", {510, 0, 210, 150}, 1},
+     {"cloth 1", {0, 1270, 50, 130}, 1},
+     {"cloth 2", {50, 1270, 60, 110}, 1},
+     {"cloth 3", {110, 1270, 80, 160}, 1},
+     {"cloth 4", {190, 1270, 70, 90}, 1},
+     {"cloth 5", {260, 1270, 80, 170}, 1},
+     {"lantern", {0, 0, 200, 180}, 1},
+     {"glow", {340, 1270, 190, 200}, 1},
+     {"glow 2", {530, 1270, 140, 120}, 1},
+     {"wheel", {0, 1440, 280, 280}, 1}},
+};
 
 // Where the program lets the player leave each location, and the zone of the click stage.
 const Box exit_zones[LOCATION_COUNT][2] = {
@@ -184,12 +228,12 @@ std::string Location_Prefix(int location)
 
 Box Frame_Box(int object, int frame)
 {
-    return {FRAME_SIZE * frame, FRAME_SIZE * object, FRAME_SIZE, FRAME_SIZE};
+    return {DATA_ART_X + FRAME_SIZE * frame, DATA_ART_Y + FRAME_SIZE * object, FRAME_SIZE, FRAME_SIZE};
 }
 
 Box Item_Box(int object, int item)
 {
-    return {ITEMS_X + ITEM_SIZE * item, FRAME_SIZE * object, ITEM_SIZE, ITEM_SIZE};
+    return {ITEMS_X + ITEM_SIZE * item, DATA_ART_Y + FRAME_SIZE * object, ITEM_SIZE, ITEM_SIZE};
 }
 
 // One <tag>value pair of a data file; values are never negative here.
@@ -222,10 +266,10 @@ std::string Data_Line(const Sample_Location& location)
     }
     const Sample_Hotspot& hotspot = location.hotspot;
     line += Tag("kob", 1) + Tag("xnob0", hotspot.x) + Tag("ynob0", hotspot.y) + Tag("wnob0", HOTSPOT_WIDTH) +
-            Tag("hnob0", HOTSPOT_HEIGHT) + Tag("xtob0", 0) + Tag("ytob0", HOTSPOT_Y) + Tag("xd1ob0", HOTSPOT_INSET) +
-            Tag("xd2ob0", HOTSPOT_INSET) + Tag("yd1ob0", HOTSPOT_INSET) + Tag("yd2ob0", HOTSPOT_INSET) +
-            Tag("i0ob0", 0) + Tag("i1ob0", 0) + Tag("nsob0", 0) + Tag("zmob0", hotspot.hidden_object) +
-            Tag("aqob0", 1) + "<end>\n";
+            Tag("hnob0", HOTSPOT_HEIGHT) + Tag("xtob0", HOTSPOT_X) + Tag("ytob0", HOTSPOT_Y) +
+            Tag("xd1ob0", HOTSPOT_INSET) + Tag("xd2ob0", HOTSPOT_INSET) + Tag("yd1ob0", HOTSPOT_INSET) +
+            Tag("yd2ob0", HOTSPOT_INSET) + Tag("i0ob0", 0) + Tag("i1ob0", 0) + Tag("nsob0", 0) +
+            Tag("zmob0", hotspot.hidden_object) + Tag("aqob0", 1) + "<end>\n";
     return line;
 }
 
@@ -249,6 +293,8 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
     const Text_Face& face = folder.Face();
     const Sample_Location& location = locations[l];
     Canvas canvas(ATLAS_WIDTH, ATLAS_HEIGHT);
+    const std::vector<Region> fixed = Atlas_Regions(ATLAS_WIDTH, fixed_cuts[l]);
+    for (size_t i = 0; i < fixed.size(); i++) Draw_Region(face, &canvas, fixed[i], Palette(int(i)), 0xD0);
     for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];
         for (int n = 0; n < FRAME_COUNT; n++) {
@@ -263,7 +309,8 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
         for (int u = 0; u < object.item_count; u++)
             Draw_Region(face, &canvas, {object.items[u].name, Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u), 0xE0);
     }
-    Draw_Region(face, &canvas, {location.hotspot.name, {0, HOTSPOT_Y, HOTSPOT_WIDTH, HOTSPOT_HEIGHT}, LABEL_CENTRE},
+    Draw_Region(face, &canvas,
+                {location.hotspot.name, {HOTSPOT_X, HOTSPOT_Y, HOTSPOT_WIDTH, HOTSPOT_HEIGHT}, LABEL_CENTRE},
                 Palette(6), 0xC0);
     folder.Write_Png(Location_Prefix(l) + "img.png", canvas);
 }
@@ -284,18 +331,6 @@ void Write_Icon_Atlases(Sample_Folder& folder, int l)
         }
         folder.Write_Png(Location_Prefix(l) + "icons_" + std::to_string(o + 1) + ".png", canvas);
     }
-}
-
-// A round shape with its coverage at the edge: the object icon and the particles.
-void Fill_Disc(Canvas* canvas, float centre_x, float centre_y, float radius, uint32_t colour)
-{
-    for (int y = int(centre_y - radius) - 1; y <= int(centre_y + radius) + 1; y++)
-        for (int x = int(centre_x - radius) - 1; x <= int(centre_x + radius) + 1; x++) {
-            const float distance = std::hypot(float(x) + 0.5f - centre_x, float(y) + 0.5f - centre_y);
-            const float coverage = std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
-            if (coverage > 0 && x >= 0 && y >= 0 && x < canvas->Width() && y < canvas->Height())
-                canvas->Blend(x, y, colour, int(std::lrintf(coverage * 255)));
-        }
 }
 
 // The loading screen: the background and the seven progress pictures below it.
@@ -449,6 +484,38 @@ void Write_Chapter_Data(Sample_Folder& folder)
     folder.Write_Bytes("data/task_click.txt", "<0>Find the ten marked things<end>\n");
 }
 
+// The flames over the garden's hearth and the drips of the cellar: both burn for ever.
+void Write_Particle_Presets(Sample_Folder& folder)
+{
+    hgeParticleSystemInfo flame{};
+    flame.emission = 30;
+    flame.lifetime = -1;
+    flame.particle_life_min = 0.4f;
+    flame.particle_life_max = 0.8f;
+    flame.direction = 0;
+    flame.spread = 0.4f;
+    flame.speed_min = 30;
+    flame.speed_max = 50;
+    flame.size_start = 0.8f;
+    flame.size_end = 0.2f;
+    flame.color_start = hgeColorRGB(1.0f, 0.8f, 0.3f, 1.0f);
+    flame.color_end = hgeColorRGB(1.0f, 0.3f, 0.0f, 0.0f);
+    folder.Write_Bytes("textures/particle3.psi", Particle_Preset_Bytes(flame));
+    hgeParticleSystemInfo drip = flame;
+    drip.emission = 6;
+    drip.direction = 3.14f;
+    drip.spread = 0.1f;
+    drip.speed_min = 5;
+    drip.speed_max = 10;
+    drip.gravity_min = 100;
+    drip.gravity_max = 140;
+    drip.particle_life_min = drip.particle_life_max = 1.2f;
+    drip.size_start = drip.size_end = 0.3f;
+    drip.color_start = hgeColorRGB(0.7f, 0.8f, 1.0f, 0.9f);
+    drip.color_end = hgeColorRGB(0.7f, 0.8f, 1.0f, 0.2f);
+    folder.Write_Bytes("textures/1_3_par.psi", Particle_Preset_Bytes(drip));
+}
+
 } // namespace
 
 void Write_Sample_Chapter_1(Sample_Folder& folder)
@@ -463,6 +530,7 @@ void Write_Sample_Chapter_1(Sample_Folder& folder)
     Write_Small_Pictures(folder);
     Write_Plain_Pictures(folder);
     Write_Chapter_Data(folder);
+    Write_Particle_Presets(folder);
     folder.Write_Bytes("sound/track03_trevoga.ogg", Ogg_Vorbis_Bytes(MUSIC_SECONDS));
 }
 

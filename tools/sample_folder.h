@@ -44,6 +44,14 @@ struct Region
     E_Label label;
 };
 
+// A fixed cut the program takes from an atlas; an animation's first frame and its frame count.
+struct Atlas_Cut
+{
+    std::string name;
+    Box first;
+    int frames;
+};
+
 // Fill colours of shapes, one after the other.
 uint32_t Palette(int index);
 // A translucent shape with an opaque frame and its name.
@@ -51,6 +59,11 @@ void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, ui
 // A whole opaque picture showing its role and its file name.
 Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role,
                      const std::string& file);
+// The named regions of the cuts in an atlas that wide, an animation's frames laid as the engine finds
+// them; only the larger ones show their names.
+std::vector<Region> Atlas_Regions(int atlas_width, const std::vector<Atlas_Cut>& cuts);
+// A round shape with its coverage at the edge.
+void Fill_Disc(Canvas* canvas, float centre_x, float centre_y, float radius, uint32_t colour);
 // Frames of an animation laid left to right from (x, y), continuing from the picture's left edge on
 // the rows below, the way the animations of the engine find them.
 std::vector<Box> Animation_Frames(int picture_width, int x, int y, int w, int h, int frames);
@@ -69,7 +82,13 @@ void Write_Sample_Texts(Sample_Folder& folder);
 void Write_Sample_Sounds(Sample_Folder& folder);
 // Chapter 1: its pictures, music, location data, dialogue and name files.
 void Write_Sample_Chapter_1(Sample_Folder& folder);
+// Chapter 2: a minimal chapter with its weather (tools/sample_minimal_chapter.h).
+void Write_Sample_Chapter_2(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" that chapter 1 reads: dialogues, names, task lines and the like.
 std::string Chapter_1_Texts();
 // textures/rolik_1.ogv to textures/rolik_4.ogv.
 void Write_Sample_Videos(Sample_Folder& folder);
+// textures/inv_par.psi, the inventory bar's sparkle.
+void Write_Sample_Inventory(Sample_Folder& folder);
+// The section of "data/ALL_TEXT.txt" with chapter 1's inventory tooltips.
+std::string Chapter_1_Tooltip_Texts();

@@ -1,6 +1,7 @@
 // The shell's pictures: plain shapes with their names, laid out at the rectangles the shell cuts
 // its sprites and animations from, so that every rectangle shows what it is.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,33 @@ Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colo
     Draw_Label(face, &canvas, {0, height * 3 / 5, width, height / 8}, file + " (placeholder)", float(height) / 18,
                0xFFE0E0E0);
     return canvas;
+}
+
+// A round shape with its coverage at the edge: the object icon and the particles.
+void Fill_Disc(Canvas* canvas, float centre_x, float centre_y, float radius, uint32_t colour)
+{
+    for (int y = int(centre_y - radius) - 1; y <= int(centre_y + radius) + 1; y++)
+        for (int x = int(centre_x - radius) - 1; x <= int(centre_x + radius) + 1; x++) {
+            const float distance = std::hypot(float(x) + 0.5f - centre_x, float(y) + 0.5f - centre_y);
+            const float coverage = std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
+            if (coverage > 0 && x >= 0 && y >= 0 && x < canvas->Width() && y < canvas->Height())
+                canvas->Blend(x, y, colour, int(std::lrintf(coverage * 255)));
+        }
+}
+
+std::vector<Region> Atlas_Regions(int atlas_width, const std::vector<Atlas_Cut>& cuts)
+{
+    std::vector<Region> regions;
+    for (const Atlas_Cut& cut : cuts) {
+        const std::vector<Box> frames =
+            Animation_Frames(atlas_width, cut.first.x, cut.first.y, cut.first.w, cut.first.h, cut.frames);
+        for (size_t n = 0; n < frames.size(); n++) {
+            const std::string name = cut.frames > 1 ? cut.name + " " + std::to_string(n + 1) : cut.name;
+            const bool named = frames[n].w >= 60 && frames[n].h >= 30;
+            regions.push_back({name, frames[n], named ? LABEL_CENTRE : LABEL_NONE});
+        }
+    }
+    return regions;
 }
 
 std::vector<Box> Animation_Frames(int picture_width, int x, int y, int w, int h, int frames)

@@ -27,6 +27,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,13 @@ public:
     // Every line written to the engine log since the engine was made.
     const std::vector<std::string>& Log_Lines() const { return log_lines; }
 
+    // Scripted random numbers: each Random_Float (Random_Int) call takes the next queued value, as
+    // it stands, before the seeded generator is used again. Adding values appends to the queue.
+    void Script_Random_Floats(const std::vector<float>& values);
+    void Script_Random_Ints(const std::vector<int>& values);
+    int Random_Int(int min, int max) override;
+    float Random_Float(float min, float max) override;
+
 protected:
     void Channel_Started(const Channel_State& channel, const Sound_Data& sound) override;
     void Logged(const std::string& line) override;
@@ -212,6 +220,9 @@ private:
 
     std::vector<Sound_Call> sound_calls;
     std::vector<std::string> log_lines;
+
+    std::deque<float> scripted_floats;
+    std::deque<int> scripted_ints;
 };
 
 // The live headless engine, or null when none exists.

@@ -6,8 +6,8 @@
 #   desktop_smoke.sh menu <program> <make_sample_data>
 #       waits for the menu, checks a screenshot of it, leaves through the exit dialog
 #   desktop_smoke.sh chapter <program> <make_sample_data>
-#       names a new player, plays, skips the intro, checks a screenshot of the first location,
-#       then closes the program, which saves the game
+#       names a new player, plays, skips the intro, checks a screenshot of the first location and
+#       that its overlays move, then closes the program, which saves the game
 #   desktop_smoke.sh missing <program> <make_sample_data>
 #       starts on a folder without the game's files, with and without a display: the program names
 #       what is missing, ends with status 1 and makes no file
@@ -156,10 +156,21 @@ case "$scenario" in
     wait_for_screen "chapter 1"
     # The first location fades in from black.
     wait_for "the first location" shows_picture location menu
+    # The hall's hanging things sway and its lamps blink: a picture of that part of the screen changes.
+    part() {
+      import -window root "$work/part.png"
+      /usr/bin/convert "$work/part.png" -crop 420x320+100+0 +repage "rgb:$work/$1.rgb"
+    }
+    part_moved() {
+      part later
+      ! cmp -s "$work/first.rgb" "$work/later.rgb"
+    }
+    part first
+    wait_for "something to move in the first location" part_moved
     kill -TERM "$pid" # a close of the window: the game is saved
     expect_end 0
     grep -q "<nm>Ann<ns>0<nl>0" "$profile" || fail "the game was not saved: $(cat "$profile")"
-    echo "the program showed the first location and saved the game on closing"
+    echo "the program showed the first location, its moving overlays, and saved the game on closing"
     ;;
   *)
     echo "unknown scenario $scenario"

@@ -10,8 +10,8 @@
 #include "platform/files.h"
 #include "shell/entry.h"
 #include "tests/fixtures/environment_guard.h"
+#include "tests/fixtures/sample_data_cache.h"
 #include "tests/fixtures/temp_folder.h"
-#include "tools/sample_data.h"
 
 // Points of the logos, the menu and its dialogs that a player clicks.
 const Frame_Input Logo_Click = Click_At(10, 10);
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         baseline = headless::Live_Counts();
-        ASSERT_TRUE(Make_Sample_Data(data.Path()));
+        ASSERT_TRUE(Make_Test_Sample_Data(data.Path()));
         Use_Own_Title();
         saved_root = Asset_Root();
         Set_Asset_Root(data.Path());

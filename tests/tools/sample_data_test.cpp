@@ -128,6 +128,7 @@ protected:
         return drawn;
     }
 
+public:
     // The rectangle lies inside the texture and shows something.
     void Expect_Cut_Drawn(HTEXTURE texture, const char* file, float x, float y, float w, float h)
     {
@@ -343,6 +344,92 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
         EXPECT_NE(page.wide_lines[0][0], u'\0') << "page " << block;
     }
     EXPECT_GE(game->locations[3].dialogue_box.blocks[0].line_count, 1) << "the fourth location's page";
+}
+
+// The location visuals of a loaded chapter cut their pictures where the sample set drew them: every
+// overlay and mesh of every location, and the clouds, drops and splashes.
+void Expect_Visual_Cuts_Drawn(Sample_Data_Test& test, Cls_Game& game)
+{
+    for (int l = 0; l < game.location_count; l++) {
+        SCOPED_TRACE("location " + std::to_string(l));
+        const Cls_Location& location = game.locations[l];
+        for (int k = 0; k < location.overlays.count; k++) {
+            const hgeSprite& sprite = *location.overlays.slots[k].sprite;
+            float x, y, w, h;
+            sprite.GetTextureRect(&x, &y, &w, &h);
+            ASSERT_NE(sprite.GetTexture(), 0u) << "overlay " << k;
+            test.Expect_Cut_Drawn(sprite.GetTexture(), "overlay", x, y, w, h);
+        }
+        for (int k = 0; k < location.meshes.count; k++) {
+            float x, y, w, h;
+            location.meshes.slots[k].mesh->GetTextureRect(&x, &y, &w, &h);
+            test.Expect_Cut_Drawn(game.textures[LOCATION_ATLAS_ENTRIES[l]], "mesh", x, y, w, h);
+        }
+    }
+}
+
+class Sample_Chapter_Test : public Sample_Data_Test
+{
+protected:
+    std::unique_ptr<Cls_Game> Load_Chapter(int chapter)
+    {
+        for (int i = 0; i < GAME_PROFILE_PATHS; i++) paths[i] = user.Path("profile_0" + std::to_string(i + 1) + ".txt");
+        user.Write_File("profile_01.txt", "<nm>Tester<ns>" + std::to_string(chapter) + "<end>");
+        auto game = std::make_unique<Cls_Game>(0, 50, paths);
+        EXPECT_EQ(game->chapter_index, chapter);
+        std::vector<std::string> missing;
+        for (const std::string& line : Headless()->Log_Lines())
+            if (line.rfind("Texture_Load: cannot", 0) == 0 || line.rfind("Sound: cannot", 0) == 0)
+                missing.push_back(line);
+        EXPECT_EQ(missing, std::vector<std::string>());
+        return game;
+    }
+
+    Temp_Folder user;
+    std::string paths[GAME_PROFILE_PATHS];
+};
+
+TEST_F(Sample_Chapter_Test, Chapter_1_Has_Art_At_Every_Cut_Of_Its_Location_Visuals)
+{
+    auto game = Load_Chapter(0);
+    Expect_Visual_Cuts_Drawn(*this, *game);
+    for (int l : {1, 2}) EXPECT_GT(game->locations[l].particles.slots[0].system->info.emission, 0) << l;
+}
+
+// A profile naming chapter 2 reaches its minimal locations: one exploration stage each, skies behind
+// the clear bands of the first two backgrounds, and the art of its clouds and rain.
+TEST_F(Sample_Chapter_Test, Chapter_2_Loads_Its_Minimal_Locations_With_Their_Weather)
+{
+    auto game = Load_Chapter(1);
+    ASSERT_EQ(game->location_count, 4);
+    for (int l = 0; l < 4; l++) {
+        EXPECT_EQ(game->locations[l].stage_types[0], STAGE_EXPLORATION) << l;
+        EXPECT_EQ(game->locations[l].object_count, 0) << l;
+    }
+    Expect_Visual_Cuts_Drawn(*this, *game);
+    for (int l : {0, 1}) {
+        const HTEXTURE background = game->textures[l == 0 ? 1 : 4];
+        const uint32_t* pixels = hge->Texture_Lock(background, true);
+        EXPECT_EQ(pixels[1024 * 100 + 500] >> 24, 0u) << "the sky band is clear";
+        EXPECT_EQ(pixels[1024 * 600 + 500] >> 24, 0xFFu);
+        hge->Texture_Unlock(background);
+    }
+    const HTEXTURE clouds = game->textures[19];
+    for (const Cls_Cloud& cloud : game->clouds) {
+        float x, y, w, h;
+        cloud.sprite->GetTextureRect(&x, &y, &w, &h);
+        Expect_Cut_Drawn(clouds, "cloud", x, y, w, h);
+    }
+    Expect_Cut_Drawn(clouds, "drop", 272, 538, 10, 16);
+    hgeAnimation splash = *game->rain.splashes[0].animation;
+    for (int n = 0; n < 6; n++) {
+        splash.SetFrame(n);
+        float x, y, w, h;
+        splash.GetTextureRect(&x, &y, &w, &h);
+        Expect_Cut_Drawn(clouds, "splash", x, y, w, h);
+    }
+    EXPECT_NE(game->locations[0].scroll_layer_b.sprite->GetTexture(), 0u) << "the fog";
+    EXPECT_GT(game->locations[2].particles.slots[0].system->info.emission, 0);
 }
 
 } // namespace

@@ -1,0 +1,6 @@
+// Sub-scene 70: arrow chain.
+#pragma once
+
+struct Cls_Arrow_Chain
+{
+};

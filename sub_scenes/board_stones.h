@@ -1,0 +1,6 @@
+// Sub-scene 69: stones on a board.
+#pragma once
+
+struct Cls_Board_Stones
+{
+};

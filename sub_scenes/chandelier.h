@@ -1,0 +1,6 @@
+// Mini-game 14: slingshot and chandelier.
+#pragma once
+
+struct Cls_Chandelier
+{
+};

@@ -1,0 +1,6 @@
+// Close-up 3.
+#pragma once
+
+struct Cls_Close_Up_3
+{
+};

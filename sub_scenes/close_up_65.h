@@ -1,0 +1,6 @@
+// Close-up 65.
+#pragma once
+
+struct Cls_Close_Up_65
+{
+};

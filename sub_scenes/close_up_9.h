@@ -1,0 +1,6 @@
+// Close-up 9.
+#pragma once
+
+struct Cls_Close_Up_9
+{
+};

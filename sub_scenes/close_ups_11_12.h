@@ -1,0 +1,6 @@
+// Close-ups 11 and 12.
+#pragma once
+
+struct Cls_Close_Ups_11_12
+{
+};

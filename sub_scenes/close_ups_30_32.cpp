@@ -1,0 +1,37 @@
+#include "game/game.h"
+
+void Cls_Game::Init_Sub_Scene_30()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_30()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_30()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_31()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_31()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_31()
+{
+}
+
+void Cls_Game::Init_Sub_Scene_32()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_32()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_32()
+{
+}

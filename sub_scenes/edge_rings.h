@@ -1,0 +1,6 @@
+// Sub-scene 71: edge-matching rings.
+#pragma once
+
+struct Cls_Edge_Rings
+{
+};

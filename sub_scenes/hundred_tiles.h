@@ -1,0 +1,6 @@
+// Mini-game 57: turning a hundred tiles upright.
+#pragma once
+
+struct Cls_Hundred_Tiles
+{
+};

@@ -1,0 +1,6 @@
+// Sub-scene 75: knight's-jump board.
+#pragma once
+
+struct Cls_Knight_Board
+{
+};

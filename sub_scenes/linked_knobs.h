@@ -1,0 +1,6 @@
+// Mini-game 52: five linked knobs.
+#pragma once
+
+struct Cls_Linked_Knobs
+{
+};

@@ -1,0 +1,6 @@
+// Mini-game 18: magnet and ball maze.
+#pragma once
+
+struct Cls_Magnet_Maze
+{
+};

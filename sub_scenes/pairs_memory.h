@@ -1,0 +1,6 @@
+// Mini-game 6: pairs of pieces.
+#pragma once
+
+struct Cls_Pairs_Memory
+{
+};

@@ -1,0 +1,6 @@
+// Mini-game 51: sixteen patches swapped in pairs.
+#pragma once
+
+struct Cls_Patches
+{
+};

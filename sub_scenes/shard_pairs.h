@@ -1,0 +1,6 @@
+// Sub-scene 33: shard pairs.
+#pragma once
+
+struct Cls_Shard_Pairs
+{
+};

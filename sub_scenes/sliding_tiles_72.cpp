@@ -1,0 +1,13 @@
+#include "game/game.h"
+
+void Cls_Game::Init_Sub_Scene_72()
+{
+}
+
+void Cls_Game::Update_Sub_Scene_72()
+{
+}
+
+void Cls_Game::Render_Sub_Scene_72()
+{
+}

@@ -1,0 +1,6 @@
+// Sub-scene 64: slot-filling pieces.
+#pragma once
+
+struct Cls_Slot_Pieces
+{
+};

@@ -1,0 +1,74 @@
+// Every sub-scene number that a hotspot or a dialogue page can open, but 68, the hidden-object
+// scene of the current slot. X(n) is expanded once per number; the game declares the
+// Init_/Update_/Render_Sub_Scene_n triple and the dispatch table from it.
+#pragma once
+
+#define FOR_EACH_SUB_SCENE(X)                                                                                          \
+    X(1)                                                                                                               \
+    X(2)                                                                                                               \
+    X(3)                                                                                                               \
+    X(4)                                                                                                               \
+    X(5)                                                                                                               \
+    X(6)                                                                                                               \
+    X(7)                                                                                                               \
+    X(8)                                                                                                               \
+    X(9)                                                                                                               \
+    X(10)                                                                                                              \
+    X(11)                                                                                                              \
+    X(12)                                                                                                              \
+    X(14)                                                                                                              \
+    X(15)                                                                                                              \
+    X(16)                                                                                                              \
+    X(17)                                                                                                              \
+    X(18)                                                                                                              \
+    X(19)                                                                                                              \
+    X(20)                                                                                                              \
+    X(21)                                                                                                              \
+    X(22)                                                                                                              \
+    X(23)                                                                                                              \
+    X(24)                                                                                                              \
+    X(25)                                                                                                              \
+    X(26)                                                                                                              \
+    X(27)                                                                                                              \
+    X(28)                                                                                                              \
+    X(29)                                                                                                              \
+    X(30)                                                                                                              \
+    X(31)                                                                                                              \
+    X(32)                                                                                                              \
+    X(33)                                                                                                              \
+    X(34)                                                                                                              \
+    X(35)                                                                                                              \
+    X(36)                                                                                                              \
+    X(37)                                                                                                              \
+    X(38)                                                                                                              \
+    X(39)                                                                                                              \
+    X(40)                                                                                                              \
+    X(41)                                                                                                              \
+    X(42)                                                                                                              \
+    X(43)                                                                                                              \
+    X(44)                                                                                                              \
+    X(50)                                                                                                              \
+    X(51)                                                                                                              \
+    X(52)                                                                                                              \
+    X(53)                                                                                                              \
+    X(54)                                                                                                              \
+    X(55)                                                                                                              \
+    X(56)                                                                                                              \
+    X(57)                                                                                                              \
+    X(58)                                                                                                              \
+    X(59)                                                                                                              \
+    X(60)                                                                                                              \
+    X(61)                                                                                                              \
+    X(62)                                                                                                              \
+    X(63)                                                                                                              \
+    X(64)                                                                                                              \
+    X(65)                                                                                                              \
+    X(66)                                                                                                              \
+    X(67)                                                                                                              \
+    X(69)                                                                                                              \
+    X(70)                                                                                                              \
+    X(71)                                                                                                              \
+    X(72)                                                                                                              \
+    X(73)                                                                                                              \
+    X(74)                                                                                                              \
+    X(75)

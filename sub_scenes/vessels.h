@@ -1,0 +1,6 @@
+// Mini-game 8: measuring vessels.
+#pragma once
+
+struct Cls_Vessels
+{
+};

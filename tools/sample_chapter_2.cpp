@@ -1,0 +1,122 @@
+// Chapter 2 of the sample data set: a minimal chapter of four locations, each a single exploration
+// stage, whose first two locations show the sky through a clear band of their backgrounds, with
+// drifting clouds, the fog band and the storm's rain and splashes.
+#include <cmath>
+
+#include "tests/fixtures/particle_presets.h"
+#include "tools/sample_minimal_chapter.h"
+
+namespace {
+
+const int CHAPTER_INDEX = 1;
+const int SKY_BAND = 350; // the sky overlays of locations 1 and 2 are 350 rows high
+
+// The cuts the program takes from the location atlases: animation frames, meshes and overlays.
+const std::vector<Atlas_Cut> courtyard_cuts = {
+    {"lantern", {0, 360, 70, 100}, 5},
+    {"flame", {350, 380, 30, 56}, 5},
+    {"water", {460, 360, 270, 20}, 1},
+    {"archway", {0, 0, 580, 360}, 1},
+};
+const std::vector<Atlas_Cut> gate_cuts = {{"cart", {330, 90, 130, 90}, 1}, {"sign", {100, 140, 80, 50}, 1}};
+const std::vector<Atlas_Cut> tower_cuts = {
+    {"smoke", {0, 460, 110, 100}, 5}, {"walker", {0, 230, 50, 110}, 10},  {"ivy 1", {271, 340, 90, 80}, 1},
+    {"ivy 2", {360, 340, 60, 80}, 1}, {"ivy 3", {420, 360, 140, 100}, 1}, {"ivy 4", {500, 210, 60, 150}, 1},
+    {"bell", {260, 150, 60, 70}, 1},  {"rope", {410, 0, 120, 120}, 1},    {"banner", {270, 0, 140, 150}, 1},
+    {"cart", {0, 340, 270, 120}, 1},
+};
+const std::vector<Atlas_Cut> chapel_cuts = {
+    {"chain 1", {170, 290, 60, 260}, 1}, {"chain 2", {230, 250, 70, 300}, 1},     {"chain 3", {100, 290, 70, 300}, 1},
+    {"chain 4", {110, 0, 90, 290}, 1},   {"chain 5", {0, 250, 100, 270}, 1},      {"chain 6", {0, 0, 110, 250}, 1},
+    {"chain 7", {200, 0, 130, 190}, 1},  {"candle light", {0, 630, 240, 190}, 1},
+};
+
+Minimal_Chapter Chapter_2()
+{
+    return {CHAPTER_INDEX,
+            {
+                {"Courtyard", "2", 0xFF4E5A46, SKY_BAND, {}, Atlas_Regions(MINIMAL_ATLAS_SIZE, courtyard_cuts)},
+                {"Gate", "2", 0xFF5A5046, SKY_BAND, {}, Atlas_Regions(MINIMAL_ATLAS_SIZE, gate_cuts)},
+                {"Tower", "2", 0xFF464E5A, 0, {}, Atlas_Regions(MINIMAL_ATLAS_SIZE, tower_cuts)},
+                {"Chapel", "2", 0xFF54465A, 0, {}, Atlas_Regions(MINIMAL_ATLAS_SIZE, chapel_cuts)},
+            },
+            {"textures/2_1_sky.jpg", "textures/2_1_tuman.png", "textures/clouds.png"}};
+}
+
+// A sky from deep blue at the top to pale at the horizon, with a few light streaks.
+void Write_Sky(Sample_Folder& folder)
+{
+    Canvas canvas(1024, 512);
+    canvas.Vertical_Gradient({0, 0, 1024, 512}, 0xFF2A5A9A, 0xFFB8D4EC);
+    for (int k = 0; k < 5; ++k) canvas.Fill({90 + 190 * k, 60 + 50 * k, 140, 6}, 0x50FFFFFF);
+    folder.Write_Jpeg("textures/2_1_sky.jpg", canvas);
+}
+
+// A band of fog, thickest in its middle rows.
+void Write_Fog(Sample_Folder& folder)
+{
+    Canvas canvas(1024, 130);
+    for (int y = 0; y < 130; ++y) {
+        const double middle = 1.0 - std::fabs(y - 65) / 65.0;
+        for (int x = 0; x < 1024; ++x) {
+            const double wave = 0.75 + 0.25 * std::sin(x / 40.0 + y / 15.0);
+            canvas.Fill({x, y, 1, 1}, uint32_t(std::lrint(0x70 * middle * wave)) << 24 | 0xE8ECF0);
+        }
+    }
+    folder.Write_Png("textures/2_1_tuman.png", canvas);
+}
+
+// Eight clouds of soft discs at their cuts, the rain drop and the six splash frames.
+void Write_Clouds(Sample_Folder& folder)
+{
+    const Box clouds[] = {{0, 0, 512, 216},     {0, 216, 292, 122}, {292, 216, 220, 122}, {0, 338, 284, 100},
+                          {284, 338, 228, 100}, {0, 438, 242, 74},  {242, 438, 116, 74},  {358, 438, 154, 74}};
+    Canvas canvas(512, 576);
+    for (const Box& cloud : clouds) {
+        const float r = float(cloud.h) * 0.3f;
+        for (int k = 0; k < 5; ++k) {
+            const float x = float(cloud.x) + float(cloud.w) * (0.2f + 0.15f * float(k));
+            const float y = float(cloud.y) + float(cloud.h) * (k % 2 ? 0.45f : 0.58f);
+            Fill_Disc(&canvas, x, y, r * (k == 2 ? 1.4f : 1.0f), 0xA0FFFFFF);
+        }
+    }
+    canvas.Fill({276, 538, 2, 16}, 0xFFD8E8FF); // the drop: a thin streak
+    canvas.Fill({275, 542, 4, 8}, 0x80D8E8FF);
+    for (int n = 0; n < 6; ++n) {
+        const float x = 286.0f + 18.0f * float(n) + 9, y = 541.0f + 12;
+        Fill_Disc(&canvas, x, y, 1.5f + 1.2f * float(n), uint32_t(0xA0 - 0x18 * n) << 24 | 0xD8E8FF);
+    }
+    folder.Write_Png("textures/clouds.png", canvas);
+}
+
+// The timed sparks of the chapter's third location: a short burst.
+std::string Spark_Preset()
+{
+    hgeParticleSystemInfo info{};
+    info.emission = 60;
+    info.lifetime = 0.4f;
+    info.particle_life_min = 0.5f;
+    info.particle_life_max = 1.0f;
+    info.direction = 0;
+    info.spread = 6.28f;
+    info.speed_min = 20;
+    info.speed_max = 60;
+    info.gravity_min = 20;
+    info.gravity_max = 40;
+    info.size_start = 0.6f;
+    info.size_end = 0.2f;
+    info.color_start = hgeColorRGB(1.0f, 0.9f, 0.6f, 1.0f);
+    info.color_end = hgeColorRGB(1.0f, 0.6f, 0.2f, 0.0f);
+    return Particle_Preset_Bytes(info);
+}
+
+} // namespace
+
+void Write_Sample_Chapter_2(Sample_Folder& folder)
+{
+    Write_Minimal_Chapter(folder, Chapter_2());
+    Write_Sky(folder);
+    Write_Fog(folder);
+    Write_Clouds(folder);
+    folder.Write_Bytes("textures/2_3_par.psi", Spark_Preset());
+}

@@ -1,0 +1,65 @@
+// The inventory bar's share of the sample data set: the preset of the sparkle that bursts where an
+// entry arrives, and chapter 1's tooltip texts.
+#include <string>
+
+#include "tests/fixtures/particle_presets.h"
+#include "tools/sample_folder.h"
+
+namespace {
+
+// A short bright burst in every direction that fades as it spreads.
+hgeParticleSystemInfo Inventory_Sparkle()
+{
+    hgeParticleSystemInfo info{};
+    info.emission = 120;
+    info.lifetime = 0.25f;
+    info.particle_life_min = 0.4f;
+    info.particle_life_max = 0.8f;
+    info.direction = 0.0f;
+    info.spread = 6.2831855f;
+    info.speed_min = 40.0f;
+    info.speed_max = 90.0f;
+    info.size_start = 0.9f;
+    info.size_end = 0.2f;
+    info.size_var = 0.2f;
+    info.spin_start = 1.0f;
+    info.spin_end = 3.0f;
+    info.color_start = hgeColorRGB(1.0f, 0.95f, 0.7f, 1.0f);
+    info.color_end = hgeColorRGB(1.0f, 0.8f, 0.4f, 0.0f);
+    info.color_var = 0.1f;
+    info.alpha_var = 0.1f;
+    return info;
+}
+
+// One placeholder per record of chapter 1's tooltip table, in index order.
+const char* const chapter_1_tooltips[] = {
+    "Tooltip 1: the things found for the click task",
+    "Tooltip 2: an item for the garden's first object",
+    "Tooltip 3: an item for the cellar's first object",
+    "Tooltip 4: the first quest collection's item",
+    "Tooltip 5: an item for the garden's second object",
+    "Tooltip 6: the first collectible piece",
+    "Tooltip 7: an item for the cellar's second object",
+    "Tooltip 8: the second collectible piece",
+    "Tooltip 9: the third collectible piece",
+    "Tooltip 10: the second quest collection's item",
+};
+
+} // namespace
+
+void Write_Sample_Inventory(Sample_Folder& folder)
+{
+    folder.Write_Bytes("textures/inv_par.psi", Particle_Preset_Bytes(Inventory_Sparkle()));
+}
+
+std::string Chapter_1_Tooltip_Texts()
+{
+    // The section is known by "to" at places 1 and 2 and the chapter digit at place 10.
+    std::string texts = "[tooltips_0]\n";
+    int key = 0;
+    for (const char* text : chapter_1_tooltips) {
+        texts += "<" + std::string(1, char('0' + key / 10)) + char('0' + key % 10) + ">" + text + "\n";
+        ++key;
+    }
+    return texts;
+}
