@@ -16,6 +16,8 @@ const float HALF_PI = 1.5707964f, PI = 3.1415927f, THREE_QUARTER_PI = 2.3561945f
 const float SPARKLE_WAIT_MIN = 0.5f, SPARKLE_WAIT_MAX = 3.5f;
 const float BURST_LENGTH = 3.5f;
 const float BURST_TIMER_1 = 7.0f, BURST_TIMER_2 = 14.0f;
+// After a burst both zones wait this long again: each sparkles 3.5 s out of every 10.5 s.
+const float BURST_PAUSE = 7.0f;
 
 struct Exit_Zone
 {
@@ -217,12 +219,12 @@ void Cls_Game::Update_Exit_Sparkles()
     exits.burst_timer_1 -= dt;
     if (exits.burst_timer_1 < 0) {
         Burst_Exit_Sparkles(exits.zone_1_sparkles, exits.zone_1);
-        if (exits.burst_timer_1 < -BURST_LENGTH) exits.burst_timer_1 = BURST_TIMER_1;
+        if (exits.burst_timer_1 < -BURST_LENGTH) exits.burst_timer_1 = BURST_PAUSE;
     }
     if (!(chapter_index == 2 && location_index == 0 && Chapter_2_Gate_Closed())) exits.burst_timer_2 -= dt;
     if (exits.burst_timer_2 < 0) {
         Burst_Exit_Sparkles(exits.zone_2_sparkles, exits.zone_2);
-        if (exits.burst_timer_2 < -BURST_LENGTH) exits.burst_timer_2 = BURST_TIMER_2;
+        if (exits.burst_timer_2 < -BURST_LENGTH) exits.burst_timer_2 = BURST_PAUSE;
     }
 }
 

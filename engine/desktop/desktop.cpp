@@ -380,8 +380,11 @@ void Desktop_Engine::Input_GetMousePos(float* x, float* y)
     if (y) *y = mouse_y;
 }
 
+// The real pointer moves only to a new place: a warp to the place the frame read would undo a
+// move (and the click that follows it) made since.
 void Desktop_Engine::Input_SetMousePos(float x, float y)
 {
+    if (x == mouse_x && y == mouse_y) return;
     mouse_x = pending_mouse_x = x;
     mouse_y = pending_mouse_y = y;
     if (!window) return;

@@ -58,6 +58,13 @@ Frame_Input Typed(char16_t c)
     return input;
 }
 
+Frame_Input Timed(Frame_Input input, float delta, int fps)
+{
+    input.delta = delta;
+    input.fps = fps;
+    return input;
+}
+
 Headless_Engine::Headless_Engine()
 {
     Random_Seed(fixed_random_seed);
@@ -121,7 +128,7 @@ bool Headless_Engine::System_Start()
         hgeCallback frame_callback = Callback(HGE_FRAMEFUNC);
         if (frame_callback && frame_callback()) break;
         if (hgeCallback render_callback = Callback(HGE_RENDERFUNC)) render_callback();
-        Advance_Channels(frame_seconds);
+        Advance_Channels(input.delta > 0 ? double(input.delta) : frame_seconds);
     }
     frame = -1;
     Begin_Frame(Frame_Input());
@@ -132,11 +139,12 @@ bool Headless_Engine::System_Start()
 
 float Headless_Engine::Timer_GetDelta()
 {
-    return Frame_Time;
+    return input.delta > 0 ? input.delta : Frame_Time;
 }
 
 int Headless_Engine::Timer_GetFPS()
 {
+    if (input.fps >= 0) return input.fps;
     return (frame < 0 ? 0 : frame) < fps_zero_frames ? 0 : 100;
 }
 

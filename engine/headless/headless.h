@@ -16,8 +16,9 @@
 // ends after the last scripted frame, and with neither a limit nor a script after
 // Default_Frame_Limit frames, so that a test cannot hang.
 //
-// Timer_GetDelta is 0.01f always; Timer_GetFPS is 100 (0 during the first
-// Set_Fps_Zero_Frames frames of a run). Random numbers start from a fixed seed.
+// Timer_GetDelta is 0.01f and Timer_GetFPS 100 (0 during the first Set_Fps_Zero_Frames
+// frames of a run), unless the frame's input gives its own frame time and fps reading;
+// the channels then move on by the frame's own time. Random numbers start from a fixed seed.
 // Drawing is recorded between Gfx_BeginScene and Gfx_EndScene; each pair, also
 // inside the frame callback, is one presented frame.
 #pragma once
@@ -39,6 +40,8 @@ struct Frame_Input
     int ch = 0;       // Input_GetChar
     char16_t wch = 0; // Input_GetCharW
     bool focus_lost = false, focus_gained = false, close_request = false;
+    float delta = 0; // Timer_GetDelta of the frame; 0: the fixed frame time
+    int fps = -1;    // Timer_GetFPS of the frame; -1: the usual reading
 };
 
 // Frames for scripts.
@@ -50,6 +53,9 @@ Frame_Input Key_Press(int key);
 // (the upper-case letter for ASCII letters, c itself for other ASCII, else 0xE5),
 // since a frame with typed text always reports a key.
 Frame_Input Typed(char16_t c);
+// The input with its own frame time and fps reading: a long frame (0.1 to 0.2 s) of a stalled
+// machine, or short frames (0.004 s at 250 fps) of a fast one.
+Frame_Input Timed(Frame_Input input, float delta, int fps);
 
 // One thing drawn: a quad (quad), a line (x1, y1, x2, y2, color) or a clear (color).
 struct Drawn

@@ -35,6 +35,7 @@ protected:
         saved_root = Asset_Root();
         Set_Asset_Root(data.Path());
         setenv("APPDATA", app_data.Path().c_str(), 1);
+        setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
         hge = hgeCreate(HGE_VERSION);
         engine = Headless();
         ASSERT_NE(engine, nullptr);
@@ -82,8 +83,8 @@ protected:
         engine->Script_Frame(play_frame, Play);
     }
 
-    Environment_Guard guard{{"APPDATA"}};
-    Temp_Folder data, app_data;
+    Environment_Guard guard{{"APPDATA", "XDG_STATE_HOME"}};
+    Temp_Folder data, app_data, state;
     std::string saved_root;
     Engine_Counts baseline;
     HGE* hge = nullptr;

@@ -211,6 +211,22 @@ TEST_F(Frame_Loop, FpsIsZeroForTheScriptedFirstFramesThenHundred)
     EXPECT_EQ(seen.fps, (std::vector<int>{0, 0, 100, 100}));
 }
 
+TEST_F(Frame_Loop, AScriptedFrameHasItsOwnFrameTimeAndFpsReading)
+{
+    engine->Set_Fps_Zero_Frames(1);
+    engine->Set_Script({Frame_Input(), Timed(Click_At(1, 2), 0.15f, 7), Timed(Frame_Input(), 0.004f, 250),
+                        Timed(Frame_Input(), 0.2f, -1), Timed(Frame_Input(), 0, 0), Frame_Input()});
+    hge->System_Start();
+
+    EXPECT_EQ(seen.deltas, (std::vector<float>{0.01f, 0.15f, 0.004f, 0.2f, 0.01f, 0.01f}));
+    EXPECT_EQ(seen.fps, (std::vector<int>{0, 7, 250, 100, 0, 100}));
+    EXPECT_EQ(seen.keys[1][0], HGEK_LBUTTON) << "the rest of the input stays";
+
+    engine->Set_Current_Input(Timed(Frame_Input(), 0.1f, 10));
+    EXPECT_EQ(hge->Timer_GetDelta(), 0.1f);
+    EXPECT_EQ(hge->Timer_GetFPS(), 10);
+}
+
 TEST_F(Frame_Loop, StartNeedsInitiateAndAFrameCallback)
 {
     hge->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
