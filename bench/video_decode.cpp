@@ -1,5 +1,7 @@
-// Decoding and converting a full-screen Theora clip, picture by picture: the
-// pictures per second, and the same as a multiple of the clip's own rate.
+// Decoding and converting full-screen Theora clips, picture by picture: the pictures per second,
+// and the same as a multiple of the clip's own rate. The smooth clip is a slow pan with the
+// encoder's own key frames; the grainy one has a key frame every 8 pictures and fine grain that
+// changes with every picture, so its bit rate is high.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,25 +15,39 @@ namespace {
 const int Clip_Fps = 25;
 const int Clip_Frames = 50;
 
-const std::string& Full_Screen_Clip()
+Theora_Clip_Options Full_Screen_Options()
+{
+    Theora_Clip_Options options;
+    options.width = 1024;
+    options.height = 768;
+    options.fps = Clip_Fps;
+    options.frames = Clip_Frames;
+    options.patterned = true;
+    options.quality = 48;
+    return options;
+}
+
+const std::string& Smooth_Clip()
+{
+    static const std::string clip = Make_Theora_Clip(Full_Screen_Options());
+    return clip;
+}
+
+const std::string& Grainy_Clip()
 {
     static const std::string clip = [] {
-        Theora_Clip_Options options;
-        options.width = 1024;
-        options.height = 768;
-        options.fps = Clip_Fps;
-        options.frames = Clip_Frames;
-        options.patterned = true;
-        options.quality = 48;
+        Theora_Clip_Options options = Full_Screen_Options();
+        options.grain = true;
+        options.keyframe_interval = 8;
+        options.quality = 63;
         return Make_Theora_Clip(options);
     }();
     return clip;
 }
 
-void BM_Decode_And_Convert_1024x768(benchmark::State& state)
+void Decode_And_Convert(benchmark::State& state, const std::string& clip)
 {
     HGE* hge = hgeCreate(HGE_VERSION);
-    const std::string& clip = Full_Screen_Clip();
     std::unique_ptr<Cls_Theora_Decoder> decoder;
     HTEXTURE texture = 0;
     int frame = Clip_Frames;
@@ -59,8 +75,20 @@ void BM_Decode_And_Convert_1024x768(benchmark::State& state)
     double pictures = double(state.iterations());
     state.counters["pictures_per_s"] = benchmark::Counter(pictures, benchmark::Counter::kIsRate);
     state.counters["x_clip_rate"] = benchmark::Counter(pictures / Clip_Fps, benchmark::Counter::kIsRate);
+    state.counters["clip_kbit_per_s"] = double(clip.size()) * 8 / 1000 * Clip_Fps / Clip_Frames;
+}
+
+void BM_Decode_And_Convert_1024x768(benchmark::State& state)
+{
+    Decode_And_Convert(state, Smooth_Clip());
 }
 BENCHMARK(BM_Decode_And_Convert_1024x768)->Unit(benchmark::kMillisecond);
+
+void BM_Decode_And_Convert_1024x768_Grainy(benchmark::State& state)
+{
+    Decode_And_Convert(state, Grainy_Clip());
+}
+BENCHMARK(BM_Decode_And_Convert_1024x768_Grainy)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();
