@@ -1,7 +1,8 @@
 // Loading chapter 1 of the sample data set: the game object's whole constructor, loading screen
 // included, on the headless engine (no upload to a graphics card). The dense chapter is the same
-// with every picture of its own replaced by a dense 2048 x 2048 one of the same format. Times are
-// wall-clock times per chapter load.
+// with every picture of its own replaced by a dense 2048 x 2048 one of the same format. Each is
+// loaded with one worker decoding the pictures ahead and with one worker per core (argument 0).
+// Times are wall-clock times per chapter load.
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/common/picture_prefetch.h"
 #include "engine/headless/headless.h"
 #include "game/game.h"
 #include "platform/files.h"
@@ -83,6 +85,9 @@ void Load_Chapter(benchmark::State& state, const Chapter_Data& data)
         return;
     }
     Set_Asset_Root(data.folder.Path());
+    const int workers = int(state.range(0));
+    Picture_Prefetch::Set_Worker_Count(workers);
+    state.SetLabel(workers == 0 ? std::to_string(std::thread::hardware_concurrency()) + " workers" : "1 worker");
     HGE* hge = hgeCreate(HGE_VERSION);
     for (auto _ : state) {
         auto game = std::make_unique<Cls_Game>(0, 70, data.paths);
@@ -91,6 +96,7 @@ void Load_Chapter(benchmark::State& state, const Chapter_Data& data)
         state.ResumeTiming();
     }
     hge->Release();
+    Picture_Prefetch::Set_Worker_Count(0);
 }
 
 void BM_Sample_Chapter(benchmark::State& state)
@@ -98,14 +104,14 @@ void BM_Sample_Chapter(benchmark::State& state)
     static const Chapter_Data data(false);
     Load_Chapter(state, data);
 }
-BENCHMARK(BM_Sample_Chapter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sample_Chapter)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Dense_Chapter(benchmark::State& state)
 {
     static const Chapter_Data data(true);
     Load_Chapter(state, data);
 }
-BENCHMARK(BM_Dense_Chapter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dense_Chapter)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,11 +1,13 @@
 // Decoding and converting full-screen Theora clips, picture by picture: the pictures per second,
 // and the same as a multiple of the clip's own rate. The smooth clip is a slow pan with the
 // encoder's own key frames; the grainy one has a key frame every 8 pictures and fine grain that
-// changes with every picture, so its bit rate is high.
+// changes with every picture, so its bit rate is high. The colour conversion of one full-screen
+// picture is also measured alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine_helpers/hge.h"
 #include "shell/theora_decoder.h"
@@ -89,6 +91,28 @@ void BM_Decode_And_Convert_1024x768_Grainy(benchmark::State& state)
     Decode_And_Convert(state, Grainy_Clip());
 }
 BENCHMARK(BM_Decode_And_Convert_1024x768_Grainy)->Unit(benchmark::kMillisecond);
+void BM_Convert_1024x768(benchmark::State& state)
+{
+    const int width = 1024, height = 768;
+    std::vector<unsigned char> samples[3];
+    th_ycbcr_buffer planes;
+    uint32_t random = 1;
+    for (int p = 0; p < 3; p++) {
+        planes[p].width = p == 0 ? width : width / 2;
+        planes[p].height = p == 0 ? height : height / 2;
+        planes[p].stride = planes[p].width;
+        samples[p].resize(size_t(planes[p].width) * size_t(planes[p].height));
+        for (unsigned char& sample : samples[p]) sample = uint8_t((random = random * 1664525u + 1013904223u) >> 24);
+        planes[p].data = samples[p].data();
+    }
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    std::vector<int32_t> room;
+    for (auto _ : state) {
+        Convert_420_Picture(planes, width, height, pixels.data(), width, &room);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_Convert_1024x768)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();
