@@ -60,14 +60,12 @@ void Widen_Chroma(const unsigned char* __restrict cb, const unsigned char* __res
     }
 }
 
-// Where the processor has AVX2, a second copy of this row converter works on wider vectors; the
-// choice is made once, when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void Convert_Row(const unsigned char* __restrict luma, const int32_t* __restrict red_term,
-                 const int32_t* __restrict green_term, const int32_t* __restrict blue_term, int width,
-                 uint32_t* __restrict row)
+// One row of pixels from its luma and its widened chroma terms.
+inline __attribute__((always_inline)) void Convert_Row(const unsigned char* __restrict luma,
+                                                       const int32_t* __restrict red_term,
+                                                       const int32_t* __restrict green_term,
+                                                       const int32_t* __restrict blue_term, int width,
+                                                       uint32_t* __restrict row)
 {
     int c = 0;
     for (; c + Pixel_Run <= width; c += Pixel_Run)
@@ -75,11 +73,40 @@ void Convert_Row(const unsigned char* __restrict luma, const int32_t* __restrict
             row[c + k] = Pixel_From_Terms(luma[c + k], red_term[c + k], green_term[c + k], blue_term[c + k]);
     for (; c < width; c++) row[c] = Pixel_From_Terms(luma[c], red_term[c], green_term[c], blue_term[c]);
 }
+
+using Row_Converter = void (*)(const unsigned char*, const int32_t*, const int32_t*, const int32_t*, int, uint32_t*);
+
+void Convert_Row_Baseline(const unsigned char* luma, const int32_t* red_term, const int32_t* green_term,
+                          const int32_t* blue_term, int width, uint32_t* row)
+{
+    Convert_Row(luma, red_term, green_term, blue_term, width, row);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same on the processor's 256-bit vectors.
+__attribute__((target("avx2"))) void Convert_Row_Avx2(const unsigned char* luma, const int32_t* red_term,
+                                                      const int32_t* green_term, const int32_t* blue_term, int width,
+                                                      uint32_t* row)
+{
+    Convert_Row(luma, red_term, green_term, blue_term, width, row);
+}
+#endif
+
+// Chosen once, for the processor the program runs on.
+Row_Converter Row_Converter_For_This_Processor()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return Convert_Row_Avx2;
+#endif
+    return Convert_Row_Baseline;
+}
 } // namespace
 
 void Convert_420_Picture(const th_ycbcr_buffer planes, int width, int height, uint32_t* pixels, int dst_stride,
                          std::vector<int32_t>* chroma_terms)
 {
+    static const Row_Converter convert_row = Row_Converter_For_This_Processor();
     chroma_terms->resize(3 * size_t(width));
     int32_t* red_term = chroma_terms->data();
     int32_t* green_term = red_term + width;
@@ -90,7 +117,7 @@ void Convert_420_Picture(const th_ycbcr_buffer planes, int width, int height, ui
             Widen_Chroma(planes[1].data + chroma_row * planes[1].stride, planes[2].data + chroma_row * planes[2].stride,
                          width, red_term, green_term, blue_term);
         }
-        Convert_Row(planes[0].data + ptrdiff_t(r) * planes[0].stride, red_term, green_term, blue_term, width,
+        convert_row(planes[0].data + ptrdiff_t(r) * planes[0].stride, red_term, green_term, blue_term, width,
                     pixels + ptrdiff_t(r) * dst_stride);
     }
 }
