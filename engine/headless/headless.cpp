@@ -117,6 +117,7 @@ bool Headless_Engine::System_Start()
     int limit = Run_Limit();
     for (frame = 0; frame < limit; ++frame) {
         Begin_Frame(size_t(frame) < script.size() ? script[size_t(frame)] : Frame_Input());
+        if (frame_hook) frame_hook(frame);
         if (input.focus_lost && Callback(HGE_FOCUSLOSTFUNC)) Callback(HGE_FOCUSLOSTFUNC)();
         if (input.focus_gained && Callback(HGE_FOCUSGAINFUNC)) Callback(HGE_FOCUSGAINFUNC)();
         if (input.close_request) close_pending = true;
@@ -220,6 +221,7 @@ bool Headless_Engine::Gfx_BeginScene(HTARGET target)
     scene = Presented_Frame();
     scene.frame = frame;
     scene.index = presented_count;
+    run_key = Run_Key();
     return true;
 }
 
@@ -247,6 +249,20 @@ void Headless_Engine::Gfx_Clear(uint32_t color)
     drawn.kind = Drawn::CLEAR;
     drawn.color = color;
     scene.drawn.push_back(drawn);
+    run_key = Run_Key();
+}
+
+// A quad on a texture that does not exist is drawn untextured, as the desktop renderer does;
+// z writes are not drawn.
+void Headless_Engine::Count_Run(int primitive, HTEXTURE texture, int blend)
+{
+    Run_Key key;
+    key.primitive = primitive;
+    key.texture = Find_Texture(texture) ? texture : 0;
+    key.blend = blend & (BLEND_COLORADD | BLEND_ALPHABLEND);
+    if (key.primitive != run_key.primitive || key.texture != run_key.texture || key.blend != run_key.blend)
+        ++scene.runs;
+    run_key = key;
 }
 
 void Headless_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uint32_t color, float)
@@ -260,6 +276,7 @@ void Headless_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uin
     drawn.y2 = y2;
     drawn.color = color;
     scene.drawn.push_back(drawn);
+    Count_Run(Drawn::LINE, 0, 0);
 }
 
 void Headless_Engine::Gfx_RenderQuad(const hgeQuad* quad)
@@ -269,6 +286,7 @@ void Headless_Engine::Gfx_RenderQuad(const hgeQuad* quad)
     drawn.kind = Drawn::QUAD;
     drawn.quad = *quad;
     scene.drawn.push_back(drawn);
+    Count_Run(Drawn::QUAD, quad->tex, quad->blend);
 }
 
 // ---- Window services

@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,9 @@ struct Presented_Frame
     int frame = -1;      // the loop frame it was presented in; -1 outside System_Start
     long long index = 0; // counts every presented frame since the engine was made, from 0
     std::vector<Drawn> drawn;
+    // The draw calls the desktop renderer would make: quads and lines are drawn in runs, and a
+    // change of texture, of blend mode or between quads and lines, or a clear, starts a new run.
+    int runs = 0;
 };
 
 struct Message_Box
@@ -140,6 +144,8 @@ public:
     // At most this many frames per System_Start; 0: no limit of its own (see the top of this file).
     void Set_Frame_Limit(int frames);
     void Set_Fps_Zero_Frames(int frames);
+    // Runs at the start of every loop frame, after the frame's input is taken (null: none).
+    void Set_Frame_Hook(std::function<void(int frame)> hook) { frame_hook = std::move(hook); }
     // Makes this the input of the current frame, for tests that call frame code without the loop.
     void Set_Current_Input(const Frame_Input& input);
     // The frame now running (from 0), or -1 outside System_Start.
@@ -193,6 +199,7 @@ private:
     int Run_Limit() const;
     void Begin_Frame(const Frame_Input& input);
     bool Close_Allowed();
+    void Count_Run(int primitive, HTEXTURE texture, int blend);
 
     bool initiated = false;
     std::vector<Frame_Input> script;
@@ -201,11 +208,18 @@ private:
     int frame = -1;
     int frames_run = 0;
     Frame_Input input;
+    std::function<void(int)> frame_hook;
     float mouse_x = 0, mouse_y = 0;
     bool close_pending = false;
 
     bool in_scene = false;
     Presented_Frame scene;
+    struct Run_Key
+    {
+        int primitive = -1; // -1: no run open
+        HTEXTURE texture = 0;
+        int blend = 0;
+    } run_key;
     std::vector<Presented_Frame> presented;
     size_t presented_cap = Default_Presented_Cap;
     long long presented_count = 0;

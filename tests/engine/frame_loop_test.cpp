@@ -153,6 +153,21 @@ TEST_F(Frame_Loop, EndsAfterTheScriptWhenNoLimitIsSetAndAtTheLimitOtherwise)
     EXPECT_EQ(seen.keys.size(), 7u) << "the limit runs past the end of the script";
 }
 
+TEST_F(Frame_Loop, TheFrameHookRunsFirstInEveryFrameWithItsInput)
+{
+    engine->Script_Frame(1, Key_Press(HGEK_ESCAPE));
+    engine->Script_Frame(2, Frame_Input());
+    std::vector<std::pair<int, int>> hooked;
+    engine->Set_Frame_Hook([&](int frame) {
+        hooked.push_back({frame, hge->Input_GetKey()});
+        seen.calls.push_back("hook");
+    });
+    hge->System_Start();
+    EXPECT_EQ(hooked, (std::vector<std::pair<int, int>>{{0, 0}, {1, HGEK_ESCAPE}, {2, 0}}));
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"hook", "frame", "render", "hook", "frame", "render", "hook",
+                                                    "frame", "render"}));
+}
+
 TEST_F(Frame_Loop, FocusCallbacksRunBeforeTheFrame)
 {
     Frame_Input lost, gained;
