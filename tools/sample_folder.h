@@ -73,3 +73,7 @@ void Write_Sample_Chapter_1(Sample_Folder& folder);
 std::string Chapter_1_Texts();
 // textures/rolik_1.ogv to textures/rolik_4.ogv.
 void Write_Sample_Videos(Sample_Folder& folder);
+// textures/diary_par.psi, the diary's sparks.
+void Write_Sample_Pause_Panels(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" of the options panel's buttons and chapter 1's click messages.
+std::string Pause_Panel_Texts();

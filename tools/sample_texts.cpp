@@ -100,8 +100,8 @@ template <size_t N> std::string Section(const std::string& line, const Numbered_
 
 void Write_Sample_Texts(Sample_Folder& folder)
 {
-    folder.Write_Bytes("data/ALL_TEXT.txt",
-                       Section("[menu_mm]", menu_texts) + Section("[ot]", other_texts) + Chapter_1_Texts());
+    folder.Write_Bytes("data/ALL_TEXT.txt", Section("[menu_mm]", menu_texts) + Section("[ot]", other_texts) +
+                                                Chapter_1_Texts() + Pause_Panel_Texts());
     // The profiles of the sample set live apart from those of the original data.
     folder.Write_Bytes("data/userdata.txt", "\\Ashfern\\Sample data\\\n");
 }
