@@ -5,7 +5,8 @@
 #       clicks through the logos, checks a screenshot of the menu, leaves through the exit dialog
 #   desktop_smoke.sh chapter <program> <make_sample_data>
 #       names a new player, plays, skips the intro, checks a screenshot of the first location,
-#       then closes the program, which saves the game
+#       opens the options panel, sets the music and the system cursor, goes back, then closes the
+#       program, which saves the game and the options
 set -euo pipefail
 scenario=$1
 program=$2
@@ -44,6 +45,19 @@ expect_picture() {
   level=$(brightness "$1")
   echo "$1 brightness: $level"
   awk -v b="$level" 'BEGIN { exit !(b > 0.05) }' || { echo "the $1 is black"; exit 1; }
+}
+# A click where the game's panels look: they test the mouse position of the frame before the click.
+panel_click() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.3
+  xdotool click 1
+  sleep "$3"
+}
+# The mean grey level of a rectangle (x y width height) of the window's picture in a screenshot.
+region_brightness() {
+  local X Y WINDOW WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  /usr/bin/convert "$work/$1.png" -crop "${4}x${5}+$((X + $2))+$((Y + $3))" -colorspace Gray -format "%[fx:mean]" info:
 }
 expect_end() {
   # A slow machine may still be loading the chapter when asked to close.
@@ -90,11 +104,29 @@ case "$scenario" in
       echo "the menu is still showing"
       exit 1
     fi
+    # The options panel: it covers (247, 199)-(777, 569) of the picture, far brighter than the hall.
+    panel_click 964 748 0
+    scene=$(region_brightness location 247 199 530 370)
+    panel=$scene
+    for _ in $(seq 1 100); do
+      import -window root "$work/options.png"
+      panel=$(region_brightness options 247 199 530 370)
+      awk -v p="$panel" -v s="$scene" 'BEGIN { exit !(p > s + 0.1) }' && break
+      sleep 0.2
+    done
+    echo "options panel brightness: $panel over the location's $scene"
+    awk -v p="$panel" -v s="$scene" 'BEGIN { exit !(p > s + 0.1) }' || { echo "the options panel did not appear"; exit 1; }
+    panel_click 521 340 0.5 # music step 3
+    panel_click 536 456 0.5 # the system cursor
+    panel_click 392 504 0.5 # Back
     kill -TERM "$pid" # a close of the window: the game is saved
     expect_end
     profile="$work/appdata/Ashfern/Sample data/profile_02.txt"
     grep -q "<nm>Ann<ns>0<nl>0" "$profile" || { echo "the game was not saved: $(cat "$profile")"; exit 1; }
-    echo "the program showed the first location and saved the game on closing"
+    settings="$work/appdata/Ashfern/Sample data/ini_f.txt"
+    grep -q "<ms1>3<" "$settings" && grep -q "<sc1>1<" "$settings" ||
+      { echo "the options were not kept: $(cat "$settings")"; exit 1; }
+    echo "the program showed the first location and its options panel, and saved the game and the options on closing"
     ;;
   *)
     echo "unknown scenario $scenario"
