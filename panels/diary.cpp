@@ -20,7 +20,7 @@ const uint32_t OPAQUE = 0xFF000000;
 const uint32_t BUTTON_HOVER = 0xFF808080;
 const uint32_t INK = 0xFF000000;
 const float LABEL_DX = -40, LABEL_DY = -30, NUMBER_DY = -29;
-const float LINE_SPACING = 15, LINE_SCALE_DROP = 0.2f;
+const float LINE_SPACING = 15;
 // The video picture of the first two spreads sits a little left of their first page's picture.
 const float LEFT_VIDEO_X = 324, LEFT_VIDEO_Y = 521;
 
@@ -195,9 +195,9 @@ void Render_Page(Cls_Game& game, int index)
 {
     if (!Page_Unlocked(game.diary, index)) return;
     const Cls_Diary_Page& page = game.diary.pages[index];
-    const float scale = (game.main_font ? game.main_font->GetScale() : 0.5f) - LINE_SCALE_DROP;
     for (int i = 0; i < DIARY_PAGE_LINES; ++i)
-        game.Render_Text(page.text_x, page.text_y + LINE_SPACING * i, page.lines[i], scale, GLYPH_ALIGN_CENTRE, INK);
+        game.Render_Text(page.text_x, page.text_y + LINE_SPACING * i, page.lines[i], DIARY_LINE_SCALE,
+                         GLYPH_ALIGN_CENTRE, INK);
     page.picture->Render(page.picture_x, page.picture_y);
 }
 

@@ -133,6 +133,16 @@ TEST_F(Diary_Test, ThePageButtonsTurnBetweenTheReachedSpreadsOnly)
     EXPECT_EQ(third->diary.spread, 1);
 }
 
+TEST_F(Diary_Test, AClickWhereTheIconMeetsTheForwardButtonOpensTheDiaryAndTurnsThePage)
+{
+    auto game = Make_Chapter(1);
+    Fade_In(*game);
+    game->diary.spread = 0;
+    Click(*game, 925, 660);
+    EXPECT_TRUE(game->diary.open);
+    EXPECT_EQ(game->diary.spread, 1);
+}
+
 TEST_F(Diary_Test, APageUnlockedWhileTheDiaryIsClosedTurnsItToTheChaptersSpread)
 {
     auto game = Make_Chapter(2);
@@ -177,6 +187,17 @@ TEST_F(Diary_Test, TheClickThatClosesTheDiaryDoesNotReachTheScene)
     EXPECT_EQ(game->locations[0].stage_index, 0);
     Click(*game, CLOSE_X, CLOSE_Y);
     EXPECT_EQ(game->locations[0].stage_index, 1) << "the next click reaches the scene";
+}
+
+TEST_F(Diary_Test, OverlongPageLinesAndLabelsAreCutToTheirBuffers)
+{
+    const std::string word(150, 'A');
+    root.Write_File("data/ALL_TEXT.txt", "[ot]\n<12>" + word + "\n[diary]\n<00>" + word + "\n<17>" + word + "\n");
+    auto game = Open_Diary();
+    EXPECT_EQ(std::char_traits<char16_t>::length(other_texts[12]), 99u);
+    EXPECT_EQ(std::char_traits<char16_t>::length(game->diary.pages[0].lines[0]), 99u);
+    EXPECT_EQ(std::char_traits<char16_t>::length(game->diary.pages[DIARY_LABEL_RECORD].lines[0]), 99u);
+    EXPECT_GE(Quad_Tops(Frame(*game), 0xFF000000).size(), 99u + 99u) << "the page and its label are drawn";
 }
 
 class Replay_Test : public Diary_Test
