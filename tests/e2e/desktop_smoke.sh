@@ -46,10 +46,11 @@ expect_picture() {
   echo "$1 brightness: $level"
   awk -v b="$level" 'BEGIN { exit !(b > 0.05) }' || { echo "the $1 is black"; exit 1; }
 }
-# A click where the game's panels look: they test the mouse position of the frame before the click.
+# A click where the game's panels look: they test the mouse position of the frame before the click,
+# so the mouse settles first.
 panel_click() {
   xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.3
+  sleep 1
   xdotool click 1
   sleep "$3"
 }
@@ -58,6 +59,23 @@ region_brightness() {
   local X Y WINDOW WIDTH HEIGHT SCREEN
   eval "$(xdotool getwindowgeometry --shell "$window")"
   /usr/bin/convert "$work/$1.png" -crop "${4}x${5}+$((X + $2))+$((Y + $3))" -colorspace Gray -format "%[fx:mean]" info:
+}
+# A panel click at (x, y), repeated (at most 5 times) until the rectangle (x y width height) of the
+# picture changes its brightness.
+panel_click_until_changed() {
+  local before after
+  for _ in 1 2 3 4 5; do
+    import -window root "$work/before.png"
+    before=$(region_brightness before "$3" "$4" "$5" "$6")
+    panel_click "$1" "$2" 0
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+      import -window root "$work/after.png"
+      after=$(region_brightness after "$3" "$4" "$5" "$6")
+      awk -v a="$after" -v b="$before" 'BEGIN { d = a - b; exit !(d > 0.05 || d < -0.05) }' && return 0
+      sleep 0.3
+    done
+  done
+  return 1
 }
 expect_end() {
   # A slow machine may still be loading the chapter when asked to close.
@@ -104,21 +122,32 @@ case "$scenario" in
       echo "the menu is still showing"
       exit 1
     fi
-    # The options panel: it covers (247, 199)-(777, 569) of the picture, far brighter than the hall.
-    panel_click 964 748 0
+    # The options panel covers (247, 199)-(777, 569) of the picture and is far brighter than the
+    # hall under it. On a busy machine the chapter may still be loading: the button is clicked again
+    # until the panel shows.
     scene=$(region_brightness location 247 199 530 370)
-    panel=$scene
-    for _ in $(seq 1 100); do
-      import -window root "$work/options.png"
-      panel=$(region_brightness options 247 199 530 370)
-      awk -v p="$panel" -v s="$scene" 'BEGIN { exit !(p > s + 0.1) }' && break
-      sleep 0.2
+    shown=""
+    for _ in $(seq 1 20); do
+      import -window root "$work/before.png"
+      before=$(region_brightness before 247 199 530 370)
+      baseline=$(awk -v a="$before" -v b="$scene" 'BEGIN { print (a < b ? a : b) }')
+      panel_click 964 748 0
+      for _ in $(seq 1 5); do
+        import -window root "$work/options.png"
+        panel=$(region_brightness options 247 199 530 370)
+        if awk -v p="$panel" -v s="$baseline" 'BEGIN { exit !(p > s + 0.1) }'; then
+          shown=1
+          break 2
+        fi
+        sleep 0.3
+      done
     done
-    echo "options panel brightness: $panel over the location's $scene"
-    awk -v p="$panel" -v s="$scene" 'BEGIN { exit !(p > s + 0.1) }' || { echo "the options panel did not appear"; exit 1; }
-    panel_click 521 340 0.5 # music step 3
-    panel_click 536 456 0.5 # the system cursor
-    panel_click 392 504 0.5 # Back
+    [ -n "$shown" ] || { echo "the options panel did not appear"; exit 1; }
+    echo "options panel brightness: $panel over $baseline"
+    panel_click 521 340 0.5 # music step 3, twice: a click the busy game missed does no harm
+    panel_click 521 340 0.5
+    panel_click_until_changed 536 456 521 441 30 30 || { echo "the system-cursor box did not change"; exit 1; }
+    panel_click_until_changed 392 504 247 199 530 370 || { echo "Back did not close the panel"; exit 1; }
     kill -TERM "$pid" # a close of the window: the game is saved
     expect_end
     profile="$work/appdata/Ashfern/Sample data/profile_02.txt"
