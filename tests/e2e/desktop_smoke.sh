@@ -60,20 +60,24 @@ region_brightness() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   /usr/bin/convert "$work/$1.png" -crop "${4}x${5}+$((X + $2))+$((Y + $3))" -colorspace Gray -format "%[fx:mean]" info:
 }
-# A panel click at (x, y), repeated (at most 5 times) until the rectangle (x y width height) of the
-# picture changes its brightness.
-panel_click_until_changed() {
+# A panel click at (x, y), then a wait (at most 30 seconds) until the rectangle (x y width height)
+# of the picture changes its brightness. One click only: the check boxes toggle. The game draws its
+# own cursor at the mouse, so the picture before the click is taken with the mouse in place.
+panel_click_and_see() {
   local before after
-  for _ in 1 2 3 4 5; do
-    import -window root "$work/before.png"
-    before=$(region_brightness before "$3" "$4" "$5" "$6")
-    panel_click "$1" "$2" 0
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-      import -window root "$work/after.png"
-      after=$(region_brightness after "$3" "$4" "$5" "$6")
-      awk -v a="$after" -v b="$before" 'BEGIN { d = a - b; exit !(d > 0.05 || d < -0.05) }' && return 0
-      sleep 0.3
-    done
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 2
+  import -window root "$work/before.png"
+  before=$(region_brightness before "$3" "$4" "$5" "$6")
+  xdotool click 1
+  for _ in $(seq 1 100); do
+    sleep 0.3
+    import -window root "$work/after.png"
+    after=$(region_brightness after "$3" "$4" "$5" "$6")
+    if awk -v a="$after" -v b="$before" 'BEGIN { d = a - b; exit !(d > 0.05 || d < -0.05) }'; then
+      echo "clicked at $1, $2: brightness $before to $after"
+      return 0
+    fi
   done
   return 1
 }
@@ -146,8 +150,8 @@ case "$scenario" in
     echo "options panel brightness: $panel over $baseline"
     panel_click 521 340 0.5 # music step 3, twice: a click the busy game missed does no harm
     panel_click 521 340 0.5
-    panel_click_until_changed 536 456 521 441 30 30 || { echo "the system-cursor box did not change"; exit 1; }
-    panel_click_until_changed 392 504 247 199 530 370 || { echo "Back did not close the panel"; exit 1; }
+    panel_click_and_see 536 456 521 441 30 30 || { echo "the system-cursor box did not change"; exit 1; }
+    panel_click_and_see 392 504 247 199 530 370 || { echo "Back did not close the panel"; exit 1; }
     kill -TERM "$pid" # a close of the window: the game is saved
     expect_end
     profile="$work/appdata/Ashfern/Sample data/profile_02.txt"
