@@ -280,6 +280,8 @@ public:
     void Render_Diary(int layer);
     void Update_Options_Panel();
     void Render_Options_Panel(int layer);
+    // The volume every sound effect plays at, from now on.
+    void Set_Effects_Volume(int volume);
     void Update_Hint_Button();
     void Render_Hint_Button();
     // Ends a hint run and sends the wisps back round the button, aimed at the rest point; with full it
@@ -554,8 +556,6 @@ private:
     // Builds two hidden-object scenes: the first into slot 0, the second into slot 1.
     void Init_Hog_Scene_Pair(int first, int second);
     void Open_Diary_Pages();
-    // The stage index of the chapter's location number (from 1).
-    int Stage_Of_Location(int number) const;
 };
 
 inline int Cls_Game_Sound_Queries::Chapter_Index() const

@@ -61,30 +61,6 @@ std::vector<std::string> Chapter_Picture_Files(int chapter)
     return files;
 }
 
-// When a chapter's diary page opens: always, once a location (numbered from 1) has reached a
-// stage, or once the first quest collection is complete.
-enum Diary_Test
-{
-    ALWAYS,
-    STAGE_REACHED,
-    FIRST_COLLECTION_COMPLETE,
-};
-
-struct Diary_Condition
-{
-    Diary_Test test;
-    int location;
-    int stage;
-};
-
-// Per chapter: the condition of its first page, then of its second.
-const Diary_Condition diary_conditions[CHAPTER_COUNT][2] = {
-    {{ALWAYS, 0, 0}, {STAGE_REACHED, 1, 4}},        {{ALWAYS, 0, 0}, {FIRST_COLLECTION_COMPLETE, 0, 0}},
-    {{STAGE_REACHED, 1, 3}, {STAGE_REACHED, 5, 3}}, {{STAGE_REACHED, 1, 3}, {STAGE_REACHED, 1, 5}},
-    {{ALWAYS, 0, 0}, {STAGE_REACHED, 1, 1}},        {{STAGE_REACHED, 3, 1}, {STAGE_REACHED, 3, 7}},
-    {{STAGE_REACHED, 1, 1}, {STAGE_REACHED, 1, 3}}, {{STAGE_REACHED, 4, 1}, {STAGE_REACHED, 4, 3}},
-};
-
 // A cursor frame run on "textures/cursor_a.png": frames of 64 x 64 side by side.
 const float CURSOR_FRAME_SIZE = 64;
 const float CURSOR_FPS = 10;
@@ -349,37 +325,4 @@ void Cls_Game::Init_Chapter_Components()
     }
     Init_Quest_Collections();
     Init_Collectible_Pieces();
-}
-
-int Cls_Game::Stage_Of_Location(int number) const
-{
-    int location = number - 1;
-    return location >= 0 && location < location_count ? locations[location].stage_index : 0;
-}
-
-void Cls_Game::Open_Diary_Pages()
-{
-    auto holds = [this](const Diary_Condition& condition) {
-        switch (condition.test) {
-        case STAGE_REACHED: return Stage_Of_Location(condition.location) >= condition.stage;
-        case FIRST_COLLECTION_COMPLETE:
-            return quest_collections.first_placed_count == quest_collections.first_piece_count;
-        case ALWAYS: break;
-        }
-        return true;
-    };
-    int first_page = 2 * chapter_index;
-    bool first_open = holds(diary_conditions[chapter_index][0]);
-    bool second_open = holds(diary_conditions[chapter_index][1]);
-
-    for (int i = 0; i < DIARY_PAGE_COUNT; ++i) diary.pages[i].unlocked = i < first_page;
-    if (first_open) {
-        diary.pages[first_page].unlocked = true;
-        if (!second_open) {
-            diary.new_page_mark = true;
-            diary.new_page_side = 0;
-        }
-    }
-    if (second_open) diary.pages[first_page + 1].unlocked = true;
-    diary.spread = first_open ? chapter_index : chapter_index - 1;
 }

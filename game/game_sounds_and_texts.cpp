@@ -35,6 +35,26 @@ Wrapped_Text_Field Dialogue_Block_Field(Cls_Game& game, int location, int block)
     return field;
 }
 
+Text_Field Click_Message_Field(Cls_Game& game, int zone)
+{
+    if (zone >= game.click_messages.zone_count) return Text_Field();
+    return Text_Field{game.click_messages.texts[zone], CLICK_MESSAGE_CAPACITY};
+}
+
+// The widths are measured at the scale the diary draws its lines at.
+Wrapped_Text_Field Diary_Page_Field(Cls_Game& game, int page)
+{
+    Cls_Diary_Page& record = game.diary.pages[page];
+    Wrapped_Text_Field field;
+    field.lines = &record.lines[0][0];
+    field.line_capacity = DIARY_LINE_CAPACITY;
+    field.max_lines = DIARY_PAGE_LINES;
+    field.widths = record.line_widths;
+    field.width_scale = DIARY_LINE_SCALE;
+    field.line_count = &record.line_count;
+    return field;
+}
+
 } // namespace
 
 void Cls_Game::Load_Chapter_Texts()
@@ -56,6 +76,8 @@ void Cls_Game::Load_Chapter_Texts()
         if (k >= inventory_bar.tooltip_count || k >= INVENTORY_TOOLTIP_COUNT) return Text_Field();
         return Text_Field{inventory_bar.tooltips[k].text, TOOLTIP_TEXT_SIZE};
     };
+    receiver.click_message = [this](int zone) { return Click_Message_Field(*this, zone); };
+    receiver.diary_page = [this](int page) { return Diary_Page_Field(*this, page); };
     Read_Chapter_Texts(receiver);
 }
 

@@ -3,4 +3,5 @@
 
 struct Cls_Chapter_Portal
 {
+    bool shown = false; // the portal is on the scene
 };

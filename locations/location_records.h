@@ -142,6 +142,9 @@ struct Cls_Click_Task_Panel
     bool active = false;
     int items_to_find = 0;
     bool finished = false;
+    bool closing = false;          // every item is in: the panel fades out and the reward is live
+    bool reward_held = false;      // the reward follows the mouse
+    bool reward_in_flight = false; // the reward moves
 };
 
 const int EXIT_SPARKLE_COUNT = 20;

@@ -17,6 +17,7 @@ struct Cls_Quest_Collection
     int second_piece_count = 0;
     Cls_Quest_Piece first_pieces[QUEST_PIECE_SLOTS];
     Cls_Quest_Piece second_pieces[QUEST_PIECE_SLOTS];
+    bool panel_shown = false; // the panel of the current collection is wanted on screen
     int first_placed_count = 0;
     int second_placed_count = 0;
 };

@@ -11,7 +11,3 @@ void Cls_Game::Update_Task_Messages()
 void Cls_Game::Render_Task_Messages()
 {
 }
-
-void Cls_Game::Render_Message_Panel()
-{
-}

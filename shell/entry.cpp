@@ -265,14 +265,6 @@ Shell_State& Shell()
     return shell_state;
 }
 
-void Centre_Window(HGE* engine)
-{
-    int width = 0, height = 0;
-    Platform_Get_Display_Size(&width, &height);
-    Platform_Move_Window(engine->System_GetState(HGE_HWND), width / 2 - SCREEN_WIDTH / 2,
-                         height / 2 - SCREEN_HEIGHT / 2);
-}
-
 int Run_Program()
 {
     const std::string problem = Start_Problem();

@@ -101,3 +101,7 @@ void Write_Sample_Cut_Scenes(Sample_Folder& folder);
 std::string Cut_Scene_Texts();
 // The cut-scene's skip and skip-forward buttons, plain and under the mouse, in the cursor picture.
 void Draw_Cut_Scene_Buttons(const Text_Face& face, Canvas* canvas);
+// textures/diary_par.psi, the diary's sparks.
+void Write_Sample_Pause_Panels(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" of the options panel's buttons and chapter 1's click messages.
+std::string Pause_Panel_Texts();

@@ -7,7 +7,8 @@
 #       waits for the menu, checks a screenshot of it, leaves through the exit dialog
 #   desktop_smoke.sh chapter <program> <make_sample_data>
 #       names a new player, plays, skips the intro, checks a screenshot of the first location and
-#       that its overlays move, then closes the program, which saves the game
+#       that its overlays move, opens the options panel, sets the music and the system cursor, goes
+#       back, then closes the program, which saves the game and the options
 #   desktop_smoke.sh missing <program> <make_sample_data>
 #       starts on a folder without the game's files, with and without a display: the program names
 #       what is missing, ends with status 1 and makes no file
@@ -93,6 +94,49 @@ program_ended() {
   ! kill -0 "$pid" 2>/dev/null
 }
 
+# The mean grey level of a rectangle (x y width height) of the picture, from a new screenshot <name>.png.
+region_brightness() {
+  import -window root "$work/$1.png"
+  /usr/bin/convert "$work/$1.png" -crop "${4}x${5}+$2+$3" +repage -colorspace Gray -format "%[fx:mean]" info:
+}
+
+# Whether the rectangle (x y width height) is brighter, or darker, than the level by more than 0.05.
+region_changed() {
+  local now
+  now=$(region_brightness now "$2" "$3" "$4" "$5")
+  awk -v a="$now" -v b="$1" 'BEGIN { d = a - b; exit !(d > 0.05 || d < -0.05) }'
+}
+
+# Whether the rectangle looks as it did in the last call (its level is kept in $work/level).
+region_still() {
+  local now last
+  now=$(region_brightness now "$1" "$2" "$3" "$4")
+  last=$(cat "$work/level" 2>/dev/null || echo -1)
+  echo "$now" > "$work/level"
+  awk -v a="$now" -v b="$last" 'BEGIN { d = a - b; exit !(d < 0.005 && d > -0.005) }'
+}
+
+# click_until_changed <x> <y> <rectangle x y width height>: moves the pointer to the point and waits
+# until the game has drawn its cursor there (the rectangle stops changing), then clicks until the
+# rectangle changes its brightness. A click the busy game did not take changes nothing and is made
+# again; one that it took shows within the 20 s waited for after each click.
+click_until_changed() {
+  local before tries=0
+  xdotool mousemove --sync "$1" "$2"
+  rm -f "$work/level"
+  wait_for "the picture at $1, $2 to settle" region_still "$3" "$4" "$5" "$6"
+  before=$(cat "$work/level")
+  until [ $tries -ge 6 ]; do
+    xdotool click 1
+    for _ in $(seq 1 100); do
+      region_changed "$before" "$3" "$4" "$5" "$6" && return 0
+      sleep 0.2
+    done
+    tries=$((tries + 1))
+  done
+  fail "a click at $1, $2 changed nothing in $5 x $6 at $3, $4"
+}
+
 expect_end() {
   wait_for "the program to end" program_ended
   local status=0
@@ -167,10 +211,18 @@ case "$scenario" in
     }
     part first
     wait_for "something to move in the first location" part_moved
-    kill -TERM "$pid" # a close of the window: the game is saved
+    # The options panel covers (247, 199)-(777, 569) and is far brighter than the hall under it; its
+    # music step 3, its system-cursor box and Back each change a part of the picture.
+    click_until_changed 964 748 247 199 530 370 # the options button
+    click_until_changed 521 340 532 334 22 12   # music step 3: the fourth segment goes
+    click_until_changed 536 456 521 441 30 30   # the system-cursor box
+    click_until_changed 392 504 247 199 530 370 # Back
+    kill -TERM "$pid" # a close of the window: the game and the options are saved
     expect_end 0
     grep -q "<nm>Ann<ns>0<nl>0" "$profile" || fail "the game was not saved: $(cat "$profile")"
-    echo "the program showed the first location, its moving overlays, and saved the game on closing"
+    settings="$work/appdata/Ashfern/Sample data/ini_f.txt"
+    grep -q "<ms1>3<" "$settings" && grep -q "<sc1>1<" "$settings" || fail "the options were not kept: $(cat "$settings")"
+    echo "the program showed the first location, its moving overlays and its options panel, and saved the game and the options on closing"
     ;;
   *)
     echo "unknown scenario $scenario"

@@ -1,6 +1,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/fixtures/theora_clips.h"
 #include "tests/game/game_test.h"
 
 namespace {
@@ -181,10 +182,15 @@ TEST_F(Pointer_Test, InFullScreenThePointerIsMovedOnlyWhenItLeftTheScreen)
 
 TEST_F(Update_Test, TheOptionsPanelTakesTheShellsSettingsExceptDuringADiaryReplay)
 {
+    root.Write_File("textures/clip.ogv", Make_Theora_Clip());
     auto game = Make_Chapter("<sc>2<end>");
     hge->System_SetState(HGE_WINDOWED, false);
     for (bool replay : {false, true}) {
         SCOPED_TRACE(replay ? "diary replay" : "no replay");
+        // A replay ends in the first update that finds its video stopped.
+        if (replay) {
+            ASSERT_TRUE(game->video_player->Open("textures/clip.ogv", true));
+        }
         game->diary.video_replay = replay;
         game->options_panel.music_volume = 10;
         game->options_panel.effects_volume = 20;
@@ -192,7 +198,9 @@ TEST_F(Update_Test, TheOptionsPanelTakesTheShellsSettingsExceptDuringADiaryRepla
         int music = 60, effects = 70;
         game->Update(finished, music, effects, fullscreen);
         EXPECT_EQ(game->options_panel.music_volume, replay ? 10 : 60);
-        EXPECT_EQ(game->sound_effects->Effects_Volume(), replay ? 20 : 70);
+        EXPECT_EQ(game->sound_effects->Effects_Volume(), replay ? 0 : 70) << "the effects are silent in a replay";
+        EXPECT_EQ(music, 60) << "the shell keeps its volumes";
+        EXPECT_EQ(effects, 70) << "the shell keeps its volumes";
         EXPECT_TRUE(fullscreen) << "the window-mode flag follows the engine";
     }
 }
@@ -207,7 +215,8 @@ TEST_F(Update_Test, AnOpenOptionsPanelOrDiaryPausesEverythingAfterTheMouse)
         game_globals.input_consumed = true;
         Update(*game, Click_At(100, 400));
         EXPECT_EQ(game->locations[0].stage_index, 0) << "the click zone does not run";
-        EXPECT_TRUE(game_globals.input_consumed) << "the flag keeps its value";
+        // The open diary clears the flag itself, since the update no longer does.
+        EXPECT_EQ(game_globals.input_consumed, panel == 0) << "the flag keeps its value";
         EXPECT_FLOAT_EQ(game->mouse_x, 100) << "the mouse is still read";
     }
 }
