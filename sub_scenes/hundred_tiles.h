@@ -45,7 +45,7 @@ struct Cls_Hundred_Tiles
 };
 
 // The start angle of every tile in degrees, row by row.
-extern const float Mg57_Start_Angles[MG57_TILE_COUNT];
+extern const float n_tiles_start_angle_init[MG57_TILE_COUNT];
 
 // Flags, turning state, speeds, reward point and box, and every tile's centre, start angle and click
 // square (sprites apart).

@@ -3,7 +3,7 @@
 #include "panels/motion.h"
 #include "sub_scenes/hundred_tiles.h"
 
-const float Mg57_Start_Angles[MG57_TILE_COUNT] = {
+const float n_tiles_start_angle_init[MG57_TILE_COUNT] = {
     180, 90,  270, 180, 270, 90,  180, 90,  270, 180, //
     270, 0,   90,  0,   270, 90,  0,   0,   90,  0,   //
     0,   0,   180, 90,  0,   0,   0,   90,  0,   0,   //
@@ -44,7 +44,7 @@ void Mg57_Preset(Cls_Hundred_Tiles& block)
         Cls_Rotating_Tile& tile = block.Mg57_Tiles[t];
         tile.Centre_X = FIRST_CENTRE_X + TILE_PITCH * (t % MG57_COLUMN_COUNT);
         tile.Centre_Y = FIRST_CENTRE_Y + TILE_PITCH * (t / MG57_COLUMN_COUNT);
-        tile.Angle = Mg57_Start_Angles[t];
+        tile.Angle = n_tiles_start_angle_init[t];
         tile.Hit_Rect.SetRadius(float(tile.Centre_X), float(tile.Centre_Y), HIT_RADIUS);
     }
 }

@@ -33,7 +33,7 @@ TEST_F(Hundred_Tiles_Test, TheStartNeedsOneHundredAndThirtyFiveClicks)
 {
     std::map<float, int> counts;
     int clicks = 0;
-    for (float angle : Mg57_Start_Angles) {
+    for (float angle : n_tiles_start_angle_init) {
         counts[angle]++;
         clicks += Mg57_Clicks_To_Upright(angle);
     }
