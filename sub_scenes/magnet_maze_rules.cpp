@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstring>
 #include <queue>
 
 #include "sub_scenes/magnet_maze.h"
