@@ -74,8 +74,8 @@ extern const int on_floor_coords_init[MG50_BRANCH_COUNT][2];
 // the chapter starts them (sprites and particle systems apart).
 void Mg50_Preset(Cls_Fireplace& block);
 
-// The branch lights up under the mouse: the next one to take out while in the fireplace, or any branch
-// on the floor while stacking.
+// The branch lights up under the mouse while nothing flies or is carried: the next one to take out
+// while in the fireplace, or any branch on the floor while stacking.
 bool Mg50_Branch_Lit(const Cls_Fireplace& block, int i, float mouse_x, float mouse_y);
 
 // The skip's completion: the stack complete at once (stacked index 8), nothing flying or held, no

@@ -117,7 +117,8 @@ void Mg50_Preset(Cls_Fireplace& block)
 
 bool Mg50_Branch_Lit(const Cls_Fireplace& block, int i, float mouse_x, float mouse_y)
 {
-    if (!block.Mg50_Branches[i].Hit_Rect.TestPoint(mouse_x, mouse_y)) return false;
+    if (block.Mg50_Flight || block.Mg50_Held || !block.Mg50_Branches[i].Hit_Rect.TestPoint(mouse_x, mouse_y))
+        return false;
     if (block.Mg50_Removal_Phase) return Next_To_Take_Out(block, i);
     return block.Mg50_Stacking_Phase && block.Mg50_Branches[i].On_Floor;
 }

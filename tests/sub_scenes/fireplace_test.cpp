@@ -110,8 +110,9 @@ TEST_F(Fireplace_Test, BranchesAreStackedInIndexOrderWhateverTheRemovalOrder)
             EXPECT_EQ(block.Mg50_Branches[b + 1].X, float(on_floor_coords_init[b + 1][0]));
             EXPECT_TRUE(block.Mg50_Branches[b + 1].On_Floor);
         }
-        Pick_Up(b);
         EXPECT_TRUE(Mg50_Branch_Lit(block, b, block.Mg50_Branches[b].X, block.Mg50_Branches[b].Y));
+        Pick_Up(b);
+        EXPECT_FALSE(Mg50_Branch_Lit(block, b, block.Mg50_Branches[b].X, block.Mg50_Branches[b].Y));
         const Cls_Mg50_Click stacked = Drop(zone_x + 70, zone_y - 70);
         EXPECT_TRUE(stacked.Stacked);
         EXPECT_EQ(stacked.Sounds, 1);
