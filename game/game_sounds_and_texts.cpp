@@ -35,6 +35,15 @@ Wrapped_Text_Field Dialogue_Block_Field(Cls_Game& game, int location, int block)
     return field;
 }
 
+// Only a hotspot that shows its name receives one.
+Text_Field Hotspot_Name_Field(Cls_Game& game, int location, int hotspot)
+{
+    if (!game.locations || location >= game.location_count) return Text_Field();
+    Cls_Location& place = game.locations[location];
+    if (hotspot >= place.hotspot_count || !place.hotspots[hotspot].has_tooltip) return Text_Field();
+    return Text_Field{place.hotspots[hotspot].wide_name, NAME_SIZE};
+}
+
 } // namespace
 
 void Cls_Game::Load_Chapter_Texts()
@@ -43,6 +52,15 @@ void Cls_Game::Load_Chapter_Texts()
     receiver.chapter = chapter_index;
     receiver.measure_text = [this](const char16_t* text, float scale) { return Get_Text_Width(text, scale); };
     receiver.dialogue_block = [this](int location, int block) { return Dialogue_Block_Field(*this, location, block); };
+    receiver.hotspot_name = [this](int l, int h) { return Hotspot_Name_Field(*this, l, h); };
+    receiver.object_name = [this](int l, int o) {
+        if (!locations || l >= location_count || o >= locations[l].object_count) return Text_Field();
+        return Text_Field{locations[l].objects[o].wide_name, NAME_SIZE};
+    };
+    receiver.use_name = [this](int l, int o, int u) {
+        Cls_Object_Use* use = Object_Use(l, o, u);
+        return use ? Text_Field{use->wide_name, NAME_SIZE} : Text_Field();
+    };
     receiver.tooltip = [this](int k) {
         if (k >= inventory_bar.tooltip_count || k >= INVENTORY_TOOLTIP_COUNT) return Text_Field();
         return Text_Field{inventory_bar.tooltips[k].text, TOOLTIP_TEXT_SIZE};
