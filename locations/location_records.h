@@ -151,7 +151,7 @@ const int HOTSPOT_STAR_SLOTS = 20;
 // inset_* (*_inset), object_index (owner_object), second_index (given_use), location_index
 // (owner_location), sparkles_off (opened), opens_hog_scene (hidden_object), armed_next_stage
 // (next_exploration), auto_open (open_request), solved_in_save (solved_before), has_emitter_area
-// (has_sparkles).
+// (has_sparkles); the keep-open byte is opens_close_up.
 struct Cls_Hotspot
 {
     std::unique_ptr<hgeSprite> solved_sprite;
