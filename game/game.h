@@ -63,13 +63,14 @@ private:
     const Cls_Game& game;
 };
 
-// The inventory-bar item being dragged onto the location's objects.
+// The item in the player's hand, taken from the inventory bar or from the location. Other names of
+// the fields: hover_activated (hover), held_rect (zone).
 struct Cls_Held_Item
 {
     bool dragging = false;
     int location = 0, object = 0, use = 0;
-    bool hover = false; // over its own object
-    hgeRect zone = hgeRect(0, 0, 0, 0);
+    bool hover = false;                 // held over its own object, which it activated so
+    hgeRect zone = hgeRect(0, 0, 0, 0); // 64 x 64 round the mouse while dragging
     bool over_target = false;
 };
 
@@ -144,6 +145,8 @@ public:
     // (middle 0). A record the numbers do not name is left alone.
     void Load_Subject_Names(int location, int object, int use);
     void Load_Object_Names(int location, int middle, int hotspot);
+    // The use of a location object, or null when the indexes name none.
+    Cls_Object_Use* Object_Use(int location, int object, int use);
     void Init_Click_Task();
     void Init_Clouds();
     void Init_Rain();
@@ -253,6 +256,8 @@ public:
     void Update_Click_Task();
     void Render_Click_Task(int layer);
     void Update_Location_Animations();
+    // Moves the path-mover animations of the current location along their paths.
+    void Move_Path_Animations();
     void Update_Scroll_Layer_A();
     void Update_Scroll_Layer_B();
     void Render_Scroll_Layer_A();
@@ -297,6 +302,10 @@ public:
     void Render_Quest_Collections();
     void Update_Task_Messages();
     void Render_Task_Messages();
+    // Starts the reveal sweep of task line k, moving it to its next text on the way when advance is set.
+    void Sweep_Task_Line(int line, bool advance);
+    // Runs the sweep sparkle of task line k on by one frame.
+    void Update_Task_Line_Sparkle(int line);
     void Render_Message_Panel();
     void Update_Tutorial_Pointers();
     void Render_Tutorial_Pointers();
@@ -474,6 +483,7 @@ private:
     void Render_Exit_Sparkles();
     // The drifting fog of chapter index 1, location 0.
     void Init_Fog_Layer(Cls_Scroll_Layer& layer);
+    void Scroll(Cls_Scroll_Layer& layer);
     // The visual lists of the current location: generic passes and the location's own draws.
     // An element index the location does not have draws nothing.
     void Render_Underlays();
@@ -519,6 +529,34 @@ private:
     void Mark_Overlays();
     void Wobble_Meshes();
     void Burst_Particle_Systems();
+    // Location objects and hotspots.
+    void Init_Hotspot(int location, int hotspot);
+    void Init_Return_Sparks(Cls_Object_Use& use);
+    void Count_Down_Completion(int object);
+    void Complete_Object(int object);
+    void Run_After_Effects(Cls_Location_Object& object);
+    void Launch_Collectible_Pieces(int object);
+    void Launch_Waiting_Pieces();
+    void Interact_With_Object(int object);
+    void Activate_Object(int object, bool click);
+    void Run_First_Activation(int object);
+    void Run_Object_Hint_Stars(Cls_Location_Object& object, bool mouse_in_zone);
+    void Run_Use_Step(int object, int use);
+    void Place_Item(int object, int use);
+    // A wrong drop: the item's sparks fly back to where it came from.
+    void Send_Item_Back(Cls_Object_Use& use, bool current_location);
+    void Move_Return_Sparks(int location, int object, int use);
+    void Take_Into_Hand(int location, int object, int use);
+    void Update_Items_Lying_Here();
+    void Fly_To_Bar(int location, int object, int use);
+    void Update_Items_Of_Other_Locations();
+    bool Bound_Hotspot_Released(const Cls_Object_Use& use) const;
+    void Render_Object_Scene_Pass();
+    void Render_Object_Icon_Pass();
+    void Render_Object_Interface_Pass();
+    void Render_Object_Top_Pass();
+    void Render_Item_In_Hand(Cls_Object_Use& use, uint32_t colour);
+    void Render_Object_Tooltip(Cls_Location_Object& object, const char16_t* text);
     // Exits and the location fade.
     bool Exits_Allowed() const;
     // Starts the fade-out towards the target location.

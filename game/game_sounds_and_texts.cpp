@@ -35,6 +35,15 @@ Wrapped_Text_Field Dialogue_Block_Field(Cls_Game& game, int location, int block)
     return field;
 }
 
+// Only a hotspot that shows its name receives one.
+Text_Field Hotspot_Name_Field(Cls_Game& game, int location, int hotspot)
+{
+    if (!game.locations || location >= game.location_count) return Text_Field();
+    Cls_Location& place = game.locations[location];
+    if (hotspot >= place.hotspot_count || !place.hotspots[hotspot].has_tooltip) return Text_Field();
+    return Text_Field{place.hotspots[hotspot].wide_name, NAME_SIZE};
+}
+
 Text_Field Click_Message_Field(Cls_Game& game, int zone)
 {
     if (zone >= game.click_messages.zone_count) return Text_Field();
@@ -75,6 +84,15 @@ void Cls_Game::Load_Chapter_Texts()
     receiver.tooltip = [this](int k) {
         if (k >= inventory_bar.tooltip_count || k >= INVENTORY_TOOLTIP_COUNT) return Text_Field();
         return Text_Field{inventory_bar.tooltips[k].text, TOOLTIP_TEXT_SIZE};
+    };
+    receiver.hotspot_name = [this](int l, int h) { return Hotspot_Name_Field(*this, l, h); };
+    receiver.object_name = [this](int l, int o) {
+        if (!locations || l >= location_count || o >= locations[l].object_count) return Text_Field();
+        return Text_Field{locations[l].objects[o].wide_name, NAME_SIZE};
+    };
+    receiver.use_name = [this](int l, int o, int u) {
+        Cls_Object_Use* use = Object_Use(l, o, u);
+        return use ? Text_Field{use->wide_name, NAME_SIZE} : Text_Field();
     };
     receiver.click_message = [this](int zone) { return Click_Message_Field(*this, zone); };
     receiver.diary_page = [this](int page) { return Diary_Page_Field(*this, page); };

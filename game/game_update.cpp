@@ -127,10 +127,14 @@ bool Cls_Game::Update(bool& chapter_finished_out, int& music_volume, int& effect
     // The options panel and the diary pause the game.
     if (options_panel.open || diary.open) return false;
 
+    const Cls_Location& location = locations[location_index];
+    if (location.scroll_layer_a.on) Update_Scroll_Layer_A();
+    if (location.scroll_layer_b.on) Update_Scroll_Layer_B();
     Update_Components();
     Update_Location_Fade();
     if (Free()) Update_Click_Messages();
     game_globals.input_consumed = false;
+    Move_Path_Animations();
 
     if ((chapter_index == 0 && location_index == 0) || chapter_index == 1) Update_Tutorial_Pointers();
     Choose_Hog_Slot();

@@ -55,42 +55,9 @@ const Piece_Rule piece_rules[CHAPTER_COUNT][3] = {
     {{0, 0, 1, 0}, {0, 1, 2, 0}, {3, 0, 1, 3}},  {{0, 1, 2, 0}, {1, 1, 2, 1}, {3, 1, 2, 3}},
 };
 
-// Hotspots (chapter index, location, hotspot) that a restored first activation does not make
-// available.
-struct Hotspot_Key
-{
-    int chapter, location, hotspot;
-};
-
-const Hotspot_Key unarmed_hotspots[] = {
-    {0, 1, 2}, {0, 2, 3}, {1, 1, 3}, {2, 2, 3}, {2, 0, 4}, {3, 0, 3},
-    {3, 2, 2}, {4, 0, 1}, {5, 0, 2}, {6, 1, 2}, {7, 1, 2}, {7, 2, 3},
-};
-
-bool Stays_Unarmed(int chapter, int location, int hotspot)
-{
-    for (const Hotspot_Key& key : unarmed_hotspots)
-        if (key.chapter == chapter && key.location == location && key.hotspot == hotspot) return true;
-    return false;
-}
-
 bool Has_Second_Hog_Slot(int chapter)
 {
     return chapter == 0 || chapter == 2 || chapter == 3 || chapter == 7;
-}
-
-void Set_Hotspot_Zone(Cls_Hotspot& hotspot)
-{
-    hotspot.zone.Set(
-        hotspot.x - hotspot.width / 2 + hotspot.left_inset, hotspot.y - hotspot.height / 2 + hotspot.top_inset,
-        hotspot.x + hotspot.width / 2 - hotspot.right_inset, hotspot.y + hotspot.height / 2 - hotspot.bottom_inset);
-}
-
-// A hotspot that the owner object's first activation makes available again.
-bool Armed_By(const Cls_Hotspot& hotspot, int location, int object)
-{
-    return hotspot.owner_object == object && hotspot.owner_location == location && !hotspot.not_armed_by_object &&
-           !hotspot.solved_before;
 }
 
 std::string Quest_Piece_Flags(const Cls_Quest_Piece* pieces, int count)
@@ -276,24 +243,21 @@ void Restore_Chapter_Line(Cls_Game& game, const std::string& value)
     }
 }
 
-void Arm_Hotspots_Of(Cls_Game& game, int k, int m)
+// The hotspots that the object's first activation armed in play: those of its own location that it
+// owns. Their available flags stand as saved, so a hotspot that play had closed again stays closed;
+// they get back their click zone and, if available, their sparkles.
+void Rearm_Hotspots_Of(Cls_Game& game, int k, int m)
 {
-    for (int l = 0; l < game.location_count; ++l) {
-        Cls_Location& location = game.locations[l];
-        for (int o = 0; o < location.hotspot_count; ++o) {
-            Cls_Hotspot& hotspot = location.hotspots[o];
-            if (!Armed_By(hotspot, k, m)) continue;
-            if (l != k) {
-                hotspot.available = true;
-            } else if (!Stays_Unarmed(game.chapter_index, k, o)) {
-                hotspot.available = true;
-                if (hotspot.has_sparkles)
-                    for (auto& sparkle : hotspot.sparkles)
-                        if (sparkle) sparkle->FireAt(hotspot.emitter_x, hotspot.emitter_y);
-            }
-            Set_Hotspot_Zone(hotspot);
-            if (l == k) game.Choose_Hint_Target();
-        }
+    Cls_Location& location = game.locations[k];
+    for (int o = 0; o < location.hotspot_count; ++o) {
+        Cls_Hotspot& hotspot = location.hotspots[o];
+        if (hotspot.owner_object != m || hotspot.owner_location != k || hotspot.not_armed_by_object ||
+            hotspot.solved_before)
+            continue;
+        if (hotspot.available && hotspot.has_sparkles && First_Activation_Arms(game.chapter_index, k, o))
+            Fire_Hotspot_Sparkles(hotspot);
+        Set_Click_Zone(hotspot);
+        game.Choose_Hint_Target();
     }
 }
 
@@ -308,7 +272,7 @@ void Restore_Object(Cls_Game& game, int k, int m, const std::string& value)
                 Cls_Location_Object& dependent = location.objects[i];
                 if (dependent.dependent && dependent.dependency == m) dependent.armed = true;
             }
-            Arm_Hotspots_Of(game, k, m);
+            Rearm_Hotspots_Of(game, k, m);
         }
     }
     if (value.size() < 2) return;

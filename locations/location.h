@@ -64,3 +64,21 @@ void Read_Dialogue_Line(Cls_Dialogue_Box& box, const char* line, const hgeFont* 
 int Icon_Atlas_Entry(int chapter, int location, int object);
 // Places the object's uses in the ring slots around its centre, from the ring offset on.
 void Place_Ring(Cls_Location_Object& object, int ring_offset);
+
+// Whether the first activation of its owner object makes the hotspot available; the second
+// hidden-object hotspot of a location waits for the second round.
+bool First_Activation_Arms(int chapter, int location, int hotspot);
+// The click zone: the hotspot's picture less its insets.
+void Set_Click_Zone(Cls_Hotspot& hotspot);
+// Starts the hotspot's sparkles at the centre of its emitter area.
+void Fire_Hotspot_Sparkles(Cls_Hotspot& hotspot);
+
+// The passes that draw the location objects, each at its own depth of the frame.
+enum E_Object_Pass
+{
+    OBJECT_PASS_SCENE = 0,    // done objects' animations and items lying in the location
+    OBJECT_PASS_TOP = 1,      // above the interface: tooltips, stars, bar items, the item in the hand
+    OBJECT_PASS_ICONS = 2,    // icons and item pictures, above the hotspots
+    OBJECT_PASS_LAYER = 3,    // right after the background: nothing of its own
+    OBJECT_PASS_INTERFACE = 4 // under the hint button: other locations' bar items, placeholders
+};

@@ -14,6 +14,17 @@ const int RING_SLOTS = 8;
 const int DEFAULT_RING_OFFSET = 6;
 const float QUARTER_TURN = 1.57079633f;
 
+// Star effects: the star cell 3 of "textures/small_particles.png" and the red return sparks.
+const int STAR_FRAME = 3;
+const float OBJECT_BURST_SPEED = 0.35f, ITEM_BURST_SPEED = 0.55f;
+const float TWINKLE_SPEED = 0.5f;
+const float SPARK_X = 48, SPARK_SIZE = 16, SPARK_HOT = 8;
+const float GLOW_Y = 16, GLOW_SIZE = 64, GLOW_HOT = 32;
+const uint32_t SPARK_COLOUR = 0xFFFF0000, GLOW_COLOUR = 0x2FFFEB80;
+const int SPARK_BLEND = BLEND_COLORMUL | BLEND_ALPHABLEND | BLEND_NOZWRITE;
+const int GLOW_BLEND = BLEND_COLORMUL | BLEND_ALPHAADD | BLEND_NOZWRITE;
+const float SPARK_MIN_SPEED = 1, SPARK_MAX_SPEED = 2;
+
 // Texture-table entries of each location's object atlas, and of its icon atlases for objects 0 and 1.
 const int object_atlases[MAX_LOCATION_COUNT] = {82, 83, 84, 86, 87};
 const int first_chapter_icons[MAX_LOCATION_COUNT][2] = {{80, 81}, {91, 92}, {93, 94}, {89, 90}, {0, 0}};
@@ -126,6 +137,12 @@ void Cls_Game::Init_Location_Objects()
             object.completion_timer = 1.0f;
             object.done = object.armed = object.activated = false;
             Load_Subject_Names(l, o, -1);
+            object.hint_star_count = OBJECT_HINT_STAR_COUNT;
+            Init_Hint_Stars(object.hint_stars, OBJECT_HINT_STAR_COUNT, object.radius, object.centre_x,
+                            object.left_extent, object.right_extent, object.centre_y, object.top_extent,
+                            object.bottom_extent);
+            object.burst_star_count = BURST_STAR_COUNT;
+            Init_Burst_Stars(object.burst_stars, BURST_STAR_COUNT, OBJECT_BURST_SPEED, STAR_FRAME);
 
             int icon_entry = Icon_Atlas_Entry(c, l, o);
             for (int u = 0; u < object.use_count; ++u) {
@@ -145,6 +162,8 @@ void Cls_Game::Init_Location_Objects()
                     use.in_ring = false;
                     use.elsewhere = true;
                     use.item_location = item.item_location;
+                    use.twinkle_count = ITEM_TWINKLE_COUNT;
+                    Init_Twinkle_Stars(use.twinkle_stars, ITEM_TWINKLE_COUNT, TWINKLE_SPEED);
                 }
                 if (icon_entry) {
                     use.missing_item_sprite = Make_Centred_Sprite(textures[icon_entry], 0, 64.0f * u, 64, 64, 0);
@@ -153,10 +172,42 @@ void Cls_Game::Init_Location_Objects()
                 use.slot_disc_sprite = Make_Centred_Sprite(textures[TEXTURE_INTERFACE], 280, 278, 60, 60, OPAQUE);
                 use.scene_picture = Make_Centred_Sprite(atlas, use.texture_x, use.texture_y, use.texture_width,
                                                         use.texture_height, OPAQUE);
-                use.in_hand = use.done = use.obtained = false;
-                use.returning = false;
             }
             Place_Ring(object, Ring_Offset_Of(c, l, o));
+            for (int u = 0; u < object.use_count; ++u) {
+                Cls_Object_Use& use = object.uses[u];
+                use.in_hand = use.done = use.obtained = false;
+                Init_Return_Sparks(use);
+                use.burst_star_count = BURST_STAR_COUNT;
+                Init_Burst_Stars(use.burst_stars, BURST_STAR_COUNT, ITEM_BURST_SPEED, STAR_FRAME);
+            }
         }
     }
+}
+
+void Cls_Game::Init_Return_Sparks(Cls_Object_Use& use)
+{
+    const HTEXTURE texture = textures[TEXTURE_SMALL_PARTICLES];
+    use.return_star_count = RETURN_STAR_COUNT;
+    use.returning = false;
+    for (Cls_Return_Spark& spark : use.return_stars) {
+        spark.spark_sprite =
+            Make_Sprite(texture, SPARK_X, 0, SPARK_SIZE, SPARK_SIZE, SPARK_HOT, SPARK_HOT, SPARK_COLOUR);
+        spark.spark_sprite->SetBlendMode(SPARK_BLEND);
+        spark.glow_sprite = Make_Sprite(texture, 0, GLOW_Y, GLOW_SIZE, GLOW_SIZE, GLOW_HOT, GLOW_HOT, GLOW_COLOUR);
+        spark.glow_sprite->SetBlendMode(GLOW_BLEND);
+        spark.x = spark.y = spark.start_x = spark.start_y = spark.target_x = spark.target_y = 0;
+        spark.ratio_x = spark.ratio_y = spark.acceleration = 0;
+        spark.speed = hge->Random_Float(SPARK_MIN_SPEED, SPARK_MAX_SPEED);
+    }
+}
+
+Cls_Object_Use* Cls_Game::Object_Use(int location, int object, int use)
+{
+    if (!locations || location < 0 || location >= location_count) return nullptr;
+    Cls_Location& place = locations[location];
+    if (object < 0 || object >= place.object_count) return nullptr;
+    Cls_Location_Object& owner = place.objects[object];
+    if (use < 0 || use >= owner.use_count) return nullptr;
+    return &owner.uses[use];
 }

@@ -10,6 +10,7 @@
 #include "engine_helpers/hgeParticleSystem.h"
 #include "engine_helpers/hgeRect.h"
 #include "engine_helpers/hgeSprite.h"
+#include "panels/star_effects.h"
 
 // The kind of one stage of a location's script.
 enum E_Stage_Type
@@ -27,7 +28,31 @@ enum E_Stage_Type
 const int STAGE_COUNT = 10;
 const int NAME_SIZE = 100;
 
-// An item that an object needs.
+const int OBJECT_HINT_STAR_COUNT = 20;
+const int BURST_STAR_COUNT = 40;
+const int RETURN_STAR_COUNT = 20;
+const int ITEM_TWINKLE_COUNT = 60;
+
+// A red spark of an item dropped where it does not belong: the sparks fly from about the drop
+// point back to where the item came from.
+struct Cls_Return_Spark
+{
+    float x = 0, y = 0;
+    float start_x = 0, start_y = 0;
+    float target_x = 0, target_y = 0;
+    float speed = 0;
+    std::unique_ptr<hgeSprite> spark_sprite;
+    std::unique_ptr<hgeSprite> glow_sprite;
+    float ratio_x = 0, ratio_y = 0;
+    float acceleration = 0;
+};
+
+// An item that an object needs. Other names of the fields: target_sprite (missing_item_sprite),
+// bar_sprite (item_sprite), placed_sprite (slot_disc_sprite), target_x/y (ring_x/y), bar_x/y
+// (item_x/y), scene_sprite (scene_picture), zone_* (pick_*), click_rect (pick_zone), drag_rect
+// (drag_zone), target_rect (slot_zone), used (done), bound_to_hotspot (hotspot_bound), sparks
+// (return_stars), flying_back (returning), in_bar (obtained), collected (in_ring),
+// lies_in_location (elsewhere), scene_location (item_location), flying_to_bar (picked_up).
 struct Cls_Object_Use
 {
     std::unique_ptr<hgeSprite> missing_item_sprite;
@@ -46,7 +71,11 @@ struct Cls_Object_Use
     bool restored = false;
     bool hotspot_bound = false;
     int bound_hotspot = 0;
+    Cls_Return_Spark return_stars[RETURN_STAR_COUNT];
+    int return_star_count = 0;
     bool returning = false;
+    Cls_Burst_Star burst_stars[BURST_STAR_COUNT]; // shown about the ring slot once the item is placed
+    int burst_star_count = 0;
     bool obtained = false;
     float texture_x = 0, texture_y = 0, texture_width = 0, texture_height = 0;
     bool dependent = false;
@@ -54,12 +83,22 @@ struct Cls_Object_Use
     bool in_ring = false;
     bool elsewhere = false;
     int item_location = 0;
-    bool picked_up = false;
+    bool picked_up = false; // flying from where it lay to the bar
+    float flight_ratio_x = 0, flight_ratio_y = 0;
+    float flight_x = 0, flight_y = 0;
+    float flight_angle = 0; // radians
+    float flight_time = 0;  // seconds
+    int twinkle_count = 0;
+    Cls_Twinkle_Star twinkle_stars[ITEM_TWINKLE_COUNT];
     char name[NAME_SIZE] = {};
     char16_t wide_name[NAME_SIZE] = {};
 };
 
-// An object of the location that takes items and may open a hotspot when it completes.
+// An object of the location that takes items and may open a hotspot when it completes. Other
+// names of the fields: anim_shown (fade_in_done), anim_pulse (pulse), x/y (centre_x/y), extent_*
+// (*_extent), anim_x/y (animation_x/y), timer (completion_timer), ever_activated
+// (first_activation), auto_open_hotspot (auto_open), hotspot_index (hotspot_to_arm), done_in_save
+// (restored_done).
 struct Cls_Location_Object
 {
     std::unique_ptr<hgeSprite> icon_sprite;
@@ -81,6 +120,10 @@ struct Cls_Location_Object
     std::unique_ptr<Cls_Object_Use[]> uses;
     int use_count = 0;
     float animation_x = 0, animation_y = 0;
+    Cls_Hint_Star hint_stars[OBJECT_HINT_STAR_COUNT];
+    int hint_star_count = 0;
+    Cls_Burst_Star burst_stars[BURST_STAR_COUNT]; // the burst of the completed object
+    int burst_star_count = 0;
     float completion_timer = 0;
     bool first_activation = false;
     bool arms_hotspot = false;
@@ -102,10 +145,20 @@ struct Cls_Location_Object
 };
 
 const int HOTSPOT_SPARKLE_COUNT = 25;
+const int HOTSPOT_STAR_SLOTS = 20;
 
-// A spot of the location that opens a sub-scene.
+// A spot of the location that opens a sub-scene. Other names of the fields: click_rect (zone),
+// inset_* (*_inset), object_index (owner_object), second_index (given_use), location_index
+// (owner_location), sparkles_off (opened), opens_hog_scene (hidden_object), armed_next_stage
+// (next_exploration), auto_open (open_request), solved_in_save (solved_before), has_emitter_area
+// (has_sparkles); the keep-open byte is opens_close_up.
 struct Cls_Hotspot
 {
+    std::unique_ptr<hgeSprite> solved_sprite;
+    std::unique_ptr<hgeSprite> unsolved_sprite; // cut right below the solved picture
+    std::unique_ptr<hgeSprite> hover_sprite;    // drawn while the name shows
+    float hover_x = 0, hover_y = 0;
+    bool has_tooltip = false; // shows its name while hovered
     hgeRect zone;
     hgeRect second_zone;
     float x = 0, y = 0, width = 0, height = 0;
@@ -114,17 +167,27 @@ struct Cls_Hotspot
     int given_use = 0;
     int owner_location = 0;
     bool available = false, solved = false, spare = false, opened = false;
+    Cls_Hint_Star hover_stars[HOTSPOT_STAR_SLOTS];
+    int hover_star_count = 0;
+    bool hovered = false;
+    bool not_hovered = true;
     float atlas_x = 0, atlas_y = 0;
     bool hidden_object = false;
     bool not_armed_by_object = false;
     bool next_exploration = false;
+    bool open_request = false;   // opens its sub-scene without a click
+    bool opens_close_up = false; // its sub-scene is a close-up
     char name[NAME_SIZE] = {};
+    // Only a hotspot with a tooltip receives its displayed name.
     char16_t wide_name[NAME_SIZE] = {};
-    bool solved_before = false; // never made available again by its owner object
+    bool solved_before = false;                // never made available again by its owner object
+    std::unique_ptr<hgeSprite> sparkle_sprite; // shared by the 25 sparkle systems
     std::unique_ptr<hgeParticleSystem> sparkles[HOTSPOT_SPARKLE_COUNT];
-    bool has_sparkles = false;
+    bool has_sparkles = false; // the sparkles run inside the emitter area
     bool sparkle_shown = false;
-    float emitter_x = 0, emitter_y = 0; // where the sparkles fire when the hotspot is armed
+    // The emitter area: its centre, where the sparkles fire when the hotspot is armed, and its edges.
+    float emitter_x = 0, emitter_y = 0;
+    float emitter_left = 0, emitter_top = 0, emitter_right = 0, emitter_bottom = 0;
 };
 
 // An item of a location's click task.

@@ -14,6 +14,8 @@ const int background_entries[MAX_LOCATION_COUNT] = {1, 4, 7, 9, 10};
 const int FOG_ENTRY = 21;
 const float FOG_H = 130;
 const float FOG_START_X = 0, FOG_END_X = -SCREEN_W, FOG_Y = 199;
+const float SCROLL_SPEED = 0.03f, SCROLL_END_RANGE = 2;
+const float PATH_END_RANGE = 10;
 
 struct Group_Counts
 {
@@ -88,16 +90,71 @@ void Cls_Game::Init_Fog_Layer(Cls_Scroll_Layer& layer)
     layer.sprite = std::make_unique<hgeSprite>(textures[FOG_ENTRY], 0, 0, SCREEN_W, FOG_H);
 }
 
+// The animations of every location run on, shown or not: entering a location shows the frame its
+// animations have reached.
 void Cls_Game::Update_Location_Animations()
 {
+    const float dt = game_globals.frame_delta_time;
+    for (int l = 0; l < location_count; ++l) {
+        Cls_Location& location = locations[l];
+        for (int o = 0; o < location.object_count; ++o) {
+            hgeAnimation* animation = location.objects[o].animation.get();
+            if (animation && animation->IsPlaying()) animation->Update(dt);
+        }
+        Cls_Animation_Group& group = location.animations;
+        for (int k = 0; k < group.count && k < LOCATION_ANIMATION_SLOTS; ++k) {
+            Cls_Location_Animation& slot = group.slots[k];
+            if (!slot.animation) continue;
+            slot.animation->Update(dt);
+            if (slot.restart_period <= 0 || slot.animation->IsPlaying()) continue;
+            slot.timer += dt;
+            if (slot.timer < slot.restart_period) continue;
+            slot.animation->SetFrame(0);
+            slot.animation->Play();
+            slot.timer = 0;
+        }
+    }
+}
+
+// A path mover starts again from the start of its path once it is near the end (or past it).
+void Cls_Game::Move_Path_Animations()
+{
+    Cls_Animation_Group& group = locations[location_index].animations;
+    for (int k = 0; k < group.count && k < LOCATION_ANIMATION_SLOTS; ++k) {
+        Cls_Location_Animation& slot = group.slots[k];
+        if (!slot.path_mover) continue;
+        if (Arrive_Or_Snap(slot.path_start_x, slot.path_start_y, slot.path_end_x, slot.path_end_y, PATH_END_RANGE,
+                           slot.x, slot.y)) {
+            slot.x = slot.path_start_x;
+            slot.y = slot.path_start_y;
+        } else {
+            Move_Point_Towards(slot.path_start_x, slot.path_end_x, slot.path_start_y, slot.path_end_y,
+                               slot.path_ratio_x, slot.path_ratio_y, slot.path_speed, slot.x, slot.y);
+        }
+    }
 }
 
 void Cls_Game::Update_Scroll_Layer_A()
 {
+    Scroll(locations[location_index].scroll_layer_a);
 }
 
 void Cls_Game::Update_Scroll_Layer_B()
 {
+    Scroll(locations[location_index].scroll_layer_b);
+}
+
+// The layer drifts slowly towards its end and jumps back to its start once it is near the end (or
+// past it).
+void Cls_Game::Scroll(Cls_Scroll_Layer& layer)
+{
+    if (Arrive_Or_Snap(layer.start_x, layer.start_y, layer.end_x, layer.end_y, SCROLL_END_RANGE, layer.x, layer.y)) {
+        layer.x = layer.start_x;
+        layer.y = layer.start_y;
+    } else {
+        Move_Point_Towards(layer.start_x, layer.end_x, layer.start_y, layer.end_y, layer.ratio_x, layer.ratio_y,
+                           SCROLL_SPEED, layer.x, layer.y);
+    }
 }
 
 void Cls_Game::Render_Scroll_Layer_A()

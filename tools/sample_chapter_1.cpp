@@ -21,7 +21,7 @@ const double MUSIC_SECONDS = 4.0;
 // The atlas of a location ("textures/1_L_img.png"): the art at the fixed cuts the program takes
 // (location animations, meshes and overlays), and clear of them the pictures the data file names:
 // object o's animation frames in row o, its items' scene pictures to the right of them, and the
-// hotspot's picture right of those.
+// hotspot's picture right of those, with its picture before it is solved right below it.
 const int ATLAS_WIDTH = 2048, ATLAS_HEIGHT = 2048;
 const int DATA_ART_X = 1000, DATA_ART_Y = 1650;
 const int FRAME_SIZE = 128, FRAME_COUNT = 4, FRAME_RATE = 8;
@@ -54,6 +54,7 @@ struct Sample_Hotspot
     const char* name;
     int x, y;
     bool hidden_object;
+    bool next_exploration; // available once the location explores; else once its object first opens
 };
 
 struct Sample_Location
@@ -73,26 +74,26 @@ const Sample_Location locations[] = {
      2,
      {{"Cupboard", 330, 430, 2, {{"Key", 180, 610}, {"Lamp", 560, 620}}},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
-     {"Trapdoor", 200, 220, false},
+     {"Trapdoor", 200, 220, false, false},
      0xFF5A4A3A},
     {"Garden",
      "2",
      2,
      {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", 820, 300}}},
       {"Bench", 260, 560, 1, {{"Cushion", 700, 600}}}},
-     {"Shed", 860, 520, true},
+     {"Shed", 860, 520, true, true},
      0xFF3E5A3A},
     {"Cellar",
      "2",
      1,
      {{"Barrel", 600, 400, 2, {{"Tap", 300, 560}, {"Hoop", 800, 250}}}},
-     {"Shelves", 250, 300, true},
+     {"Shelves", 250, 300, true, true},
      0xFF3A3A52},
     {"Attic",
      "02",
      1,
      {{"Chest", 480, 460, 2, {{"Lock", 220, 560}, {"Hinge", 760, 420}}}},
-     {"Window", 800, 200, false},
+     {"Window", 800, 200, false, true},
      0xFF52463A},
 };
 const int LOCATION_COUNT = sizeof locations / sizeof locations[0];
@@ -265,7 +266,7 @@ std::string Data_Line(const Sample_Location& location)
             Tag("hnob0", HOTSPOT_HEIGHT) + Tag("xtob0", HOTSPOT_X) + Tag("ytob0", HOTSPOT_Y) +
             Tag("xd1ob0", HOTSPOT_INSET) + Tag("xd2ob0", HOTSPOT_INSET) + Tag("yd1ob0", HOTSPOT_INSET) +
             Tag("yd2ob0", HOTSPOT_INSET) + Tag("i0ob0", 0) + Tag("i1ob0", 0) + Tag("nsob0", 0) +
-            Tag("zmob0", hotspot.hidden_object) + Tag("aqob0", 1) + "<end>\n";
+            Tag("zmob0", hotspot.hidden_object) + Tag("aqob0", hotspot.next_exploration) + "<end>\n";
     return line;
 }
 
@@ -308,6 +309,11 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
     Draw_Region(face, &canvas,
                 {location.hotspot.name, {HOTSPOT_X, HOTSPOT_Y, HOTSPOT_WIDTH, HOTSPOT_HEIGHT}, LABEL_CENTRE},
                 Palette(6), 0xC0);
+    Draw_Region(face, &canvas,
+                {std::string(location.hotspot.name) + "\n(unsolved)",
+                 {HOTSPOT_X, HOTSPOT_Y + HOTSPOT_HEIGHT, HOTSPOT_WIDTH, HOTSPOT_HEIGHT},
+                 LABEL_CENTRE},
+                Palette(7), 0xC0);
     folder.Write_Png(Location_Prefix(l) + "img.png", canvas);
 }
 
@@ -480,7 +486,8 @@ void Write_Chapter_Data(Sample_Folder& folder)
     folder.Write_Bytes("data/task_click.txt", "<0>Find the ten marked things<end>\n");
 }
 
-// The flames over the garden's hearth and the drips of the cellar: both burn for ever.
+// The flames over the garden's hearth and the drips of the cellar, which burn for ever, and the short
+// puffs of golden sparkles over the hotspots.
 void Write_Particle_Presets(Sample_Folder& folder)
 {
     hgeParticleSystemInfo flame{};
@@ -510,6 +517,19 @@ void Write_Particle_Presets(Sample_Folder& folder)
     drip.color_start = hgeColorRGB(0.7f, 0.8f, 1.0f, 0.9f);
     drip.color_end = hgeColorRGB(0.7f, 0.8f, 1.0f, 0.2f);
     folder.Write_Bytes("textures/1_3_par.psi", Particle_Preset_Bytes(drip));
+    hgeParticleSystemInfo sparkle = flame;
+    sparkle.emission = 20;
+    sparkle.lifetime = 0.3f;
+    sparkle.particle_life_min = 0.6f;
+    sparkle.particle_life_max = 1.0f;
+    sparkle.spread = 6.28f;
+    sparkle.speed_min = 10;
+    sparkle.speed_max = 30;
+    sparkle.size_start = 0.5f;
+    sparkle.size_end = 0.1f;
+    sparkle.color_start = hgeColorRGB(1.0f, 0.9f, 0.5f, 1.0f);
+    sparkle.color_end = hgeColorRGB(1.0f, 0.8f, 0.3f, 0.0f);
+    folder.Write_Bytes("textures/hog_par.psi", Particle_Preset_Bytes(sparkle));
 }
 
 } // namespace

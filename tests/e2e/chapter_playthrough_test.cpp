@@ -121,3 +121,93 @@ TEST_F(Playthrough_Test, TheCellarsBackStripLeadsToTheGardenWhereItsFirstExitSpa
 }
 
 } // namespace
+
+namespace {
+
+// The hall's cupboard played by a new player in the exploration stage: opened, its key taken and
+// placed, its lamp dropped beside it and sent back, then placed; about a second later the cupboard is
+// done and its animation fades in where it stands.
+const Frame_Input Cupboard = Click_At(330, 430);
+const Frame_Input Key = Click_At(180, 610);
+const Frame_Input Lamp = Click_At(560, 620);
+const Frame_Input Beside = Click_At(500, 150);
+const int OPEN = 400, TAKE_KEY = 420, PLACE_KEY = 440, TAKE_LAMP = 460, DROP_LAMP = 480, CLICK_DURING_RETURN = 500;
+const int TAKE_LAMP_AGAIN = 700, PLACE_LAMP = 720, LEAVE = 1000, LAST_FRAME = 1050;
+
+class Hall_Objects_Test : public Program_Run_Test
+{
+protected:
+    // The frames at which an effect was played in the exploration stage, by its file name.
+    std::vector<int> Played(const std::string& name) const
+    {
+        std::vector<int> frames;
+        for (const Sound_Call& call : engine->Sound_Calls())
+            if (call.name == "sound/" + name + ".ogg" && call.frame > SECOND_DIALOGUE) frames.push_back(call.frame);
+        return frames;
+    }
+
+    // The cupboard's animation: its 128-px frames drawn centred on the cupboard.
+    static const hgeQuad* Cupboard_Animation(const Presented_Frame& frame)
+    {
+        for (const Drawn& drawn : frame.drawn)
+            if (drawn.kind == Drawn::QUAD && drawn.quad.v[0].x == 266 && drawn.quad.v[0].y == 366 &&
+                drawn.quad.v[2].x == 394 && drawn.quad.v[2].y == 494)
+                return &drawn.quad;
+        return nullptr;
+    }
+};
+
+TEST_F(Hall_Objects_Test, TheCupboardTakesItsItemsByClicksAndCompletesAboutASecondLater)
+{
+    Script_New_Player_And_Play(25);
+    engine->Script_Frame(ESCAPE_INTRO, Key_Press(HGEK_ESCAPE));
+    engine->Script_Frame(FIRST_DIALOGUE, Dialogue_Continue);
+    engine->Script_Frame(CLICK_ZONE, Click_Zone);
+    engine->Script_Frame(SECOND_DIALOGUE, Dialogue_Continue);
+    engine->Script_Frame(OPEN, Cupboard);
+    engine->Script_Frame(TAKE_KEY, Key);
+    engine->Script_Frame(PLACE_KEY, Cupboard);
+    engine->Script_Frame(TAKE_LAMP, Lamp);
+    engine->Script_Frame(DROP_LAMP, Beside);
+    engine->Script_Frame(CLICK_DURING_RETURN, Beside);
+    engine->Script_Frame(TAKE_LAMP_AGAIN, Lamp);
+    engine->Script_Frame(PLACE_LAMP, Cupboard);
+    engine->Script_Frame(LEAVE, Exit_To_Garden);
+    engine->Script_Frame(LAST_FRAME, Mouse_At(512, 384));
+    engine->Set_Presented_Cap(LAST_FRAME - PLACE_LAMP);
+    EXPECT_EQ(Run_Program(), 0);
+
+    EXPECT_EQ(Played("main_subject_click"), std::vector<int>({OPEN}));
+    EXPECT_EQ(Played("task_recived"), std::vector<int>({OPEN})) << "the cupboard's task line is revealed";
+    EXPECT_EQ(Played("subject_inSlot"), std::vector<int>({PLACE_KEY, PLACE_LAMP}));
+    EXPECT_EQ(Played("lose_subject"), std::vector<int>({DROP_LAMP}));
+
+    int done = 0, playing = 0, opaque = 0;
+    float first_frame_tx = -1;
+    for (const Presented_Frame& frame : engine->Presented()) {
+        const hgeQuad* animation = Cupboard_Animation(frame);
+        if (!animation) {
+            EXPECT_TRUE(done == 0 || frame.frame > LEAVE) << frame.frame << ": once done, the animation stays";
+            continue;
+        }
+        if (!done) {
+            done = frame.frame;
+            first_frame_tx = animation->v[0].tx;
+            EXPECT_EQ(animation->v[0].col, 0x02000000u) << "it fades in from clear";
+        }
+        if (!playing && animation->v[0].tx != first_frame_tx) playing = frame.frame;
+        if (!opaque && animation->v[0].col == 0xFF000000) opaque = frame.frame;
+    }
+    EXPECT_NEAR(done - PLACE_LAMP, 101, 1);
+    EXPECT_NEAR(opaque - done, 124, 1);
+    // Played half a second after completion; its second frame shows an eighth of a second later.
+    EXPECT_NEAR(playing - done, 50 + 13, 2);
+
+    // Saved on the way out: the cupboard done with both items, its hotspot available.
+    const std::string profile = User_File("profile_02.txt");
+    EXPECT_NE(profile.find("<l0m0s0>10<l0m0s1>10"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("<l0m0>11"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("<l0o0>010"), std::string::npos) << profile;
+}
+
+} // namespace

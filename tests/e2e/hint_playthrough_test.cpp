@@ -13,7 +13,7 @@ const Frame_Input Hint_Button = Click_At(60, 710);
 // The hall explores from shortly after the second dialogue; the stars of the first sparkle cycle
 // show 5 s later for 1.8 s.
 const int FIRST_DIALOGUE = 150, CLICK_ZONE = 200, SECOND_DIALOGUE = 330;
-const int HINT_CLICK = 400, LAST_FRAME = 1250;
+const int HINT_CLICK = 400, LAST_FRAME = 1300;
 const float CUPBOARD_X = 330, CUPBOARD_Y = 430;
 
 float Centre_X(const hgeQuad& quad)
@@ -46,6 +46,26 @@ bool Is_Hint_Star_Glow(const Drawn& drawn)
            std::fabs(Width(drawn.quad) - 64) < 0.01f;
 }
 
+// A hint star itself: a 16 px white cell, drawn smaller.
+bool Is_Hint_Star(const Drawn& drawn)
+{
+    return drawn.kind == Drawn::QUAD && (drawn.quad.v[0].col & 0x00FFFFFF) == 0xFFFFFF && Width(drawn.quad) < 16.5f;
+}
+
+// The glows of the hint sparkles: they are drawn last, after the cursor, so they are the glows of the
+// stars that end the frame (the stars of the objects themselves come earlier).
+std::vector<const Drawn*> Hint_Sparkle_Glows(const Presented_Frame& frame)
+{
+    std::vector<const Drawn*> glows;
+    for (auto drawn = frame.drawn.rbegin(); drawn != frame.drawn.rend(); ++drawn) {
+        if (Is_Hint_Star_Glow(*drawn))
+            glows.push_back(&*drawn);
+        else if (!Is_Hint_Star(*drawn))
+            break;
+    }
+    return glows;
+}
+
 class Hint_Playthrough_Test : public Program_Run_Test
 {
 };
@@ -75,15 +95,14 @@ TEST_F(Hint_Playthrough_Test, TheWispsGatherAtTheCupboardAndItsStarsRiseOnlyAtTh
     for (const Presented_Frame& frame : engine->Presented()) {
         int wisps_at_cupboard = 0;
         bool stars = false;
-        for (const Drawn& drawn : frame.drawn) {
+        for (const Drawn& drawn : frame.drawn)
             if (Is_Wisp_Star(drawn) &&
                 std::hypot(Centre_X(drawn.quad) - CUPBOARD_X, Centre_Y(drawn.quad) - CUPBOARD_Y) < 75)
                 ++wisps_at_cupboard;
-            if (Is_Hint_Star_Glow(drawn)) {
-                stars = true;
-                EXPECT_NEAR(Centre_X(drawn.quad), CUPBOARD_X, 70) << frame.frame;
-                EXPECT_NEAR(Centre_Y(drawn.quad), CUPBOARD_Y - 30, 100) << frame.frame;
-            }
+        for (const Drawn* glow : Hint_Sparkle_Glows(frame)) {
+            stars = true;
+            EXPECT_NEAR(Centre_X(glow->quad), CUPBOARD_X, 70) << frame.frame;
+            EXPECT_NEAR(Centre_Y(glow->quad), CUPBOARD_Y - 30, 100) << frame.frame;
         }
         gathered = gathered || wisps_at_cupboard == 20;
         if (stars) star_frames.push_back(frame.frame);

@@ -337,7 +337,7 @@ TEST_F(Hint_Target_Test, TheSecondChaptersHandOverPointsAtItsRectangleInTheSecon
 
 TEST_F(Hint_Target_Test, TheProfileLoadAimsTheHintAfterArmingTheHotspotsOfARestoredObject)
 {
-    Write_Profile("<nm>Tester<ns>0<l0m0>10<end>");
+    Write_Profile("<nm>Tester<ns>0<l0o0>010<l0m0>10<end>");
     root.Write_File("data/data_lev1.txt", "<sc>2<kms>1 <ksm0>1<xrs0_0>180<yrs0_0>610<kob>1<i0ob0>0<i1ob0>0<end>");
     auto game = Make_Game();
     EXPECT_TRUE(game->locations[0].hotspots[0].available);

@@ -333,6 +333,8 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
         }
         const Cls_Hotspot& hotspot = location.hotspots[0];
         Expect_Cut_Drawn(atlas, "hotspot", hotspot.atlas_x, hotspot.atlas_y, hotspot.width, hotspot.height);
+        Expect_Cut_Drawn(atlas, "unsolved hotspot", hotspot.atlas_x, hotspot.atlas_y + hotspot.height, hotspot.width,
+                         hotspot.height);
     }
     // The 8-bit dialogue file gives every page of the first location's two dialogues its lines, and
     // the text file the lines the page draws.
@@ -347,7 +349,7 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
 }
 
 // The location visuals of a loaded chapter cut their pictures where the sample set drew them: every
-// overlay and mesh of every location, and the clouds, drops and splashes.
+// overlay, mesh and animation frame of every location, and the clouds, drops and splashes.
 void Expect_Visual_Cuts_Drawn(Sample_Data_Test& test, Cls_Game& game)
 {
     for (int l = 0; l < game.location_count; l++) {
@@ -364,6 +366,16 @@ void Expect_Visual_Cuts_Drawn(Sample_Data_Test& test, Cls_Game& game)
             float x, y, w, h;
             location.meshes.slots[k].mesh->GetTextureRect(&x, &y, &w, &h);
             test.Expect_Cut_Drawn(game.textures[LOCATION_ATLAS_ENTRIES[l]], "mesh", x, y, w, h);
+        }
+        for (int k = 0; k < location.animations.count; k++) {
+            // The longest animation has ten frames; a frame number past the last wraps round.
+            hgeAnimation frames = *location.animations.slots[k].animation;
+            for (int n = 0; n < 10; n++) {
+                frames.SetFrame(n);
+                float x, y, w, h;
+                frames.GetTextureRect(&x, &y, &w, &h);
+                test.Expect_Cut_Drawn(frames.GetTexture(), "animation frame", x, y, w, h);
+            }
         }
     }
 }
