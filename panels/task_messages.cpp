@@ -15,3 +15,7 @@ void Cls_Game::Render_Task_Messages()
 void Cls_Game::Render_Message_Panel()
 {
 }
+
+void Cls_Game::Mark_Task_Line_Done(int)
+{
+}
