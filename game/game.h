@@ -507,7 +507,6 @@ private:
     void Update_Close_Up_Zoom(float fps);
     void Render_Help_Page(int number);
     void Render_Frame_Border(int number);
-    int Count_Zoom_Steps();
     void Start_Firework_Arc(float x1, float y1, float x2, float y2);
     void Start_Celebration_Text(int layout);
     // Frame render steps.

@@ -115,27 +115,27 @@ bool Cls_Game::Open_Close_Up(int number)
     const float dt = std::max(game_globals.frame_delta_time, SHORTEST_FRAME);
     if (row->fade == FADE_FIXED)
         frame.result_fade_speed = FIXED_FADE_RATE * dt;
-    else
-        frame.result_fade_speed = 1.0f / (COUNTED_FADE_SECONDS * float(Count_Zoom_Steps()) * dt);
+    else {
+        const int steps =
+            Zoom_Step_Count(Current_Motion_Frame(), frame.zoom_start_x, frame.zoom_start_y, frame.zoom_target_x,
+                            frame.zoom_target_y, frame.zoom_ratio_x, frame.zoom_ratio_y);
+        frame.result_fade_speed = 1.0f / (COUNTED_FADE_SECONDS * float(steps) * dt);
+    }
     return true;
 }
 
-// The steps a point takes from the zoom start until it is within 1500 / fps pixels of the centre on
-// one axis: at least one, and the count ends when a long step carries the point past the centre.
-int Cls_Game::Count_Zoom_Steps()
+int Zoom_Step_Count(const Motion_Frame& frame, float start_x, float start_y, float target_x, float target_y,
+                    float ratio_x, float ratio_y)
 {
-    const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
-    const float near = NEAR_CENTRE_FRAMES / float(Current_Motion_Frame().fps);
-    float x = frame.zoom_start_x, y = frame.zoom_start_y;
+    const float near = NEAR_CENTRE_FRAMES / float(frame.fps > 0 ? frame.fps : 100);
+    float x = start_x, y = start_y;
     int steps = 0;
     bool done = false;
     while (!done) {
-        Move_Point_Towards(frame.zoom_start_x, frame.zoom_target_x, frame.zoom_start_y, frame.zoom_target_y,
-                           frame.zoom_ratio_x, frame.zoom_ratio_y, ZOOM_COUNT_SPEED, x, y);
+        Step_Towards(frame, start_x, target_x, start_y, target_y, ratio_x, ratio_y, ZOOM_COUNT_SPEED, x, y);
         ++steps;
-        done = std::fabs(x - frame.zoom_target_x) <= near || std::fabs(y - frame.zoom_target_y) <= near ||
-               Passed(frame.zoom_start_x, frame.zoom_target_x, x) ||
-               Passed(frame.zoom_start_y, frame.zoom_target_y, y) || steps >= ZOOM_STEP_LIMIT;
+        done = std::fabs(x - target_x) <= near || std::fabs(y - target_y) <= near || Passed(start_x, target_x, x) ||
+               Passed(start_y, target_y, y) || steps >= ZOOM_STEP_LIMIT;
     }
     return steps;
 }

@@ -3,6 +3,8 @@
 // Open_Close_Up, Open_Hog_Scene and Open_Mini_Game.
 #pragma once
 
+#include "panels/motion.h"
+
 enum E_Opening_Kind
 {
     OPENS_NOTHING,
@@ -57,3 +59,9 @@ Sub_Scene_Opening Sub_Scene_Opening_At(int chapter, int location, int hotspot);
 // The row of a sub-scene number, or null.
 const Close_Up_Row* Find_Close_Up(int number);
 const Mini_Game_Row* Find_Mini_Game(int number);
+
+// The steps a point takes from a close-up's zoom start towards the centre at speed 2 until it is within
+// 1500 / fps pixels of it on one axis: at least one, and the count ends when a step carries the point
+// past the centre, or after 1000 steps. A counted close-up's result fade lasts 1.5 times that many frames.
+int Zoom_Step_Count(const Motion_Frame& frame, float start_x, float start_y, float target_x, float target_y,
+                    float ratio_x, float ratio_y);

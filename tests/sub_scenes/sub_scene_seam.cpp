@@ -185,12 +185,17 @@ bool Sub_Scene_Test::Frame_Step()
     return End_Step();
 }
 
-std::vector<Drawn> Sub_Scene_Test::Render_Frame(int number, int pass)
+std::vector<Drawn> Sub_Scene_Test::Drawn_By(const std::function<void()>& draw)
 {
     hge->Gfx_BeginScene();
-    running->Render_Sub_Scene_Frame(number, pass);
+    draw();
     hge->Gfx_EndScene();
     return engine->Presented().back().drawn;
+}
+
+std::vector<Drawn> Sub_Scene_Test::Render_Frame(int number, int pass)
+{
+    return Drawn_By([&] { running->Render_Sub_Scene_Frame(number, pass); });
 }
 
 const std::vector<Drawn>& Sub_Scene_Test::Drawn_Last() const
@@ -201,20 +206,30 @@ const std::vector<Drawn>& Sub_Scene_Test::Drawn_Last() const
 
 std::vector<hgeQuad> Sub_Scene_Test::Quads_Of(int texture_entry) const
 {
+    return Quads_Of(texture_entry, Drawn_Last());
+}
+
+std::vector<hgeQuad> Sub_Scene_Test::Quads_Of(int texture_entry, const std::vector<Drawn>& drawn) const
+{
     std::vector<hgeQuad> quads;
     const HTEXTURE texture = running->textures[texture_entry];
-    for (const Drawn& drawn : Drawn_Last())
-        if (drawn.kind == Drawn::QUAD && drawn.quad.tex == texture && texture != 0) quads.push_back(drawn.quad);
+    for (const Drawn& d : drawn)
+        if (d.kind == Drawn::QUAD && d.quad.tex == texture && texture != 0) quads.push_back(d.quad);
     return quads;
 }
 
 std::vector<hgeQuad> Sub_Scene_Test::Quads_From(int texture_entry, Box source) const
 {
+    return Quads_From(texture_entry, source, Drawn_Last());
+}
+
+std::vector<hgeQuad> Sub_Scene_Test::Quads_From(int texture_entry, Box source, const std::vector<Drawn>& drawn) const
+{
     std::vector<hgeQuad> quads;
     const HTEXTURE texture = running->textures[texture_entry];
     const float width = float(hge->Texture_GetWidth(texture)), height = float(hge->Texture_GetHeight(texture));
     const auto near = [](float a, float b) { return std::fabs(a - b) < 0.5f; };
-    for (const hgeQuad& quad : Quads_Of(texture_entry)) {
+    for (const hgeQuad& quad : Quads_Of(texture_entry, drawn)) {
         const float x1 = std::fmin(quad.v[0].tx, quad.v[2].tx) * width,
                     y1 = std::fmin(quad.v[0].ty, quad.v[2].ty) * height;
         const float x2 = std::fmax(quad.v[0].tx, quad.v[2].tx) * width,
@@ -230,9 +245,10 @@ std::vector<int> Sub_Scene_Test::Sound_Frames(const std::string& name) const
 {
     std::vector<int> frames;
     const std::vector<Sound_Call>& calls = engine->Sound_Calls();
-    for (size_t i = 0; i < calls.size() && i < sound_call_frames.size(); ++i)
+    // A play since the last frame (an opening) belongs to the frame to come.
+    for (size_t i = 0; i < calls.size(); ++i)
         if (calls[i].kind == Sound_Call::EFFECT && calls[i].name == "sound/" + name + ".ogg")
-            frames.push_back(sound_call_frames[i]);
+            frames.push_back(i < sound_call_frames.size() ? sound_call_frames[i] : frame_number);
     return frames;
 }
 

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,15 +71,20 @@ protected:
     // the skip test (mini-games) and the frame update.
     bool Mini_Game_Frame_Step();
     bool Frame_Step();
+    // What the drawing code drew, as one scene of its own.
+    std::vector<Drawn> Drawn_By(const std::function<void()>& draw);
     // Draws the frame alone, as a sub-scene's render calls it, and returns what was drawn.
     std::vector<Drawn> Render_Frame(int number, int pass);
 
     // What the last frame drew.
     const std::vector<Drawn>& Drawn_Last() const;
-    // The quads of the last frame cut from the source rectangle of the texture-table entry.
+    // The quads of the last frame (or of what was drawn) cut from the source rectangle of the
+    // texture-table entry.
     std::vector<hgeQuad> Quads_From(int texture_entry, Box source) const;
-    // The quads of the last frame with the texture-table entry's texture.
+    std::vector<hgeQuad> Quads_From(int texture_entry, Box source, const std::vector<Drawn>& drawn) const;
+    // The quads of the last frame (or of what was drawn) with the texture-table entry's texture.
     std::vector<hgeQuad> Quads_Of(int texture_entry) const;
+    std::vector<hgeQuad> Quads_Of(int texture_entry, const std::vector<Drawn>& drawn) const;
     // The frames in which the sound effect "sound/<name>.ogg" was played, one entry per play.
     std::vector<int> Sound_Frames(const std::string& name) const;
     int Plays(const std::string& name) const { return int(Sound_Frames(name).size()); }
