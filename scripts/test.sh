@@ -10,8 +10,8 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DASHFERN_SANITIZE=ON
 cmake --build build-test
 # The libFuzzer targets, built with clang, run for a minute each from a copy of their seed corpus.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DASHFERN_FUZZ=ON -DASHFERN_DESKTOP=OFF -DASHFERN_BENCH=OFF
-cmake --build build-fuzz --target fuzz_location_data fuzz_cut_scene_texts
-for target in location_data cut_scene_texts; do
+cmake --build build-fuzz --target fuzz_location_data fuzz_cut_scene_texts fuzz_sub_scene_texts
+for target in location_data cut_scene_texts sub_scene_texts; do
   corpus="$(mktemp -d)"
   cp fuzz/corpus/"$target"/* "$corpus"/
   if ! build-fuzz/fuzz/fuzz_"$target" -max_total_time=60 "$corpus" > build-fuzz/fuzz_"$target".log 2>&1; then

@@ -90,9 +90,13 @@ void Write_Close_Up_Art(Sample_Folder& folder)
     };
     const std::vector<Region> regions = Atlas_Regions(1024, cuts);
     for (size_t i = 0; i < regions.size(); ++i) {
+        // The front piece is a frame the sliders show through; the glow brightens frame by frame.
         const bool glow = regions[i].name.compare(0, 4, "glow") == 0;
+        const bool front = regions[i].name == "front";
         Draw_Region(face, &atlas, regions[i], glow ? 0xFFE8C860 : Palette(int(i)),
-                    glow ? 0x60 + 0x10 * uint32_t(i % 9) : 0xE0);
+                    glow    ? 0x60 + 0x10 * uint32_t(i % 9)
+                    : front ? 0x30
+                            : 0xE0);
     }
     folder.Write_Png("textures/1_3_closeup_img.png", atlas);
 

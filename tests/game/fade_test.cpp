@@ -118,6 +118,7 @@ TEST_F(Fade_Test, TheExitsWorkOnlyInExplorationStagesAndOutsideSubScenes)
         auto game = Make_Chapter(c.script, "2");
         for (int i = 0; i < FADE_FRAMES; ++i) Update(*game);
         game->sub_scene = c.sub_scene;
+        game->sub_scene_frame.open = c.sub_scene != 0;
         Update(*game, Mouse_At(EXIT_X, EXIT_Y));
         Update(*game, Click_At(EXIT_X, EXIT_Y));
         EXPECT_EQ(game->locations[0].fading_out, c.leaves);
