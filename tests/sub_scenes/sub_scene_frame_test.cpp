@@ -41,6 +41,7 @@ TEST_F(Frame_Test, AMiniGameOpensWithItsSoundAndHelpPageAndFadesIn)
     EXPECT_TRUE(frame().open);
     EXPECT_FALSE(frame().solved);
     EXPECT_EQ(game().sub_scene, MINI_GAME_2);
+    EXPECT_TRUE(game_globals.input_consumed) << "the hotspot takes the click";
     game_globals.input_consumed = false;
     for (int n = 1; n <= 37; ++n) {
         Mini_Game_Frame_Step();

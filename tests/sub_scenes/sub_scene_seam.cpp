@@ -162,12 +162,21 @@ bool Sub_Scene_Test::End_Step()
     return taken;
 }
 
-bool Sub_Scene_Test::Sub_Scene_Step(float delta_time)
+bool Sub_Scene_Test::Step_With(const std::function<void()>& step, float delta_time)
 {
     Begin_Step(delta_time);
-    for (const Sub_Scene_Update& update : sub_scene_updates)
-        if (update.number == running->sub_scene) (running.get()->*update.method)();
+    step();
     return End_Step();
+}
+
+bool Sub_Scene_Test::Sub_Scene_Step(float delta_time)
+{
+    return Step_With(
+        [this] {
+            for (const Sub_Scene_Update& update : sub_scene_updates)
+                if (update.number == running->sub_scene) (running.get()->*update.method)();
+        },
+        delta_time);
 }
 
 bool Sub_Scene_Test::Mini_Game_Frame_Step()

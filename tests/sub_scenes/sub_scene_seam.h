@@ -67,6 +67,8 @@ protected:
     // mouse, the delta time given and the click not yet taken. True when it took the click; the flag is
     // then cleared, as at the end of the game's update.
     bool Sub_Scene_Step(float delta_time = 0.01f);
+    // The same around any of the sub-scene's steps (a reward step, say).
+    bool Step_With(const std::function<void()>& step, float delta_time = 0.01f);
     // For a sub-scene whose update is not built yet: the same with what its update will call first,
     // the skip test (mini-games) and the frame update.
     bool Mini_Game_Frame_Step();
