@@ -113,14 +113,13 @@ bool Cls_Game::Open_Close_Up(int number)
     Compute_Axis_Ratios(frame.zoom_start_x, frame.zoom_target_x, frame.zoom_start_y, frame.zoom_target_y,
                         frame.zoom_ratio_x, frame.zoom_ratio_y);
     const float dt = std::max(game_globals.frame_delta_time, SHORTEST_FRAME);
-    if (row->fade == FADE_FIXED)
+    if (row->fade == FADE_FIXED) {
         frame.result_fade_speed = FIXED_FADE_RATE * dt;
-    else {
-        const int steps =
-            Zoom_Step_Count(Current_Motion_Frame(), frame.zoom_start_x, frame.zoom_start_y, frame.zoom_target_x,
-                            frame.zoom_target_y, frame.zoom_ratio_x, frame.zoom_ratio_y);
-        frame.result_fade_speed = 1.0f / (COUNTED_FADE_SECONDS * float(steps) * dt);
+        return true;
     }
+    const int steps = Zoom_Step_Count(Current_Motion_Frame(), frame.zoom_start_x, frame.zoom_start_y,
+                                      frame.zoom_target_x, frame.zoom_target_y, frame.zoom_ratio_x, frame.zoom_ratio_y);
+    frame.result_fade_speed = 1.0f / (COUNTED_FADE_SECONDS * float(steps) * dt);
     return true;
 }
 
