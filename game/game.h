@@ -141,6 +141,10 @@ public:
     void Init_Stage_Click_Zone();
     void Init_Location_Objects();
     void Init_Location_Hotspots();
+    // The 8-bit names from the name files: of an object (use -1) or one of its uses, and of a hotspot
+    // (middle 0). A record the numbers do not name is left alone.
+    void Load_Subject_Names(int location, int object, int use);
+    void Load_Object_Names(int location, int middle, int hotspot);
     void Init_Click_Task();
     void Init_Clouds();
     void Init_Rain();
@@ -235,6 +239,9 @@ public:
 
     // Hidden-object scenes: builds scene 0 to 11 into the current hidden-object slot.
     void Init_Hog_Scene(int scene);
+    // Gives every item of the current slot empty 8-bit and wide name buffers, and reads the 8-bit
+    // names of the scene's two rounds where chapters 1 and 2 have name files.
+    void Load_Hog_Item_Names(int scene);
     void Update_Hog_Scene();
     void Render_Hog_Scene();
 

@@ -1,10 +1,12 @@
 // The chapter loader: the game object's constructor loads the chapter stored in the profile,
 // redrawing the loading screen between its steps.
+#include "engine/common/picture_prefetch.h"
 #include "engine_helpers/sprite_maker.h"
 #include "game/chapter_files.h"
 #include "game/game.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,29 @@ const Common_Texture common_textures[] = {
     {TEXTURE_OBJ_AROUND, "textures/obj_around.png"},
     {TEXTURE_PENALTY, "textures/shtraf.png"},
 };
+
+const char* const GLYPH_TEXTURE_FILE = "data/en_font.png";
+const char* const MINI_GAME_TEXTURE_FILE = "textures/mini_game.png";
+const char* const DIALOG_TEXTURE_FILE = "textures/dialog.png";
+const char* const OBJECT_ICONS_TEXTURE_FILE = "textures/main_sub_circle.png";
+
+std::string Chapter_Texture_File(const char* file)
+{
+    return std::string("textures/") + file;
+}
+
+// The pictures the loader loads once the chapter is known, in their loading order: they are
+// decoded ahead on every core while the loader works through its steps.
+std::vector<std::string> Chapter_Picture_Files(int chapter)
+{
+    std::vector<std::string> files;
+    for (const Common_Texture& texture : common_textures) files.push_back(texture.file);
+    files.push_back(GLYPH_TEXTURE_FILE);
+    for (const Chapter_Texture& texture : chapter_textures)
+        if (texture.files[chapter]) files.push_back(Chapter_Texture_File(texture.files[chapter]));
+    files.insert(files.end(), {MINI_GAME_TEXTURE_FILE, DIALOG_TEXTURE_FILE, OBJECT_ICONS_TEXTURE_FILE});
+    return files;
+}
 
 // When a chapter's diary page opens: always, once a location (numbered from 1) has reached a
 // stage, or once the first quest collection is complete.
@@ -100,6 +125,7 @@ Cls_Game::Cls_Game(int slot, int music_volume, const std::string (&paths)[GAME_P
 
     profile_slot = slot;
     Load_Profile_Position();
+    const Picture_Prefetch chapter_pictures(Chapter_Picture_Files(chapter_index));
     End_Save_Hook();
     // Every initialiser works with location 0 current; the profile load restores the location.
     location_index = 0;
@@ -126,8 +152,8 @@ Cls_Game::Cls_Game(int slot, int music_volume, const std::string (&paths)[GAME_P
     Load_Chapter_Music_And_Textures(music_volume);
     Show_Loading_Step(3);
 
-    textures[TEXTURE_DIALOG] = hge->Texture_Load("textures/dialog.png");
-    textures[TEXTURE_OBJECT_ICONS] = hge->Texture_Load("textures/main_sub_circle.png");
+    textures[TEXTURE_DIALOG] = hge->Texture_Load(DIALOG_TEXTURE_FILE);
+    textures[TEXTURE_OBJECT_ICONS] = hge->Texture_Load(OBJECT_ICONS_TEXTURE_FILE);
     Create_Cursors();
 
     Load_Location_Data();
@@ -174,7 +200,7 @@ Cls_Game::Cls_Game(int slot, int music_volume, const std::string (&paths)[GAME_P
 void Cls_Game::Load_Common_Textures()
 {
     for (const Common_Texture& texture : common_textures) textures[texture.entry] = hge->Texture_Load(texture.file);
-    glyph_texture = hge->Texture_Load("data/en_font.png");
+    glyph_texture = hge->Texture_Load(GLYPH_TEXTURE_FILE);
 }
 
 void Cls_Game::Load_Chapter_Music_And_Textures(int music_volume)
@@ -183,9 +209,9 @@ void Cls_Game::Load_Chapter_Music_And_Textures(int music_volume)
     music_channel = hge->Stream_Play(music_stream, true, music_volume);
     for (const Chapter_Texture& texture : chapter_textures) {
         const char* file = texture.files[chapter_index];
-        if (file) textures[texture.entry] = hge->Texture_Load((std::string("textures/") + file).c_str());
+        if (file) textures[texture.entry] = hge->Texture_Load(Chapter_Texture_File(file).c_str());
     }
-    textures[TEXTURE_MINI_GAME] = hge->Texture_Load("textures/mini_game.png");
+    textures[TEXTURE_MINI_GAME] = hge->Texture_Load(MINI_GAME_TEXTURE_FILE);
 }
 
 void Cls_Game::Create_Cursors()

@@ -58,6 +58,15 @@ void Cls_Game::Load_Chapter_Texts()
     receiver.chapter = chapter_index;
     receiver.measure_text = [this](const char16_t* text, float scale) { return Get_Text_Width(text, scale); };
     receiver.dialogue_block = [this](int location, int block) { return Dialogue_Block_Field(*this, location, block); };
+    receiver.hog_item = [this](int slot, int round, int item) {
+        if (slot < 0 || slot >= HOG_SLOT_COUNT || round < 0 || round >= HOG_ROUND_COUNT || item < 0 ||
+            item >= HOG_ROUND_ITEM_COUNT)
+            return Hog_Item_Field();
+        Cls_Hog_Scene& scene = hog_scenes[slot];
+        Cls_Hog_Item& entry = scene.items[round][item];
+        if (!entry.wide_name || !scene.list_font) return Hog_Item_Field();
+        return Hog_Item_Field{{entry.wide_name.get(), HOG_NAME_SIZE}, &entry.strike_end_x, scene.list_font->GetScale()};
+    };
     receiver.tooltip = [this](int k) {
         if (k >= inventory_bar.tooltip_count || k >= INVENTORY_TOOLTIP_COUNT) return Text_Field();
         return Text_Field{inventory_bar.tooltips[k].text, TOOLTIP_TEXT_SIZE};

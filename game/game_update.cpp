@@ -180,9 +180,11 @@ void Cls_Game::Read_Mouse()
 {
     hge->Input_GetMousePos(&mouse_x, &mouse_y);
     if (hge->System_GetState(HGE_WINDOWED)) return;
+    const float read_x = mouse_x, read_y = mouse_y;
     mouse_x = Clamped(mouse_x, SCREEN_W);
     mouse_y = Clamped(mouse_y, SCREEN_H);
-    hge->Input_SetMousePos(mouse_x, mouse_y);
+    // Moving the pointer to where it already is would undo a move made since the frame's input was read.
+    if (mouse_x != read_x || mouse_y != read_y) hge->Input_SetMousePos(mouse_x, mouse_y);
 }
 
 void Cls_Game::Update_Components()

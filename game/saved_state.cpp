@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/files.h"
 #include "platform/window.h"
 #include "shell/profiles.h"
 
@@ -503,13 +502,14 @@ void Cls_Game::Save_Profile()
             line += Flag(item.found);
     }
     line += "<end>";
-    Write_File_Atomically(profile_paths[profile_slot], line);
+    Save_Player_File(profile_paths[profile_slot], line, hge->System_GetState(HGE_HWND));
 }
 
 void Cls_Game::Save_Profile_Header()
 {
     if (profile_slot < 0 || profile_slot >= GAME_PROFILE_PATHS) return;
-    Write_File_Atomically(profile_paths[profile_slot], "<nm>" + player_name + "<ns>" + Digit(chapter_index) + "<end>");
+    Save_Player_File(profile_paths[profile_slot], "<nm>" + player_name + "<ns>" + Digit(chapter_index) + "<end>",
+                     hge->System_GetState(HGE_HWND));
 }
 
 void Cls_Game::Begin_Save_Hook()

@@ -1,9 +1,5 @@
 #include "game/game.h"
 
-void Cls_Game::Init_Hog_Scene(int)
-{
-}
-
 void Cls_Game::Update_Hog_Scene()
 {
 }

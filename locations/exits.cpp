@@ -16,6 +16,8 @@ const float HALF_PI = 1.5707964f, PI = 3.1415927f, THREE_QUARTER_PI = 2.3561945f
 const float SPARKLE_WAIT_MIN = 0.5f, SPARKLE_WAIT_MAX = 3.5f;
 const float BURST_LENGTH = 3.5f;
 const float BURST_TIMER_1 = 7.0f, BURST_TIMER_2 = 14.0f;
+// After a burst both zones wait this long again: each sparkles 3.5 s out of every 10.5 s.
+const float BURST_PAUSE = 7.0f;
 
 struct Exit_Zone
 {
@@ -79,9 +81,25 @@ const Exit_Row exit_table[8][MAX_LOCATION_COUNT] = {
 const hgeRect BACK_STRIP(100, 670, 900, 768);
 const hgeRect PARKED_ZONE(-100, -100, -100, -100);
 
+// Zone 2 is parked off the screen where the location has no second exit; a location without a
+// first exit keeps an empty zone 1, which holds no point.
+void Set_Exit_Zones(Cls_Location_Exits& exits, const Exit_Row& row)
+{
+    exits.zone_2 = PARKED_ZONE;
+    if (row.zone_1.target >= 0) exits.zone_1.Set(row.zone_1.x1, row.zone_1.y1, row.zone_1.x2, row.zone_1.y2);
+    if (row.zone_2.target >= 0) exits.zone_2.Set(row.zone_2.x1, row.zone_2.y1, row.zone_2.x2, row.zone_2.y2);
+}
+
 bool Chapter_2_Gate_Closed()
 {
     return !game_globals.second_part || game_globals.scripted_animation;
+}
+
+// The back strip takes no click until a closed sub-scene's frame has faded out completely; the zones
+// do not wait for it.
+bool Frame_Faded_Out(const Cls_Sub_Scene_Frame& frame)
+{
+    return (frame.alpha & BLACK) == 0;
 }
 
 // The untextured screen-wide quad that a location fades through.
@@ -127,17 +145,23 @@ void Cls_Game::Init_Location_Exits()
         }
         exits.burst_timer_1 = BURST_TIMER_1;
         exits.burst_timer_2 = BURST_TIMER_2;
+        // The hint may aim at an exit before the exits first work.
+        Set_Exit_Zones(exits, exit_table[chapter_index][l]);
     }
 }
 
+// No exit works under an item in the bar or lying in this location, nor while an item is dragged.
 bool Cls_Game::Exits_Allowed() const
 {
     for (int l = 0; l < location_count; ++l) {
         const Cls_Location& location = locations[l];
         for (int o = 0; o < location.object_count; ++o) {
             const Cls_Location_Object& object = location.objects[o];
-            for (int u = 0; u < object.use_count; ++u)
-                if (object.uses[u].in_hand && !object.uses[u].done) return false;
+            for (int u = 0; u < object.use_count; ++u) {
+                const Cls_Object_Use& use = object.uses[u];
+                if ((use.obtained || l == location_index) && use.pick_zone.TestPoint(mouse_x, mouse_y)) return false;
+                if (use.in_hand && !use.done) return false;
+            }
         }
     }
     const Cls_Location_Exits& exits = locations[location_index].exits;
@@ -161,7 +185,9 @@ void Cls_Game::Update_Location_Exits()
     Cls_Location& location = locations[location_index];
     Cls_Location_Exits& exits = location.exits;
     const int type = location.Stage_Type();
-    if (exits.enabled && sub_scene == 0 && (type == STAGE_EXPLORATION || type == STAGE_TO_EXIT) && Exits_Allowed()) {
+    // The frame's open flag, not the sub-scene number, which stays set while a closed frame fades out.
+    if (exits.enabled && !sub_scene_frame.open && (type == STAGE_EXPLORATION || type == STAGE_TO_EXIT) &&
+        Exits_Allowed()) {
         const bool click = hge->Input_GetKey() == HGEK_LBUTTON;
         const Exit_Row& row = exit_table[chapter_index][location_index];
         if (location_index != 0 && row.back >= 0) {
@@ -169,12 +195,10 @@ void Cls_Game::Update_Location_Exits()
             if (exits.back_strip.TestPoint(mouse_x, mouse_y)) {
                 over_exit = true;
                 exits.cursor_angle = 0;
-                if (click) Leave_Location(row.back);
+                if (click && Frame_Faded_Out(sub_scene_frame)) Leave_Location(row.back);
             }
         }
-        exits.zone_2 = PARKED_ZONE;
-        if (row.zone_1.target >= 0) exits.zone_1.Set(row.zone_1.x1, row.zone_1.y1, row.zone_1.x2, row.zone_1.y2);
-        if (row.zone_2.target >= 0) exits.zone_2.Set(row.zone_2.x1, row.zone_2.y1, row.zone_2.x2, row.zone_2.y2);
+        Set_Exit_Zones(exits, row);
         const Exit_Zone* zones[2] = {&row.zone_1, &row.zone_2};
         const hgeRect* rects[2] = {&exits.zone_1, &exits.zone_2};
         for (int z = 0; z < 2; ++z) {
@@ -195,12 +219,12 @@ void Cls_Game::Update_Exit_Sparkles()
     exits.burst_timer_1 -= dt;
     if (exits.burst_timer_1 < 0) {
         Burst_Exit_Sparkles(exits.zone_1_sparkles, exits.zone_1);
-        if (exits.burst_timer_1 < -BURST_LENGTH) exits.burst_timer_1 = BURST_TIMER_1;
+        if (exits.burst_timer_1 < -BURST_LENGTH) exits.burst_timer_1 = BURST_PAUSE;
     }
     if (!(chapter_index == 2 && location_index == 0 && Chapter_2_Gate_Closed())) exits.burst_timer_2 -= dt;
     if (exits.burst_timer_2 < 0) {
         Burst_Exit_Sparkles(exits.zone_2_sparkles, exits.zone_2);
-        if (exits.burst_timer_2 < -BURST_LENGTH) exits.burst_timer_2 = BURST_TIMER_2;
+        if (exits.burst_timer_2 < -BURST_LENGTH) exits.burst_timer_2 = BURST_PAUSE;
     }
 }
 

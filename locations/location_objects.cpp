@@ -125,10 +125,12 @@ void Cls_Game::Init_Location_Objects()
             object.first_activation = false;
             object.completion_timer = 1.0f;
             object.done = object.armed = object.activated = false;
+            Load_Subject_Names(l, o, -1);
 
             int icon_entry = Icon_Atlas_Entry(c, l, o);
             for (int u = 0; u < object.use_count; ++u) {
                 Cls_Object_Use& use = object.uses[u];
+                Load_Subject_Names(l, o, u);
                 use.restored = false;
                 use.item_x = 50;
                 use.item_y = 733;

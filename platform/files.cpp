@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -51,12 +52,58 @@ std::string Parent_Folder(const std::string& path)
     return path.substr(0, slash);
 }
 
-// Like mkdir -p, private to the user: the fallback data folders may not exist yet on a fresh account.
-void Create_Folder_Chain(const std::string& path)
+// Like mkdir -p.
+void Create_Folder_Chain(const std::string& path, mode_t mode)
 {
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-        mkdir(path.substr(0, slash).c_str(), 0700);
-    mkdir(path.c_str(), 0700);
+        mkdir(path.substr(0, slash).c_str(), mode);
+    mkdir(path.c_str(), mode);
+}
+
+// $name when set, else ~/<fallback>; made private to the user, since the fallback folders may not
+// exist yet on a fresh account. The working folder when neither can be named.
+std::string Xdg_Folder(const char* name, const char* fallback)
+{
+    std::string folder = Non_Empty_Environment(name);
+    if (folder.empty()) {
+        std::string home = Non_Empty_Environment("HOME");
+        if (!home.empty()) folder = Without_Trailing_Slashes(home) + "/" + fallback;
+    }
+    if (folder.empty()) return Working_Folder();
+    folder = Without_Trailing_Slashes(folder);
+    Create_Folder_Chain(folder, 0700);
+    return folder;
+}
+
+// Where a chain of symbolic links starting at path ends (relative links are read from the link's
+// folder); path itself when it is no link, or when the chain loops.
+std::string Link_Target(const std::string& path)
+{
+    const int max_links = 40;
+    std::string current = path;
+    for (int i = 0; i < max_links; ++i) {
+        struct stat info;
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        char buffer[4096];
+        ssize_t length = readlink(current.c_str(), buffer, sizeof buffer);
+        if (length <= 0 || size_t(length) >= sizeof buffer) return current;
+        std::string link(buffer, size_t(length));
+        current = link[0] == '/' ? link : Parent_Folder(current) + "/" + link;
+    }
+    return path;
+}
+
+// The temporary file of a write is the file's name, this mark and six random letters or digits.
+const char* const TEMPORARY_MARK = ".tmp-";
+const size_t TEMPORARY_RANDOM = 6;
+
+bool Is_Temporary_Of(const std::string& entry, const std::string& name)
+{
+    const std::string prefix = name + TEMPORARY_MARK;
+    if (entry.size() != prefix.size() + TEMPORARY_RANDOM || entry.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t i = prefix.size(); i < entry.size(); ++i)
+        if (!isalnum(static_cast<unsigned char>(entry[i]))) return false;
+    return true;
 }
 
 std::string Default_Asset_Root()
@@ -126,15 +173,12 @@ std::string App_Data_Folder()
 {
     std::string folder = Non_Empty_Environment("APPDATA");
     if (!folder.empty()) return Without_Trailing_Slashes(folder);
-    folder = Non_Empty_Environment("XDG_DATA_HOME");
-    if (folder.empty()) {
-        std::string home = Non_Empty_Environment("HOME");
-        if (!home.empty()) folder = Without_Trailing_Slashes(home) + "/.local/share";
-    }
-    if (folder.empty()) return Working_Folder();
-    folder = Without_Trailing_Slashes(folder);
-    Create_Folder_Chain(folder);
-    return folder;
+    return Xdg_Folder("XDG_DATA_HOME", ".local/share");
+}
+
+std::string State_Folder()
+{
+    return Xdg_Folder("XDG_STATE_HOME", ".local/state");
 }
 
 void Set_Asset_Root(const std::string& folder)
@@ -177,7 +221,7 @@ FILE* Open_Data_File(const std::string& name, const char* mode)
 
 bool Create_Folder(const std::string& path)
 {
-    mkdir(path.c_str(), 0755);
+    Create_Folder_Chain(path, 0755);
     return Is_Folder(path);
 }
 
@@ -192,17 +236,36 @@ bool Create_File_If_New(const std::string& path, const std::string& content)
 
 bool Write_File_Atomically(const std::string& path, const std::string& content)
 {
-    std::string temporary = path + ".XXXXXX";
+    const std::string target = Link_Target(path);
+    std::string temporary = target + TEMPORARY_MARK + std::string(TEMPORARY_RANDOM, 'X');
     int fd = mkostemp(&temporary[0], O_CLOEXEC);
     if (fd < 0) return false;
     bool written = fchmod(fd, 0644) == 0 && Write_All(fd, content) && fsync(fd) == 0;
     if (close(fd) != 0) written = false;
-    if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
+        const int reason = errno;
         unlink(temporary.c_str());
+        errno = reason;
         return false;
     }
-    Sync_Folder(Parent_Folder(path));
+    Sync_Folder(Parent_Folder(target));
     return true;
+}
+
+void Remove_Stale_Temporary_Files(const std::string& path)
+{
+    const std::string target = Link_Target(path);
+    const std::string folder = Parent_Folder(target);
+    const std::string name = target.substr(target.find_last_of('/') + 1);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) {
+        if (!Is_Temporary_Of(entry->d_name, name)) continue;
+        const std::string temporary = folder + "/" + entry->d_name;
+        struct stat info;
+        if (lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) unlink(temporary.c_str());
+    }
+    closedir(dir);
 }
 
 bool Read_Whole_File(const std::string& path, std::string* content)

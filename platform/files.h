@@ -7,6 +7,9 @@
 
 // $APPDATA when set, else $XDG_DATA_HOME, else ~/.local/share, else the working folder; no trailing '/'.
 std::string App_Data_Folder();
+// The folder for logs and other state of a program: $XDG_STATE_HOME when set, else ~/.local/state,
+// else the working folder; no trailing '/'. Made, private to the user, when missing.
+std::string State_Folder();
 
 // The folder that holds data/ (and textures/, sound/, logo/): by default the executable's folder
 // when it has a data/ folder, else the working folder.
@@ -20,13 +23,19 @@ std::string Resolve_Path(const std::string& name);
 // fopen of a resolved data file name.
 FILE* Open_Data_File(const std::string& name, const char* mode);
 
-// Creates one folder (0755); an existing folder or a failure is silent. Returns true when it exists.
+// Creates the folder and every missing folder above it (0755); an existing folder or a failure is
+// silent. Returns true when it exists.
 bool Create_Folder(const std::string& path);
 // Creates the file with the content only when no file of that name exists; never touches an
 // existing one. Returns true when it created the file.
 bool Create_File_If_New(const std::string& path, const std::string& content);
-// Replaces the file's content atomically: a temporary file in the same folder, flushed and synced,
-// renamed over the old one, then the folder synced. On failure the old file is left as it was.
+// Replaces the file's content atomically: a temporary file "<file>.tmp-XXXXXX" in the same folder,
+// flushed and synced, renamed over the old one, then the folder synced. A symbolic link is written
+// through: the file it leads to is replaced and the link stays. On failure the old file is left
+// as it was, false is returned and errno tells why.
 bool Write_File_Atomically(const std::string& path, const std::string& content);
+// Removes the temporary files that writes of the file cut short (by a kill or a crash) left
+// beside it, or beside the file its link leads to. Only while no other program writes the file.
+void Remove_Stale_Temporary_Files(const std::string& path);
 // The whole file, or false when it cannot be read.
 bool Read_Whole_File(const std::string& path, std::string* content);

@@ -11,7 +11,8 @@ bool Platform_Is_Window_Maximized(void* hwnd);
 void Platform_Restore_Window(void* hwnd);
 // Restores the window when minimised and brings it to the front with the focus.
 void Platform_Raise_Window(void* hwnd);
-// A modal warning box with one button; without a display a line on standard error.
+// A modal warning box with one button, its text also written on standard error (the only trace
+// without a display).
 void Platform_Show_Warning(void* hwnd, const char* text, const char* caption);
 // Asks the window to close, as its close button does.
 void Platform_Close_Window(void* hwnd);

@@ -7,8 +7,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev
   libtheora-dev libogg-dev libvorbis-dev libstb-dev
-  xvfb xauth x11-utils xdotool imagemagick libx11-dev fonts-dejavu-core
-  clang libclang-rt-14-dev
+  libspng-dev libturbojpeg0-dev zlib1g-dev
+  xvfb xauth x11-utils xfonts-base xdotool imagemagick libx11-dev fonts-dejavu-core
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

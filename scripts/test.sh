@@ -1,26 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs the fuzz targets for a minute each and
-# runs every test.
+# Installs what is missing, checks the formatting of every source file, builds the tests with
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs every fuzz target for 30 s (side by side,
+# one per core) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-packages.sh
+
+# Every C++ file as clang-format writes it.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DASHFERN_SANITIZE=ON -DASHFERN_BENCH=OFF
 cmake --build build-test
-# The libFuzzer targets, built with clang, run for a minute each from a copy of their seed corpus.
+
+# The fuzz targets (fuzz/targets.txt), built with clang, are seeded from fuzz/corpus/<target>/ and
+# from files of the sample data set, which is made once while they build.
+sample_data=$PWD/build-fuzz/sample-data
+if [ ! -e "$sample_data/.made" ]; then
+  rm -rf "$sample_data"
+  mkdir -p build-fuzz
+  (build-test/tools/make_sample_data "$sample_data" > build-fuzz/sample-data.log 2>&1 && touch "$sample_data/.made") &
+  sample_maker=$!
+fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DASHFERN_FUZZ=ON -DASHFERN_DESKTOP=OFF -DASHFERN_BENCH=OFF
-cmake --build build-fuzz --target fuzz_location_data fuzz_cut_scene_texts fuzz_sub_scene_texts
-for target in location_data cut_scene_texts sub_scene_texts; do
-  corpus="$(mktemp -d)"
-  cp fuzz/corpus/"$target"/* "$corpus"/
-  if ! build-fuzz/fuzz/fuzz_"$target" -max_total_time=60 "$corpus" > build-fuzz/fuzz_"$target".log 2>&1; then
-    tail -n 60 build-fuzz/fuzz_"$target".log
-    exit 1
-  fi
-  tail -n 1 build-fuzz/fuzz_"$target".log
-  rm -rf "$corpus"
-done
+cmake --build build-fuzz --target fuzz_targets
+if [ -n "${sample_maker:-}" ] && ! wait "$sample_maker"; then
+  cat build-fuzz/sample-data.log
+  exit 1
+fi
+bash scripts/fuzz.sh 30
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -1,9 +1,11 @@
 #include "shell/entry.h"
 
 #include "engine_helpers/sprite_maker.h"
+#include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/text.h"
 #include "platform/window.h"
+#include "shell/data_check.h"
 #include "shell/game_hand_off.h"
 #include "shell/glyph_font.h"
 #include "shell/main_menu.h"
@@ -19,7 +21,11 @@ const int SCREEN_HEIGHT = 768;
 const int SCREEN_BPP = 32;
 const int FRAMES_PER_SECOND = 100;
 const int EFFECTS_VOLUME = 100;
-const char* const LOG_FILE = "data/Brumholt 2: Ashfern.log";
+// The log lives among the user's state, since the game's own folder may be read-only.
+const char* const LOG_FOLDER = "Ashfern";
+const char* const LOG_FILE = "Brumholt 2: Ashfern.log";
+const char* const WARNING_CAPTION = "Warning!";
+const int MISSING_DATA_STATUS = 1;
 const char* const INTRO_VIDEO = "rolik_1.ogv";
 
 // Colour added by blend mode 3; with it only the alpha byte of a sprite's colour matters.
@@ -31,6 +37,34 @@ const int MENU_ANIMATION_MODE = HGEANIM_PINGPONG | HGEANIM_LOOP;
 Shell_State shell_state;
 // The lock that makes this the running copy, while the engine loop runs.
 Cls_Single_Instance* running_instance = nullptr;
+// What the player saw in the previous frame, as the log names it.
+std::string logged_screen;
+
+// What the player sees, in words: the log gets a line whenever it changes, so that it tells how
+// far a run came (and window tests can wait for a screen).
+std::string Screen_Name(const Shell_State& shell)
+{
+    if (shell.logo_timers[MAKER_LOGO] < LOGO_DURATION) return "logos";
+    if (shell.game_running) return "chapter " + std::to_string(shell.chapter_progress + 1);
+    if (shell.video_playing) return "video";
+    if (shell.exit_dialog) return "exit dialog";
+    if (shell.options_dialog) return "options";
+    if (shell.information_panel) return "information";
+    if (shell.profile_dialog && shell.name_entry)
+        return "name entry, " + std::to_string(shell.name_length) + " letters typed";
+    if (shell.profile_dialog && shell.delete_confirmation) return "delete confirmation";
+    if (shell.profile_dialog) return "profile list";
+    // The menu counts as shown once it has faded in.
+    return shell.fade_quad.v[0].col == 0 ? "menu" : "logos";
+}
+
+void Log_Screen(const Shell_State& shell)
+{
+    const std::string screen = Screen_Name(shell);
+    if (screen == logged_screen) return;
+    logged_screen = screen;
+    shell.engine->System_Log("Screen: %s", screen.c_str());
+}
 
 // Menu text 40 without the line break that ends its line.
 std::u16string Window_Title()
@@ -40,9 +74,16 @@ std::u16string Window_Title()
     return title;
 }
 
+std::string Log_File_Path()
+{
+    const std::string folder = State_Folder() + "/" + LOG_FOLDER;
+    Create_Folder(folder);
+    return folder + "/" + LOG_FILE;
+}
+
 void Set_Engine_States(HGE* hge)
 {
-    hge->System_SetState(HGE_LOGFILE, LOG_FILE);
+    hge->System_SetState(HGE_LOGFILE, Log_File_Path().c_str());
     hge->System_SetState(HGE_FRAMEFUNC, Frame_Func);
     hge->System_SetState(HGE_RENDERFUNC, Render_Func);
     hge->System_SetStateStringW(HGE_TITLE, Window_Title().c_str());
@@ -234,6 +275,12 @@ void Centre_Window(HGE* engine)
 
 int Run_Program()
 {
+    const std::string problem = Start_Problem();
+    if (!problem.empty()) {
+        Platform_Show_Warning(nullptr, problem.c_str(), WARNING_CAPTION);
+        return MISSING_DATA_STATUS;
+    }
+    Reset_Save_Warning();
     Create_Menu_Texts();
     Load_Menu_Texts();
     Cls_Single_Instance instance(Utf16_To_Utf8(menu_texts[MENU_TEXT_TITLE]));
@@ -245,6 +292,7 @@ int Run_Program()
 
     Shell_State& shell = Shell();
     shell = Shell_State();
+    logged_screen.clear();
 
     HGE* hge = hgeCreate(HGE_VERSION);
     shell.engine = hge;
@@ -273,6 +321,7 @@ bool Frame_Func()
     if (running_instance && running_instance->Poll_Raise_Request())
         Platform_Raise_Window(shell.engine->System_GetState(HGE_HWND));
     Run_Shell_Frame(shell);
+    Log_Screen(shell);
     return false;
 }
 

@@ -63,6 +63,20 @@ void Cls_Glyph_Table::Load_Font_Characters()
         const size_t count = std::min(line.size(), static_cast<size_t>(GLYPH_SLOT_COUNT));
         for (size_t j = 0; j < count; j++) slots[j].character = line[j];
     }
+    Index_Characters();
+}
+
+// Slots whose character is 0 were never read and match no letter.
+void Cls_Glyph_Table::Index_Characters()
+{
+    static_assert(GLYPH_SLOT_COUNT <= INT16_MAX, "slot numbers fit the index");
+    first_slot.assign(size_t(UINT16_MAX) + 1, -1);
+    for (int j = GLYPH_SLOT_COUNT - 1; j >= 0; j--) {
+        const char16_t character = slots[j].character;
+        if (character == 0) continue;
+        next_slot[j] = first_slot[character];
+        first_slot[character] = static_cast<int16_t>(j);
+    }
 }
 
 void Cls_Glyph_Table::Init_Glyph_Sprites(HTEXTURE texture)
@@ -87,16 +101,13 @@ void Cls_Glyph_Table::Free_Glyph_Sprites()
 int Cls_Glyph_Table::Matching_Widths(char16_t letter) const
 {
     int sum = 0;
-    for (const Cls_Font_Glyph& slot : slots)
-        if (slot.character == letter) sum += slot.width;
+    for (int j = Find_Slot(letter); j >= 0; j = next_slot[j]) sum += slots[j].width;
     return sum;
 }
 
 int Cls_Glyph_Table::Find_Slot(char16_t letter) const
 {
-    for (int j = 0; j < GLYPH_SLOT_COUNT; j++)
-        if (slots[j].character == letter) return j;
-    return -1;
+    return first_slot.empty() ? -1 : first_slot[letter];
 }
 
 // The start position uses the widths of slots 0 and n - 1 of the table, whatever the letters.
@@ -140,8 +151,8 @@ float Cls_Glyph_Table::Get_Text_Width(const char16_t* text, float scale) const
 {
     float sum = 0;
     for (const char16_t* letter = text; *letter; letter++)
-        for (const Cls_Font_Glyph& slot : slots)
-            if (slot.character == *letter) sum += static_cast<float>(slot.width) - GAME_LETTER_SHIFT * scale;
+        for (int j = Find_Slot(*letter); j >= 0; j = next_slot[j])
+            sum += static_cast<float>(slots[j].width) - GAME_LETTER_SHIFT * scale;
     return scale * sum;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine_helpers/hge.h"
 #include "engine_helpers/hgeSprite.h"
@@ -49,6 +50,7 @@ class Cls_Glyph_Table
 public:
     // Reads "data/Text_font.txt": character j of each line, its line break included, goes to
     // slot j; every line starts again at slot 0. A missing file leaves the characters as they are.
+    // Then indexes the slots by character.
     void Load_Font_Characters();
     // Creates the 1256 sprites on the glyph texture (0 when it did not load) and sets the widths,
     // replacing any sprites created before.
@@ -65,12 +67,17 @@ public:
     const Cls_Font_Glyph& Slot(int index) const { return slots[index]; }
 
 private:
+    void Index_Characters();
     // The sum of the widths of every slot holding the letter (a letter may stand in several slots).
     int Matching_Widths(char16_t letter) const;
     // The lowest slot holding the letter, or -1.
     int Find_Slot(char16_t letter) const;
 
     Cls_Font_Glyph slots[GLYPH_SLOT_COUNT];
+    // The slots holding a letter, lowest first: first_slot[letter], then next_slot[] of that slot,
+    // and so on; -1 ends the chain. Empty until the characters are indexed.
+    std::vector<int16_t> first_slot;
+    int16_t next_slot[GLYPH_SLOT_COUNT] = {};
 };
 
 // The shell's table, built once at start-up and kept until the process ends.

@@ -1,8 +1,11 @@
 #include "shell/profiles.h"
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/window.h"
 #include "shell/letter_code.h"
 
 namespace {
@@ -11,6 +14,10 @@ const size_t LINE_LIMIT = 4999;
 // A name buffer holds 99 bytes and its end mark.
 const size_t NAME_LIMIT = 99;
 const int VOLUME_STEP = 10;
+const char* const WARNING_CAPTION = "Warning!";
+
+// A failed save has been shown to the player in this run.
+bool save_warning_shown = false;
 
 // One "<name>value" of a line; the value is line[value_begin, value_end).
 struct Tag
@@ -54,6 +61,18 @@ bool Named(const Tag& tag, const char* prefix)
 bool Named_For_Profile(const Tag& tag, const char* prefix, int profile)
 {
     return Named(tag, prefix) && tag.name.size() >= 3 && tag.name[2] == '0' + profile;
+}
+
+std::string Folder_Of(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// The engine's window, or none before the engine exists.
+void* Window_Of(const Shell_State& shell)
+{
+    return shell.engine ? shell.engine->System_GetState(HGE_HWND) : nullptr;
 }
 
 std::vector<Tag> Read_Tags(const std::string& path, std::string* line)
@@ -125,7 +144,9 @@ bool Read_First_Line(FILE* file, std::string* line)
         line->push_back(static_cast<char>(c));
         if (c == '\n') break;
     }
-    return true;
+    if (!ferror(file)) return true;
+    line->clear();
+    return false;
 }
 
 bool Read_First_Line(const std::string& path, std::string* line)
@@ -134,6 +155,24 @@ bool Read_First_Line(const std::string& path, std::string* line)
     bool read = Read_First_Line(file, line);
     if (file) fclose(file);
     return read;
+}
+
+bool Save_Player_File(const std::string& path, const std::string& line, void* window)
+{
+    if (Write_File_Atomically(path, line)) return true;
+    const std::string reason = strerror(errno);
+    if (!save_warning_shown) {
+        save_warning_shown = true;
+        const std::string text = "The game cannot save your progress in the folder " + Folder_Of(path) + " (" + reason +
+                                 "). Play goes on, but what you do now may be lost.";
+        Platform_Show_Warning(window, text.c_str(), WARNING_CAPTION);
+    }
+    return false;
+}
+
+void Reset_Save_Warning()
+{
+    save_warning_shown = false;
 }
 
 std::string Free_Slot_Line()
@@ -167,11 +206,11 @@ void Register_Profile(Shell_State& shell, int slot)
 
     if (stored_name.empty()) {
         if (profile.name.empty()) return;
-        if (!Write_File_Atomically(shell.profile_paths[slot], New_Profile_Line(profile.name))) return;
+        if (!Save_Player_File(shell.profile_paths[slot], New_Profile_Line(profile.name), Window_Of(shell))) return;
         if (profile.list_order < 0) profile.list_order = Listed_Profile_Count(shell);
         shell.selected_profile = slot;
     } else if (shell.chapter_progress >= GAME_FINISHED_PROGRESS) {
-        if (!Write_File_Atomically(shell.profile_paths[slot], New_Profile_Line(stored_name))) return;
+        if (!Save_Player_File(shell.profile_paths[slot], New_Profile_Line(stored_name), Window_Of(shell))) return;
         if (slot == shell.current_profile) {
             shell.chapter_progress = 0;
             shell.new_profile = true;
@@ -184,7 +223,7 @@ void Delete_Profile(Shell_State& shell, int slot)
     if (!Is_Slot(slot)) return;
     std::string line;
     if (!Starts_With_Name_Tag(Read_Tags(shell.profile_paths[slot], &line))) return;
-    if (!Write_File_Atomically(shell.profile_paths[slot], Free_Slot_Line())) return;
+    if (!Save_Player_File(shell.profile_paths[slot], Free_Slot_Line(), Window_Of(shell))) return;
 
     Cls_Profile_Slot& deleted = shell.profile_slots[slot];
     const int row = deleted.list_order;
@@ -289,5 +328,5 @@ void Save_Settings(const Shell_State& shell)
             continue;
         for (size_t p = tag.value_begin; p < tag.value_end; ++p) line[p] = code;
     }
-    Write_File_Atomically(path, line);
+    Save_Player_File(path, line, Window_Of(shell));
 }

@@ -11,9 +11,17 @@
 const int GAME_FINISHED_PROGRESS = 8;
 
 // The first line of a file, at most 4999 characters, its line break kept (a carriage return
-// before it dropped); false when the file cannot be read.
+// before it dropped); false when the file cannot be read (also when the path is a folder).
 bool Read_First_Line(FILE* file, std::string* line);
 bool Read_First_Line(const std::string& path, std::string* line);
+
+// Replaces a profile or settings file with the line. A failed write (a read-only or full user
+// folder, a path that is a folder) leaves the file as it was and, the first time in a run of the
+// program, shows a warning box naming the folder, owned by the window; play goes on. Returns
+// whether the line was written.
+bool Save_Player_File(const std::string& path, const std::string& line, void* window);
+// A new run of the program: the next failed save warns again.
+void Reset_Save_Warning();
 
 // The three profile lines the shell writes, and the settings line of a first start.
 std::string Free_Slot_Line();

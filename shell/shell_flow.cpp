@@ -111,9 +111,11 @@ void Read_Mouse(Shell_State& shell)
     HGE* hge = shell.engine;
     hge->Input_GetMousePos(&shell.mouse_x, &shell.mouse_y);
     if (hge->System_GetState(HGE_WINDOWED)) return;
+    const float read_x = shell.mouse_x, read_y = shell.mouse_y;
     shell.mouse_x = fminf(fmaxf(shell.mouse_x, 0.0f), float(SCREEN_WIDTH));
     shell.mouse_y = fminf(fmaxf(shell.mouse_y, 0.0f), float(SCREEN_HEIGHT));
-    hge->Input_SetMousePos(shell.mouse_x, shell.mouse_y);
+    // Moving the pointer to where it already is would undo a move made since the frame's input was read.
+    if (shell.mouse_x != read_x || shell.mouse_y != read_y) hge->Input_SetMousePos(shell.mouse_x, shell.mouse_y);
 }
 
 void Fade_Menu_In(Shell_State& shell)

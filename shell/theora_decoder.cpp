@@ -6,31 +6,125 @@
 namespace {
 const size_t Sync_Chunk_Size = 4096;
 const int Header_Packet_Count = 3;
+// Pixels converted in one straight run. A loop of a fixed whole number of vectors is vectorised at
+// -O2 already; an open-ended one only at -O3.
+const int Pixel_Run = 32;
 
 int Clamp(int value, int low, int high)
 {
-    if (value < low) return low;
-    if (value > high) return high;
-    return value;
+    return std::min(std::max(value, low), high);
 }
 
-// Y'CbCr to 0xFFRRGGBB in fixed point with 13 fractional bits; the luma offset is 15.
-uint32_t Pixel_From_YCbCr(int luma, int cb, int cr)
+// The chroma terms of one chroma sample.
+struct Chroma_Terms
 {
-    int y = 9535 * (luma - 15);
-    int u = cb - 128;
-    int v = cr - 128;
-    int r = Clamp((y + 13074 * v) >> 13, 0, 255);
-    int g = Clamp((y - 6660 * v - 3203 * u) >> 13, 0, 255);
-    int b = Clamp((y + 16531 * u) >> 13, 0, 255);
+    int32_t red, green, blue;
+};
+
+inline Chroma_Terms Terms_Of(int cb, int cr)
+{
+    int32_t u = cb - 128;
+    int32_t v = cr - 128;
+    return {13074 * v, -6660 * v - 3203 * u, 16531 * u};
+}
+
+// Y'CbCr to 0xFFRRGGBB in fixed point with 13 fractional bits; the luma offset is 15. The chroma
+// terms are those of Terms_Of.
+inline uint32_t Pixel_From_Terms(int luma, int32_t red_term, int32_t green_term, int32_t blue_term)
+{
+    int32_t y = 9535 * (luma - 15);
+    int32_t r = Clamp((y + red_term) >> 13, 0, 255);
+    int32_t g = Clamp((y + green_term) >> 13, 0, 255);
+    int32_t b = Clamp((y + blue_term) >> 13, 0, 255);
     return 0xFF000000u | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}
+
+// One chroma row widened to a term per pixel: each chroma sample covers two pixels.
+void Widen_Chroma(const unsigned char* __restrict cb, const unsigned char* __restrict cr, int width,
+                  int32_t* __restrict red_term, int32_t* __restrict green_term, int32_t* __restrict blue_term)
+{
+    int c = 0;
+    for (; c + 2 * Pixel_Run <= width; c += 2 * Pixel_Run) {
+        for (int k = 0; k < Pixel_Run; k++) {
+            const Chroma_Terms terms = Terms_Of(cb[c / 2 + k], cr[c / 2 + k]);
+            red_term[c + 2 * k] = red_term[c + 2 * k + 1] = terms.red;
+            green_term[c + 2 * k] = green_term[c + 2 * k + 1] = terms.green;
+            blue_term[c + 2 * k] = blue_term[c + 2 * k + 1] = terms.blue;
+        }
+    }
+    for (; c < width; c++) {
+        const Chroma_Terms terms = Terms_Of(cb[c / 2], cr[c / 2]);
+        red_term[c] = terms.red;
+        green_term[c] = terms.green;
+        blue_term[c] = terms.blue;
+    }
+}
+
+// One row of pixels from its luma and its widened chroma terms.
+inline __attribute__((always_inline)) void Convert_Row(const unsigned char* __restrict luma,
+                                                       const int32_t* __restrict red_term,
+                                                       const int32_t* __restrict green_term,
+                                                       const int32_t* __restrict blue_term, int width,
+                                                       uint32_t* __restrict row)
+{
+    int c = 0;
+    for (; c + Pixel_Run <= width; c += Pixel_Run)
+        for (int k = 0; k < Pixel_Run; k++)
+            row[c + k] = Pixel_From_Terms(luma[c + k], red_term[c + k], green_term[c + k], blue_term[c + k]);
+    for (; c < width; c++) row[c] = Pixel_From_Terms(luma[c], red_term[c], green_term[c], blue_term[c]);
+}
+
+using Row_Converter = void (*)(const unsigned char*, const int32_t*, const int32_t*, const int32_t*, int, uint32_t*);
+
+void Convert_Row_Baseline(const unsigned char* luma, const int32_t* red_term, const int32_t* green_term,
+                          const int32_t* blue_term, int width, uint32_t* row)
+{
+    Convert_Row(luma, red_term, green_term, blue_term, width, row);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same on the processor's 256-bit vectors.
+__attribute__((target("avx2"))) void Convert_Row_Avx2(const unsigned char* luma, const int32_t* red_term,
+                                                      const int32_t* green_term, const int32_t* blue_term, int width,
+                                                      uint32_t* row)
+{
+    Convert_Row(luma, red_term, green_term, blue_term, width, row);
+}
+#endif
+
+// Chosen once, for the processor the program runs on.
+Row_Converter Row_Converter_For_This_Processor()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return Convert_Row_Avx2;
+#endif
+    return Convert_Row_Baseline;
 }
 } // namespace
 
-Cls_Theora_Decoder::Cls_Theora_Decoder(const void* data, uint32_t size, HGE* engine) : hge(engine)
+void Convert_420_Picture(const th_ycbcr_buffer planes, int width, int height, uint32_t* pixels, int dst_stride,
+                         std::vector<int32_t>* chroma_terms)
 {
-    const unsigned char* first = static_cast<const unsigned char*>(data);
-    if (first) bytes.assign(first, first + size);
+    static const Row_Converter convert_row = Row_Converter_For_This_Processor();
+    chroma_terms->resize(3 * size_t(width));
+    int32_t* red_term = chroma_terms->data();
+    int32_t* green_term = red_term + width;
+    int32_t* blue_term = green_term + width;
+    for (int r = 0; r < height; r++) {
+        if (r % 2 == 0) {
+            const ptrdiff_t chroma_row = ptrdiff_t(r / 2);
+            Widen_Chroma(planes[1].data + chroma_row * planes[1].stride, planes[2].data + chroma_row * planes[2].stride,
+                         width, red_term, green_term, blue_term);
+        }
+        convert_row(planes[0].data + ptrdiff_t(r) * planes[0].stride, red_term, green_term, blue_term, width,
+                    pixels + ptrdiff_t(r) * dst_stride);
+    }
+}
+
+Cls_Theora_Decoder::Cls_Theora_Decoder(const void* data, uint32_t size, HGE* engine)
+    : hge(engine), bytes(static_cast<const unsigned char*>(data)), byte_count(data ? size : 0)
+{
     ogg_sync_init(&sync);
     th_info_init(&info);
     th_comment_init(&comment);
@@ -107,10 +201,10 @@ HTEXTURE Cls_Theora_Decoder::Create_Frame_Texture()
 bool Cls_Theora_Decoder::Buffer_Data()
 {
     while (ogg_sync_pageout(&sync, &page) != 1) {
-        if (read_pos >= bytes.size()) return false;
-        size_t chunk = std::min(Sync_Chunk_Size, bytes.size() - read_pos);
+        if (read_pos >= byte_count) return false;
+        size_t chunk = std::min(Sync_Chunk_Size, byte_count - read_pos);
         char* buffer = ogg_sync_buffer(&sync, long(chunk));
-        std::memcpy(buffer, bytes.data() + read_pos, chunk);
+        std::memcpy(buffer, bytes + read_pos, chunk);
         ogg_sync_wrote(&sync, long(chunk));
         read_pos += chunk;
     }
@@ -149,10 +243,12 @@ bool Cls_Theora_Decoder::Decode_To_Time(float t, HTEXTURE texture)
         ogg_int64_t granulepos = -1;
         int result = th_decode_packetin(context, &packet, &granulepos);
         // A duplicate frame keeps the previous picture on screen for its own time.
-        if (result == 0)
+        if (result == 0) {
             picture_decoded = true;
-        else if (result != TH_DUPFRAME)
+            picture_converted = false;
+        } else if (result != TH_DUPFRAME) {
             continue;
+        }
         frame_time = float(th_granule_time(context, granulepos));
         if (t <= frame_time) break;
         pp_change = pp_level > 0 ? -1 : 0;
@@ -164,7 +260,8 @@ bool Cls_Theora_Decoder::Decode_To_Time(float t, HTEXTURE texture)
     else if (lead < frame_duration)
         pp_change = pp_level > 0 ? -1 : 0;
 
-    if (picture_decoded) Convert_Frame(texture);
+    bool shown_at_end = !has_data && picture_converted;
+    if (picture_decoded && !shown_at_end) Convert_Frame(texture);
     return true;
 }
 
@@ -186,14 +283,7 @@ void Cls_Theora_Decoder::Convert_Frame(HTEXTURE texture)
     uint32_t* pixels = Lock_Texture(texture);
     if (!pixels) return;
     int dst_stride = hge->Texture_GetWidth(texture);
-    int width = int(info.pic_width);
-    int height = int(info.pic_height);
-    for (int r = 0; r < height; r++) {
-        const unsigned char* luma = yuv[0].data + ptrdiff_t(r) * yuv[0].stride;
-        const unsigned char* cb = yuv[1].data + ptrdiff_t(r / 2) * yuv[1].stride;
-        const unsigned char* cr = yuv[2].data + ptrdiff_t(r / 2) * yuv[2].stride;
-        uint32_t* row = pixels + ptrdiff_t(r) * dst_stride;
-        for (int c = 0; c < width; c++) row[c] = Pixel_From_YCbCr(luma[c], cb[c / 2], cr[c / 2]);
-    }
+    Convert_420_Picture(yuv, int(info.pic_width), int(info.pic_height), pixels, dst_stride, &chroma_terms);
     Unlock_Texture(texture);
+    picture_converted = true;
 }

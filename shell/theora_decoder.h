@@ -13,7 +13,7 @@
 class Cls_Theora_Decoder
 {
 public:
-    // Copies the bytes; the engine must outlive the decoder.
+    // Reads the bytes where they are: they and the engine must outlive the decoder.
     Cls_Theora_Decoder(const void* data, uint32_t size, HGE* engine);
     ~Cls_Theora_Decoder();
     Cls_Theora_Decoder(const Cls_Theora_Decoder&) = delete;
@@ -25,8 +25,9 @@ public:
     // A texture of the picture size, 0 when there is nothing to play.
     HTEXTURE Create_Frame_Texture();
     // Decodes up to the picture that covers time t (seconds) and converts it into
-    // the texture; pictures already late are decoded but not converted. False once
-    // the stream has ended.
+    // the texture; pictures already late are decoded but not converted, and at the end
+    // of the stream the picture on show is not converted again. False once the stream
+    // has ended.
     bool Decode_To_Time(float t, HTEXTURE texture);
     bool Has_Data() const { return has_data; }
     int Post_Processing_Level() const { return pp_level; }
@@ -41,7 +42,8 @@ private:
     bool Fail();
 
     HGE* hge;
-    std::vector<unsigned char> bytes;
+    const unsigned char* bytes;
+    size_t byte_count;
     size_t read_pos = 0;
     bool has_data = true;
 
@@ -59,8 +61,16 @@ private:
     float frame_duration = 0.0f;
     float frame_time = 0.0f;
     bool picture_decoded = false;
+    bool picture_converted = false;    // the texture shows the last picture decoded
+    std::vector<int32_t> chroma_terms; // room for Convert_420_Picture
 
     int pp_level = 0;
     int pp_level_max = 0;
     int pp_change = 0;
 };
+
+// Converts a Y'CbCr 4:2:0 picture into 0xFFRRGGBB pixels, rows dst_stride pixels apart: fixed point
+// with 13 fractional bits and a luma offset of 15. The planes are read from their top-left corner.
+// chroma_terms is room for the work, kept from picture to picture.
+void Convert_420_Picture(const th_ycbcr_buffer planes, int width, int height, uint32_t* pixels, int dst_stride,
+                         std::vector<int32_t>* chroma_terms);

@@ -54,7 +54,7 @@ std::string Folder_Below(const std::string& base, const std::string& folder)
             part += folder[i];
             continue;
         }
-        if (!part.empty()) path += "/" + part;
+        if (!part.empty() && part != "." && part != "..") path += "/" + part;
         part.clear();
     }
     return path;
@@ -64,13 +64,12 @@ void Set_Up_User_Folder(Shell_State& shell, const std::u16string& default_player
 {
     std::string folder_1, folder_2;
     Read_User_Folders(&folder_1, &folder_2);
-    const std::string outer = Folder_Below(App_Data_Folder(), folder_1);
-    const std::string user_folder = Folder_Below(outer, folder_2);
-    Create_Folder(outer);
+    const std::string user_folder = Folder_Below(Folder_Below(App_Data_Folder(), folder_1), folder_2);
     Create_Folder(user_folder);
 
     for (int file = 0; file <= SETTINGS_PATH; ++file) {
         shell.profile_paths[file] = user_folder + "/" + profile_file_names[file];
+        Remove_Stale_Temporary_Files(shell.profile_paths[file]);
         Create_File_If_New(shell.profile_paths[file], Default_Content(file, default_player_name));
     }
 }

@@ -88,6 +88,8 @@ void Write_Sample_Chapter_2(Sample_Folder& folder);
 std::string Chapter_1_Texts();
 // textures/rolik_1.ogv to textures/rolik_4.ogv.
 void Write_Sample_Videos(Sample_Folder& folder);
+// Chapter 1's hidden-object item atlases and name files, and the sparkles of the exits and of found items.
+void Write_Sample_Hidden_Objects(Sample_Folder& folder);
 // textures/inv_par.psi, the inventory bar's sparkle.
 void Write_Sample_Inventory(Sample_Folder& folder);
 // The section of "data/ALL_TEXT.txt" with chapter 1's inventory tooltips.

@@ -1,28 +1,9 @@
 #include "engine/common/decode.h"
 
-#include <stb_image.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
-
-bool Decode_Image(const std::vector<unsigned char>& bytes, int* width, int* height, std::vector<uint32_t>* pixels)
-{
-    if (bytes.empty() || bytes.size() > size_t(INT_MAX)) return false;
-    int w = 0, h = 0, channels = 0;
-    unsigned char* rgba = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
-    if (!rgba) return false;
-    pixels->resize(size_t(w) * size_t(h));
-    for (size_t i = 0; i < pixels->size(); ++i) {
-        const unsigned char* p = rgba + 4 * i;
-        (*pixels)[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[2]);
-    }
-    stbi_image_free(rgba);
-    *width = w;
-    *height = h;
-    return true;
-}
 
 namespace {
 

@@ -5,6 +5,7 @@
 // drawing and sound output, and defines hgeCreate with Engine_Base::Acquire.
 #pragma once
 
+#include "engine/common/picture_decode.h"
 #include "engine/common/resources.h"
 #include "engine_helpers/hge.h"
 
@@ -82,6 +83,9 @@ public:
                            int height = 0) override;
     void Texture_Unlock(HTEXTURE texture) override;
 
+    // A picture file already in memory, loaded as Texture_Load loads a file; the name is for the log.
+    HTEXTURE Texture_Load_Bytes(const char* name, const unsigned char* bytes, size_t size);
+
     // States that the engine interface has no getter for.
     hgeCallback Callback(hgeFuncState state) const;
     const std::string& Title() const { return title; } // UTF-8
@@ -128,6 +132,7 @@ protected:
 private:
     void Write_Log_Line(const std::string& line);
     bool Read_File(const char* filename, std::vector<unsigned char>* bytes);
+    HTEXTURE Texture_From_Picture(const char* name, E_Picture_Result result, Decoded_Picture&& picture);
     uint32_t Load_Sound(const char* filename, std::map<uint32_t, Sound_Data>* store, int* count);
     HCHANNEL Start_Channel(const Sound_Data& sound, Channel_State channel);
     void End_Channels_Of(uint32_t sound);

@@ -1,16 +1,11 @@
-#include "engine/common/decode.h"
 #include "engine/common/engine_base.h"
-
-namespace {
-
-// Larger textures are refused rather than allocated (64 M pixels, 256 MB).
-const int64_t max_texture_pixels = int64_t(1) << 26;
-
-} // namespace
+#include "engine/common/picture_decode.h"
+#include "engine/common/picture_prefetch.h"
+#include "platform/files.h"
 
 HTEXTURE Engine_Base::Texture_Create(int width, int height)
 {
-    if (width <= 0 || height <= 0 || int64_t(width) * height > max_texture_pixels) return 0;
+    if (width <= 0 || height <= 0 || int64_t(width) * height > MAX_TEXTURE_PIXELS) return 0;
     HTEXTURE handle = New_Handle();
     Texture_Data& texture = textures[handle];
     texture.width = width;
@@ -23,21 +18,39 @@ HTEXTURE Engine_Base::Texture_Create(int width, int height)
 
 HTEXTURE Engine_Base::Texture_Load(const char* filename, uint32_t, bool)
 {
-    std::vector<unsigned char> bytes;
-    Texture_Data texture;
-    if (!Read_File(filename, &bytes)) {
+    Picture_File file;
+    if (filename) {
+        Picture_Prefetch* prefetch = Picture_Prefetch::Active();
+        if (!prefetch || !prefetch->Take(filename, &file)) file = Load_Picture_File(Resolve_Path(filename));
+    }
+    if (!file.opened) {
         System_Log("Texture_Load: cannot open %s", filename ? filename : "(null)");
         return 0;
     }
-    if (!Decode_Image(bytes, &texture.width, &texture.height, &texture.pixels)) {
-        System_Log("Texture_Load: cannot decode %s", filename);
+    return Texture_From_Picture(filename, file.result, std::move(file.picture));
+}
+
+HTEXTURE Engine_Base::Texture_Load_Bytes(const char* name, const unsigned char* bytes, size_t size)
+{
+    Decoded_Picture picture;
+    E_Picture_Result result = Decode_Picture(bytes, size, &picture);
+    return Texture_From_Picture(name ? name : "(null)", result, std::move(picture));
+}
+
+HTEXTURE Engine_Base::Texture_From_Picture(const char* name, E_Picture_Result result, Decoded_Picture&& picture)
+{
+    if (result != PICTURE_DECODED) {
+        System_Log("Texture_Load: cannot decode %s (%s)", name, Picture_Failure(result, picture).c_str());
         return 0;
     }
-    texture.name = filename;
     HTEXTURE handle = New_Handle();
-    const Texture_Data& stored = textures[handle] = std::move(texture);
+    Texture_Data& texture = textures[handle];
+    texture.width = picture.width;
+    texture.height = picture.height;
+    texture.pixels = std::move(picture.pixels);
+    texture.name = name;
     ++counts.textures;
-    Upload_Texture(handle, stored);
+    Upload_Texture(handle, texture);
     return handle;
 }
 

@@ -140,7 +140,8 @@ bool Desktop_Engine::Open_Window()
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | (System_GetState(HGE_WINDOWED) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    window_windowed = System_GetState(HGE_WINDOWED);
+    Uint32 flags = SDL_WINDOW_OPENGL | (window_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     window = SDL_CreateWindow(Window_Title(Title()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               System_GetState(HGE_SCREENWIDTH), System_GetState(HGE_SCREENHEIGHT), flags);
     if (!window) {
@@ -199,12 +200,17 @@ void* Desktop_Engine::System_GetState(hgeHwndState)
     return window;
 }
 
+// Setting the mode the window already has changes nothing: a mode change makes the window
+// system wait for the new size.
 void Desktop_Engine::Apply_Window_Mode()
 {
-    if (!window) return;
     bool windowed = System_GetState(HGE_WINDOWED);
-    if (SDL_SetWindowFullscreen(window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (!window || windowed == window_windowed) return;
+    if (SDL_SetWindowFullscreen(window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         System_Log("Window mode: %s", SDL_GetError());
+        return;
+    }
+    window_windowed = windowed;
     if (windowed) SDL_SetWindowSize(window, System_GetState(HGE_SCREENWIDTH), System_GetState(HGE_SCREENHEIGHT));
 }
 
@@ -380,8 +386,11 @@ void Desktop_Engine::Input_GetMousePos(float* x, float* y)
     if (y) *y = mouse_y;
 }
 
+// The real pointer moves only to a new place: a warp to the place the frame read would undo a
+// move (and the click that follows it) made since.
 void Desktop_Engine::Input_SetMousePos(float x, float y)
 {
+    if (x == mouse_x && y == mouse_y) return;
     mouse_x = pending_mouse_x = x;
     mouse_y = pending_mouse_y = y;
     if (!window) return;

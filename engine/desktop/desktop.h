@@ -126,6 +126,7 @@ private:
 
     bool video_open = false;
     SDL_Window* window = nullptr;
+    bool window_windowed = true; // the mode the window is in: it is changed only when the state differs
     void* gl_context = nullptr;
     std::unique_ptr<Gl_Renderer> renderer;
     bool in_scene = false;

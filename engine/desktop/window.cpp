@@ -68,8 +68,8 @@ void Platform_Show_Warning(void* hwnd, const char* text, const char* caption)
 {
     if (!text) text = "";
     if (!caption) caption = "";
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, Own_Window(hwnd)) != 0)
-        fprintf(stderr, "%s: %s\n", caption, text);
+    fprintf(stderr, "%s: %s\n", caption, text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, Own_Window(hwnd));
 }
 
 void Platform_Close_Window(void* hwnd)

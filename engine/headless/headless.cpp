@@ -58,6 +58,13 @@ Frame_Input Typed(char16_t c)
     return input;
 }
 
+Frame_Input Timed(Frame_Input input, float delta, int fps)
+{
+    input.delta = delta;
+    input.fps = fps;
+    return input;
+}
+
 Headless_Engine::Headless_Engine()
 {
     Random_Seed(fixed_random_seed);
@@ -110,6 +117,7 @@ bool Headless_Engine::System_Start()
     int limit = Run_Limit();
     for (frame = 0; frame < limit; ++frame) {
         Begin_Frame(size_t(frame) < script.size() ? script[size_t(frame)] : Frame_Input());
+        if (frame_hook) frame_hook(frame);
         if (input.focus_lost && Callback(HGE_FOCUSLOSTFUNC)) Callback(HGE_FOCUSLOSTFUNC)();
         if (input.focus_gained && Callback(HGE_FOCUSGAINFUNC)) Callback(HGE_FOCUSGAINFUNC)();
         if (input.close_request) close_pending = true;
@@ -121,7 +129,7 @@ bool Headless_Engine::System_Start()
         hgeCallback frame_callback = Callback(HGE_FRAMEFUNC);
         if (frame_callback && frame_callback()) break;
         if (hgeCallback render_callback = Callback(HGE_RENDERFUNC)) render_callback();
-        Advance_Channels(frame_seconds);
+        Advance_Channels(input.delta > 0 ? double(input.delta) : frame_seconds);
     }
     frame = -1;
     Begin_Frame(Frame_Input());
@@ -132,11 +140,12 @@ bool Headless_Engine::System_Start()
 
 float Headless_Engine::Timer_GetDelta()
 {
-    return Frame_Time;
+    return input.delta > 0 ? input.delta : Frame_Time;
 }
 
 int Headless_Engine::Timer_GetFPS()
 {
+    if (input.fps >= 0) return input.fps;
     return (frame < 0 ? 0 : frame) < fps_zero_frames ? 0 : 100;
 }
 
@@ -212,6 +221,7 @@ bool Headless_Engine::Gfx_BeginScene(HTARGET target)
     scene = Presented_Frame();
     scene.frame = frame;
     scene.index = presented_count;
+    run_key = Run_Key();
     return true;
 }
 
@@ -239,6 +249,20 @@ void Headless_Engine::Gfx_Clear(uint32_t color)
     drawn.kind = Drawn::CLEAR;
     drawn.color = color;
     scene.drawn.push_back(drawn);
+    run_key = Run_Key();
+}
+
+// A quad on a texture that does not exist is drawn untextured, as the desktop renderer does;
+// z writes are not drawn.
+void Headless_Engine::Count_Run(int primitive, HTEXTURE texture, int blend)
+{
+    Run_Key key;
+    key.primitive = primitive;
+    key.texture = Find_Texture(texture) ? texture : 0;
+    key.blend = blend & (BLEND_COLORADD | BLEND_ALPHABLEND);
+    if (key.primitive != run_key.primitive || key.texture != run_key.texture || key.blend != run_key.blend)
+        ++scene.runs;
+    run_key = key;
 }
 
 void Headless_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uint32_t color, float)
@@ -252,6 +276,7 @@ void Headless_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uin
     drawn.y2 = y2;
     drawn.color = color;
     scene.drawn.push_back(drawn);
+    Count_Run(Drawn::LINE, 0, 0);
 }
 
 void Headless_Engine::Gfx_RenderQuad(const hgeQuad* quad)
@@ -261,6 +286,7 @@ void Headless_Engine::Gfx_RenderQuad(const hgeQuad* quad)
     drawn.kind = Drawn::QUAD;
     drawn.quad = *quad;
     scene.drawn.push_back(drawn);
+    Count_Run(Drawn::QUAD, quad->tex, quad->blend);
 }
 
 // ---- Window services

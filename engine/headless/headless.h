@@ -16,8 +16,9 @@
 // ends after the last scripted frame, and with neither a limit nor a script after
 // Default_Frame_Limit frames, so that a test cannot hang.
 //
-// Timer_GetDelta is 0.01f always; Timer_GetFPS is 100 (0 during the first
-// Set_Fps_Zero_Frames frames of a run). Random numbers start from a fixed seed.
+// Timer_GetDelta is 0.01f and Timer_GetFPS 100 (0 during the first Set_Fps_Zero_Frames
+// frames of a run), unless the frame's input gives its own frame time and fps reading;
+// the channels then move on by the frame's own time. Random numbers start from a fixed seed.
 // Drawing is recorded between Gfx_BeginScene and Gfx_EndScene; each pair, also
 // inside the frame callback, is one presented frame.
 #pragma once
@@ -27,6 +28,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ struct Frame_Input
     int ch = 0;       // Input_GetChar
     char16_t wch = 0; // Input_GetCharW
     bool focus_lost = false, focus_gained = false, close_request = false;
+    float delta = 0; // Timer_GetDelta of the frame; 0: the fixed frame time
+    int fps = -1;    // Timer_GetFPS of the frame; -1: the usual reading
 };
 
 // Frames for scripts.
@@ -50,6 +54,9 @@ Frame_Input Key_Press(int key);
 // (the upper-case letter for ASCII letters, c itself for other ASCII, else 0xE5),
 // since a frame with typed text always reports a key.
 Frame_Input Typed(char16_t c);
+// The input with its own frame time and fps reading: a long frame (0.1 to 0.2 s) of a stalled
+// machine, or short frames (0.004 s at 250 fps) of a fast one.
+Frame_Input Timed(Frame_Input input, float delta, int fps);
 
 // One thing drawn: a quad (quad), a line (x1, y1, x2, y2, color) or a clear (color).
 struct Drawn
@@ -71,6 +78,9 @@ struct Presented_Frame
     int frame = -1;      // the loop frame it was presented in; -1 outside System_Start
     long long index = 0; // counts every presented frame since the engine was made, from 0
     std::vector<Drawn> drawn;
+    // The draw calls the desktop renderer would make: quads and lines are drawn in runs, and a
+    // change of texture, of blend mode or between quads and lines, or a clear, starts a new run.
+    int runs = 0;
 };
 
 struct Message_Box
@@ -134,6 +144,8 @@ public:
     // At most this many frames per System_Start; 0: no limit of its own (see the top of this file).
     void Set_Frame_Limit(int frames);
     void Set_Fps_Zero_Frames(int frames);
+    // Runs at the start of every loop frame, after the frame's input is taken (null: none).
+    void Set_Frame_Hook(std::function<void(int frame)> hook) { frame_hook = std::move(hook); }
     // Makes this the input of the current frame, for tests that call frame code without the loop.
     void Set_Current_Input(const Frame_Input& input);
     // The frame now running (from 0), or -1 outside System_Start.
@@ -187,6 +199,7 @@ private:
     int Run_Limit() const;
     void Begin_Frame(const Frame_Input& input);
     bool Close_Allowed();
+    void Count_Run(int primitive, HTEXTURE texture, int blend);
 
     bool initiated = false;
     std::vector<Frame_Input> script;
@@ -195,11 +208,18 @@ private:
     int frame = -1;
     int frames_run = 0;
     Frame_Input input;
+    std::function<void(int)> frame_hook;
     float mouse_x = 0, mouse_y = 0;
     bool close_pending = false;
 
     bool in_scene = false;
     Presented_Frame scene;
+    struct Run_Key
+    {
+        int primitive = -1; // -1: no run open
+        HTEXTURE texture = 0;
+        int blend = 0;
+    } run_key;
     std::vector<Presented_Frame> presented;
     size_t presented_cap = Default_Presented_Cap;
     long long presented_count = 0;

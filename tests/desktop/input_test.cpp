@@ -254,6 +254,34 @@ TEST_F(Frame_Loop, MouseSetByTheProgramMovesThePointer)
     EXPECT_EQ(pointer_y - window_y, 400);
 }
 
+// A program that keeps the pointer where the frame read it must not undo the player's move made
+// in between: the click that follows the move belongs to the new place.
+TEST_F(Frame_Loop, SettingThePointerWhereTheFrameReadItLeavesALaterMoveAlone)
+{
+    hge->Input_SetMousePos(300, 400);
+    Run_Frames(settle_frames);
+    int window_x = 0, window_y = 0;
+    SDL_GetWindowPosition(engine->Window(), &window_x, &window_y);
+    Run_Frames(1, [&](int) {
+        float x = 0, y = 0;
+        hge->Input_GetMousePos(&x, &y);
+        SDL_WarpMouseGlobal(window_x + 100, window_y + 120);
+        hge->Input_SetMousePos(x, y);
+    });
+    int pointer_x = 0, pointer_y = 0;
+    SDL_GetGlobalMouseState(&pointer_x, &pointer_y);
+    EXPECT_EQ(pointer_x - window_x, 100);
+    EXPECT_EQ(pointer_y - window_y, 120);
+
+    float x = 0, y = 0;
+    for (int frame = 0; frame < 1000 && !(x == 100 && y == 120); ++frame) {
+        Run_Frames(1);
+        hge->Input_GetMousePos(&x, &y);
+    }
+    EXPECT_EQ(x, 100) << "the frames read the player's move";
+    EXPECT_EQ(y, 120);
+}
+
 TEST_F(Frame_Loop, StartNeedsAFrameCallback)
 {
     hge->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));

@@ -85,6 +85,28 @@ TEST_F(Window_Services, HiddenMouseHidesTheCursorAtOnce)
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
 }
 
+// Setting the mode the window already has leaves it alone (a player's own window size stays);
+// a real change of mode brings the window back to the picture size.
+TEST_F(Window_Services, TheWindowModeIsAppliedOnlyWhenItChanges)
+{
+    SDL_Window* window = engine->Window();
+    SDL_SetWindowSize(window, 800, 600);
+    Run_Frames(2);
+    hge->System_SetState(HGE_WINDOWED, true);
+    Run_Frames(2);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(height, 600);
+
+    hge->System_SetState(HGE_WINDOWED, false);
+    hge->System_SetState(HGE_WINDOWED, true);
+    Run_Frames(2);
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 768);
+}
+
 // The first instance's pattern: each frame it polls for a raise request and raises its window.
 TEST_F(Window_Services, SecondStartRaisesTheFirstWindowOverOthers)
 {

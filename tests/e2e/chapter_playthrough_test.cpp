@@ -9,11 +9,25 @@ const Frame_Input Dialogue_Continue = Click_At(512, 658);
 const Frame_Input Click_Zone = Click_At(105, 450);
 const Frame_Input Exit_To_Garden = Click_At(700, 300);
 const Frame_Input Exit_To_Cellar = Click_At(60, 300);
+const Frame_Input Back_To_Garden = Click_At(300, 720); // the cellar's back strip, left of the bar
 
 // When each step is clicked: every fade (32 frames) and dialogue fade-in has ended by then.
 const int ESCAPE_INTRO = 60;
 const int FIRST_DIALOGUE = 150, CLICK_ZONE = 200;            // the automatic leave is black at about 232
 const int SECOND_DIALOGUE = 330, EXIT_1 = 400, EXIT_2 = 500; // black at about 432 and 532
+const int BACK_STRIP = 600;                                  // black at about 632
+// The garden's exits count down to their first burst only while they work: about 0.36 s on the first
+// visit and 6.64 s more after the return, so its first exit sparkles from about frame 1328 for 3.5 s.
+const int GARDEN_BURST_END = 1700;
+
+// An exit sparkle: the particle cell at (32, 64) of "textures/particles_hge.png" (128 x 128), drawn
+// glowing (blend mode 0).
+bool Exit_Sparkle(const Drawn& drawn)
+{
+    const hgeQuad& quad = drawn.quad;
+    return drawn.kind == Drawn::QUAD && quad.blend == 0 && quad.v[0].tx == 0.25f && quad.v[0].ty == 0.5f &&
+           quad.v[2].tx == 0.5f && quad.v[2].ty == 0.75f;
+}
 
 class Playthrough_Test : public Program_Run_Test
 {
@@ -76,6 +90,33 @@ TEST_F(Playthrough_Test, TheHallsStagesLeadThroughItsExitIntoTheGarden)
     Run_Until(EXIT_2 + 40);
 
     EXPECT_NE(Profile().find("<ns>0<nl>1<il0>4<il1>0<il2>0<il3>0"), std::string::npos) << Profile();
+}
+
+// Back from the cellar by its back strip; the garden's first exit bursts into sparkles there.
+TEST_F(Playthrough_Test, TheCellarsBackStripLeadsToTheGardenWhereItsFirstExitSparkles)
+{
+    engine->Script_Frame(FIRST_DIALOGUE, Dialogue_Continue);
+    engine->Script_Frame(CLICK_ZONE, Click_Zone);
+    engine->Script_Frame(SECOND_DIALOGUE, Dialogue_Continue);
+    engine->Script_Frame(EXIT_1, Exit_To_Garden);
+    engine->Script_Frame(EXIT_2, Exit_To_Cellar);
+    engine->Script_Frame(BACK_STRIP, Back_To_Garden);
+    Run_Until(GARDEN_BURST_END);
+    EXPECT_NE(Profile().find("<ns>0<nl>2"), std::string::npos) << "saved in the cellar on leaving it: " << Profile();
+
+    int first_sparkle_frame = -1, sparkles = 0;
+    for (const Presented_Frame& frame : engine->Presented())
+        for (const Drawn& drawn : frame.drawn) {
+            if (!Exit_Sparkle(drawn)) continue;
+            if (first_sparkle_frame < 0) first_sparkle_frame = frame.frame;
+            ++sparkles;
+            // Fired inside the exit at (0, 220)-(120, 480), drifting a little since.
+            const float x = (drawn.quad.v[0].x + drawn.quad.v[2].x) / 2,
+                        y = (drawn.quad.v[0].y + drawn.quad.v[2].y) / 2;
+            EXPECT_TRUE(x > -40 && x < 160 && y > 180 && y < 520) << x << "," << y << " in frame " << frame.frame;
+        }
+    EXPECT_GT(sparkles, 0);
+    EXPECT_GT(first_sparkle_frame, 1328) << "not before the burst";
 }
 
 } // namespace

@@ -53,6 +53,9 @@ window_found() {
   [ -n "$window" ]
 }
 wait_for 60 window_found || fail "the viewer's window did not open"
+# The cut-scene draws its own cursor: keep it over the picture, away from the bars, wherever an
+# earlier test left the pointer.
+xdotool mousemove --window "$window" 512 384
 
 # The brightest grey level (0 black to 1 white) of a part of the screenshot, and its mean.
 level() {

@@ -153,6 +153,21 @@ TEST_F(Frame_Loop, EndsAfterTheScriptWhenNoLimitIsSetAndAtTheLimitOtherwise)
     EXPECT_EQ(seen.keys.size(), 7u) << "the limit runs past the end of the script";
 }
 
+TEST_F(Frame_Loop, TheFrameHookRunsFirstInEveryFrameWithItsInput)
+{
+    engine->Script_Frame(1, Key_Press(HGEK_ESCAPE));
+    engine->Script_Frame(2, Frame_Input());
+    std::vector<std::pair<int, int>> hooked;
+    engine->Set_Frame_Hook([&](int frame) {
+        hooked.push_back({frame, hge->Input_GetKey()});
+        seen.calls.push_back("hook");
+    });
+    hge->System_Start();
+    EXPECT_EQ(hooked, (std::vector<std::pair<int, int>>{{0, 0}, {1, HGEK_ESCAPE}, {2, 0}}));
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"hook", "frame", "render", "hook", "frame", "render", "hook",
+                                                    "frame", "render"}));
+}
+
 TEST_F(Frame_Loop, FocusCallbacksRunBeforeTheFrame)
 {
     Frame_Input lost, gained;
@@ -209,6 +224,22 @@ TEST_F(Frame_Loop, FpsIsZeroForTheScriptedFirstFramesThenHundred)
     engine->Set_Fps_Zero_Frames(2);
     hge->System_Start();
     EXPECT_EQ(seen.fps, (std::vector<int>{0, 0, 100, 100}));
+}
+
+TEST_F(Frame_Loop, AScriptedFrameHasItsOwnFrameTimeAndFpsReading)
+{
+    engine->Set_Fps_Zero_Frames(1);
+    engine->Set_Script({Frame_Input(), Timed(Click_At(1, 2), 0.15f, 7), Timed(Frame_Input(), 0.004f, 250),
+                        Timed(Frame_Input(), 0.2f, -1), Timed(Frame_Input(), 0, 0), Frame_Input()});
+    hge->System_Start();
+
+    EXPECT_EQ(seen.deltas, (std::vector<float>{0.01f, 0.15f, 0.004f, 0.2f, 0.01f, 0.01f}));
+    EXPECT_EQ(seen.fps, (std::vector<int>{0, 7, 250, 100, 0, 100}));
+    EXPECT_EQ(seen.keys[1][0], HGEK_LBUTTON) << "the rest of the input stays";
+
+    engine->Set_Current_Input(Timed(Frame_Input(), 0.1f, 10));
+    EXPECT_EQ(hge->Timer_GetDelta(), 0.1f);
+    EXPECT_EQ(hge->Timer_GetFPS(), 10);
 }
 
 TEST_F(Frame_Loop, StartNeedsInitiateAndAFrameCallback)

@@ -83,6 +83,20 @@ TEST_F(Sound_Play, ChannelStopsPlayingWhenTheClipHasRunOutInFrameTime)
     hge->Effect_Free(effect);
 }
 
+TEST_F(Sound_Play, ChannelsMoveOnByTheFramesOwnTime)
+{
+    HEFFECT effect = hge->Effect_Load("sound/clip.ogg");
+    HCHANNEL channel = hge->Effect_PlayEx(effect);
+    hge->System_SetState(HGE_FRAMEFUNC, []() { return false; });
+    engine->Set_Script(std::vector<Frame_Input>(12, Timed(Frame_Input(), 0.004f, 250)));
+    hge->System_Start();
+    EXPECT_TRUE(hge->Channel_IsPlaying(channel)) << "0.048 s of a 0.05 s clip";
+    engine->Set_Script({Timed(Frame_Input(), 0.1f, 10)});
+    hge->System_Start();
+    EXPECT_FALSE(hge->Channel_IsPlaying(channel));
+    hge->Effect_Free(effect);
+}
+
 TEST_F(Sound_Play, PausedTimeDoesNotCountAndALoopedStreamNeverEnds)
 {
     HEFFECT effect = hge->Effect_Load("sound/clip.ogg");

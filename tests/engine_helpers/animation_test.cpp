@@ -2,6 +2,7 @@
 
 #include "drawn_quad.h"
 #include "engine/headless/headless.h"
+#include "texture_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,29 +10,15 @@
 
 namespace {
 
-class AnimationTest : public ::testing::Test
+class AnimationTest : public Texture_Fixture<256, 128>
 {
 protected:
-    void SetUp() override
-    {
-        hge = hgeCreate(HGE_VERSION);
-        texture = hge->Texture_Create(256, 128);
-    }
-    void TearDown() override
-    {
-        hge->Texture_Free(texture);
-        hge->Release();
-    }
-
     // The top-left texture pixel of the frame shown now, flips aside.
     Point FrameCorner(hgeAnimation& anim, float tex_width = 256, float tex_height = 128)
     {
         const hgeQuad q = DrawnQuad(hge, [&] { anim.Render(0, 0); });
         return {q.v[0].tx * tex_width, q.v[0].ty * tex_height};
     }
-
-    HGE* hge = nullptr;
-    HTEXTURE texture = 0;
 };
 
 TEST_F(AnimationTest, StartsOnFrameZeroLoopingAndNotPlaying)

@@ -1,6 +1,7 @@
 #include "engine_helpers/hgeDistortionMesh.h"
 
 #include "engine/headless/headless.h"
+#include "texture_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +10,9 @@
 
 namespace {
 
-class MeshTest : public ::testing::Test
+class MeshTest : public Texture_Fixture<256, 256>
 {
 protected:
-    void SetUp() override
-    {
-        hge = hgeCreate(HGE_VERSION);
-        texture = hge->Texture_Create(256, 256);
-    }
-    void TearDown() override
-    {
-        hge->Texture_Free(texture);
-        hge->Release();
-    }
-
     // The 3 x 3 mesh over (0, 0, 100, 50) of the 256 x 256 texture: cells 50 x 25.
     void Build(hgeDistortionMesh& mesh)
     {
@@ -43,9 +33,6 @@ protected:
 
     // Where node (1, 1), the inner node of the 3 x 3 mesh, is drawn: the bottom right of quad 0.
     hgeVertex Inner_Node(hgeDistortionMesh& mesh) { return Draw(mesh)[0].v[2]; }
-
-    HGE* hge = nullptr;
-    HTEXTURE texture = 0;
 };
 
 void ExpectSameQuads(const std::vector<hgeQuad>& a, const std::vector<hgeQuad>& b)

@@ -2,6 +2,7 @@
 
 #include "drawn_quad.h"
 #include "engine/headless/headless.h"
+#include "texture_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,7 @@
 
 namespace {
 
-class SpriteTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        hge = hgeCreate(HGE_VERSION);
-        texture = hge->Texture_Create(256, 128);
-    }
-    void TearDown() override
-    {
-        hge->Texture_Free(texture);
-        hge->Release();
-    }
-
-    HGE* hge = nullptr;
-    HTEXTURE texture = 0;
-};
+using SpriteTest = Texture_Fixture<256, 128>;
 
 TEST_F(SpriteTest, ConstructorSetsCoordinatesColourZAndBlend)
 {

@@ -11,18 +11,14 @@ protected:
     // A chapter-1 game with the two scripts in its first two locations.
     std::unique_ptr<Cls_Game> Make_Chapter(const std::string& first, const std::string& second)
     {
-        Write_Profile("<nm>Tester<ns>0<end>");
-        root.Write_File("data/data_lev1.txt", "<sc>" + first + "<end>");
         root.Write_File("data/data_lev2.txt", "<sc>" + second + "<end>");
-        return Make_Game();
+        return Game_Test::Make_Chapter("<sc>" + first + "<end>");
     }
 
+    // The game keeps running through every update of these tests.
     void Update(Cls_Game& game, const Frame_Input& input = Frame_Input())
     {
-        engine->Set_Current_Input(input);
-        bool finished = false, fullscreen = false;
-        int music = 50, effects = 50;
-        ASSERT_FALSE(game.Update(finished, music, effects, fullscreen));
+        ASSERT_FALSE(Game_Test::Update(game, input));
     }
 
     std::string Profile() const

@@ -43,6 +43,23 @@ protected:
         return std::make_unique<Cls_Game>(0, music_volume, paths);
     }
 
+    // A chapter-1 game with no saved state whose first location holds the data line.
+    std::unique_ptr<Cls_Game> Make_Chapter(const std::string& line) const
+    {
+        Write_Profile("<nm>Tester<ns>0<end>");
+        root.Write_File("data/data_lev1.txt", line);
+        return Make_Game();
+    }
+
+    // One update of the game with the input as the frame's; returns what the update returns.
+    bool Update(Cls_Game& game, const Frame_Input& input = Frame_Input()) const
+    {
+        engine->Set_Current_Input(input);
+        bool finished = false, fullscreen = false;
+        int music = 50, effects = 50;
+        return game.Update(finished, music, effects, fullscreen);
+    }
+
     // The files named by the engine log lines that begin with the prefix, in log order.
     std::vector<std::string> Logged_Files(const std::string& prefix) const
     {

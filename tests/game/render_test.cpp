@@ -7,21 +7,6 @@ const int FADE_FRAMES = 32;
 class Render_Test : public Game_Test
 {
 protected:
-    std::unique_ptr<Cls_Game> Make_Chapter(const std::string& script)
-    {
-        Write_Profile("<nm>Tester<ns>0<end>");
-        root.Write_File("data/data_lev1.txt", "<sc>" + script + "<end>");
-        return Make_Game();
-    }
-
-    void Update(Cls_Game& game, const Frame_Input& input = Frame_Input())
-    {
-        engine->Set_Current_Input(input);
-        bool finished = false, fullscreen = false;
-        int music = 50, effects = 50;
-        game.Update(finished, music, effects, fullscreen);
-    }
-
     const std::vector<Drawn>& Render(Cls_Game& game)
     {
         game.Render();
@@ -38,7 +23,7 @@ protected:
 
 TEST_F(Render_Test, TheFrameStartsWithTheSkyAndTheFadeQuadCarriesTheFadeColour)
 {
-    auto game = Make_Chapter("2");
+    auto game = Make_Chapter("<sc>2<end>");
     Update(*game);
     const std::vector<Drawn>& drawn = Render(*game);
     ASSERT_FALSE(drawn.empty());
@@ -59,7 +44,7 @@ TEST_F(Render_Test, TheFrameStartsWithTheSkyAndTheFadeQuadCarriesTheFadeColour)
 
 TEST_F(Render_Test, TheGameCursorIsDrawnAfterTheFadeAndOverAnExitTheArrowTurnsTheWayOut)
 {
-    auto game = Make_Chapter("2");
+    auto game = Make_Chapter("<sc>2<end>");
     hge->System_SetState(HGE_HIDEMOUSE, true);
     for (int i = 0; i < FADE_FRAMES; ++i) Update(*game, Mouse_At(300, 300));
     const std::vector<Drawn> plain = Render(*game);
@@ -81,7 +66,7 @@ TEST_F(Render_Test, TheGameCursorIsDrawnAfterTheFadeAndOverAnExitTheArrowTurnsTh
 
 TEST_F(Render_Test, WithTheSystemCursorOnlyAMarkerIsDrawnAndOnlyOverSomethingToClick)
 {
-    auto game = Make_Chapter("2");
+    auto game = Make_Chapter("<sc>2<end>");
     hge->System_SetState(HGE_HIDEMOUSE, false);
     for (int i = 0; i < FADE_FRAMES; ++i) Update(*game, Mouse_At(300, 300));
     size_t nothing = Render(*game).size();
@@ -95,7 +80,7 @@ TEST_F(Render_Test, WithTheSystemCursorOnlyAMarkerIsDrawnAndOnlyOverSomethingToC
 
 TEST_F(Render_Test, TheFrameBeforeLeavingEndsBlack)
 {
-    auto game = Make_Chapter("2");
+    auto game = Make_Chapter("<sc>2<end>");
     Update(*game);
     game->save_and_leave = true;
     const std::vector<Drawn>& drawn = Render(*game);
@@ -106,7 +91,7 @@ TEST_F(Render_Test, TheFrameBeforeLeavingEndsBlack)
 
 TEST_F(Render_Test, OnTheFirstFrameOfAVideoStageTheClickIsSwallowed)
 {
-    auto game = Make_Chapter("6");
+    auto game = Make_Chapter("<sc>6<end>");
     Update(*game);
     game_globals.interlude_timer = 0;
     game_globals.input_consumed = false;

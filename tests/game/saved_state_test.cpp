@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/profiles.h"
 #include "tests/game/game_test.h"
 
 namespace {
@@ -218,6 +219,28 @@ TEST_F(Saved_State_Test, AProfileThatCannotBeOpenedShowsItsBoxAndStartsFresh)
     EXPECT_EQ(engine->Message_Boxes().back().text, "file_name");
     EXPECT_EQ(engine->Message_Boxes().back().caption, "Warning!");
     EXPECT_FALSE(game_globals.damaged_profile);
+}
+
+// A folder in the profile's place cannot be read or replaced: the game starts fresh after the
+// "file_name" box, and its saves fail with one warning that names the user folder.
+TEST_F(Saved_State_Test, AProfilePathThatIsAFolderWarnsOnLoadingAndOnceOnSaving)
+{
+    Reset_Save_Warning();
+    root.Write_File("user/profile_01.txt/inside", "<nm>Tester<ns>0<end>");
+    auto game = Make_Game();
+    ASSERT_EQ(engine->Message_Boxes().size(), 1u);
+    EXPECT_EQ(engine->Message_Boxes()[0].text, "file_name");
+
+    game->Save_Profile();
+    game->Save_Profile_Header();
+    game->Save_Profile();
+
+    ASSERT_EQ(engine->Message_Boxes().size(), 2u);
+    EXPECT_EQ(engine->Message_Boxes()[1].caption, "Warning!");
+    EXPECT_NE(engine->Message_Boxes()[1].text.find(root.Path("user")), std::string::npos);
+    std::string inside;
+    EXPECT_TRUE(Read_Whole_File(root.Path("user/profile_01.txt/inside"), &inside));
+    EXPECT_EQ(inside, "<nm>Tester<ns>0<end>");
 }
 
 TEST_F(Saved_State_Test, AChapterEndWritesOnlyTheNameAndTheNextChapter)

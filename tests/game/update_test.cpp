@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "tests/game/game_test.h"
 
 namespace {
@@ -7,22 +10,6 @@ const int FADE_FRAMES = 32; // a fade of 8 alpha units a frame ends on its 32nd 
 class Update_Test : public Game_Test
 {
 protected:
-    // A chapter-1 game whose first location holds the line.
-    std::unique_ptr<Cls_Game> Make_Chapter(const std::string& line)
-    {
-        Write_Profile("<nm>Tester<ns>0<end>");
-        root.Write_File("data/data_lev1.txt", line);
-        return Make_Game();
-    }
-
-    bool Update(Cls_Game& game, const Frame_Input& input = Frame_Input())
-    {
-        engine->Set_Current_Input(input);
-        bool finished = false, fullscreen = false;
-        int music = 50, effects = 50;
-        return game.Update(finished, music, effects, fullscreen);
-    }
-
     // Runs the updates of the opening fade-in.
     void Fade_In(Cls_Game& game)
     {
@@ -153,6 +140,43 @@ TEST_F(Update_Test, InFullScreenTheMouseIsKeptOnTheScreen)
     Update(*game, Mouse_At(1100, -5));
     EXPECT_EQ(game->mouse_x, 1100);
     EXPECT_EQ(game->mouse_y, -5);
+}
+
+// The headless engine that also records where the game moves the pointer.
+class Pointer_Engine : public Headless_Engine
+{
+public:
+    void Input_SetMousePos(float x, float y) override
+    {
+        moves.push_back({x, y});
+        Headless_Engine::Input_SetMousePos(x, y);
+    }
+    std::vector<std::pair<float, float>> moves;
+};
+
+class Pointer_Test : public Update_Test
+{
+protected:
+    void SetUp() override
+    {
+        Update_Test::SetUp();
+        hge->Release();
+        hge = Engine_Base::Acquire([]() -> Engine_Base* { return new Pointer_Engine; });
+        engine = Headless();
+    }
+};
+
+// Setting the pointer where it already is would undo a move the player made since the frame's
+// input was read, and a click right after it would land at the old place.
+TEST_F(Pointer_Test, InFullScreenThePointerIsMovedOnlyWhenItLeftTheScreen)
+{
+    auto game = Make_Chapter("<sc>2<end>");
+    auto& moves = static_cast<Pointer_Engine*>(engine)->moves;
+    hge->System_SetState(HGE_WINDOWED, false);
+    for (const Frame_Input& input : {Mouse_At(0, 0), Mouse_At(1024, 768), Click_At(500, 300)}) Update(*game, input);
+    EXPECT_TRUE(moves.empty());
+    Update(*game, Mouse_At(1100, -5));
+    EXPECT_EQ(moves, (std::vector<std::pair<float, float>>{{1024, 0}}));
 }
 
 TEST_F(Update_Test, TheOptionsPanelTakesTheShellsSettingsExceptDuringADiaryReplay)

@@ -34,10 +34,7 @@ protected:
 
     const std::vector<Drawn>& Frame(Cls_Game& game)
     {
-        engine->Set_Current_Input(Frame_Input());
-        bool finished = false, fullscreen = false;
-        int music = 50, effects = 50;
-        game.Update(finished, music, effects, fullscreen);
+        Update(game);
         game.Render();
         return engine->Presented().back().drawn;
     }

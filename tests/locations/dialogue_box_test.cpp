@@ -43,9 +43,7 @@ protected:
     // Chapter index 0, location 0: blocks 0 to 3 framed, blocks 1 and 3 end a dialogue.
     std::unique_ptr<Cls_Game> Make_Dialogue(const std::string& script = "<sc>01<end>")
     {
-        Write_Profile("<nm>Tester<ns>0<end>");
-        root.Write_File("data/data_lev1.txt", script);
-        auto game = Make_Game();
+        auto game = Make_Chapter(script);
         game->Start_Location_Stage();
         return game;
     }

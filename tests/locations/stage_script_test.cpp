@@ -8,14 +8,6 @@ namespace {
 class Stage_Test : public Game_Test
 {
 protected:
-    // A chapter-1 game whose location 0 holds the line and the given script.
-    std::unique_ptr<Cls_Game> Make_Chapter(const std::string& line)
-    {
-        Write_Profile("<nm>Tester<ns>0<end>");
-        root.Write_File("data/data_lev1.txt", line);
-        return Make_Game();
-    }
-
     void Click(Cls_Game& game, float x, float y, bool pressed = true)
     {
         game.mouse_x = x;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
@@ -168,16 +169,31 @@ TEST_F(Resolve_Path_Test, OpenDataFileReadsTheResolvedFile)
     EXPECT_EQ(Open_Data_File("sound/y.ogg", "rb"), nullptr);
 }
 
-TEST(Create_Folder, CreatesOnceAndIsSilentOnFailure)
+TEST(State_Folder, FollowsTheEnvironmentAndIsMadeWhenMissing)
+{
+    Temp_Folder scratch;
+    Environment_Guard guard({"XDG_STATE_HOME", "HOME"});
+    setenv("HOME", scratch.Path("home").c_str(), 1);
+    setenv("XDG_STATE_HOME", scratch.Path("state/").c_str(), 1);
+    EXPECT_EQ(State_Folder(), scratch.Path("state"));
+    EXPECT_TRUE(Is_Folder(scratch.Path("state")));
+    unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(State_Folder(), scratch.Path("home/.local/state"));
+    EXPECT_TRUE(Is_Folder(scratch.Path("home/.local/state")));
+}
+
+TEST(Create_Folder, CreatesEveryMissingLevelAndIsSilentOnFailure)
 {
     Temp_Folder scratch;
     std::string folder = scratch.Path("made");
     EXPECT_TRUE(Create_Folder(folder));
     EXPECT_TRUE(Is_Folder(folder));
     EXPECT_TRUE(Create_Folder(folder + "/"));
-    EXPECT_FALSE(Create_Folder(scratch.Path("missing/child")));
+    EXPECT_TRUE(Create_Folder(scratch.Path("missing/child/grandchild")));
+    EXPECT_TRUE(Is_Folder(scratch.Path("missing/child/grandchild")));
     scratch.Write_File("plain", "x");
     EXPECT_FALSE(Create_Folder(scratch.Path("plain")));
+    EXPECT_FALSE(Create_Folder(scratch.Path("plain/child")));
 }
 
 TEST(Create_File_If_New, WritesOnlyANewFile)
@@ -246,6 +262,89 @@ TEST(Write_File_Atomically, KeepsTheOldFileWhenTheWriteFails)
     EXPECT_FALSE(written);
     EXPECT_EQ(File_Content(path), "<nm>old<end>");
     EXPECT_EQ(Folder_Entries(scratch.Path()), std::vector<std::string>{"profile_02.txt"});
+}
+
+TEST(Write_File_Atomically, TellsWhyItFailed)
+{
+    Temp_Folder scratch;
+    errno = 0;
+    EXPECT_FALSE(Write_File_Atomically(scratch.Path("missing/ini_f.txt"), "new"));
+    EXPECT_EQ(errno, ENOENT);
+    scratch.Write_File("taken/inside", "old");
+    errno = 0;
+    EXPECT_FALSE(Write_File_Atomically(scratch.Path("taken"), "new"));
+    EXPECT_EQ(errno, EISDIR);
+}
+
+// Links made by hand (to keep profiles on another disk, say) stay links: their targets get the
+// new content, and the temporary file lies beside the target, so the rename stays on its disk.
+TEST(Write_File_Atomically, WritesThroughSymbolicLinks)
+{
+    Temp_Folder scratch;
+    scratch.Write_File("elsewhere/profile_01.txt", "<nm>old<end>");
+    scratch.Make_Folder("user");
+    ASSERT_EQ(symlink(scratch.Path("elsewhere/profile_01.txt").c_str(), scratch.Path("user/absolute").c_str()), 0);
+    ASSERT_EQ(symlink("../elsewhere/profile_01.txt", scratch.Path("user/relative").c_str()), 0);
+    ASSERT_EQ(symlink("relative", scratch.Path("user/chained").c_str()), 0);
+    ASSERT_EQ(symlink("../elsewhere/settings.txt", scratch.Path("user/dangling").c_str()), 0);
+
+    for (const char* link : {"absolute", "relative", "chained"}) {
+        SCOPED_TRACE(link);
+        const std::string content = std::string("<nm>") + link + "<end>";
+        EXPECT_TRUE(Write_File_Atomically(scratch.Path("user/") + link, content));
+        EXPECT_EQ(File_Content(scratch.Path("elsewhere/profile_01.txt")), content);
+        struct stat info;
+        ASSERT_EQ(lstat(scratch.Path(std::string("user/") + link).c_str(), &info), 0);
+        EXPECT_TRUE(S_ISLNK(info.st_mode));
+    }
+    EXPECT_TRUE(Write_File_Atomically(scratch.Path("user/dangling"), "<pr>0<end>"));
+    EXPECT_EQ(File_Content(scratch.Path("elsewhere/settings.txt")), "<pr>0<end>");
+    EXPECT_EQ(Folder_Entries(scratch.Path("elsewhere")), (std::vector<std::string>{"profile_01.txt", "settings.txt"}));
+    EXPECT_EQ(Folder_Entries(scratch.Path("user")),
+              (std::vector<std::string>{"absolute", "chained", "dangling", "relative"}));
+
+    ASSERT_EQ(symlink("loop_b", scratch.Path("user/loop_a").c_str()), 0);
+    ASSERT_EQ(symlink("loop_a", scratch.Path("user/loop_b").c_str()), 0);
+    EXPECT_TRUE(Write_File_Atomically(scratch.Path("user/loop_a"), "x")) << "a loop of links is replaced";
+    EXPECT_EQ(File_Content(scratch.Path("user/loop_a")), "x");
+}
+
+TEST(Remove_Stale_Temporary_Files, RemovesOnlyTheFilesCutShortWritesOfTheFileLeft)
+{
+    Temp_Folder scratch;
+    const std::vector<std::string> stale = {"ini_f.txt.tmp-Ab12Z9", "ini_f.txt.tmp-XXXXXX", "ini_f.txt.tmp-backup"};
+    const std::vector<std::string> kept = {"ini_f.txt",
+                                           "ini_f.txt.backup",
+                                           "ini_f.txt.Ab12Z9",
+                                           "ini_f.txt.tmp-Ab12Z",
+                                           "ini_f.txt.tmp-Ab12Z9a",
+                                           "ini_f.txt.tmp-Ab-2Z9",
+                                           "profile_01.txt.tmp-Ab12Z9",
+                                           "xini_f.txt.tmp-Ab12Z9"};
+    for (const std::string& name : stale) scratch.Write_File("user/" + name, "torn");
+    for (const std::string& name : kept) scratch.Write_File("user/" + name, "kept");
+    scratch.Make_Folder("user/ini_f.txt.tmp-Fold3r");
+
+    Remove_Stale_Temporary_Files(scratch.Path("user/ini_f.txt"));
+
+    std::vector<std::string> expected = kept;
+    expected.push_back("ini_f.txt.tmp-Fold3r");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Folder_Entries(scratch.Path("user")), expected);
+}
+
+TEST(Remove_Stale_Temporary_Files, LooksBesideTheTargetOfALink)
+{
+    Temp_Folder scratch;
+    scratch.Write_File("elsewhere/profile_01.txt", "<nm>Ann<end>");
+    scratch.Write_File("elsewhere/profile_01.txt.tmp-q1W2e3", "torn");
+    scratch.Make_Folder("user");
+    ASSERT_EQ(symlink("../elsewhere/profile_01.txt", scratch.Path("user/profile_01.txt").c_str()), 0);
+
+    Remove_Stale_Temporary_Files(scratch.Path("user/profile_01.txt"));
+    Remove_Stale_Temporary_Files(scratch.Path("missing/profile_02.txt"));
+
+    EXPECT_EQ(Folder_Entries(scratch.Path("elsewhere")), std::vector<std::string>{"profile_01.txt"});
 }
 
 TEST(Read_Whole_File, ReadsEveryByteOrReportsFailure)

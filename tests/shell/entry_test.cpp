@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/instance.h"
 #include "shell/profiles.h"
 #include "tests/shell/fake_game.h"
@@ -37,7 +39,11 @@ TEST_F(Entry_Test, FirstStartMakesTheUserFilesAndOpensInFullscreenWithTheMenuMus
     EXPECT_EQ(Read_User_File("ini_f.txt"), Default_Settings_Line());
 
     EXPECT_EQ(engine->Title(), title);
-    EXPECT_EQ(engine->Log_File(), "data/Brumholt 2: Ashfern.log");
+    EXPECT_EQ(engine->Log_File(), state.Path("Ashfern/Brumholt 2: Ashfern.log"));
+    std::string log;
+    EXPECT_TRUE(Read_Whole_File(engine->Log_File(), &log));
+    EXPECT_FALSE(Read_Whole_File(data.Path("data/Brumholt 2: Ashfern.log"), &log))
+        << "the game's folder may be read-only";
     EXPECT_FALSE(engine->System_GetState(HGE_WINDOWED));
     EXPECT_TRUE(engine->System_GetState(HGE_HIDEMOUSE));
     ASSERT_FALSE(engine->Sound_Calls().empty());
@@ -99,6 +105,87 @@ TEST_F(Entry_Test, TheRunningProgramRaisesItsWindowWhenStartedAgain)
 
     EXPECT_EQ(Fake_Game().constructions.size(), 1u);
     EXPECT_EQ(engine->Raises(), 1);
+}
+
+// Before anything is made: no engine start, no user folder, no log, no lock; the box names the
+// folder and what it lacks.
+TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndNothingIsCreated)
+{
+    const struct
+    {
+        const char* root;    // below the game folder; null: the game folder itself
+        const char* removed; // a file of the game folder removed for the run
+        const char* named;   // what the message names besides the folder
+    } cases[] = {
+        {"no/such/folder", nullptr, "does not exist"},
+        {"textures", nullptr, "holds no data/ folder"},
+        {nullptr, "data/ALL_TEXT.txt", "lacks data/ALL_TEXT.txt."},
+        {nullptr, "data/userdata.txt", "lacks data/userdata.txt."},
+        {nullptr, "data/font_p.fnt", "lacks data/font_p.fnt."},
+        {nullptr, "data/font_p.png", "lacks data/font_p.png."},
+        {nullptr, "data/Text_font.txt", "lacks data/Text_font.txt."},
+        {nullptr, "data/en_font.png", "lacks data/en_font.png."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        const std::string root = c.root ? data.Path(c.root) : data.Path();
+        Set_Asset_Root(root);
+        std::string removed_content;
+        if (c.removed) {
+            ASSERT_TRUE(Read_Whole_File(data.Path(c.removed), &removed_content));
+            ASSERT_EQ(remove(data.Path(c.removed).c_str()), 0);
+        }
+        const size_t boxes = engine->Message_Boxes().size();
+
+        EXPECT_EQ(Run_Program(), 1);
+
+        ASSERT_EQ(engine->Message_Boxes().size(), boxes + 1);
+        const Message_Box& box = engine->Message_Boxes().back();
+        EXPECT_EQ(box.caption, "Warning!");
+        EXPECT_NE(box.text.find("folder " + root + " "), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find(c.named), std::string::npos) << box.text;
+        EXPECT_FALSE(engine->Is_Initiated());
+        EXPECT_EQ(engine->Frames_Run(), 0);
+        EXPECT_TRUE(Folder_Is_Empty(app_data.Path()));
+        EXPECT_TRUE(Folder_Is_Empty(state.Path()));
+        if (c.removed) data.Write_File(c.removed, removed_content);
+    }
+
+    Set_Asset_Root(data.Path());
+    Run(5);
+    EXPECT_EQ(Read_User_File("profile_01.txt"), "<nm>Player<ns>0<nw>1<end>") << "the same folder, whole, starts";
+}
+
+// Killed saves leave temporary files; the next start, holding the single-instance lock, removes them.
+TEST_F(Entry_Test, TheStartRemovesTheTemporaryFilesOfKilledSaves)
+{
+    Write_User_File("ini_f.txt", Default_Settings_Line());
+    Write_User_File("ini_f.txt.tmp-Q7w2Ee", "<pr>0<ms0>4");
+    Write_User_File("profile_03.txt.tmp-000aZz", "");
+    Write_User_File("notes.txt", "mine");
+
+    Run(2);
+
+    EXPECT_EQ(Read_User_File("ini_f.txt.tmp-Q7w2Ee"), "(missing)");
+    EXPECT_EQ(Read_User_File("profile_03.txt.tmp-000aZz"), "(missing)");
+    EXPECT_EQ(Read_User_File("notes.txt"), "mine");
+}
+
+// The log tells how far a run came: a line for each screen the player sees.
+TEST_F(Entry_Test, TheLogNamesEveryScreenThePlayerSees)
+{
+    Skip_Logos();
+    engine->Script_Frame(300, Click_At(212, 750)); // the profile button
+    engine->Script_Frame(302, Click_At(352, 504)); // New
+    engine->Script_Frame(304, Typed(u'A'));
+
+    Run(310);
+
+    std::vector<std::string> screens;
+    for (const std::string& line : engine->Log_Lines())
+        if (line.compare(0, 8, "Screen: ") == 0) screens.push_back(line.substr(8));
+    EXPECT_EQ(screens, (std::vector<std::string>{"logos", "menu", "profile list", "name entry, 0 letters typed",
+                                                 "name entry, 1 letters typed"}));
 }
 
 TEST_F(Entry_Test, EngineThatFailsToStartIsShutDownAtOnce)

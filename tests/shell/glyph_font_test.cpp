@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/headless/headless.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "tests/fixtures/images.h"
 #include "tests/fixtures/temp_folder.h"
 
@@ -336,6 +339,116 @@ TEST_F(Glyph_Font_Test, ShellFunctionsUseTheShellTableAndSpacing)
     EXPECT_FLOAT_EQ(Right_Edge(quads[2]), 503.5f);
     EXPECT_NEAR(Get_Text_Width(u"B", 1.0f), 25.2f, 1e-4);
     Shell_Glyph_Table().Free_Glyph_Sprites();
+}
+
+} // namespace
+
+namespace {
+
+// The table as first written: every letter looked up by a search over all 1256 slots.
+struct Linear_Search_Table
+{
+    const Cls_Glyph_Table& table;
+
+    int Matching_Widths(char16_t letter) const
+    {
+        int sum = 0;
+        for (int j = 0; j < GLYPH_SLOT_COUNT; j++)
+            if (table.Slot(j).character == letter) sum += table.Slot(j).width;
+        return sum;
+    }
+
+    int Find_Slot(char16_t letter) const
+    {
+        for (int j = 0; j < GLYPH_SLOT_COUNT; j++)
+            if (table.Slot(j).character == letter) return j;
+        return -1;
+    }
+
+    void Render_Text(float x, float y, const char16_t* text, float scale, int align, uint32_t colour,
+                     E_Glyph_Spacing spacing) const
+    {
+        const int n = static_cast<int>(std::char_traits<char16_t>::length(text));
+        if (n == 0) return;
+        float sum = 0;
+        for (int i = 0; i < n; i++) sum += static_cast<float>(Matching_Widths(text[i]));
+        const float count = static_cast<float>(n);
+        const float average = sum / count;
+        const float first_width = static_cast<float>(table.Slot(0).width);
+        const float last_width = static_cast<float>(table.Slot(std::min(n, GLYPH_SLOT_COUNT) - 1).width);
+        float start = x;
+        if (align == GLYPH_ALIGN_LEFT)
+            start = x + scale * (average - first_width) / 2;
+        else if (align == GLYPH_ALIGN_CENTRE)
+            start = x + scale * (average - first_width) / 2 - average * scale * count / 2;
+        else if (align == GLYPH_ALIGN_RIGHT)
+            start = x + average * scale / 2 - (average * scale * count + last_width * scale / 2);
+        float advance = 0;
+        for (int i = 0; i < n; i++) {
+            const int j = Find_Slot(text[i]);
+            if (j < 0) continue;
+            const float width = scale * static_cast<float>(table.Slot(j).width);
+            float letter_x = start + advance + width;
+            if (spacing == GLYPH_SPACING_GAME) letter_x -= 1.8f * scale * static_cast<float>(i);
+            table.Slot(j).sprite->SetColor(colour);
+            table.Slot(j).sprite->RenderEx(letter_x, y, 0.0f, scale, scale);
+            advance += width + scale;
+        }
+    }
+
+    float Get_Text_Width(const char16_t* text, float scale) const
+    {
+        float sum = 0;
+        for (const char16_t* letter = text; *letter; letter++)
+            for (int j = 0; j < GLYPH_SLOT_COUNT; j++)
+                if (table.Slot(j).character == *letter) sum += static_cast<float>(table.Slot(j).width) - 1.8f * scale;
+        return scale * sum;
+    }
+};
+
+bool Same_Quads(const std::vector<hgeQuad>& a, const std::vector<hgeQuad>& b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(hgeQuad)) == 0;
+}
+
+// A character file laid out as the sample data set's: every letter a text may hold, a few of them
+// twice, and a stand-in character in every slot left over.
+std::u16string Sample_Like_Characters()
+{
+    std::u16string letters = u" ";
+    for (char16_t c = 0x21; c < 0x7F; c++) letters += c;
+    for (char16_t c = 0xA0; c < 0x250; c++) letters += c;
+    letters += u"eaE\u00E9";
+    while (letters.size() < size_t(GLYPH_SLOT_COUNT)) letters += u'\uE000';
+    return letters;
+}
+
+TEST_F(Glyph_Font_Test, EveryLetterDrawsAndMeasuresAsWithASearchOverAllSlots)
+{
+    const std::u16string characters = Sample_Like_Characters();
+    root.Write_File("data/Text_font.txt", Utf16_To_Utf8(characters));
+    Build_Table();
+    Headless()->Set_Presented_Cap(1);
+    const Linear_Search_Table reference{*table};
+
+    // Every letter of the file alone, then a page of all of them with letters the file lacks.
+    std::vector<std::u16string> texts;
+    for (char16_t letter : characters) texts.push_back(std::u16string(1, letter));
+    texts.push_back(characters + u"\u4E00\u0416" + characters.substr(0, 300));
+    for (const std::u16string& text : texts) {
+        for (float scale : {1.0f, 0.55f}) {
+            for (int align : {0, 1, 2, 3}) {
+                for (E_Glyph_Spacing spacing : {GLYPH_SPACING_SHELL, GLYPH_SPACING_GAME}) {
+                    const std::vector<hgeQuad> drawn = Draw(text.c_str(), scale, align, spacing);
+                    const std::vector<hgeQuad> expected =
+                        Quads_Of([&] { reference.Render_Text(X, Y, text.c_str(), scale, align, COLOUR, spacing); });
+                    ASSERT_TRUE(Same_Quads(drawn, expected)) << "letter " << int(text[0]) << " of " << text.size();
+                }
+            }
+            ASSERT_EQ(table->Get_Text_Width(text.c_str(), scale), reference.Get_Text_Width(text.c_str(), scale))
+                << "letter " << int(text[0]) << " of " << text.size();
+        }
+    }
 }
 
 } // namespace

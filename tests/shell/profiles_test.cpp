@@ -1,9 +1,13 @@
 #include "shell/profiles.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/headless/headless.h"
 #include "engine_helpers/hge.h"
 #include "platform/files.h"
 #include "shell/letter_code.h"
@@ -487,6 +491,51 @@ TEST_F(Settings_Test, SavingKeepsEverythingElseByteForByte)
     Save_Settings(shell);
 
     EXPECT_EQ("junk<pr>11<ms1>33<zz>q<sn1><fs1>1<sc1>1<ms0>9<end>\n", Read(SETTINGS_PATH));
+}
+
+// A file-size limit makes the write fail as a full disk would, even for root.
+TEST_F(Settings_Test, AFailedSaveWarnsOnceARunNamingTheFolderAndChangesNoFile)
+{
+    Reset_Save_Warning();
+    const std::string settings = Settings_With(0, '4', '3', '1', '0');
+    Write(SETTINGS_PATH, settings);
+    Write(1, Free_Slot_Line());
+    shell.profile_slots[1].name = "Ann";
+    shell.music_volume = 90;
+
+    rlimit saved_limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
+    sighandler_t saved_handler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small_limit = saved_limit;
+    small_limit.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small_limit), 0);
+    Save_Settings(shell);
+    Register_Profile(shell, 1);
+    Save_Settings(shell);
+    setrlimit(RLIMIT_FSIZE, &saved_limit);
+    signal(SIGXFSZ, saved_handler);
+
+    const std::vector<Message_Box>& boxes = Headless()->Message_Boxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Warning!");
+    EXPECT_NE(boxes[0].text.find(folder.Path()), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(Read(SETTINGS_PATH), settings);
+    EXPECT_EQ(Read(1), Free_Slot_Line());
+    EXPECT_EQ(shell.profile_slots[1].list_order, -1) << "the profile that could not be written is not listed";
+
+    Reset_Save_Warning();
+    Save_Player_File(shell.profile_paths[SETTINGS_PATH] + "/missing/file", "x", nullptr);
+    EXPECT_EQ(Headless()->Message_Boxes().size(), 2u) << "a new run warns again";
+}
+
+TEST_F(Profile_Files_Test, AProfilePathThatIsAFolderReadsAsAMissingFile)
+{
+    folder.Write_File("profile_01.txt/inside", "<nm>Ann<ns>3<end>");
+    std::string line = "stale";
+    EXPECT_FALSE(Read_First_Line(shell.profile_paths[0], &line));
+    EXPECT_EQ(line, "");
+    Load_Profile_Names(shell);
+    EXPECT_EQ(shell.profile_slots[0].list_order, -1);
 }
 
 TEST_F(Settings_Test, NothingIsWrittenWithoutASettingsFile)

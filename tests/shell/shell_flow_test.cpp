@@ -374,6 +374,7 @@ TEST_F(Shell_Flow_Test, TheWindowModeFollowsWhatTheDisplayAllows)
         Write_User_File("ini_f.txt",
                         std::string("<pr>0<ms0>4<sn0>3<fs0>") + (c.fullscreen_setting ? "1" : "0") + "<sc0>0<end>");
         engine->Set_Script({Mouse_At(-20, 900)});
+        engine->pointer_moves.clear();
 
         Run(3);
 
@@ -389,6 +390,9 @@ TEST_F(Shell_Flow_Test, TheWindowModeFollowsWhatTheDisplayAllows)
         engine->Input_GetMousePos(&x, &y);
         EXPECT_EQ(x, c.windowed_after ? -20 : 0);
         EXPECT_EQ(y, c.windowed_after ? 900 : 768);
+        // The pointer is moved once, when it left the picture: a move to where it already is would
+        // undo the player's own move made since the frame read it.
+        EXPECT_EQ(engine->pointer_moves.size(), c.windowed_after ? 0u : 1u);
     }
 }
 

@@ -41,6 +41,12 @@ void Recording_Engine::Channel_ResumeAll()
     Headless_Engine::Channel_ResumeAll();
 }
 
+void Recording_Engine::Input_SetMousePos(float x, float y)
+{
+    pointer_moves.push_back({x, y});
+    Headless_Engine::Input_SetMousePos(x, y);
+}
+
 std::vector<Engine_Call> Recording_Engine::Calls(Engine_Call::Kind kind, HCHANNEL channel) const
 {
     std::vector<Engine_Call> found;
@@ -57,6 +63,7 @@ void Shell_Run_Test::SetUp()
     saved_root = Asset_Root();
     Set_Asset_Root(data.Path());
     setenv("APPDATA", app_data.Path().c_str(), 1);
+    setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
     Reset_Fake_Game();
 
     Engine_Base* live = Engine_Base::Acquire([]() -> Engine_Base* { return new Recording_Engine; });

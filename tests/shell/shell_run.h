@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/headless/headless.h"
@@ -41,12 +42,14 @@ public:
     void Channel_SetVolume(HCHANNEL channel, int volume) override;
     void Channel_PauseAll() override;
     void Channel_ResumeAll() override;
+    void Input_SetMousePos(float x, float y) override;
 
     // The calls of one kind (and channel, when not 0).
     std::vector<Engine_Call> Calls(Engine_Call::Kind kind, HCHANNEL channel = 0) const;
 
     bool initiate_succeeds = true;
     std::vector<Engine_Call> calls;
+    std::vector<std::pair<float, float>> pointer_moves; // every place the program moved the pointer to
 };
 
 class Shell_Run_Test : public testing::Test
@@ -74,8 +77,8 @@ protected:
     // drawn, or -1.
     int First_Video_Frame(int from) const;
 
-    Environment_Guard guard{{"APPDATA"}};
-    Temp_Folder data, app_data;
+    Environment_Guard guard{{"APPDATA", "XDG_STATE_HOME"}};
+    Temp_Folder data, app_data, state;
     std::string title;
     std::string saved_root;
     Engine_Counts baseline;

@@ -1,9 +1,15 @@
 #include "shell/user_folder.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "shell/profiles.h"
@@ -27,6 +33,16 @@ bool Exists(const std::string& path)
 {
     struct stat info;
     return stat(path.c_str(), &info) == 0;
+}
+
+std::vector<std::string> Folder_Entries(const std::string& path)
+{
+    std::vector<std::string> names;
+    DIR* dir = opendir(path.c_str());
+    while (const dirent* entry = dir ? readdir(dir) : nullptr)
+        if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+    if (dir) closedir(dir);
+    return names;
 }
 
 std::string Content(const std::string& path)
@@ -152,6 +168,59 @@ TEST(User_Folder, FolderTextsJoinBelowTheBase)
     EXPECT_EQ("/base/none", Folder_Below("/base", "none"));
     EXPECT_EQ("/base/x/y", Folder_Below("/base", "x\\\\y//"));
     EXPECT_EQ("/base", Folder_Below("/base", "\\\\"));
+    // Dot parts never lead outside the base.
+    EXPECT_EQ("/base", Folder_Below("/base", "\\..\\"));
+    EXPECT_EQ("/base/A", Folder_Below("/base", "\\..\\..\\A\\.\\"));
+    EXPECT_EQ("/base/..A/.b", Folder_Below("/base", "..A/.b"));
+}
+
+TEST_F(User_Folder_Test, DotPartsStayInsideTheBaseAndNestedFoldersAreMadeLevelByLevel)
+{
+    const struct
+    {
+        const char* line;
+        const char* folder;
+    } cases[] = {
+        {"\\..\\Game\\", "appdata/Game"},
+        {"\\..\\..\\", "appdata"},
+        {"\\Studio/Label\\Game/Saves\\", "appdata/Studio/Label/Game/Saves"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Write_User_Data(c.line);
+        Set_Up_User_Folder(shell, u"Player");
+        EXPECT_EQ(root.Path(c.folder) + "/ini_f.txt", shell.profile_paths[SETTINGS_PATH]);
+        EXPECT_EQ(Default_Settings_Line(), Content(shell.profile_paths[SETTINGS_PATH]));
+    }
+    EXPECT_FALSE(Exists(root.Path("Game")));
+    EXPECT_FALSE(Exists(root.Path("ini_f.txt")));
+}
+
+// A save killed half-way leaves its temporary file; the next start clears them all away.
+TEST_F(User_Folder_Test, TheStartRemovesWhatKilledSavesLeft)
+{
+    Write_User_Data("\\A\\B\\");
+    Set_Up_User_Folder(shell, u"Player");
+    const std::string folder = root.Path("appdata/A/B");
+    const int kills = 20;
+    for (int kill_number = 0; kill_number < kills; ++kill_number) {
+        const std::string& path = shell.profile_paths[kill_number % (SETTINGS_PATH + 1)];
+        const size_t before = Folder_Entries(folder).size();
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            const std::string line(1 << 20, 'x');
+            for (;;) Write_File_Atomically(path, line);
+        }
+        while (Folder_Entries(folder).size() <= before) sched_yield();
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+    }
+    ASSERT_GT(Folder_Entries(folder).size(), SETTINGS_PATH + 1u);
+
+    Set_Up_User_Folder(shell, u"Player");
+
+    EXPECT_EQ(Folder_Entries(folder).size(), SETTINGS_PATH + 1u);
 }
 
 } // namespace

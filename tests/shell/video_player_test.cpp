@@ -307,9 +307,12 @@ TEST_F(Video_Player_Test, VideoEndsAfterItsLastPicture)
     Play_For(player, 0.38f);
     EXPECT_TRUE(player.Is_Playing());
     EXPECT_EQ(Pixel(texture), Grey(Clip_Luma(options, 9)));
+    const int conversions = hge->write_locks;
 
     Play_For(player, 0.05f);
     EXPECT_FALSE(player.Is_Playing());
+    EXPECT_EQ(hge->write_locks, conversions) << "the last picture is not converted again at the end";
+    EXPECT_EQ(Pixel(texture), Grey(Clip_Luma(options, 9)));
     EXPECT_FALSE(player.Update(Frame_Delta, false));
     player.Close();
     EXPECT_FALSE(player.Is_Playing());

@@ -1,0 +1,46 @@
+// Decoding of picture files held in memory: PNG by libspng, JPEG by libjpeg-turbo. Safe to call
+// from several threads at once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The most pixels a texture may have (256 MB of pixels); larger ones are refused, not allocated.
+const int64_t MAX_TEXTURE_PIXELS = int64_t(1) << 26;
+
+enum E_Picture_Result
+{
+    PICTURE_DECODED,
+    PICTURE_UNKNOWN_FORMAT, // neither PNG nor JPEG
+    PICTURE_TOO_LARGE,      // a side of 0, or more than MAX_TEXTURE_PIXELS pixels
+    PICTURE_DAMAGED,
+    PICTURE_NO_MEMORY,
+};
+
+struct Decoded_Picture
+{
+    int width = 0, height = 0;    // from the file's header, also when the picture is refused
+    std::vector<uint32_t> pixels; // 0xAARRGGBB (opaque where the file has no alpha), row after row
+    std::string problem;          // what the decoder said of a damaged file
+};
+
+// Reads the size from the header first and refuses a picture that is too large before anything
+// is allocated for its pixels. 16-bit samples keep their high byte; gamma and colour profiles are
+// not applied; a transparent colour or palette entry of the file gives alpha 0.
+E_Picture_Result Decode_Picture(const unsigned char* bytes, size_t size, Decoded_Picture* picture);
+
+// A picture file read and decoded: what a texture is made of.
+struct Picture_File
+{
+    bool opened = false; // the file was found and read
+    E_Picture_Result result = PICTURE_UNKNOWN_FORMAT;
+    Decoded_Picture picture;
+};
+
+// Reads the file at the path as it stands (no name matching) and decodes it.
+Picture_File Load_Picture_File(const std::string& path);
+
+// Why a picture was not decoded, for a log line: "damaged: Premature end of JPEG file".
+std::string Picture_Failure(E_Picture_Result result, const Decoded_Picture& picture);

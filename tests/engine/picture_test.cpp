@@ -1,0 +1,197 @@
+// Pictures loaded into textures: every PNG form and JPEG kind with the pixels it must give, and
+// files that must be refused with a log line and no texture.
+#include "tests/engine/engine_test.h"
+
+#include "tests/fixtures/images.h"
+#include "tests/fixtures/picture_forms.h"
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Picture_Test : public Engine_Test
+{
+protected:
+    // The texture's size and pixels, then the texture is freed; empty when it did not load.
+    std::vector<uint32_t> Load_Pixels(const std::string& name, int* width = nullptr, int* height = nullptr)
+    {
+        HTEXTURE texture = hge->Texture_Load(name.c_str());
+        std::vector<uint32_t> pixels;
+        if (!texture) return pixels;
+        const int w = hge->Texture_GetWidth(texture), h = hge->Texture_GetHeight(texture);
+        const uint32_t* locked = hge->Texture_Lock(texture);
+        pixels.assign(locked, locked + size_t(w) * size_t(h));
+        hge->Texture_Unlock(texture);
+        hge->Texture_Free(texture);
+        if (width) *width = w;
+        if (height) *height = h;
+        return pixels;
+    }
+
+    std::string Last_Log_Line() const { return engine->Log_Lines().empty() ? "" : engine->Log_Lines().back(); }
+};
+
+TEST_F(Picture_Test, EveryPngFormGivesItsExactPixels)
+{
+    std::vector<Png_Form> forms;
+    for (bool interlaced : {false, true}) {
+        for (int depth : {1, 2, 4, 8, 16}) {
+            forms.push_back({PNG_GREY, depth, interlaced, false, false});
+            forms.push_back({PNG_GREY, depth, interlaced, true, false});
+            if (depth <= 8) {
+                forms.push_back({PNG_PALETTE, depth, interlaced, false, false});
+                forms.push_back({PNG_PALETTE, depth, interlaced, true, false});
+            }
+        }
+        for (int depth : {8, 16}) {
+            forms.push_back({PNG_GREY_ALPHA, depth, interlaced, false, false});
+            forms.push_back({PNG_RGB, depth, interlaced, false, false});
+            forms.push_back({PNG_RGB, depth, interlaced, true, false});
+            forms.push_back({PNG_RGBA, depth, interlaced, false, false});
+        }
+        forms.push_back({PNG_RGBA, 8, interlaced, false, true});
+    }
+    // Odd sizes leave Adam7 passes partly filled, and a single pixel leaves most of them empty.
+    const int sizes[][2] = {{13, 11}, {1, 1}, {3, 2}};
+    uint32_t seed = 1;
+    for (const Png_Form& form : forms) {
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(Png_Form_Name(form) + ", " + std::to_string(size[0]) + " x " + std::to_string(size[1]));
+            const std::vector<uint32_t> expected =
+                Write_Png_Form(root.Path("form.png"), form, size[0], size[1], seed++);
+            ASSERT_FALSE(expected.empty());
+            int width = 0, height = 0;
+            EXPECT_EQ(Load_Pixels("form.png", &width, &height), expected);
+            EXPECT_EQ(width, size[0]);
+            EXPECT_EQ(height, size[1]);
+        }
+    }
+}
+
+// Grey cells on the 8-pixel grid survive a JPEG of quality 100 unchanged, whatever the decoder.
+TEST_F(Picture_Test, BaselineAndProgressiveJpegsGiveExactGreyCells)
+{
+    const int width = 37, height = 21;
+    const std::vector<uint32_t> cells = Grey_Cells(width, height);
+    for (bool progressive : {false, true}) {
+        for (E_Jpeg_Chroma chroma : {JPEG_CHROMA_444, JPEG_CHROMA_420, JPEG_GREY}) {
+            SCOPED_TRACE(std::string(progressive ? "progressive" : "baseline") + ", chroma " + std::to_string(chroma));
+            ASSERT_TRUE(Write_Jpeg_Form(root.Path("cells.jpg"), width, height, cells, progressive, chroma, 100));
+            int w = 0, h = 0;
+            EXPECT_EQ(Load_Pixels("cells.jpg", &w, &h), cells);
+            EXPECT_EQ(w, width);
+            EXPECT_EQ(h, height);
+        }
+    }
+}
+
+// A progressive JPEG holds the same coefficients as the baseline one of the same quality, so it
+// decodes to the same pixels; both stay near the painted picture and are opaque.
+TEST_F(Picture_Test, ColourJpegsAreOpaqueNearTheirPictureAndProgressiveMatchesBaseline)
+{
+    const int width = 45, height = 30;
+    std::vector<uint32_t> picture = Dense_Picture(width, height, 3);
+    for (uint32_t& pixel : picture) pixel |= 0xFF000000u;
+    for (E_Jpeg_Chroma chroma : {JPEG_CHROMA_444, JPEG_CHROMA_420}) {
+        SCOPED_TRACE("chroma " + std::to_string(chroma));
+        ASSERT_TRUE(Write_Jpeg_Form(root.Path("a.jpg"), width, height, picture, false, chroma, 95));
+        ASSERT_TRUE(Write_Jpeg_Form(root.Path("b.jpg"), width, height, picture, true, chroma, 95));
+        const std::vector<uint32_t> baseline = Load_Pixels("a.jpg");
+        ASSERT_EQ(baseline.size(), picture.size());
+        EXPECT_EQ(Load_Pixels("b.jpg"), baseline);
+        long error = 0;
+        for (size_t i = 0; i < picture.size(); ++i) {
+            ASSERT_EQ(baseline[i] >> 24, 0xFFu) << i;
+            for (int shift : {0, 8, 16})
+                error += std::abs(int(baseline[i] >> shift & 0xFF) - int(picture[i] >> shift & 0xFF));
+        }
+        EXPECT_LT(double(error) / double(picture.size() * 3), 6.0) << "mean error per sample";
+    }
+}
+
+std::string Be16(int value)
+{
+    return {char(value >> 8), char(value & 0xFF)};
+}
+
+// Start of image and a baseline frame header of the size with one or three components.
+std::string Jpeg_Header(int width, int height, int components)
+{
+    std::string frame = std::string("\x08", 1) + Be16(height) + Be16(width) + char(components);
+    for (int c = 1; c <= components; ++c) frame += {char(c), char(c == 1 ? 0x22 : 0x11), 0};
+    return std::string("\xFF\xD8\xFF\xC0", 4) + Be16(int(frame.size()) + 2) + frame;
+}
+
+std::string Png_Header(uint32_t width, uint32_t height)
+{
+    const std::string ihdr = Be16(int(width >> 16)) + Be16(int(width & 0xFFFF)) + Be16(int(height >> 16)) +
+                             Be16(int(height & 0xFFFF)) + std::string("\x08\x06\x00\x00\x00", 5);
+    const std::string typed = "IHDR" + ihdr;
+    const uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
+    return std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0d", 12) + typed + Be16(int(crc >> 16)) +
+           Be16(int(crc & 0xFFFF));
+}
+
+TEST_F(Picture_Test, FilesThatCannotBeTexturesGiveZeroAndALogLineNamingThem)
+{
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* logged; // the end of the log line
+    } cases[] = {
+        // The header claims more pixels than a texture may have: refused before any allocation.
+        {"wide.jpg",
+         Jpeg_Header(64015, 4481, 3) + std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00", 14),
+         "(too large: 64015 x 4481 pixels)"},
+        {"tall.jpg", Jpeg_Header(65005, 6898, 1) + std::string("\xFF\xD9", 2), "(damaged: "},
+        {"huge.png", Png_Header(10000, 10000), "(too large: 10000 x 10000 pixels)"},
+        {"just_over.png", Png_Header(8193, 8192), "(too large: 8193 x 8192 pixels)"},
+        {"cut.jpg", Jpeg_Header(16, 16, 3), "(damaged: "},
+        {"empty.png", "", "(neither a PNG nor a JPEG file)"},
+        {"picture.bmp", std::string("BM\x46\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00", 14),
+         "(neither a PNG nor a JPEG file)"},
+        {"picture.gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;", "(neither a PNG nor a JPEG file)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        root.Write_File(c.name, c.bytes);
+        EXPECT_EQ(hge->Texture_Load(c.name), 0u);
+        const std::string line = Last_Log_Line();
+        EXPECT_EQ(line.rfind(std::string("Texture_Load: cannot decode ") + c.name + " ", 0), 0u) << line;
+        EXPECT_NE(line.find(c.logged), std::string::npos) << line;
+    }
+    EXPECT_EQ(headless::Live_Counts().textures, 0);
+}
+
+// Every cut of a file is refused or decoded cleanly (the sanitizers watch); a cut PNG that still
+// holds all its pixel data may load, and then with the whole picture.
+TEST_F(Picture_Test, EveryCutOfAPictureFileIsRefusedOrWhole)
+{
+    const std::vector<uint32_t> cells = Grey_Cells(24, 16);
+    ASSERT_TRUE(Write_Jpeg_Form(root.Path("whole.jpg"), 24, 16, cells, true, JPEG_CHROMA_420, 100));
+    const std::vector<uint32_t> png =
+        Write_Png_Form(root.Path("whole.png"), {PNG_PALETTE, 4, true, true, false}, 9, 7, 5);
+    for (const char* name : {"whole.jpg", "whole.png"}) {
+        std::string bytes;
+        ASSERT_TRUE(Read_Whole_File(root.Path(name), &bytes));
+        const std::vector<uint32_t>& whole = name[6] == 'j' ? cells : png;
+        for (size_t length = 0; length < bytes.size(); ++length) {
+            SCOPED_TRACE(std::string(name) + " cut to " + std::to_string(length) + " bytes");
+            HTEXTURE texture =
+                engine->Texture_Load_Bytes(name, reinterpret_cast<const unsigned char*>(bytes.data()), length);
+            if (!texture) continue;
+            const uint32_t* pixels = hge->Texture_Lock(texture);
+            EXPECT_EQ(std::vector<uint32_t>(pixels, pixels + whole.size()), whole);
+            hge->Texture_Unlock(texture);
+            hge->Texture_Free(texture);
+        }
+    }
+    EXPECT_EQ(headless::Live_Counts().textures, 0);
+}
+
+} // namespace

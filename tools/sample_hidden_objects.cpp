@@ -1,0 +1,129 @@
+// The hidden-object share of the sample data set: chapter 1's four item atlases, drawn from the
+// program's own layout table so that every image and highlight the scenes cut shows its item, the
+// name files of both scenes' rounds, and the sparkle presets of the exits and of found items.
+#include <string>
+
+#include "hidden_object/hog_scene.h"
+#include "tests/fixtures/particle_presets.h"
+#include "tools/sample_folder.h"
+
+namespace {
+
+const uint32_t LIT = 0xFFFFF0B0; // the highlight copies, labelled in a dark brown
+const uint32_t LIT_LABEL = 0xFF5A4020;
+
+// Chapter 1's scenes and the files of their rounds: atlas and name file.
+struct Sample_Round
+{
+    int scene, round;
+    const char* atlas;
+    const char* names;
+};
+
+const Sample_Round sample_rounds[] = {
+    {0, 0, "textures/1_2_hog_img_1.png", "data/hog_01.txt"},
+    {0, 1, "textures/1_2_hog_img_2.png", "data/hog_01a.txt"},
+    {1, 0, "textures/1_3_hog_img_1.png", "data/hog_02.txt"},
+    {1, 1, "textures/1_3_hog_img_2.png", "data/hog_02a.txt"},
+};
+
+// The wording of the shown names in the sample texts.
+std::string Item_Name(int item)
+{
+    return "Thing " + std::to_string(item + 1);
+}
+
+void Draw_Piece(const Text_Face& face, Canvas* canvas, const std::string& name, int y, int width, int height,
+                uint32_t colour)
+{
+    Draw_Region(face, canvas, {name, {0, y, width, height}, LABEL_CENTRE}, colour, 0xE0);
+    const Box lit = {width, y, width, height};
+    Draw_Region(face, canvas, {name, lit, LABEL_NONE}, LIT, 0xFF);
+    Draw_Label(face, canvas, lit, name + "\nlit", 48, LIT_LABEL);
+}
+
+void Write_Atlas(Sample_Folder& folder, const Sample_Round& sample)
+{
+    const Hog_Round_Layout& round = *Hog_Layout(sample.scene, sample.round);
+    const Hog_Atlas_Rows rows = Stack_Hog_Atlas(round);
+    Canvas canvas(round.atlas_width, round.atlas_height);
+    for (int i = 0; i < HOG_ROUND_ITEM_COUNT; i++) {
+        const Hog_Item_Layout& item = round.items[i];
+        Draw_Piece(folder.Face(), &canvas, Item_Name(i), rows.item_y[i], item.item.width, item.item.height, Palette(i));
+        if (item.has_part)
+            Draw_Piece(folder.Face(), &canvas, Item_Name(i) + ", part", rows.part_y[i], item.part.width,
+                       item.part.height, Palette(i));
+    }
+    folder.Write_Png(sample.atlas, canvas);
+}
+
+// One line of "<n>name" pairs, written on Windows: its line ends in a carriage return and a line feed.
+std::string Name_File()
+{
+    std::string line;
+    for (int item = 0; item < HOG_ROUND_ITEM_COUNT; item++)
+        line += "<" + std::string(1, char('0' + item)) + ">" + Item_Name(item);
+    return line + "<end>\r\n";
+}
+
+// Small sparks that rise and fade within a few pixels of where they are fired.
+hgeParticleSystemInfo Exit_Sparkle()
+{
+    hgeParticleSystemInfo info{};
+    info.emission = 40;
+    info.lifetime = 0.3f;
+    info.particle_life_min = 0.5f;
+    info.particle_life_max = 1.0f;
+    info.direction = 0.0f;
+    info.spread = 6.2831855f;
+    info.speed_min = 5.0f;
+    info.speed_max = 20.0f;
+    info.gravity_min = -15.0f;
+    info.gravity_max = -5.0f;
+    info.size_start = 0.6f;
+    info.size_end = 0.1f;
+    info.size_var = 0.3f;
+    info.spin_start = 2.0f;
+    info.spin_end = 4.0f;
+    info.color_start = hgeColorRGB(1.0f, 1.0f, 0.85f, 1.0f);
+    info.color_end = hgeColorRGB(0.8f, 0.9f, 1.0f, 0.0f);
+    info.color_var = 0.2f;
+    info.alpha_var = 0.2f;
+    return info;
+}
+
+// A steady trail of glitter for as long as the emitter runs: found items leave it as they fly.
+hgeParticleSystemInfo Found_Item_Sparkle()
+{
+    hgeParticleSystemInfo info{};
+    info.emission = 60;
+    info.lifetime = -1.0f;
+    info.particle_life_min = 0.3f;
+    info.particle_life_max = 0.7f;
+    info.direction = 0.0f;
+    info.spread = 6.2831855f;
+    info.speed_min = 10.0f;
+    info.speed_max = 40.0f;
+    info.size_start = 0.7f;
+    info.size_end = 0.2f;
+    info.size_var = 0.2f;
+    info.spin_start = 1.0f;
+    info.spin_end = 3.0f;
+    info.color_start = hgeColorRGB(1.0f, 0.95f, 0.6f, 1.0f);
+    info.color_end = hgeColorRGB(1.0f, 0.7f, 0.3f, 0.0f);
+    info.color_var = 0.1f;
+    info.alpha_var = 0.1f;
+    return info;
+}
+
+} // namespace
+
+void Write_Sample_Hidden_Objects(Sample_Folder& folder)
+{
+    for (const Sample_Round& sample : sample_rounds) {
+        Write_Atlas(folder, sample);
+        folder.Write_Bytes(sample.names, Name_File());
+    }
+    folder.Write_Bytes("textures/exit_par.psi", Particle_Preset_Bytes(Exit_Sparkle()));
+    folder.Write_Bytes("textures/mini68_sub.psi", Particle_Preset_Bytes(Found_Item_Sparkle()));
+}
