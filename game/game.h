@@ -12,6 +12,7 @@
 #include "engine_helpers/hgeFont.h"
 #include "engine_helpers/hgeRect.h"
 #include "engine_helpers/hgeSprite.h"
+#include "engine_helpers/hgeVector.h"
 #include "game/game_globals.h"
 #include "game/texture_table.h"
 #include "hidden_object/hog_scene.h"
@@ -296,6 +297,8 @@ public:
     void Render_Hint_Sparkles();
     // Aims the hint at what is to be done next in the current location.
     void Choose_Hint_Target();
+    // Strikes task line k through, with its sweep and sparkle, as a reward step does.
+    void Mark_Task_Line_Done(int line);
     void Update_Inventory_Bar();
     void Render_Inventory_Tooltips();
     void Update_Quest_Collections();
@@ -310,9 +313,49 @@ public:
     void Update_Tutorial_Pointers();
     void Render_Tutorial_Pointers();
 
-    // Sub-scenes.
+    // Sub-scenes: the frame and the celebration they share, their openings and the steps they share.
     void Init_Sub_Scene_Frame();
+    // Fades, the close-up zoom, the skip bar, the help page and the close button; every sub-scene's
+    // update calls it.
+    void Update_Sub_Scene_Frame();
+    // number: whose title and help page show (close-ups 67, the hidden-object scene 68, most solved
+    // mini-games 0); pass: an E_Frame_Pass.
+    void Render_Sub_Scene_Frame(int number, int pass);
+    // A close-up's background: at the zoom point while zooming (false), then at the centre, scaled by the
+    // result fade; true once the fade is full and the close-up draws the rest.
+    bool Render_Close_Up_Background(hgeSprite& background);
     void Init_Completion_Overlay();
+    // True while the celebration runs about the reward box; unused is the 20.0 every caller passes,
+    // layout an E_Celebration_Layout.
+    bool Update_Completion_Overlay(float x1, float y1, float x2, float y2, float unused, int layout);
+    // pass: an E_Celebration_Pass.
+    void Render_Completion_Overlay(int pass);
+    void Load_Sub_Scene_Task_Texts();
+    void Load_Feedback_Texts();
+    void Load_Sub_Scene_Help_Texts();
+    // The openings a hotspot click makes (sub_scenes/sub_scene_openings.h tells what each hotspot opens).
+    // A close-up or mini-game opens only in its own chapter: false, changing nothing, elsewhere.
+    bool Open_Close_Up(int number);
+    void Open_Hog_Scene();
+    bool Open_Mini_Game(int number);
+    // The point a sub-scene's reward step puts its box about: (512, 384) for a number not built yet.
+    hgeVector Sub_Scene_Reward_Point(int number) const;
+    // Whether the frame's close button may close the sub-scene, by its block's close-blocking flag.
+    bool Close_Permitted(int number) const;
+    // A mini-game's skip test, first in its update: offers the skip button while the frame is open, the
+    // bar full and the puzzle not solved by its own rule; true for the left click that takes it (the
+    // button is withdrawn; the caller completes the puzzle and decides whether the click is taken).
+    bool Update_Skip_Test(bool puzzle_solved);
+    // One frame of the reward step about (x, y) with the box's half-sizes: the celebration runs (a click
+    // in the box cuts it short), and once it is over a click in the box takes the reward: true in that
+    // frame, with the input taken, the skip button withdrawn and the frame closing. The caller then sets
+    // its reward flags and extras. The hand cursor shows over the box.
+    bool Update_Reward_Step(hgeRect& box, float x, float y, float half_width, float half_height, int layout,
+                            E_Reward_Box box_rule = REWARD_BOX_FIRST);
+    // Extras of reward steps: the earned flag of a quest-collection piece record (0 to 6 the first
+    // collection, 7 to 13 the second) and a hotspot marked solved, unavailable and done.
+    void Earn_Quest_Piece(int record);
+    void Mark_Hotspot_Solved(int location, int hotspot);
     // The initialiser, update and render of every sub-scene number; the update and render are called
     // while the sub-scene number names them.
 #define DECLARE_SUB_SCENE(n)                                                                                           \
@@ -477,6 +520,13 @@ private:
     void Render_Sub_Scene();
     // Whether the current location shows clouds (and, in chapter index 1, rain).
     bool Has_Clouds() const;
+    // Sub-scene frame steps.
+    void Update_Help_Page(bool click, float fps);
+    void Update_Close_Up_Zoom(float fps);
+    void Render_Help_Page(int number);
+    void Render_Frame_Border(int number);
+    void Start_Firework_Arc(float x1, float y1, float x2, float y2);
+    void Start_Celebration_Text(int layout);
     // Frame render steps.
     void Render_Cursor();
     void Render_Video_Stage();

@@ -35,6 +35,21 @@ Wrapped_Text_Field Dialogue_Block_Field(Cls_Game& game, int location, int block)
     return field;
 }
 
+// The wide lines of a help page of the frame, measured at the main font's scale.
+Wrapped_Text_Field Help_Page_Field(Cls_Game& game, int page)
+{
+    Wrapped_Text_Field field;
+    if (page >= game.sub_scene_frame.help_page_count || page >= HELP_PAGE_SLOTS) return field;
+    Cls_Help_Page& help = game.sub_scene_frame.help_pages[page];
+    field.lines = &help.wide_lines[0][0];
+    field.line_capacity = HELP_LINE_SIZE;
+    field.max_lines = HELP_LINE_COUNT;
+    field.widths = help.line_widths;
+    field.width_scale = game.main_font ? game.main_font->GetScale() : 1.0f;
+    field.line_count = &help.line_count;
+    return field;
+}
+
 // Only a hotspot that shows its name receives one.
 Text_Field Hotspot_Name_Field(Cls_Game& game, int location, int hotspot)
 {
@@ -96,6 +111,17 @@ void Cls_Game::Load_Chapter_Texts()
     };
     receiver.click_message = [this](int zone) { return Click_Message_Field(*this, zone); };
     receiver.diary_page = [this](int page) { return Diary_Page_Field(*this, page); };
+    receiver.task_title = [this](int number) {
+        Cls_Sub_Scene_Text* titles = sub_scene_frame.task_titles.get();
+        if (!titles || number >= TASK_TITLE_SLOTS) return Text_Field();
+        return Text_Field{titles[number].wide_text, SUB_SCENE_TEXT_SIZE};
+    };
+    receiver.feedback_text = [this](int index) {
+        Cls_Sub_Scene_Text* texts = completion_overlay.feedback_texts.get();
+        if (!texts || index >= FEEDBACK_TEXT_SLOTS) return Text_Field();
+        return Text_Field{texts[index].wide_text, SUB_SCENE_TEXT_SIZE};
+    };
+    receiver.help_page = [this](int page) { return Help_Page_Field(*this, page); };
     Read_Chapter_Texts(receiver);
 }
 

@@ -16,6 +16,9 @@ const uint32_t FADE_END = 0x08000001;  // below this a fading-out box is gone
 const uint32_t FADE_FULL = 0xF4FFFFFF; // above this a fading-in box is fully shown
 const int DIALOGUE_LINE_SIZE = 5000;
 const int CLOSE_UP_CHAPTER = 3; // the chapter whose loading sets up the close-up that a page opens
+const int DIALOGUE_CLOSE_UP = 26;
+const float DIALOGUE_CLOSE_UP_REWARD_X = 412, DIALOGUE_CLOSE_UP_REWARD_Y = 284;
+const float DIALOGUE_CLOSE_UP_ZOOM_X = 200, DIALOGUE_CLOSE_UP_ZOOM_Y = 447;
 const E_Sound_Effect SWEEP_SOUND = 3;
 const float HALF_TURN = 3.14159265f;
 
@@ -228,10 +231,26 @@ bool Cls_Game::Dialogue_Close_Up_Available() const
     return chapter_index == CLOSE_UP_CHAPTER;
 }
 
+// The close-up opens solved and zooms in from beside the box; its zoom and fade speeds, the celebration
+// timer and the firework keep what they were.
 void Cls_Game::Open_Dialogue_Close_Up()
 {
-    // Only the chapter that sets the close-up up may open it; the sub-scene frame takes it from here.
+    // Only the chapter that sets the close-up up may open it.
     if (!Dialogue_Close_Up_Available()) return;
+    Cls_Sub_Scene_Frame& frame = sub_scene_frame;
+    frame.open = true;
+    frame.solved = true;
+    frame.zooming = true;
+    sub_scene = DIALOGUE_CLOSE_UP;
+    completion_overlay.centre_x = DIALOGUE_CLOSE_UP_REWARD_X;
+    completion_overlay.centre_y = DIALOGUE_CLOSE_UP_REWARD_Y;
+    frame.zoom_start_x = frame.zoom_x = DIALOGUE_CLOSE_UP_ZOOM_X;
+    frame.zoom_start_y = frame.zoom_y = DIALOGUE_CLOSE_UP_ZOOM_Y;
+    frame.result_fade = 0;
+    frame.zoom_target_x = 1024 / 2;
+    frame.zoom_target_y = 768 / 2;
+    Compute_Axis_Ratios(frame.zoom_start_x, frame.zoom_target_x, frame.zoom_start_y, frame.zoom_target_y,
+                        frame.zoom_ratio_x, frame.zoom_ratio_y);
 }
 
 void Cls_Game::Close_Dialogue_Box()

@@ -33,3 +33,7 @@ void Cls_Game::Update_Task_Messages()
 void Cls_Game::Render_Task_Messages()
 {
 }
+
+void Cls_Game::Mark_Task_Line_Done(int)
+{
+}

@@ -31,16 +31,49 @@ const std::vector<Atlas_Cut> chapel_cuts = {
     {"chain 7", {200, 0, 130, 190}, 1},  {"candle light", {0, 630, 240, 190}, 1},
 };
 
+// A hotspot at every index that the close-up, hidden-object and mini-game tables name, with plain ones
+// that open nothing where a table names a later index only; all below the sky band.
+Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone, bool hidden_object = false)
+{
+    return {index, name, zone, true, hidden_object, false};
+}
+
+const std::vector<Minimal_Hotspot> courtyard_hotspots = {
+    Hotspot(0, "Loose stone", {80, 560, 110, 80}),
+    Hotspot(1, "Old crate", {240, 560, 110, 80}),
+    Hotspot(2, "Pieces (mini-game 6)", {420, 420, 140, 90}),
+    Hotspot(3, "Basin (close-up 11)", {650, 450, 140, 90}),
+};
+const std::vector<Minimal_Hotspot> gate_hotspots = {
+    Hotspot(0, "Gate post", {80, 560, 110, 80}),
+    Hotspot(1, "Statue (close-up 12)", {240, 420, 120, 90}),
+    Hotspot(2, "Cart load", {430, 430, 140, 90}, true),
+    Hotspot(3, "Cart side", {600, 430, 140, 90}, true),
+    Hotspot(4, "Swing (mini-game 54)", {780, 440, 140, 90}),
+};
+const std::vector<Minimal_Hotspot> tower_hotspots = {
+    Hotspot(0, "Window ledge", {80, 560, 110, 80}),
+    Hotspot(1, "Gears (mini-game 7)", {300, 420, 140, 90}),
+    Hotspot(2, "Vessels (mini-game 8)", {560, 420, 140, 90}),
+};
+const std::vector<Minimal_Hotspot> chapel_hotspots = {
+    Hotspot(0, "Niche (close-up 9)", {200, 420, 140, 90}),
+    Hotspot(1, "Bench", {420, 560, 110, 80}),
+    Hotspot(2, "Tiles (mini-game 10)", {640, 420, 140, 90}),
+};
+
 Minimal_Chapter Chapter_2()
 {
     return {CHAPTER_INDEX,
             {
-                {"Courtyard", "2", 0xFF4E5A46, SKY_BAND, {}, Atlas_Regions(MINIMAL_ATLAS_SIZE, courtyard_cuts)},
-                {"Gate", "2", 0xFF5A5046, SKY_BAND, {}, Atlas_Regions(MINIMAL_ATLAS_SIZE, gate_cuts)},
-                {"Tower", "2", 0xFF464E5A, 0, {}, Atlas_Regions(MINIMAL_ATLAS_SIZE, tower_cuts)},
-                {"Chapel", "2", 0xFF54465A, 0, {}, Atlas_Regions(MINIMAL_ATLAS_SIZE, chapel_cuts)},
+                {"Courtyard", "2", 0xFF4E5A46, SKY_BAND, courtyard_hotspots,
+                 Atlas_Regions(MINIMAL_ATLAS_SIZE, courtyard_cuts)},
+                {"Gate", "2", 0xFF5A5046, SKY_BAND, gate_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, gate_cuts)},
+                {"Tower", "2", 0xFF464E5A, 0, tower_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, tower_cuts)},
+                {"Chapel", "2", 0xFF54465A, 0, chapel_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, chapel_cuts)},
             },
-            {"textures/2_1_sky.jpg", "textures/2_1_tuman.png", "textures/clouds.png"}};
+            // The sub-scene writer draws the help pictures.
+            {"textures/2_1_sky.jpg", "textures/2_1_tuman.png", "textures/clouds.png", "textures/2_mg_help.png"}};
 }
 
 // A sky from deep blue at the top to pale at the horizon, with a few light streaks.

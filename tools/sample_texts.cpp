@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/sample_folder.h"
+#include "tools/sample_sub_scenes.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ template <size_t N> std::string Section(const std::string& line, const Numbered_
 void Write_Sample_Texts(Sample_Folder& folder)
 {
     folder.Write_Bytes("data/ALL_TEXT.txt", Section("[menu_mm]", menu_texts) + Section("[ot]", other_texts) +
-                                                Chapter_1_Texts() + Chapter_1_Tooltip_Texts() + Cut_Scene_Texts() +
-                                                Pause_Panel_Texts());
+                                                Chapter_1_Texts() + Chapter_1_Tooltip_Texts() + Sub_Scene_Texts() +
+                                                Cut_Scene_Texts() + Pause_Panel_Texts());
     // The profiles of the sample set live apart from those of the original data.
     folder.Write_Bytes("data/userdata.txt", "\\Ashfern\\Sample data\\\n");
 }

@@ -1,0 +1,135 @@
+// What the shared frame and the openings read of each sub-scene's own block: when its close button is
+// refused, and its reward point. One row per sub-scene number; a sub-scene fills its row's readers
+// when its block is built.
+#include "game/game.h"
+
+namespace {
+
+// When the frame's close button closes the sub-scene.
+enum E_Close_Rule
+{
+    CLOSE_FREE,              // never refused on the block's account
+    CLOSE_UNLESS_BLOCKED,    // refused while the block's close-blocking flag is set
+    CLOSE_UNLESS_BLOCKED_55, // refused while the flag is set and the skip bar is not held full
+    CLOSE_NEVER,
+};
+
+struct Sub_Scene_Row
+{
+    int number;
+    E_Close_Rule close;
+    // The block's close-blocking flag; none yet: never set.
+    bool (*close_blocked)(const Cls_Game& game) = nullptr;
+    // The point the reward step puts its box about; none yet: the screen centre.
+    hgeVector (*reward_point)(const Cls_Game& game) = nullptr;
+};
+
+const hgeVector SCREEN_CENTRE(512, 384);
+
+const Sub_Scene_Row sub_scene_rows[] = {
+    {1, CLOSE_UNLESS_BLOCKED},
+    {2, CLOSE_UNLESS_BLOCKED},
+    {3, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.close_up_3.object_out; },
+     [](const Cls_Game& g) { return hgeVector(g.close_up_3.reward_x, g.close_up_3.reward_y); }},
+    {4, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.close_up_4.ready; },
+     [](const Cls_Game& g) { return hgeVector(g.close_up_4.reward_x, g.close_up_4.reward_y); }},
+    {5, CLOSE_UNLESS_BLOCKED},
+    {6, CLOSE_UNLESS_BLOCKED},
+    {7, CLOSE_UNLESS_BLOCKED},
+    {8, CLOSE_UNLESS_BLOCKED},
+    {9, CLOSE_UNLESS_BLOCKED},
+    {10, CLOSE_UNLESS_BLOCKED},
+    {11, CLOSE_UNLESS_BLOCKED},
+    {12, CLOSE_UNLESS_BLOCKED},
+    {14, CLOSE_UNLESS_BLOCKED},
+    {15, CLOSE_UNLESS_BLOCKED},
+    {16, CLOSE_NEVER},
+    {17, CLOSE_UNLESS_BLOCKED},
+    {18, CLOSE_UNLESS_BLOCKED},
+    {19, CLOSE_UNLESS_BLOCKED},
+    {20, CLOSE_UNLESS_BLOCKED},
+    {21, CLOSE_UNLESS_BLOCKED},
+    {22, CLOSE_FREE},
+    {23, CLOSE_UNLESS_BLOCKED},
+    {24, CLOSE_UNLESS_BLOCKED},
+    {25, CLOSE_UNLESS_BLOCKED},
+    {26, CLOSE_UNLESS_BLOCKED},
+    {27, CLOSE_FREE},
+    {28, CLOSE_FREE},
+    {29, CLOSE_FREE},
+    {30, CLOSE_FREE},
+    {31, CLOSE_FREE},
+    {32, CLOSE_FREE},
+    {33, CLOSE_FREE},
+    {34, CLOSE_FREE},
+    {35, CLOSE_UNLESS_BLOCKED},
+    {36, CLOSE_UNLESS_BLOCKED},
+    {37, CLOSE_NEVER},
+    {38, CLOSE_UNLESS_BLOCKED},
+    {39, CLOSE_UNLESS_BLOCKED},
+    {40, CLOSE_UNLESS_BLOCKED},
+    {41, CLOSE_UNLESS_BLOCKED},
+    {42, CLOSE_UNLESS_BLOCKED},
+    {43, CLOSE_UNLESS_BLOCKED},
+    {44, CLOSE_UNLESS_BLOCKED},
+    {45, CLOSE_NEVER},
+    {46, CLOSE_UNLESS_BLOCKED},
+    {47, CLOSE_UNLESS_BLOCKED},
+    {48, CLOSE_UNLESS_BLOCKED},
+    {49, CLOSE_UNLESS_BLOCKED},
+    {50, CLOSE_UNLESS_BLOCKED},
+    {51, CLOSE_UNLESS_BLOCKED},
+    {52, CLOSE_UNLESS_BLOCKED},
+    {53, CLOSE_UNLESS_BLOCKED},
+    {54, CLOSE_UNLESS_BLOCKED},
+    {55, CLOSE_UNLESS_BLOCKED_55},
+    {56, CLOSE_UNLESS_BLOCKED},
+    {57, CLOSE_UNLESS_BLOCKED},
+    {58, CLOSE_UNLESS_BLOCKED},
+    {59, CLOSE_UNLESS_BLOCKED},
+    {60, CLOSE_UNLESS_BLOCKED},
+    {61, CLOSE_UNLESS_BLOCKED},
+    {62, CLOSE_UNLESS_BLOCKED},
+    {63, CLOSE_UNLESS_BLOCKED},
+    {64, CLOSE_UNLESS_BLOCKED},
+    {65, CLOSE_UNLESS_BLOCKED},
+    {66, CLOSE_UNLESS_BLOCKED},
+    {67, CLOSE_UNLESS_BLOCKED},
+    {SUB_SCENE_HOG, CLOSE_FREE},
+    {69, CLOSE_FREE},
+    {70, CLOSE_FREE},
+    {71, CLOSE_FREE},
+    {72, CLOSE_FREE},
+    {73, CLOSE_FREE},
+    {74, CLOSE_FREE},
+    {75, CLOSE_FREE},
+};
+
+const Sub_Scene_Row* Row_Of(int number)
+{
+    for (const Sub_Scene_Row& row : sub_scene_rows)
+        if (row.number == number) return &row;
+    return nullptr;
+}
+
+} // namespace
+
+hgeVector Cls_Game::Sub_Scene_Reward_Point(int number) const
+{
+    const Sub_Scene_Row* row = Row_Of(number);
+    return row && row->reward_point ? row->reward_point(*this) : SCREEN_CENTRE;
+}
+
+bool Cls_Game::Close_Permitted(int number) const
+{
+    const Sub_Scene_Row* row = Row_Of(number);
+    if (!row) return true;
+    const bool blocked = row->close_blocked && row->close_blocked(*this);
+    switch (row->close) {
+    case CLOSE_FREE: return true;
+    case CLOSE_UNLESS_BLOCKED: return !blocked;
+    case CLOSE_UNLESS_BLOCKED_55: return !(blocked && !sub_scene_frame.skip_all);
+    case CLOSE_NEVER: return false;
+    }
+    return true;
+}

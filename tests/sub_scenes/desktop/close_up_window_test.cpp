@@ -1,0 +1,84 @@
+// Chapter 1's close-up 3 open in a real window: the game runs on the desktop engine over the sample data
+// set until the close-up has zoomed in and its frame is opaque, and the picture it draws is read back,
+// checked at a few points and kept as close_up_3.png in the test's working folder. Skipped without a display.
+#include <memory>
+#include <string>
+
+#include "game/game.h"
+#include "tests/desktop/desktop_test.h"
+#include "tests/fixtures/images.h"
+#include "tests/fixtures/sample_data_cache.h"
+
+namespace {
+
+const int CELLAR = 2;
+const int CLOSE_UP_3_BACKGROUND = 31;
+const int FRAME_LIMIT = 3000;
+const uint32_t BORDER_GOLD = 0xFFD8B060; // the edge of the sample frame picture
+
+class Close_Up_Window_Test : public Desktop_Test
+{
+protected:
+    // Runs the game's frames until done() holds after one; false when FRAME_LIMIT frames did not do it.
+    template <typename Done> bool Run_Game_Until(Cls_Game& game, Done done)
+    {
+        struct Loop
+        {
+            Cls_Game* game;
+            std::function<bool()> done;
+            int frames;
+        };
+        static Loop* loop;
+        Loop this_loop = {&game, done, 0};
+        loop = &this_loop;
+        hge->System_SetState(HGE_FRAMEFUNC, []() {
+            bool finished = false, fullscreen = false;
+            int music = 0, effects = 0;
+            loop->game->Update(finished, music, effects, fullscreen);
+            loop->game->Render();
+            return loop->done() || ++loop->frames >= FRAME_LIMIT;
+        });
+        EXPECT_TRUE(hge->System_Start());
+        loop = nullptr;
+        return done();
+    }
+};
+
+TEST_F(Close_Up_Window_Test, CloseUp3IsDrawnZoomedInWithItsFrame)
+{
+    ASSERT_TRUE(Make_Test_Sample_Data(root.Path()));
+    root.Write_File("user/profile_01.txt", "<nm>Tester<ns>0<nl>" + std::to_string(CELLAR) + "<end>");
+    std::string paths[GAME_PROFILE_PATHS];
+    for (int i = 0; i < GAME_PROFILE_PATHS; ++i)
+        paths[i] = root.Path("user/profile_0" + std::to_string(i + 1) + ".txt");
+    {
+        Cls_Game game(0, 0, paths);
+        ASSERT_TRUE(Run_Game_Until(game, [&] { return !game.locations[CELLAR].fading_in; }));
+        ASSERT_TRUE(game.Open_Close_Up(3));
+        ASSERT_TRUE(Run_Game_Until(game, [&] {
+            return game.sub_scene_frame.alpha == 0xFF000000 && game.sub_scene_frame.result_fade == 1.0f;
+        }));
+
+        // The close-up alone over black, as the game draws it over its location.
+        Picture picture = Draw([&] {
+            hge->Gfx_Clear(0xFF000000);
+            game.Render_Sub_Scene_3();
+        });
+        ASSERT_EQ(picture.width, 1024);
+        ASSERT_EQ(picture.height, 768);
+        Write_Png_Pixels("close_up_3.png", picture.width, picture.height, picture.pixels);
+
+        // The background picture at scale 1 about the centre: screen (200, 600) shows its texel (88, 516).
+        const HTEXTURE background = game.textures[CLOSE_UP_3_BACKGROUND];
+        const int width = hge->Texture_GetWidth(background);
+        const uint32_t* texels = hge->Texture_Lock(background, true);
+        ASSERT_NE(texels, nullptr);
+        const uint32_t texel = texels[516 * width + 88];
+        hge->Texture_Unlock(background);
+        EXPECT_TRUE(Color_Near(picture.At(200, 600), texel, 2));
+        EXPECT_TRUE(Color_Near(picture.At(108, 400), BORDER_GOLD, 8)) << "the left edge of the border";
+        EXPECT_TRUE(Color_Near(picture.At(50, 50), 0xFF000000, 0)) << "nothing outside the close-up";
+    }
+}
+
+} // namespace

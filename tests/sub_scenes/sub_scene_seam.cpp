@@ -1,0 +1,272 @@
+#include "tests/sub_scenes/sub_scene_seam.h"
+
+#include <cmath>
+
+#include "platform/files.h"
+#include "sub_scenes/sub_scene_openings.h"
+#include "tests/fixtures/sample_data_cache.h"
+#include "tests/fixtures/temp_folder.h"
+
+namespace {
+
+const size_t PRESENTED_FRAMES_KEPT = 2;
+const int FADE_IN_LIMIT = 200;
+
+struct Sub_Scene_Update
+{
+    int number;
+    void (Cls_Game::*method)();
+};
+
+#define SUB_SCENE_UPDATE(n) {n, &Cls_Game::Update_Sub_Scene_##n},
+const Sub_Scene_Update sub_scene_updates[] = {
+    // clang-format off
+    FOR_EACH_SUB_SCENE(SUB_SCENE_UPDATE)
+    // clang-format on
+    {SUB_SCENE_HOG, &Cls_Game::Update_Hog_Scene},
+};
+#undef SUB_SCENE_UPDATE
+
+// The sample data set, made (or copied from the test run's) once per test program; the game only reads
+// it.
+const std::string* Sample_Data()
+{
+    static Temp_Folder data;
+    static const bool made = Make_Test_Sample_Data(data.Path());
+    return made ? &data.Path() : nullptr;
+}
+
+} // namespace
+
+void Sub_Scene_Test::SetUp()
+{
+    baseline = headless::Live_Counts();
+    const std::string* data = Sample_Data();
+    ASSERT_NE(data, nullptr) << "the sample data set could not be made";
+    Set_Asset_Root(*data);
+    for (int i = 0; i < GAME_PROFILE_PATHS; ++i) paths[i] = user.Path("profile_0" + std::to_string(i + 1) + ".txt");
+    hge = hgeCreate(HGE_VERSION);
+    engine = Headless();
+    ASSERT_NE(engine, nullptr);
+    engine->Set_Presented_Cap(PRESENTED_FRAMES_KEPT);
+    close_up_4_wait_timer = 0;
+}
+
+void Sub_Scene_Test::TearDown()
+{
+    running.reset();
+    if (hge) hge->Release();
+    EXPECT_EQ(headless::Live_Counts(), baseline) << "the game left engine objects alive";
+}
+
+Cls_Game& Sub_Scene_Test::Start(int chapter, int location)
+{
+    const std::string profile =
+        "<nm>Tester<ns>" + std::to_string(chapter) + "<nl>" + std::to_string(location) + "<end>";
+    user.Write_File("profile_01.txt", profile);
+    running = std::make_unique<Cls_Game>(0, 70, paths);
+    sound_call_frames.resize(engine->Sound_Calls().size(), -1);
+    EXPECT_EQ(running->chapter_index, chapter);
+    EXPECT_EQ(running->location_index, location);
+    const Cls_Location& current = running->locations[running->location_index];
+    EXPECT_GT(Frames_Until([&] { return !current.fading_in; }, FADE_IN_LIMIT), 0) << "the location never faded in";
+    return *running;
+}
+
+bool Sub_Scene_Test::Open(int number)
+{
+    Cls_Game& game = *running;
+    if (number == 26) {
+        game.Open_Dialogue_Close_Up();
+        return game.sub_scene == 26;
+    }
+    if (number == SUB_SCENE_HOG) {
+        // The hidden-object hotspot takes the click before the scene opens.
+        game.sub_scene_frame.solved = false;
+        game_globals.input_consumed = true;
+        game.Open_Hog_Scene();
+        return true;
+    }
+    if (Find_Close_Up(number)) return game.Open_Close_Up(number);
+    if (Find_Mini_Game(number)) {
+        if (!game.Open_Mini_Game(number)) return false;
+        game_globals.input_consumed = true;
+        return true;
+    }
+    return false;
+}
+
+void Sub_Scene_Test::Point(float x, float y)
+{
+    mouse_x = x;
+    mouse_y = y;
+}
+
+void Sub_Scene_Test::Click(float x, float y)
+{
+    Point(x, y);
+    click = true;
+}
+
+void Sub_Scene_Test::Begin_Frame()
+{
+    engine->Set_Current_Input(click ? Click_At(mouse_x, mouse_y) : Mouse_At(mouse_x, mouse_y));
+    click = false;
+}
+
+void Sub_Scene_Test::End_Frame()
+{
+    sound_call_frames.resize(engine->Sound_Calls().size(), frame_number);
+    ++frame_number;
+}
+
+void Sub_Scene_Test::Frame()
+{
+    Begin_Frame();
+    bool finished = false, fullscreen = false;
+    int music = 70, effects = 70;
+    running->Update(finished, music, effects, fullscreen);
+    running->Render();
+    End_Frame();
+}
+
+void Sub_Scene_Test::Frames(int count)
+{
+    for (int n = 0; n < count; ++n) Frame();
+}
+
+void Sub_Scene_Test::Updates(int count)
+{
+    for (int n = 0; n < count; ++n) {
+        Begin_Frame();
+        bool finished = false, fullscreen = false;
+        int music = 70, effects = 70;
+        running->Update(finished, music, effects, fullscreen);
+        End_Frame();
+    }
+}
+
+void Sub_Scene_Test::Begin_Step(float delta_time)
+{
+    Begin_Frame();
+    hge->Input_GetMousePos(&running->mouse_x, &running->mouse_y);
+    game_globals.frame_delta_time = delta_time;
+    game_globals.input_consumed = false;
+}
+
+bool Sub_Scene_Test::End_Step()
+{
+    End_Frame();
+    const bool taken = game_globals.input_consumed;
+    game_globals.input_consumed = false;
+    return taken;
+}
+
+bool Sub_Scene_Test::Step_With(const std::function<void()>& step, float delta_time)
+{
+    Begin_Step(delta_time);
+    step();
+    return End_Step();
+}
+
+bool Sub_Scene_Test::Sub_Scene_Step(float delta_time)
+{
+    return Step_With(
+        [this] {
+            for (const Sub_Scene_Update& update : sub_scene_updates)
+                if (update.number == running->sub_scene) (running.get()->*update.method)();
+        },
+        delta_time);
+}
+
+bool Sub_Scene_Test::Mini_Game_Frame_Step()
+{
+    Begin_Step(hge->Timer_GetDelta());
+    running->Update_Skip_Test(false);
+    running->Update_Sub_Scene_Frame();
+    return End_Step();
+}
+
+bool Sub_Scene_Test::Frame_Step()
+{
+    Begin_Step(hge->Timer_GetDelta());
+    running->Update_Sub_Scene_Frame();
+    return End_Step();
+}
+
+std::vector<Drawn> Sub_Scene_Test::Drawn_By(const std::function<void()>& draw)
+{
+    hge->Gfx_BeginScene();
+    draw();
+    hge->Gfx_EndScene();
+    return engine->Presented().back().drawn;
+}
+
+std::vector<Drawn> Sub_Scene_Test::Render_Frame(int number, int pass)
+{
+    return Drawn_By([&] { running->Render_Sub_Scene_Frame(number, pass); });
+}
+
+const std::vector<Drawn>& Sub_Scene_Test::Drawn_Last() const
+{
+    static const std::vector<Drawn> nothing;
+    return engine->Presented().empty() ? nothing : engine->Presented().back().drawn;
+}
+
+std::vector<hgeQuad> Sub_Scene_Test::Quads_Of(int texture_entry) const
+{
+    return Quads_Of(texture_entry, Drawn_Last());
+}
+
+std::vector<hgeQuad> Sub_Scene_Test::Quads_Of(int texture_entry, const std::vector<Drawn>& drawn) const
+{
+    std::vector<hgeQuad> quads;
+    const HTEXTURE texture = running->textures[texture_entry];
+    for (const Drawn& d : drawn)
+        if (d.kind == Drawn::QUAD && d.quad.tex == texture && texture != 0) quads.push_back(d.quad);
+    return quads;
+}
+
+std::vector<hgeQuad> Sub_Scene_Test::Quads_From(int texture_entry, Box source) const
+{
+    return Quads_From(texture_entry, source, Drawn_Last());
+}
+
+std::vector<hgeQuad> Sub_Scene_Test::Quads_From(int texture_entry, Box source, const std::vector<Drawn>& drawn) const
+{
+    std::vector<hgeQuad> quads;
+    const HTEXTURE texture = running->textures[texture_entry];
+    const float width = float(hge->Texture_GetWidth(texture)), height = float(hge->Texture_GetHeight(texture));
+    const auto near = [](float a, float b) { return std::fabs(a - b) < 0.5f; };
+    for (const hgeQuad& quad : Quads_Of(texture_entry, drawn)) {
+        const float x1 = std::fmin(quad.v[0].tx, quad.v[2].tx) * width,
+                    y1 = std::fmin(quad.v[0].ty, quad.v[2].ty) * height;
+        const float x2 = std::fmax(quad.v[0].tx, quad.v[2].tx) * width,
+                    y2 = std::fmax(quad.v[0].ty, quad.v[2].ty) * height;
+        if (near(x1, float(source.x)) && near(y1, float(source.y)) && near(x2 - x1, float(source.w)) &&
+            near(y2 - y1, float(source.h)))
+            quads.push_back(quad);
+    }
+    return quads;
+}
+
+std::vector<int> Sub_Scene_Test::Sound_Frames(const std::string& name) const
+{
+    std::vector<int> frames;
+    const std::vector<Sound_Call>& calls = engine->Sound_Calls();
+    // A play since the last frame (an opening) belongs to the frame to come.
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (calls[i].kind == Sound_Call::EFFECT && calls[i].name == "sound/" + name + ".ogg")
+            frames.push_back(i < sound_call_frames.size() ? sound_call_frames[i] : frame_number);
+    return frames;
+}
+
+float Quad_Centre_X(const hgeQuad& quad)
+{
+    return (quad.v[0].x + quad.v[1].x + quad.v[2].x + quad.v[3].x) / 4;
+}
+
+float Quad_Centre_Y(const hgeQuad& quad)
+{
+    return (quad.v[0].y + quad.v[1].y + quad.v[2].y + quad.v[3].y) / 4;
+}

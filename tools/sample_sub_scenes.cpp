@@ -1,0 +1,179 @@
+#include "tools/sample_sub_scenes.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "tests/fixtures/particle_presets.h"
+
+namespace {
+
+const uint32_t WHITE = 0xFFFFFFFF;
+const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
+const int CLOSE_UP_WIDTH = 800, CLOSE_UP_HEIGHT = 600;
+
+// The help pages of chapters 1 to 3 and their mini-games, page 0 first.
+const std::vector<std::vector<int>> help_pages = {
+    {1, 2, 5, 50, 51, 52},
+    {6, 7, 8, 10, 54},
+    {14, 15, 17, 18, 56, 57},
+};
+// The sub-scenes of chapters 2 and 3 (chapter 1 titles its own), and the close-ups' common title.
+const int titled_sub_scenes[] = {6, 7, 8, 9, 10, 11, 12, 54, 14, 15, 16, 17, 18, 19, 20, 56, 57, 67};
+const int FEEDBACK_COUNT = 80;
+
+std::string Two_Digits(int value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+// The skip bar and its lit strip, the border's corner and edge, the help and close buttons with their
+// hover pictures, and the help panel.
+void Write_Frame_Picture(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const uint32_t plate = 0xFF2E4B56, frame = 0xFF6A5430, gold = 0xFFD8B060;
+    Canvas canvas(560, 540);
+    Draw_Region(face, &canvas, {"", {0, 0, 218, 45}, LABEL_NONE}, plate, 0xFF);
+    canvas.Vertical_Gradient({0, 45, 218, 45}, 0xFFF0D890, 0xFF9A7020);
+    canvas.Fill({230, 0, 26, 26}, frame);
+    canvas.Fill({234, 4, 18, 18}, gold);
+    canvas.Vertical_Gradient({243, 25, 13, 1}, gold, gold);
+    const char* const buttons[] = {"?", "?", "X", "X"};
+    const Box button_boxes[] = {{258, 0, 40, 42}, {298, 0, 40, 42}, {258, 42, 40, 40}, {298, 42, 40, 40}};
+    for (int k = 0; k < 4; ++k) {
+        const uint32_t colour = k % 2 ? 0xFF4F8FA0 : plate;
+        canvas.Fill(button_boxes[k], colour);
+        canvas.Outline(button_boxes[k], 2, gold);
+        Draw_Label(face, &canvas, button_boxes[k], buttons[k], 28, WHITE);
+    }
+    const Box panel = {0, 90, 550, 440};
+    canvas.Vertical_Gradient(panel, 0xF0E6DCC2, 0xF0C8B890);
+    canvas.Outline(panel, 4, frame);
+    Draw_Label(face, &canvas, {0, 480, 550, 30}, "help panel (placeholder)", 16, frame);
+    folder.Write_Png("textures/mini_game.png", canvas);
+}
+
+// Page i of a chapter's help pictures at (0, 120 i, 440, 120), showing its page and mini-game.
+void Write_Help_Pictures(Sample_Folder& folder)
+{
+    for (size_t c = 0; c < help_pages.size(); ++c) {
+        const std::vector<int>& games = help_pages[c];
+        Canvas canvas(HELP_WIDTH, HELP_HEIGHT * int(games.size()));
+        for (size_t page = 0; page < games.size(); ++page) {
+            const std::string name = "help page " + std::to_string(page) + "\nmini-game " + std::to_string(games[page]);
+            Draw_Region(folder.Face(), &canvas,
+                        {name, {0, HELP_HEIGHT * int(page), HELP_WIDTH, HELP_HEIGHT}, LABEL_CENTRE}, Palette(int(page)),
+                        0xFF);
+        }
+        folder.Write_Png("textures/" + std::to_string(c + 1) + "_mg_help.png", canvas);
+    }
+}
+
+Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
+{
+    return Title_Picture(face, CLOSE_UP_WIDTH, CLOSE_UP_HEIGHT, colour, role, file);
+}
+
+// Close-up 3: two sliders over the hidden reward, the front piece, nine glow frames laid 7 and 2 on a
+// picture 1024 wide, and the reward's highlight. Close-up 4: the reward and its highlight.
+void Write_Close_Up_Art(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    folder.Write_Jpeg("textures/1_3_closeup_fon.jpg",
+                      Close_Up_Background(face, 0xFF3A4A6A, "Close-up 3", "textures/1_3_closeup_fon.jpg"));
+    Canvas atlas(1024, 1024);
+    const std::vector<Atlas_Cut> cuts = {
+        {"slider 1", {0, 0, 330, 330}, 1}, {"slider 2", {330, 100, 300, 230}, 1},    {"front", {0, 330, 510, 350}, 1},
+        {"glow", {0, 680, 130, 130}, 9},   {"reward, lit", {520, 810, 130, 130}, 1},
+    };
+    const std::vector<Region> regions = Atlas_Regions(1024, cuts);
+    for (size_t i = 0; i < regions.size(); ++i) {
+        // The front piece is a frame the sliders show through; the glow brightens frame by frame.
+        const bool glow = regions[i].name.compare(0, 4, "glow") == 0;
+        const bool front = regions[i].name == "front";
+        Draw_Region(face, &atlas, regions[i], glow ? 0xFFE8C860 : Palette(int(i)),
+                    glow    ? 0x60 + 0x10 * uint32_t(i % 9)
+                    : front ? 0x30
+                            : 0xE0);
+    }
+    folder.Write_Png("textures/1_3_closeup_img.png", atlas);
+
+    folder.Write_Jpeg("textures/1_4_closeup_fon.jpg",
+                      Close_Up_Background(face, 0xFF5A4A3A, "Close-up 4", "textures/1_4_closeup_fon.jpg"));
+    Canvas reward(340, 130);
+    Draw_Region(face, &reward, {"reward", {0, 0, 170, 130}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Region(face, &reward, {"reward, lit", {170, 0, 170, 130}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    folder.Write_Png("textures/1_4_closeup_img.png", reward);
+}
+
+// The firework: a trail of sparks for as long as the celebration runs; the banners: one burst.
+void Write_Celebration_Presets(Sample_Folder& folder)
+{
+    hgeParticleSystemInfo firework{};
+    firework.emission = 120;
+    firework.lifetime = -1;
+    firework.particle_life_min = 0.3f;
+    firework.particle_life_max = 0.7f;
+    firework.spread = 6.28f;
+    firework.speed_min = 20;
+    firework.speed_max = 80;
+    firework.gravity_min = 40;
+    firework.gravity_max = 80;
+    firework.size_start = 0.7f;
+    firework.size_end = 0.1f;
+    firework.color_start = hgeColorRGB(1.0f, 0.9f, 0.5f, 1.0f);
+    firework.color_end = hgeColorRGB(1.0f, 0.4f, 0.2f, 0.0f);
+    folder.Write_Bytes("textures/mini_all_part.psi", Particle_Preset_Bytes(firework));
+    hgeParticleSystemInfo banner = firework;
+    banner.emission = 400;
+    banner.lifetime = 0.3f;
+    banner.particle_life_min = 0.6f;
+    banner.particle_life_max = 1.2f;
+    banner.speed_min = 80;
+    banner.speed_max = 220;
+    banner.gravity_min = banner.gravity_max = 30;
+    banner.color_start = hgeColorRGB(0.7f, 0.9f, 1.0f, 1.0f);
+    banner.color_end = hgeColorRGB(0.9f, 0.6f, 1.0f, 0.0f);
+    folder.Write_Bytes("textures/mini_all_part1.psi", Particle_Preset_Bytes(banner));
+}
+
+// The 8-bit files of the titles and the feedback texts: one tagged line each.
+void Write_Text_Files(Sample_Folder& folder)
+{
+    std::string titles;
+    for (int n = 1; n <= 75; ++n) titles += "<" + Two_Digits(n) + ">Sub-scene " + std::to_string(n);
+    folder.Write_Bytes("data/task_mini.txt", titles + "<end>\n");
+    std::string feedback;
+    for (int k = 0; k < FEEDBACK_COUNT; ++k) feedback += "<" + Two_Digits(k) + ">Well done " + std::to_string(k + 1);
+    folder.Write_Bytes("data/feedbck_text.txt", feedback + "<end>\n");
+}
+
+} // namespace
+
+void Write_Sample_Sub_Scenes(Sample_Folder& folder)
+{
+    Write_Frame_Picture(folder);
+    Write_Help_Pictures(folder);
+    Write_Close_Up_Art(folder);
+    Write_Celebration_Presets(folder);
+    Write_Text_Files(folder);
+}
+
+std::string Sub_Scene_Texts()
+{
+    std::string texts = "[titlemi]\n";
+    for (int n : titled_sub_scenes)
+        texts +=
+            "<" + Two_Digits(n) + ">" + (n == 67 ? std::string("Close look") : "Sub-scene " + std::to_string(n)) + "\n";
+    texts += "[mini_help]\n";
+    for (size_t c = 1; c < help_pages.size(); ++c)
+        for (int game : help_pages[c])
+            texts += "<" + Two_Digits(game) + ">Help for mini-game " + std::to_string(game) +
+                     ": placeholder wording that is long enough to wrap onto a second line.<\n";
+    texts += "[feedback]\n";
+    for (int k = 0; k < FEEDBACK_COUNT; ++k)
+        texts += "<" + Two_Digits(k) + ">Well done! (sub-scene " + std::to_string(k + 1) + ")\n";
+    return texts;
+}
