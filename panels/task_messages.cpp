@@ -34,6 +34,12 @@ void Cls_Game::Render_Task_Messages()
 {
 }
 
-void Cls_Game::Mark_Task_Line_Done(int)
+// A sub-scene's reward completes the line: it is struck through behind a new sweep.
+void Cls_Game::Mark_Task_Line_Done(int line)
 {
+    if (line < 0 || line >= TASK_LINE_COUNT) return;
+    Cls_Task_Line& task_line = task_panel.lines[line];
+    task_line.sweeping = true;
+    task_line.revealed = false;
+    task_line.done = true;
 }
