@@ -347,9 +347,9 @@ public:
     // button is withdrawn; the caller completes the puzzle and decides whether the click is taken).
     bool Update_Skip_Test(bool puzzle_solved);
     // One frame of the reward step about (x, y) with the box's half-sizes: the celebration runs (a click
-    // in the box cuts it short), and once it is over a click in the box takes the reward: true in that
-    // frame, with the input taken, the skip button withdrawn and the frame closing. The caller then sets
-    // its reward flags and extras. The hand cursor shows over the box.
+    // in the box cuts it short), and once it is over a click in the box takes the reward while the frame
+    // is open: true in that frame, with the input taken, the skip button withdrawn and the frame
+    // closing. The caller then sets its reward flags and extras. The hand cursor shows over the box.
     bool Update_Reward_Step(hgeRect& box, float x, float y, float half_width, float half_height, int layout,
                             E_Reward_Box box_rule = REWARD_BOX_FIRST);
     // Extras of reward steps: the earned flag of a quest-collection piece record (0 to 6 the first
