@@ -84,6 +84,10 @@ void Write_Sample_Sounds(Sample_Folder& folder);
 void Write_Sample_Chapter_1(Sample_Folder& folder);
 // Chapter 2: a minimal chapter with its weather (tools/sample_minimal_chapter.h).
 void Write_Sample_Chapter_2(Sample_Folder& folder);
+// Chapter 4: a minimal chapter with the art of its first sub-scenes, their presets and help pictures.
+void Write_Sample_Chapter_4(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" of chapter 4: task lines, titles and help of its mini-games.
+std::string Chapter_4_Texts();
 // The sections of "data/ALL_TEXT.txt" that chapter 1 reads: dialogues, names, task lines and the like.
 std::string Chapter_1_Texts();
 // textures/rolik_1.ogv to textures/rolik_4.ogv.
