@@ -104,7 +104,7 @@ Canvas Fon(const Text_Face& face, uint32_t colour, const std::string& role, cons
     Canvas canvas(FON_WIDTH, FON_HEIGHT);
     canvas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
     canvas.Outline({0, 0, FON_WIDTH, FON_HEIGHT}, 8, 0xFF101010);
-    Draw_Label(face, &canvas, {0, 50, FON_WIDTH, 40}, role, 32, WHITE);
+    Draw_Label(face, &canvas, {0, 92, FON_WIDTH, 30}, role, 26, WHITE);
     Draw_Label(face, &canvas, {0, FON_HEIGHT - 40, FON_WIDTH, 24}, file + " (placeholder)", 18, 0xFFE0E0E0);
     return canvas;
 }
