@@ -7,6 +7,7 @@
 #include "game/chapter_files.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "sub_scenes/sub_scene_params.h"
+#include "tests/game/game_test.h"
 #include "tests/sub_scenes/sub_scene_seam.h"
 
 namespace {
@@ -109,7 +110,8 @@ TEST(Sub_Scene_Params_Test, EveryRowHoldsWhatItsSubSceneListsAndOnlyThose)
     }
 }
 
-// Every sound effect the sub-scenes of chapters 4 to 6 play, by the file it plays.
+// The motion helpers take the full step in the listed sub-scenes and the slow step near the target in
+// the others; every sub-scene counts a piece as arrived within the same 15 px.
 TEST(Sub_Scene_Params_Test, MotionRulesOfTheSubScenes)
 {
     const int full_step[] = {3,  5,  7,  11, 12, 14, 15, 20, 21, 29, 34, 36, 37, 38, 39, 40, 41, 43, 45,
@@ -120,6 +122,28 @@ TEST(Sub_Scene_Params_Test, MotionRulesOfTheSubScenes)
     }
     EXPECT_FALSE(Slow_Step_Allowed(false, 23)) << "only while the frame is open";
     EXPECT_EQ(ARRIVAL_TOLERANCE, 15.0f);
+}
+
+// The loader builds the blocks of the loaded chapter's sub-scenes and of no other chapter's: chapter
+// 4's tokens, tiles and close-ups stand preset after its load, and stay empty when chapter 5 or 6 loads.
+using Chapter_Inits_Test = Game_Test;
+
+TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
+{
+    for (int chapter : {3, 4, 5}) {
+        SCOPED_TRACE("chapter index " + std::to_string(chapter));
+        Write_Profile("<nm>Tester<ns>" + std::to_string(chapter) + "<end>");
+        auto game = Make_Game();
+        ASSERT_EQ(game->chapter_index, chapter);
+        const bool built = chapter == CHAPTER_4;
+        EXPECT_EQ(game->token_jumps.Mg21_Background != nullptr, built);
+        EXPECT_EQ(game->token_jumps.Mg21_Token_Count, built ? MG21_TOKEN_COUNT : 0);
+        EXPECT_EQ(game->pipe_tiles.Mg22_Source != nullptr, built);
+        EXPECT_EQ(game->pipe_tiles.Mg22_Reward_Y, built ? 634.0f : 0.0f);
+        EXPECT_EQ(game->close_ups_24_26.Cu24_Background != nullptr, built);
+        EXPECT_EQ(game->close_ups_24_26.Cu25_Background != nullptr, built);
+        EXPECT_EQ(game->close_ups_24_26.Cu26_Reward_Y, built ? 589.0f : 0.0f);
+    }
 }
 
 class Chapter_4_Test : public Sub_Scene_Test
@@ -264,7 +288,7 @@ TEST_F(Chapter_4_Test, EverySubSceneSoundPlaysItsFile)
 }
 
 // While the options panel is open the game pauses: no sub-scene update runs, but the sub-scene is drawn.
-// It is drawn over the location and under the cursor.
+// It is drawn over the location. A click taken by a component before it holds its update too.
 TEST_F(Chapter_4_Test, TheOptionsPanelPausesTheOpenSubSceneWhichIsStillDrawn)
 {
     Start(CHAPTER_4, 3);
@@ -288,6 +312,14 @@ TEST_F(Chapter_4_Test, TheOptionsPanelPausesTheOpenSubSceneWhichIsStillDrawn)
     game().options_panel.open = false;
     Frame();
     EXPECT_NE(frame().skip_timer, timer);
+
+    const float running = frame().skip_timer;
+    game_globals.input_consumed = true;
+    Frame();
+    EXPECT_EQ(frame().skip_timer, running) << "the input taken earlier in the frame";
+    EXPECT_FALSE(game_globals.input_consumed);
+    Frame();
+    EXPECT_NE(frame().skip_timer, running);
 }
 
 } // namespace
