@@ -80,7 +80,7 @@ hgeParticleSystemInfo Burst(int emission, float lifetime, float speed, hgeColorR
 }
 
 // The candle flames burn upwards for ever; the dust bursts once; the sparks of the rings trail for ever,
-// the place and alignment sparkles burst, and the miss sparkle glows for ever.
+// the place and alignment sparkles burst, and the miss sparkle glows for a second.
 void Write_Presets(Sample_Folder& folder)
 {
     hgeParticleSystemInfo flame{};
@@ -109,7 +109,7 @@ void Write_Presets(Sample_Folder& folder)
                        Particle_Preset_Bytes(Burst(80, -1, 30, hgeColorRGB(0.6f, 0.9f, 1.0f, 1.0f),
                                                    hgeColorRGB(0.3f, 0.5f, 1.0f, 0.0f))));
     folder.Write_Bytes("textures/lose_mg.psi",
-                       Particle_Preset_Bytes(Burst(60, -1, 40, hgeColorRGB(1.0f, 0.4f, 0.3f, 1.0f),
+                       Particle_Preset_Bytes(Burst(60, 1.0f, 40, hgeColorRGB(1.0f, 0.4f, 0.3f, 1.0f),
                                                    hgeColorRGB(0.6f, 0.1f, 0.1f, 0.0f))));
 }
 
