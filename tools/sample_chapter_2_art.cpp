@@ -1,7 +1,9 @@
 // The art of chapter 2's sub-scenes in the sample data set: each background shows where the sub-scene
 // draws its play area (the 800 x 600 picture lies centred on the screen, so a screen point (x, y) is the
 // picture's (x - 112, y - 84)), and each atlas holds a labelled shape at every cut the sub-scene takes.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ namespace {
 
 const int PICTURE_W = 800, PICTURE_H = 600;
 const int LEFT = 112, TOP = 84; // the screen point of the picture's corner
-const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020, CLEAR = 0x00000000;
+const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
 const uint32_t GOLD = 0xFFD8B060, WATER = 0xFF3A78C8, STONE = 0xFF7A7468;
 const float TWO_PI = 6.2831853f;
 
@@ -33,17 +35,21 @@ Box Screen_Box(int centre_x, int centre_y, int w, int h)
     return {centre_x - LEFT - w / 2, centre_y - TOP - h / 2, w, h};
 }
 
+// The picture's colour darkening downwards, its role and file name small along the bottom edge.
 Canvas Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
 {
-    return Title_Picture(face, PICTURE_W, PICTURE_H, colour, role, file);
+    Canvas canvas(PICTURE_W, PICTURE_H);
+    canvas.Vertical_Gradient({0, 0, PICTURE_W, PICTURE_H}, colour, 0xFF000000 | (colour >> 1 & 0x7F7F7F));
+    Draw_Label(face, &canvas, {0, 520, PICTURE_W, 28}, role, 24, 0xFFE0E0E0);
+    Draw_Label(face, &canvas, {0, 552, PICTURE_W, 20}, file + " (placeholder)", 14, 0xFFC0C0C0);
+    return canvas;
 }
 
-// A place of the play area marked on a background: a faint plate with its outline and name.
+// A place of the play area marked on a background: its outline and name.
 void Mark(const Text_Face& face, Canvas* canvas, const Box& box, const std::string& name)
 {
-    canvas->Fill(box, 0x30FFFFFF);
-    canvas->Outline(box, 1, 0xA0FFFFFF);
-    if (!name.empty()) Draw_Label(face, canvas, box, name, 14, 0xE0FFFFFF);
+    canvas->Outline(box, 1, 0xFFB0B0B0);
+    if (!name.empty()) Draw_Label(face, canvas, box, name, 14, 0xFFD0D0D0);
 }
 
 void Region_At(const Text_Face& face, Canvas* canvas, const std::string& name, const Box& box, uint32_t colour,
@@ -70,6 +76,12 @@ void Gear(Canvas* canvas, const Box& box, uint32_t colour)
     canvas->Fill({int(cx) - 2, int(cy - inner * 0.9f), 4, int(inner * 0.7f)}, INK);
 }
 
+// The side of a piece's hit square: the first six are smaller.
+int Hit_Side(size_t piece)
+{
+    return piece < 6 ? 48 : 56;
+}
+
 void Write_Pairs(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -92,19 +104,21 @@ void Write_Pairs(Sample_Folder& folder)
         {{270, 360, 90, 90}, 547, 438, 13}, {{360, 360, 90, 90}, 625, 438, 6},  {{450, 360, 90, 90}, 702, 438, 12},
     };
     Canvas background = Background(face, 0xFF4A5A3A, "Mini-game 6: pairs", BACKGROUNDS[0]);
-    for (const Piece& piece : pieces)
-        Mark(face, &background, Screen_Box(piece.x, piece.y, piece.face.w, piece.face.h), "");
+    for (size_t i = 0; i < std::size(pieces); ++i)
+        Mark(face, &background, Screen_Box(pieces[i].x, pieces[i].y, Hit_Side(i), Hit_Side(i)), "");
     Mark(face, &background, Screen_Box(511, 573, 150, 160), "reward slides down");
     folder.Write_Jpeg(BACKGROUNDS[0], background);
 
     Canvas atlas(760, 540);
-    for (const Piece& piece : pieces) {
-        // The open face shows its kind; the closed face below it is the same back for every piece.
-        Draw_Region(face, &atlas, {"kind " + std::to_string(piece.kind), piece.face, LABEL_CENTRE}, Palette(piece.kind),
-                    0xFF);
-        Fill_Disc(&atlas, float(piece.face.x + 12), float(piece.face.y + 12), 6, piece.kind % 2 ? WHITE : INK);
-        const Box back = {piece.face.x, piece.face.y + piece.face.h, piece.face.w, piece.face.h};
-        Draw_Region(face, &atlas, {"?", back, LABEL_CENTRE}, STONE, 0xFF);
+    for (size_t i = 0; i < std::size(pieces); ++i) {
+        // Each face fills its piece's hit square in the middle of its cut, so that neighbours do not
+        // overlap; the open face shows the kind, the closed face below it the same back for every piece.
+        const Piece& piece = pieces[i];
+        const int side = Hit_Side(i), w = std::min(side, piece.face.w), h = std::min(side, piece.face.h);
+        const Box open = {piece.face.x + (piece.face.w - w) / 2, piece.face.y + (piece.face.h - h) / 2, w, h};
+        Draw_Region(face, &atlas, {std::to_string(piece.kind), open, LABEL_CENTRE}, Palette(piece.kind), 0xFF);
+        Fill_Disc(&atlas, float(open.x + 8), float(open.y + 8), 4, piece.kind % 2 ? WHITE : INK);
+        Draw_Region(face, &atlas, {"?", {open.x, open.y + piece.face.h, w, h}, LABEL_CENTRE}, STONE, 0xFF);
     }
     Region_At(face, &atlas, "cover", {420, 20, 150, 80}, STONE, 0xFF);
     Region_At(face, &atlas, "reward", {570, 60, 150, 80}, GOLD);
@@ -165,14 +179,13 @@ void Write_Vessels(Sample_Folder& folder)
         Draw_Label(face, &atlas, {int(cx) - 20, int(cy) + 5, 40, 14}, valves[k], 11, WHITE);
     }
     atlas.Fill({140, 71, 112, 1}, WATER);
-    atlas.Fill({290, 26, 8, 18}, 0xFFE03020);   // the needle
-    Fill_Disc(&atlas, 308, 62, 17, 0xFFFF4020); // the warning glow
+    atlas.Fill({291, 27, 6, 15}, 0xFFE03020); // the needle, clear of the glow below it
+    for (int r = 17; r > 0; r -= 2) Fill_Disc(&atlas, 308, 62, float(r), 0x30FF4020); // the soft warning glow
     // The vessels' fronts, drawn centred at (382, 404): glass walls round each liquid column.
     const int front_left = 382 - 220, front_top = 404 - 180 - 80; // the screen point of the atlas's corner
     for (const auto& vessel : vessels)
         atlas.Outline({vessel[0] - 60 - front_left, 505 - vessel[1] - 12 - front_top, 120, vessel[1] + 16}, 4,
                       0xE0D0E8F0);
-    Draw_Label(face, &atlas, {0, 400, 440, 30}, "vessel front", 16, WHITE);
     folder.Write_Png(ATLASES[2], atlas);
 }
 
@@ -219,8 +232,10 @@ void Write_Flip_Tiles(Sample_Folder& folder)
     }
     Fill_Disc(&atlas, 331, 331, 10, 0xFFE0E0E0);
     Fill_Disc(&atlas, 353, 331, 10, 0xFFFFC040);
-    Region_At(face, &atlas, "complete", {0, 400, 250, 150}, 0xFF4E7E4A, 0xFF);
-    Region_At(face, &atlas, "not complete", {250, 400, 250, 150}, 0xFF6A6A6A, 0xFF);
+    // The pictures under the board: their upper part, over the board's last row and the column buttons,
+    // left clear.
+    Region_At(face, &atlas, "complete", {0, 480, 250, 70}, 0xFF4E7E4A, 0xFF);
+    Region_At(face, &atlas, "not complete", {250, 480, 250, 70}, 0xFF6A6A6A, 0xFF);
     Region_At(face, &atlas, "reward", {500, 320, 170, 70}, GOLD, 0xFF);
     Region_At(face, &atlas, "reward, lit", {500, 390, 170, 70}, 0xFFF0D890, 0xFF);
     folder.Write_Png(ATLASES[4], atlas);
