@@ -512,7 +512,11 @@ TEST_P(Hog_Frame_Rate_Test, TheLastItemLandsAndTheRewardArrives)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Hog_Frame_Rate_Test,
-                         testing::Values(Frame_Rate{0.1f, 100}, Frame_Rate{0.01f, 99}, Frame_Rate{0.01f, 0}));
+                         testing::Values(Frame_Rate{0.1f, 100}, Frame_Rate{0.01f, 99}, Frame_Rate{0.01f, 0}),
+                         [](const testing::TestParamInfo<Frame_Rate>& info) {
+                             return "Frame" + std::to_string(int(info.param.delta * 1000)) + "msAt" +
+                                    std::to_string(info.param.fps) + "Fps";
+                         });
 
 // Near the bar the reward moves some 10 px a frame; one frame of 0.1 s then carries it well past the
 // 60-px window round its slot, and it still arrives, seen past its slot in the next frame.
