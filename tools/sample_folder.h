@@ -114,3 +114,8 @@ void Draw_Cut_Scene_Buttons(const Text_Face& face, Canvas* canvas);
 void Write_Sample_Pause_Panels(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" of the options panel's buttons and chapter 1's click messages.
 std::string Pause_Panel_Texts();
+// The reward items of chapter 1's hidden-object scenes in the garden's and the cellar's data, names and
+// icon atlases, which the chapter-1 part (and the hidden-object part) have written below root.
+void Write_Sample_Hog_Rewards(Sample_Folder& folder, const std::string& root);
+// The sections of "data/ALL_TEXT.txt" that name those reward items.
+std::string Hog_Reward_Texts();
