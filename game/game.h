@@ -247,6 +247,10 @@ public:
     void Load_Hog_Item_Names(int scene);
     void Update_Hog_Scene();
     void Render_Hog_Scene();
+    // Opens the second round of the current location's scene once the location is ready for it: its
+    // hotspot becomes available and the round's items can be found. Once per scene, the last step of
+    // the update.
+    void Open_Second_Hog_Round();
 
     // Per-frame components of the locations, their visuals and the panels; pass and layer
     // arguments pick the share of the drawing that belongs to that point of the frame.
@@ -657,6 +661,16 @@ private:
     void Init_Chapter_Components();
     // Builds two hidden-object scenes: the first into slot 0, the second into slot 1.
     void Init_Hog_Scene_Pair(int first, int second);
+    // Hidden-object scene steps, on the scene of the current slot.
+    void Update_Hog_Completion(Cls_Hog_Scene& scene);
+    void Update_Hog_Reward_Flight(Cls_Hog_Scene& scene);
+    void Update_Hog_Misses(bool over_item);
+    void Update_Hog_Hint(Cls_Hog_Scene& scene);
+    void Update_Hog_Items(Cls_Hog_Scene& scene);
+    void Render_Hog_Items(Cls_Hog_Scene& scene);
+    void Render_Hog_Meter(Cls_Hog_Scene& scene);
+    void Render_Hog_List(Cls_Hog_Scene& scene);
+    void Render_Hog_Reward(Cls_Hog_Scene& scene);
     void Open_Diary_Pages();
 };
 

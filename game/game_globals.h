@@ -16,9 +16,15 @@ struct Game_Globals
     float scripted_animation_timer = 0.0f;
     float interlude_timer = 0.0f; // the video interlude of a stage
     bool celebration_done = true;
+    // The hidden-object scenes' misclick penalty, shared by both scenes of a chapter: misses counted in
+    // the window the first miss opens, and the penalty they set off, with the click that set it off and
+    // whether the system cursor was in use then.
     bool misclick_penalty = false;
     int misclick_count = 0;
+    float miss_window = 0.0f; // seconds left
     float penalty_timer = 0.0f;
+    float penalty_x = 0.0f, penalty_y = 0.0f;
+    bool penalty_saved_cursor = false;
     bool message_panel = false;
     bool dialogue_closed = false; // a dialogue box closed this frame
     float diary_caption_timer = 3.0f;

@@ -245,7 +245,9 @@ void Cls_Game::Render_Cursor()
             cursor_animation->SetFrame(0);
     }
     if (over_exit && exit_arrow_cursor) exit_arrow_cursor->Update(dt);
-    if (!hge->System_GetState(HGE_HIDEMOUSE)) {
+    // The hidden-object penalty hides the system's pointer and marks the system cursor as in use, so
+    // that no cursor shows at all.
+    if (options_panel.system_cursor) {
         // The system's own pointer is visible: only a small marker beside it.
         if (pointer_sprite) {
             if (over_interactive) pointer_sprite->Render(mouse_x + POINTER_DX, mouse_y + POINTER_DY);

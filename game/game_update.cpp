@@ -138,6 +138,7 @@ bool Cls_Game::Update(bool& chapter_finished_out, int& music_volume, int& effect
 
     if ((chapter_index == 0 && location_index == 0) || chapter_index == 1) Update_Tutorial_Pointers();
     Choose_Hog_Slot();
+    Open_Second_Hog_Round();
     return false;
 }
 

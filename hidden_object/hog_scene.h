@@ -4,6 +4,7 @@
 // loads, and the scene's update and render play the slot the current location names.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -117,6 +118,81 @@ struct Cls_Hog_Scene
     int twinkle_star_count = 0;
     bool round_2 = false; // the second round is active
 };
+
+// The items of the round a scene plays: round 1, or round 2 once the second round has opened.
+inline int Active_Hog_Round(const Cls_Hog_Scene& scene)
+{
+    return scene.round_2 ? 1 : 0;
+}
+
+// The items in use of round 0 or 1, within the round's records.
+inline int Hog_Item_Count(const Cls_Hog_Scene& scene, int round)
+{
+    const int count = scene.item_counts[round];
+    return count < 0 ? 0 : count > HOG_ROUND_ITEM_COUNT ? HOG_ROUND_ITEM_COUNT : count;
+}
+
+// The parts in use of an item, within its records.
+inline int Hog_Part_Count(const Cls_Hog_Item& item)
+{
+    return item.part_count < 0 ? 0 : item.part_count > HOG_PART_COUNT ? HOG_PART_COUNT : item.part_count;
+}
+
+// Whether one of the first hit-rect count rectangles of an item or a part holds the point.
+template <class Piece> bool Hog_Piece_Hit(const Piece& piece, float x, float y)
+{
+    for (int k = 0; k < piece.hit_rect_count && k < HOG_HIT_RECT_COUNT; ++k)
+        if (piece.hit_rects[k].TestPoint(x, y)) return true;
+    return false;
+}
+
+// Starts the sparkle of a found or hinted item or part at its sparkle angle, an image height from it.
+template <class Piece> void Fire_Hog_Sparkle(Piece& piece)
+{
+    const float h = piece.image->GetHeight(), a = piece.sparkle_angle;
+    piece.sparkle_emitter->FireAt(piece.current_x + h * std::cos(a), piece.current_y + h * std::sin(a));
+}
+
+// Turns the sparkle of a pulsing or hinted item or part on round it, 10 radians a second, along the
+// ellipse of the image's size; the particles already out stay where they are.
+template <class Piece> void Circle_Hog_Sparkle(Piece& piece, float delta_time)
+{
+    piece.sparkle_angle += 10 * delta_time;
+    const float w = piece.image->GetWidth(), h = piece.image->GetHeight(), a = piece.sparkle_angle;
+    piece.sparkle_emitter->MoveTo(piece.current_x + w / 2 * std::cos(a), piece.current_y + h / 2 * std::sin(a));
+}
+
+// Draws a hinted item a second time over its picture, brightened, then gives the picture its blend
+// and the frame's fade back.
+void Render_Hinted_Hog_Item(Cls_Hog_Item& item, uint32_t frame_alpha);
+
+// Whether the point lies in one of the hit rectangles of an unfound item of the active round; the
+// items' parts do not count.
+bool Over_Unfound_Hog_Item(const Cls_Hog_Scene& scene, float x, float y);
+// Every item of the active round is found, has landed and has no parts pending.
+bool Hog_Round_Done(const Cls_Hog_Scene& scene);
+
+// What each round of a scene gives and where it is played from, by chapter index and slot: the hotspots
+// of the scene's location that open round 1 and round 2, the use (of object 0, then of object 1 of that
+// location) each round hands out as its reward, and where round 2's reward starts in the picture.
+struct Hog_Reward
+{
+    int object, use;
+};
+
+struct Hog_Rounds
+{
+    int chapter, slot;
+    int location;
+    int hotspots[HOG_ROUND_COUNT];
+    Hog_Reward rewards[HOG_ROUND_COUNT];
+    float round_2_start_x, round_2_start_y;
+};
+
+const int HOG_ROUNDS_ROW_COUNT = 12;
+extern const Hog_Rounds hog_rounds[HOG_ROUNDS_ROW_COUNT];
+// The row of a chapter index and slot, or null where the chapter has no scene in that slot.
+const Hog_Rounds* Hog_Rounds_Of(int chapter, int slot);
 
 // The fixed layout of the scenes' items. Images lie one below the other at x 0 of the round's atlas,
 // in item order, each part's image right under its item's; the highlight copy of each lies

@@ -59,6 +59,8 @@ struct Cls_Flip_Tiles
     float Mg10_Sparkle_Coordinate = 0; // the moving coordinate of the line sparkle
 };
 
+// The tiles in the order the board draws them and the skip takes them: column by column.
+extern const int Mg10_Column_Order[MG10_TILE_COUNT];
 // The goal-state flags at the start, by row then column.
 extern const bool Mg10_Start_Goal[MG10_SIDE][MG10_SIDE];
 // Each button's point and its sparkle's start; the sparkle runs along x for rows, along y for columns.

@@ -7,6 +7,8 @@ const bool Mg10_Start_Goal[MG10_SIDE][MG10_SIDE] = {
     {false, true, true, true},
 };
 
+const int Mg10_Column_Order[MG10_TILE_COUNT] = {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15};
+
 const Cls_Mg10_Button_Param Mg10_Button_Params[MG10_BUTTON_COUNT] = {
     {688, 193, 350, 193}, {334, 273, 350, 273}, {688, 353, 350, 353}, {334, 433, 350, 433},
     {391, 490, 390, 150}, {471, 490, 470, 150}, {551, 490, 550, 150}, {631, 490, 630, 150},
@@ -21,13 +23,6 @@ const float SPARKLE_SPEED = 500;
 bool Row_Button(int button)
 {
     return button < MG10_ROW_BUTTONS;
-}
-
-// Tiles in the order the board takes them: column by column.
-template <typename Visit> void For_Tiles_By_Column(Visit visit)
-{
-    for (int column = 0; column < MG10_SIDE; column++)
-        for (int row = 0; row < MG10_SIDE; row++) visit(MG10_SIDE * row + column);
 }
 
 Mg10_Tile_Set Start_Flip(Cls_Flip_Tiles& block, int tile)
@@ -72,14 +67,14 @@ Mg10_Tile_Set Mg10_Skip(Cls_Flip_Tiles& block)
 {
     block.Mg10_Skip = true;
     Mg10_Tile_Set started = 0;
-    For_Tiles_By_Column([&](int t) {
+    for (int t : Mg10_Column_Order) {
         Cls_Flip_Tile& tile = block.Mg10_Tiles[t];
-        if (tile.Goal) return;
+        if (tile.Goal) continue;
         if (tile.Flipping)
             tile.Goal = true;
         else
             started |= Start_Flip(block, t);
-    });
+    }
     for (Cls_Flip_Tile& tile : block.Mg10_Tiles)
         if (tile.Goal) tile.Flipping = false;
     block.Mg10_Line_Running = true;

@@ -48,6 +48,8 @@ struct Cls_Swing
 // Gives the seed for a new target: the clock's whole seconds in play, replaced in tests.
 typedef unsigned (*Mg54_Seed_Source)();
 unsigned Mg54_Clock_Seconds();
+// The source the game draws its targets with: the clock; a test may put its own in place.
+extern Mg54_Seed_Source mg54_seed_source;
 
 // A new target: the C-style generator is seeded from the source and the target is its next number
 // modulo 360.

@@ -107,4 +107,6 @@ int Mg8_Click(Cls_Vessels& block, float x, float y);
 void Mg8_Action_Step(Cls_Vessels& block, float delta_time);
 
 // The reward floats on vessel 2's liquid: (vessel 2's x, 470 - its level).
+float Mg8_Floating_Y(const Cls_Vessels& block);
+// The reward point follows the floating reward.
 void Mg8_Float_Reward(Cls_Vessels& block);

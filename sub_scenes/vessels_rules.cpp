@@ -308,9 +308,13 @@ void Mg8_Action_Step(Cls_Vessels& block, float delta_time)
     }
 }
 
+float Mg8_Floating_Y(const Cls_Vessels& block)
+{
+    return REWARD_FLOAT_BASE - float(block.Mg8_Vessels[2].Level);
+}
+
 void Mg8_Float_Reward(Cls_Vessels& block)
 {
-    const Cls_Mg8_Vessel& vessel = block.Mg8_Vessels[2];
-    block.Mg8_Reward_X = vessel.X;
-    block.Mg8_Reward_Y = REWARD_FLOAT_BASE - float(vessel.Level);
+    block.Mg8_Reward_X = block.Mg8_Vessels[2].X;
+    block.Mg8_Reward_Y = Mg8_Floating_Y(block);
 }

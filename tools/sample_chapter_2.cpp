@@ -147,9 +147,12 @@ std::string Spark_Preset()
 
 void Write_Sample_Chapter_2(Sample_Folder& folder)
 {
-    Write_Minimal_Chapter(folder, Chapter_2());
+    Minimal_Chapter chapter = Chapter_2();
+    for (const std::string& picture : Chapter_2_Sub_Scene_Pictures()) chapter.own_pictures.push_back(picture);
+    Write_Minimal_Chapter(folder, chapter);
     Write_Sky(folder);
     Write_Fog(folder);
     Write_Clouds(folder);
     folder.Write_Bytes("textures/2_3_par.psi", Spark_Preset());
+    Write_Sample_Chapter_2_Art(folder);
 }

@@ -93,6 +93,10 @@ void Write_Sample_Maze_Stones_Tiles(Sample_Folder& folder);
 void Write_Sample_Chapter_4(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" of chapter 4: task lines, titles and help of its mini-games.
 std::string Chapter_4_Texts();
+// Chapter 2's sub-scenes: their backgrounds and atlases, which the minimal chapter leaves to them, and
+// their particle presets.
+void Write_Sample_Chapter_2_Art(Sample_Folder& folder);
+std::vector<std::string> Chapter_2_Sub_Scene_Pictures();
 // The sections of "data/ALL_TEXT.txt" that chapter 1 reads: dialogues, names, task lines and the like.
 std::string Chapter_1_Texts();
 // textures/rolik_1.ogv to textures/rolik_4.ogv.
@@ -114,3 +118,8 @@ void Draw_Cut_Scene_Buttons(const Text_Face& face, Canvas* canvas);
 void Write_Sample_Pause_Panels(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" of the options panel's buttons and chapter 1's click messages.
 std::string Pause_Panel_Texts();
+// The reward items of chapter 1's hidden-object scenes in the garden's and the cellar's data, names and
+// icon atlases, which the chapter-1 part (and the hidden-object part) have written below root.
+void Write_Sample_Hog_Rewards(Sample_Folder& folder, const std::string& root);
+// The sections of "data/ALL_TEXT.txt" that name those reward items.
+std::string Hog_Reward_Texts();

@@ -51,4 +51,32 @@ TEST_F(Hog_Sample_Test, TheFirstChaptersScenesShowTheirNamesAndCutEveryImageFrom
         }
 }
 
+// Every round of chapter 1's two scenes hands out a use that its location holds, bound to the round's
+// hotspot until the round is over, with an icon inside its atlas.
+TEST_F(Hog_Sample_Test, TheFirstChaptersRewardsAreUsesOfTheirLocationsWithIcons)
+{
+    auto game = Make_Game();
+    for (int slot = 0; slot < HOG_SLOT_COUNT; ++slot) {
+        const Hog_Rounds* rounds = Hog_Rounds_Of(0, slot);
+        ASSERT_NE(rounds, nullptr);
+        for (int round = 0; round < HOG_ROUND_COUNT; ++round) {
+            const Hog_Reward& reward = rounds->rewards[round];
+            SCOPED_TRACE("location " + std::to_string(rounds->location) + " object " + std::to_string(reward.object) +
+                         " use " + std::to_string(reward.use));
+            const Cls_Object_Use* use = game->Object_Use(rounds->location, reward.object, reward.use);
+            ASSERT_NE(use, nullptr);
+            EXPECT_TRUE(use->hotspot_bound);
+            EXPECT_EQ(use->bound_hotspot, rounds->hotspots[round]);
+            EXPECT_NE(use->wide_name[0], u'\0');
+            ASSERT_NE(use->item_sprite, nullptr);
+            const HTEXTURE icons = use->item_sprite->GetTexture();
+            ASSERT_NE(icons, 0u);
+            float x, y, w, h;
+            use->item_sprite->GetTextureRect(&x, &y, &w, &h);
+            EXPECT_LE(x + w, float(hge->Texture_GetWidth(icons, true)));
+            EXPECT_LE(y + h, float(hge->Texture_GetHeight(icons, true)));
+        }
+    }
+}
+
 } // namespace

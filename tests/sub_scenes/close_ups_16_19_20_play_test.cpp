@@ -122,7 +122,9 @@ TEST_F(Close_Ups_16_19_20_Test, CloseUp19PoursThreeTimesWithFaintDropsAndMarksIt
             const uint32_t colour = drop.Sprite->GetColor();
             brightest = std::max(brightest, colour);
             seen_falling += drop.Falling;
-            if (!drop.Falling) EXPECT_EQ(colour, 0u) << "a waiting drop shows";
+            if (!drop.Falling) {
+                EXPECT_EQ(colour, 0u) << "a waiting drop shows";
+            }
         }
     }));
     EXPECT_EQ(Plays("3_1_poliv1"), 3);

@@ -77,8 +77,10 @@ TEST_F(Rings_And_Pieces_Play_Test, TheRingsLineUpThePiecesAreCarriedHomeOrToThei
         Updates(1);
         int started = 0;
         for (int i = 0; i < MG15_RING_COUNT; i++) started += !was_turning[i] && !Resting(i);
-        if (!block.Mg15_Rings_Aligned) EXPECT_EQ(started, ring >= 0 ? 1 : 0);
-        if (!block.Mg15_Rings_Aligned) ASSERT_LE(clicks, 54) << "the rings never lined up";
+        if (!block.Mg15_Rings_Aligned) {
+            EXPECT_EQ(started, ring >= 0 ? 1 : 0);
+            ASSERT_LE(clicks, 54) << "the rings never lined up";
+        }
     }
     ASSERT_TRUE(block.Mg15_Rings_Aligned);
     EXPECT_EQ(clicks, 54) << Frame_Number();

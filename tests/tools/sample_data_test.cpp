@@ -299,7 +299,7 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
         std::vector<int> script;
         int objects, hotspots;
     };
-    const Location_Shape shapes[] = {{{0, 1, 4, 0, 2}, 2, 1}, {{2}, 2, 1}, {{2}, 1, 1}, {{0, 2}, 1, 1}};
+    const Location_Shape shapes[] = {{{0, 1, 4, 0, 2}, 2, 1}, {{2}, 2, 1}, {{2}, 2, 1}, {{0, 2}, 1, 1}};
     // The object atlases of the four locations in the texture table.
     const int atlas_entries[] = {82, 83, 84, 86};
     ASSERT_EQ(game->location_count, 4);
