@@ -351,11 +351,25 @@ public:
     // button is withdrawn; the caller completes the puzzle and decides whether the click is taken).
     bool Update_Skip_Test(bool puzzle_solved);
     // One frame of the reward step about (x, y) with the box's half-sizes: the celebration runs (a click
-    // in the box cuts it short), and once it is over a click in the box takes the reward: true in that
-    // frame, with the input taken, the skip button withdrawn and the frame closing. The caller then sets
-    // its reward flags and extras. The hand cursor shows over the box.
+    // in the box cuts it short), and once it is over a click in the box takes the reward while the frame
+    // is open: true in that frame, with the input taken, the skip button withdrawn and the frame
+    // closing. The caller then sets its reward flags and extras. The hand cursor shows over the box.
     bool Update_Reward_Step(hgeRect& box, float x, float y, float half_width, float half_height, int layout,
                             E_Reward_Box box_rule = REWARD_BOX_FIRST);
+    // The steps the sub-scenes of chapters 4 to 6 share, with their rows of parameters
+    // (sub_scenes/sub_scene_params.h); a number without a row runs none of them. The skip test of a
+    // mini-game, finished being the puzzle's finished flag: true for the click that takes the skip.
+    bool Update_Skip_Test_Of(int number, bool finished);
+    // While the mini-game is finished and not solved, its closing step: solved at once, or once the
+    // solve timer has counted up to the delay. A step of the puzzle's own is the puzzle's.
+    void Update_Solved_Transition_Of(int number, bool finished, float& solve_timer);
+    // The reward step with the row's box about the reward point (x, y); true in the frame the reward is
+    // taken, which earns the row's quest piece, completes its task line with sound 3 and marks the
+    // hotspot that opened the sub-scene, in the current location, solved.
+    bool Update_Reward_Step_Of(int number, hgeRect& box, float x, float y);
+    // The picture of a sub-scene's particles: the 32 x 32 cell at (cell_x, 64) of the particle texture,
+    // opaque, centred, glowing additively.
+    std::unique_ptr<hgeSprite> Make_Sub_Scene_Particle_Sprite(float cell_x);
     // Extras of reward steps: the earned flag of a quest-collection piece record (0 to 6 the first
     // collection, 7 to 13 the second) and a hotspot marked solved, unavailable and done.
     void Earn_Quest_Piece(int record);

@@ -2,6 +2,9 @@
 // time. The functions keep no state: the caller owns start, target, position, ratios and flags.
 #pragma once
 
+// The distance in pixels, on each axis, below which a moving piece counts as arrived.
+const float ARRIVAL_TOLERANCE = 15.0f;
+
 // What one frame's step reads of the running game.
 struct Motion_Frame
 {

@@ -17,7 +17,8 @@ bool Cls_Game::Update_Reward_Step(hgeRect& box, float x, float y, float half_wid
     // A click in the box cuts a running celebration short and takes the reward at once.
     if (click) completion_overlay.timer = 0;
     const bool celebrating = Update_Completion_Overlay(x1, y1, x2, y2, CELEBRATION_UNUSED, layout);
-    const bool taken = !celebrating && click;
+    // Only an open frame hands the reward over: a click in the box while it fades out takes nothing.
+    const bool taken = !celebrating && click && sub_scene_frame.open;
     if (taken) {
         game_globals.input_consumed = true;
         sub_scene_frame.skip_button_rect.Set(0, 0, 0, 0);

@@ -1,7 +1,8 @@
 // What the shared frame and the openings read of each sub-scene's own block: when its close button is
-// refused, and its reward point. One row per sub-scene number; a sub-scene fills its row's readers
-// when its block is built.
+// refused, and its reward point; and for chapters 4 to 6 what their shared steps take. One row per
+// sub-scene number; a sub-scene fills its row's readers when its block is built.
 #include "game/game.h"
+#include "sub_scenes/sub_scene_params.h"
 
 namespace {
 
@@ -22,7 +23,18 @@ struct Sub_Scene_Row
     bool (*close_blocked)(const Cls_Game& game) = nullptr;
     // The point the reward step puts its box about; none yet: the screen centre.
     hgeVector (*reward_point)(const Cls_Game& game) = nullptr;
+    Sub_Scene_Params params = {};
 };
+
+// Reward boxes, closing steps and update orders of the chapter 4 to 6 rows.
+const E_Reward_Box_Shape SQUARE = REWARD_BOX_SQUARE, WIDE = REWARD_BOX_WIDE, ROUND = REWARD_BOX_ROUND,
+                         FIXED = REWARD_BOX_FIXED;
+const E_Closing_Step OPENED = CLOSING_OPENED_SOLVED, NEXT = CLOSING_NEXT_UPDATE, DELAY = CLOSING_DELAY,
+                     OWN = CLOSING_OWN_STEP;
+const E_Update_Order ORDER_1 = UPDATE_ORDER_1, ORDER_2 = UPDATE_ORDER_2, ORDER_3 = UPDATE_ORDER_3,
+                     CLOSE_UP = UPDATE_ORDER_CLOSE_UP;
+// A skip button offered whatever the puzzle's finished flag says.
+const bool SKIP_ANY_TIME = false;
 
 const hgeVector SCREEN_CENTRE(512, 384);
 
@@ -62,24 +74,44 @@ const Sub_Scene_Row sub_scene_rows[] = {
      [](const Cls_Game& g) { return hgeVector(g.close_ups_19_20.Cu19_Reward_X, g.close_ups_19_20.Cu19_Reward_Y); }},
     {20, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.close_ups_19_20.Cu20_Script_Done; },
      [](const Cls_Game& g) { return hgeVector(g.close_ups_19_20.Cu20_Reward_X, g.close_ups_19_20.Cu20_Reward_Y); }},
-    {21, CLOSE_UNLESS_BLOCKED},
-    {22, CLOSE_FREE},
-    {23, CLOSE_UNLESS_BLOCKED},
-    {24, CLOSE_UNLESS_BLOCKED},
-    {25, CLOSE_UNLESS_BLOCKED},
-    {26, CLOSE_UNLESS_BLOCKED},
-    {27, CLOSE_FREE},
-    {28, CLOSE_FREE},
-    {29, CLOSE_FREE},
-    {30, CLOSE_FREE},
-    {31, CLOSE_FREE},
-    {32, CLOSE_FREE},
-    {33, CLOSE_FREE},
-    {34, CLOSE_FREE},
-    {35, CLOSE_UNLESS_BLOCKED},
-    {36, CLOSE_UNLESS_BLOCKED},
-    {37, CLOSE_NEVER},
-    {38, CLOSE_UNLESS_BLOCKED},
+    {21,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.token_jumps.Mg21_Finished; },
+     [](const Cls_Game& g) { return hgeVector(g.token_jumps.Mg21_Reward_X, g.token_jumps.Mg21_Reward_Y); },
+     {26, 25, 509, 405, SQUARE, 1, 3, 4, DELAY, 2.0f, ORDER_1}},
+    {22,
+     CLOSE_FREE,
+     nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.pipe_tiles.Mg22_Reward_X, g.pipe_tiles.Mg22_Reward_Y); },
+     {28, 29, 514, 634, SQUARE, 2, 2, 3, OWN, 0, ORDER_1, SKIP_ANY_TIME}},
+    {23, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {31, 32, 452, 387, SQUARE, 2, 4, 5, OWN, 0, ORDER_1}},
+    {24,
+     CLOSE_UNLESS_BLOCKED,
+     nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.close_ups_24_26.Cu24_Reward_X, g.close_ups_24_26.Cu24_Reward_Y); },
+     {36, 37, 506, 432, WIDE, 1, 0, 1, OPENED, 0, CLOSE_UP}},
+    {25,
+     CLOSE_UNLESS_BLOCKED,
+     nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.close_ups_24_26.Cu25_Reward_X, g.close_ups_24_26.Cu25_Reward_Y); },
+     {43, 51, 536, 304, WIDE, 2, 0, 1, OPENED, 0, CLOSE_UP}},
+    {26,
+     CLOSE_UNLESS_BLOCKED,
+     nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.close_ups_24_26.Cu26_Reward_X, g.close_ups_24_26.Cu26_Reward_Y); },
+     {44, 49, 451, 589, WIDE, 2, 3, 4, OPENED, 0, CLOSE_UP}},
+    {27, CLOSE_FREE, nullptr, nullptr, {26, 25, 512, 400, SQUARE, 2, 4, 5, DELAY, 2.0f, ORDER_2}},
+    {28, CLOSE_FREE, nullptr, nullptr, {28, 29, 512, 564, SQUARE, 2, 1, 2, DELAY, 1.0f, ORDER_2}},
+    {29, CLOSE_FREE, nullptr, nullptr, {31, 32, 355, 389, SQUARE, 1, 4, 5, OWN, 0, ORDER_1}},
+    {30, CLOSE_FREE, nullptr, nullptr, {36, 37, 450, 535, WIDE, 1, 1, 2, OPENED, 0, CLOSE_UP}},
+    {31, CLOSE_FREE, nullptr, nullptr, {43, 51, 482, 576, SQUARE, 1, 2, 3, OPENED, 0, CLOSE_UP}},
+    {32, CLOSE_FREE, nullptr, nullptr, {44, 49, 503, 364, WIDE, 1, 3, 4, OPENED, 0, CLOSE_UP}},
+    {33, CLOSE_FREE, nullptr, nullptr, {26, 25, 526, 392, SQUARE, 1, 0, 1, NEXT, 0, ORDER_1}},
+    {34, CLOSE_FREE, nullptr, nullptr, {28, 29, 211, 282, SQUARE, 1, 3, 4, NEXT, 0, ORDER_1}},
+    {35, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {31, 32, 506, 455, SQUARE, 1, 4, 5, OPENED, 0, CLOSE_UP}},
+    {36, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {36, 37, 513, 206, SQUARE, 2, 0, 1, NEXT, 0, ORDER_3}},
+    {37, CLOSE_NEVER, nullptr, nullptr, {43, 51, 445, 295, SQUARE, 2, 1, 2, OPENED, 0, CLOSE_UP}},
+    {38, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {44, 49, 489, 482, SQUARE, 2, 3, 4, OPENED, 0, CLOSE_UP}},
     {39, CLOSE_UNLESS_BLOCKED},
     {40, CLOSE_UNLESS_BLOCKED},
     {41, CLOSE_UNLESS_BLOCKED},
@@ -94,30 +126,34 @@ const Sub_Scene_Row sub_scene_rows[] = {
     {50, CLOSE_UNLESS_BLOCKED},
     {51, CLOSE_UNLESS_BLOCKED},
     {52, CLOSE_UNLESS_BLOCKED},
-    {53, CLOSE_UNLESS_BLOCKED},
+    {53, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {53, 54, 717, 372, SQUARE, 2, 0, 1, NEXT, 0, ORDER_2}},
     {54, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.swing.Mg54_Won; },
      [](const Cls_Game& g) { return hgeVector(float(g.swing.Mg54_Reward_X), float(g.swing.Mg54_Reward_Y)); }},
-    {55, CLOSE_UNLESS_BLOCKED_55},
+    {55,
+     CLOSE_UNLESS_BLOCKED_55,
+     nullptr,
+     nullptr,
+     {56, 57, 510, 420, SQUARE, 2, 3, 4, DELAY, 1.0f, ORDER_1, SKIP_ANY_TIME}},
     {56, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.stones.Mg56_Stones_Cleared; },
      [](const Cls_Game& g) { return hgeVector(float(g.stones.Mg56_Reward_X), float(g.stones.Mg56_Reward_Y)); }},
     {57, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.hundred_tiles.Mg57_Tiles_Complete; },
      [](const Cls_Game& g) {
          return hgeVector(float(g.hundred_tiles.Mg57_Reward_X), float(g.hundred_tiles.Mg57_Reward_Y));
      }},
-    {58, CLOSE_UNLESS_BLOCKED},
-    {59, CLOSE_UNLESS_BLOCKED},
-    {60, CLOSE_UNLESS_BLOCKED},
-    {61, CLOSE_UNLESS_BLOCKED},
-    {62, CLOSE_UNLESS_BLOCKED},
-    {63, CLOSE_UNLESS_BLOCKED},
+    {58, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {52, 39, 453, 583, ROUND, 1, 1, 2, NEXT, 0, ORDER_1}},
+    {59, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {53, 54, 512, 385, ROUND, 1, 2, 3, OWN, 0, ORDER_1}},
+    {60, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {56, 57, 741, 386, ROUND, 1, 4, 5, DELAY, 0.1f, ORDER_1}},
+    {61, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {58, 59, 476, 499, ROUND, 2, 1, 2, NEXT, 0, ORDER_1}},
+    {62, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {52, 39, 539, 301, ROUND, 1, 0, 1, NEXT, 0, ORDER_1}},
+    {63, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {58, 59, 794, 494, FIXED, 2, 2, 3, NEXT, 0, ORDER_1}},
     {64, CLOSE_UNLESS_BLOCKED},
     {65, CLOSE_UNLESS_BLOCKED},
     {66, CLOSE_UNLESS_BLOCKED},
     {67, CLOSE_UNLESS_BLOCKED},
     {SUB_SCENE_HOG, CLOSE_FREE},
-    {69, CLOSE_FREE},
-    {70, CLOSE_FREE},
-    {71, CLOSE_FREE},
+    {69, CLOSE_FREE, nullptr, nullptr, {52, 39, 508, 525, ROUND, 1, 1, 2, NEXT, 0, ORDER_1}},
+    {70, CLOSE_FREE, nullptr, nullptr, {56, 57, 765, 586, ROUND, 2, 2, 3, NEXT, 0, ORDER_1}},
+    {71, CLOSE_FREE, nullptr, nullptr, {58, 59, 404, 384, ROUND, 2, 4, 5, DELAY, 0.5f, ORDER_1}},
     {72, CLOSE_FREE},
     {73, CLOSE_FREE},
     {74, CLOSE_FREE},
@@ -151,4 +187,10 @@ bool Cls_Game::Close_Permitted(int number) const
     case CLOSE_NEVER: return false;
     }
     return true;
+}
+
+const Sub_Scene_Params* Find_Sub_Scene_Params(int number)
+{
+    const Sub_Scene_Row* row = Row_Of(number);
+    return row && row->params.order != UPDATE_ORDER_NONE ? &row->params : nullptr;
 }

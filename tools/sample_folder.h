@@ -89,6 +89,10 @@ void Write_Sample_Chapter_1(Sample_Folder& folder);
 void Write_Sample_Chapter_2(Sample_Folder& folder);
 // Chapter 3's magnet maze, stones and hundred tiles: backgrounds, atlases and their sparkle.
 void Write_Sample_Maze_Stones_Tiles(Sample_Folder& folder);
+// Chapter 4: a minimal chapter with the art of its first sub-scenes, their presets and help pictures.
+void Write_Sample_Chapter_4(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" of chapter 4: task lines, titles and help of its mini-games.
+std::string Chapter_4_Texts();
 // Chapter 2's sub-scenes: their backgrounds and atlases, which the minimal chapter leaves to them, and
 // their particle presets.
 void Write_Sample_Chapter_2_Art(Sample_Folder& folder);

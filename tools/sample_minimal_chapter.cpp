@@ -68,9 +68,17 @@ Box Hotspot_Picture(const Minimal_Location& location, size_t h)
     return {x, MINIMAL_ATLAS_SIZE - 2 * zone.h, zone.w, zone.h};
 }
 
+// Indexes the location does not list stay empty records.
+int Hotspot_Count(const Minimal_Location& location)
+{
+    int count = 0;
+    for (const Minimal_Hotspot& hotspot : location.hotspots) count = std::max(count, hotspot.index + 1);
+    return count;
+}
+
 std::string Data_Line(const Minimal_Location& location)
 {
-    std::string line = "<sc>" + location.script + Tag("kob", int(location.hotspots.size()));
+    std::string line = "<sc>" + location.script + Tag("kob", Hotspot_Count(location));
     for (size_t h = 0; h < location.hotspots.size(); ++h) {
         const Minimal_Hotspot& hotspot = location.hotspots[h];
         const std::string n(1, char('0' + hotspot.index));

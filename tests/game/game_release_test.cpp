@@ -8,13 +8,16 @@
 
 namespace {
 
-using Release_Test = Game_Test;
+// By chapter index: chapter 4 builds its sub-scenes' sprites and particle systems besides.
+class Release_Test : public Game_Test, public testing::WithParamInterface<int>
+{
+};
 
 // Every file the loader asks for exists, so every texture, stream and effect is really loaded and
 // every sprite, animation and font is built on a real texture.
-TEST_F(Release_Test, DeletingTheGameGivesBackEverythingItTook)
+TEST_P(Release_Test, DeletingTheGameGivesBackEverythingItTook)
 {
-    Write_Profile("<nm>Tester<ns>0<end>");
+    Write_Profile("<nm>Tester<ns>" + std::to_string(GetParam()) + "<end>");
     std::set<std::string> textures, sounds;
     {
         auto game = Make_Game();
@@ -42,5 +45,7 @@ TEST_F(Release_Test, DeletingTheGameGivesBackEverythingItTook)
     game.reset();
     EXPECT_EQ(headless::Live_Counts(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Chapters, Release_Test, testing::Values(0, 3));
 
 } // namespace

@@ -60,6 +60,21 @@ TEST_F(Reward_Step_Test, TheBoxOfThePreviousFrameVariantSetsTheBoxAfterItsClickT
     EXPECT_TRUE(Step(box, 500, 400, true, REWARD_BOX_AFTER_TEST));
 }
 
+// Once taken, the frame fades out while the sub-scene's update still runs: a click in the box then
+// takes nothing again, and leaves the click to the components after the sub-scene.
+TEST_F(Reward_Step_Test, AClickInTheBoxWhileTheFrameFadesOutTakesNothing)
+{
+    Start(1, COURTYARD);
+    frame().open = frame().solved = true;
+    celebration().timer = 0;
+    hgeRect box;
+    ASSERT_TRUE(Step(box, 500, 400, true));
+    ASSERT_FALSE(frame().open);
+    EXPECT_FALSE(Step(box, 500, 400, true));
+    EXPECT_FALSE(took_click);
+    EXPECT_TRUE(game().over_interactive) << "the hand still shows over the box";
+}
+
 TEST_F(Reward_Step_Test, ExtrasEarnAQuestPieceAndMarkAHotspot)
 {
     Start(1, COURTYARD);

@@ -74,6 +74,26 @@ TEST_F(Frame_Test, TheSkipButtonIsOfferedOnlyOnceTheBarIsFull)
     EXPECT_EQ(frame().skip_button_rect.x2, 0) << "withdrawn by its click";
 }
 
+// The skip button's rectangle stays set when a puzzle finishes by play or the frame closes with the bar
+// full: a click in it skips nothing while the button is not offered.
+TEST_F(Frame_Test, AStaleSkipRectangleTakesNoClick)
+{
+    Open_Mini_Game();
+    frame().skip_button_rect.Set(417, 676, 607, 696);
+    bool skipped = true;
+    Click(500, 690);
+    Step_With([&] { skipped = game().Update_Skip_Test(false); });
+    EXPECT_FALSE(skipped) << "the bar is not full";
+
+    frame().skip_charge = SKIP_SEGMENT_COUNT;
+    Click(500, 690);
+    Step_With([&] { skipped = game().Update_Skip_Test(true); });
+    EXPECT_FALSE(skipped) << "the puzzle is solved";
+    Click(500, 690);
+    Step_With([&] { skipped = game().Update_Skip_Test(false); });
+    EXPECT_TRUE(skipped) << "offered";
+}
+
 TEST_F(Frame_Test, TheCloseButtonIsRefusedWhileBlockedSolvedOrCelebrating)
 {
     Open_Mini_Game();

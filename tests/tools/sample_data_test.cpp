@@ -444,4 +444,50 @@ TEST_F(Sample_Chapter_Test, Chapter_2_Loads_Its_Minimal_Locations_With_Their_Wea
     EXPECT_GT(game->locations[2].particles.slots[0].system->info.emission, 0);
 }
 
+// A profile naming chapter 4 reaches its minimal locations, and every picture its built sub-scenes cut
+// from their backgrounds, atlases and the particle texture shows something.
+TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Scenes)
+{
+    auto game = Load_Chapter(3);
+    ASSERT_EQ(game->location_count, 5);
+    for (int l = 0; l < 5; l++) EXPECT_EQ(game->locations[l].stage_types[0], STAGE_EXPLORATION) << l;
+    std::vector<const hgeSprite*> sprites;
+    const auto add = [&](const std::unique_ptr<hgeSprite>& sprite) { sprites.push_back(sprite.get()); };
+    const Cls_Token_Jumps& jumps = game->token_jumps;
+    for (const auto* sprite :
+         {&jumps.Mg21_Background, &jumps.Mg21_Reward, &jumps.Mg21_Reward_Hover, &jumps.Mg21_Result, &jumps.Mg21_Ring,
+          &jumps.Mg21_Legal_Mark, &jumps.Mg21_Illegal_Mark, &jumps.Mg21_Spark_Sprite})
+        add(*sprite);
+    for (const Cls_Mg21_Token& token : jumps.Mg21_Tokens) add(token.Sprite);
+    const Cls_Pipe_Tiles& pipes = game->pipe_tiles;
+    for (const auto* sprite : {&pipes.Mg22_Background, &pipes.Mg22_Reward, &pipes.Mg22_Reward_Hover, &pipes.Mg22_Front,
+                               &pipes.Mg22_Spark_Sprite})
+        add(*sprite);
+    for (const auto& column : pipes.Mg22_Tiles)
+        for (const Cls_Mg22_Tile& tile : column)
+            if (tile.Present) add(tile.Sprite);
+    const Cls_Close_Ups_24_26& close_ups = game->close_ups_24_26;
+    for (const auto* sprite :
+         {&close_ups.Cu24_Background, &close_ups.Cu24_Reward, &close_ups.Cu24_Reward_Hover, &close_ups.Cu24_Stream,
+          &close_ups.Cu24_Jug_Back, &close_ups.Cu24_Jug_Front, &close_ups.Cu24_Fire_Sprite,
+          &close_ups.Cu24_Steam_Sprite, &close_ups.Cu25_Background, &close_ups.Cu25_Reward,
+          &close_ups.Cu25_Reward_Hover, &close_ups.Cu26_Background, &close_ups.Cu26_Reward,
+          &close_ups.Cu26_Reward_Hover, &close_ups.Cu26_Front, &close_ups.Cu26_Column_Lower, &close_ups.Cu26_Column})
+        add(*sprite);
+    for (const auto& strip : close_ups.Cu26_Strips) add(strip);
+    ASSERT_EQ(sprites.size(), 17u + 33u + 247u);
+    for (const hgeSprite* sprite : sprites) {
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->GetTexture(), 0u);
+        float x, y, w, h;
+        sprite->GetTextureRect(&x, &y, &w, &h);
+        Expect_Cut_Drawn(sprite->GetTexture(), "sub-scene picture", x, y, w, h);
+    }
+    // The particle presets load: their systems emit.
+    EXPECT_GT(jumps.Mg21_Sparks->info.emission, 0);
+    EXPECT_GT(pipes.Mg22_Source->info.emission, 0);
+    EXPECT_GT(close_ups.Cu24_Fires[0]->info.emission, 0);
+    EXPECT_GT(close_ups.Cu24_Steam[0]->info.emission, 0);
+}
+
 } // namespace

@@ -1,0 +1,347 @@
+// Chapter 4 of the sample data set: a minimal chapter of five locations, each a single exploration
+// stage, with a hotspot at every index that opens a close-up or a mini-game (the hidden-object indexes
+// stay empty); the art of token jumps, pipe tiles and close-ups 24 to 26 at every rectangle they cut,
+// plain pictures of the right size for the chapter's other sub-scenes, the help pictures, the
+// particle presets of the sub-scenes, and the chapter's texts.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/particle_presets.h"
+#include "tools/sample_minimal_chapter.h"
+
+namespace {
+
+const int CHAPTER_INDEX = 3;
+const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
+const int FON_WIDTH = 800, FON_HEIGHT = 600;
+// A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
+const int FON_LEFT = 112, FON_TOP = 84;
+const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
+
+// The mini-games of the chapter's help pages, page 0 first.
+const int help_pages[] = {21, 22, 23, 58, 59, 60, 61};
+
+// Available once the location's exploration starts; the title names what it opens.
+Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
+{
+    return {index, name, zone, true, false, false};
+}
+
+Minimal_Chapter Chapter_4()
+{
+    return {CHAPTER_INDEX,
+            {
+                {"Quay",
+                 "2",
+                 0xFF3E5466,
+                 0,
+                 {Hotspot(0, "Fires (close-up 24)", {220, 420, 140, 90}),
+                  Hotspot(1, "Chest (close-up 25)", {620, 420, 140, 90})},
+                 {}},
+                {"Wardrobe room",
+                 "2",
+                 0xFF5E4A5A,
+                 0,
+                 {Hotspot(0, "Clothes (mini-game 58)", {220, 420, 140, 90}),
+                  Hotspot(1, "Lines (mini-game 61)", {620, 420, 140, 90})},
+                 {}},
+                {"Pump house",
+                 "2",
+                 0xFF46604E,
+                 0,
+                 {Hotspot(0, "Pipes (mini-game 22)", {220, 420, 140, 90}),
+                  Hotspot(3, "Knobs (mini-game 59)", {620, 420, 140, 90})},
+                 {}},
+                {"Tower room",
+                 "2",
+                 0xFF5A5440,
+                 0,
+                 {Hotspot(0, "Tokens (mini-game 21)", {220, 420, 140, 90}),
+                  Hotspot(1, "Column (close-up 26)", {620, 420, 140, 90})},
+                 {}},
+                {"Forge",
+                 "2",
+                 0xFF603E3A,
+                 0,
+                 {Hotspot(0, "Tiles (mini-game 23)", {220, 420, 140, 90}),
+                  Hotspot(1, "Levers (mini-game 60)", {620, 420, 140, 90})},
+                 {}},
+            },
+            {"textures/4_mg_help.png",
+             // Token jumps, pipe tiles, the close-ups and the plain pairs of the other mini-games.
+             "textures/4_4_mg_1_fon.jpg", "textures/4_4_mg_1_img.png", "textures/4_3_mg_1_fon.jpg",
+             "textures/4_3_mg_1_img.png", "textures/4_1_closeup_1_fon.jpg", "textures/4_1_closeup_1_img.png",
+             "textures/4_1_closeup_2_fon.jpg", "textures/4_1_closeup_2_img.png", "textures/4_4_closeup_1_fon.jpg",
+             "textures/4_4_closeup_1_img.png", "textures/4_5_mg_1_fon.jpg", "textures/4_5_mg_1_img.png",
+             "textures/4_2_mg_1_fon.jpg", "textures/4_2_mg_1_img.png", "textures/4_3_mg_2_fon.jpg",
+             "textures/4_3_mg_2_img.png", "textures/4_5_mg_2_fon.jpg", "textures/4_5_mg_2_img.png",
+             "textures/4_2_mg_2_fon.jpg", "textures/4_2_mg_2_img.png"}};
+}
+
+// A disc around a screen point, drawn into a background.
+void Fon_Disc(Canvas* canvas, float screen_x, float screen_y, float radius, uint32_t colour)
+{
+    Fill_Disc(canvas, screen_x - FON_LEFT, screen_y - FON_TOP, radius, colour);
+}
+
+// A ring: a disc with a smaller clear one inside, drawn into an atlas cell.
+void Ring(Canvas* canvas, const Box& cell, float thickness, uint32_t colour)
+{
+    const float cx = float(cell.x) + float(cell.w) / 2, cy = float(cell.y) + float(cell.h) / 2;
+    const float outer = float(cell.w) / 2 - 2;
+    for (int y = cell.y; y < cell.y + cell.h; ++y)
+        for (int x = cell.x; x < cell.x + cell.w; ++x) {
+            const float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
+            if (d <= outer && d >= outer - thickness) canvas->Fill({x, y, 1, 1}, colour);
+        }
+}
+
+// A background with its role along the top edge and its file along the bottom one, clear of the
+// places the sub-scene draws on.
+Canvas Fon(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
+{
+    Canvas canvas(FON_WIDTH, FON_HEIGHT);
+    canvas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
+    canvas.Outline({0, 0, FON_WIDTH, FON_HEIGHT}, 8, 0xFF101010);
+    Draw_Label(face, &canvas, {0, 92, FON_WIDTH, 30}, role, 26, WHITE);
+    Draw_Label(face, &canvas, {0, FON_HEIGHT - 40, FON_WIDTH, 24}, file + " (placeholder)", 18, 0xFFE0E0E0);
+    return canvas;
+}
+
+// Token jumps: the ten holes and the undo button on the board; in the atlas the result picture, the
+// reward and its highlight, nine numbered tokens, the selection ring and the two hole marks.
+void Write_Token_Jumps(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/4_4_mg_1_fon.jpg";
+    Canvas fon = Fon(face, 0xFF4E4636, "Token jumps (mini-game 21)", fon_file);
+    const float holes[10][2] = {{389, 310}, {467, 310}, {545, 310}, {623, 310}, {428, 378},
+                                {506, 378}, {584, 378}, {467, 447}, {545, 447}, {506, 515}};
+    for (const auto& hole : holes) {
+        Fon_Disc(&fon, hole[0], hole[1], 32, 0xFF1A160E);
+        Fon_Disc(&fon, hole[0], hole[1], 26, 0xFF2C261A);
+    }
+    Fon_Disc(&fon, 630, 520, 28, 0xFF6A3A2A);
+    Draw_Label(face, &fon, {630 - FON_LEFT - 30, 520 - FON_TOP - 10, 60, 20}, "undo", 16, WHITE);
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(1024, 448);
+    Draw_Region(face, &atlas, {"result: tokens 1 and 4 left", {0, 0, 450, 420}, LABEL_CENTRE}, 0xFF6A5A2A, 0xC0);
+    Draw_Region(face, &atlas, {"reward", {450, 0, 280, 290}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Region(face, &atlas, {"reward, lit", {730, 0, 280, 290}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    for (int token = 0; token < 9; ++token) {
+        const Box cell = token < 5 ? Box{450 + 74 * token, 290, 74, 74} : Box{80 + 74 * token, 364, 74, 74};
+        const float cx = float(cell.x) + 37, cy = float(cell.y) + 37;
+        Fill_Disc(&atlas, cx, cy, 31, 0xFFE8C040);
+        Fill_Disc(&atlas, cx, cy, 25, 0xFFF8DC70);
+        face.Draw_Centred(&atlas, {cell.x + 17, cell.y + 17, 40, 40}, std::to_string(token), 30, INK);
+    }
+    Ring(&atlas, {820, 364, 74, 74}, 6, 0xFF60E0FF);
+    Ring(&atlas, {746, 364, 74, 74}, 10, 0xC040E040);
+    Ring(&atlas, {820, 290, 74, 74}, 10, 0xC0E04040);
+    folder.Write_Png("textures/4_4_mg_1_img.png", atlas);
+}
+
+// Pipe tiles: the grid of eight columns by four rows (the corners empty), the source and the outlet;
+// in the atlas the reward, its highlight, the rim over it and the two pipe pieces, a bend and a
+// straight one.
+void Write_Pipe_Tiles(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/4_3_mg_1_fon.jpg";
+    Canvas fon = Fon(face, 0xFF36504A, "Pipe tiles (mini-game 22)", fon_file);
+    for (int col = 0; col < 8; ++col)
+        for (int row = 0; row < 4; ++row) {
+            if ((col == 0 || col == 7) && (row == 0 || row == 3)) continue;
+            const Box cell = {271 + 70 * col - 35 - FON_LEFT, 254 + 70 * row - 35 - FON_TOP, 70, 70};
+            fon.Fill(cell, 0xFF243630);
+            fon.Outline(cell, 2, 0xFF8AA89A);
+        }
+    Fon_Disc(&fon, 272, 428, 18, 0xFF3A6AA8);
+    fon.Fill({644 - FON_LEFT, 505 - FON_TOP, 160, 80}, 0xFF2A3A5A);
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(290, 300);
+    Draw_Region(face, &atlas, {"reward", {0, 0, 220, 100}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Region(face, &atlas, {"reward, lit", {0, 100, 220, 100}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    Draw_Region(face, &atlas, {"rim", {0, 200, 220, 100}, LABEL_CENTRE}, 0xFF5A6A70, 0x90);
+    const uint32_t pipe = 0xFFB0B8C0;
+    for (int kind = 0; kind < 2; ++kind) {
+        const Box tile = {220, 70 * kind, 70, 70};
+        atlas.Fill(tile, 0xFF2E3E3A);
+        atlas.Outline(tile, 2, 0xFF101810);
+        atlas.Fill({220 + 25, 70 * kind + 25, 20, 20}, pipe);
+        if (kind == 0) {
+            atlas.Fill({220, 70 * kind + 25, 45, 20}, pipe);      // a bend from the left
+            atlas.Fill({220 + 25, 70 * kind + 25, 20, 45}, pipe); // down to the bottom
+        } else {
+            atlas.Fill({220, 70 * kind + 25, 70, 20}, pipe); // straight across
+        }
+    }
+    folder.Write_Png("textures/4_3_mg_1_img.png", atlas);
+}
+
+// Close-up 24: the three fire points on the background; the object, its highlight, the water and the
+// jug's back and front in the atlas.
+void Write_Close_Up_24(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/4_1_closeup_1_fon.jpg";
+    Canvas fon = Fon(face, 0xFF4A3A30, "Close-up 24", fon_file);
+    for (const auto& point : {std::pair<float, float>{500, 400}, {600, 440}, {550, 500}}) {
+        Fon_Disc(&fon, point.first, point.second, 20, 0xFF802010);
+        Fon_Disc(&fon, point.first, point.second, 10, 0xFFE08020);
+    }
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(770, 540);
+    Draw_Region(face, &atlas, {"object", {0, 0, 350, 410}, LABEL_CENTRE}, 0xFF6E4A8E, 0xE0);
+    Draw_Region(face, &atlas, {"object, lit", {350, 0, 350, 410}, LABEL_CENTRE}, 0xFF9E7ABE, 0xE0);
+    atlas.Vertical_Gradient({700, 0, 70, 190}, 0xE080B0F0, 0x6080B0F0);
+    Draw_Region(face, &atlas, {"jug, back", {0, 410, 210, 130}, LABEL_CENTRE}, 0xFF7A5A3A, 0xFF);
+    Draw_Region(face, &atlas, {"jug, front", {210, 410, 210, 130}, LABEL_CENTRE}, 0xFF9A7A5A, 0xFF);
+    folder.Write_Png("textures/4_1_closeup_1_img.png", atlas);
+}
+
+void Write_Close_Up_25(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/4_1_closeup_2_fon.jpg";
+    folder.Write_Jpeg(fon_file, Fon(face, 0xFF3A4A3A, "Close-up 25", fon_file));
+    Canvas atlas(560, 320);
+    Draw_Region(face, &atlas, {"object", {0, 0, 280, 320}, LABEL_CENTRE}, 0xFF3E6E8E, 0xE0);
+    Draw_Region(face, &atlas, {"object, lit", {280, 0, 280, 320}, LABEL_CENTRE}, 0xFF6E9EBE, 0xE0);
+    folder.Write_Png("textures/4_1_closeup_2_img.png", atlas);
+}
+
+// Close-up 26: the column, banded so that its rise shows, its front and the object.
+void Write_Close_Up_26(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/4_4_closeup_1_fon.jpg";
+    folder.Write_Jpeg(fon_file, Fon(face, 0xFF403A4E, "Close-up 26", fon_file));
+    Canvas atlas(460, 600);
+    for (int band = 0; band < 600; band += 40) atlas.Fill({0, band, 230, 40}, band / 40 % 2 ? 0xFFA09070 : 0xFF807050);
+    atlas.Outline({0, 0, 230, 600}, 3, 0xFF403020);
+    Draw_Label(face, &atlas, {0, 260, 230, 60}, "column", 40, WHITE);
+    Draw_Region(face, &atlas, {"front", {230, 0, 230, 320}, LABEL_CENTRE}, 0xFF5A4A6A, 0xA0);
+    Draw_Region(face, &atlas, {"object", {230, 320, 90, 90}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Region(face, &atlas, {"lit", {320, 320, 90, 90}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    folder.Write_Png("textures/4_4_closeup_1_img.png", atlas);
+}
+
+// The chapter's other mini-games: a plain background and a plain atlas large enough for their cuts.
+void Write_Plain_Pairs(Sample_Folder& folder)
+{
+    struct Pair
+    {
+        int number;
+        const char* name;
+        int atlas_width, atlas_height;
+    };
+    const Pair pairs[] = {{23, "4_5_mg_1", 540, 910},
+                          {58, "4_2_mg_1", 1290, 980},
+                          {59, "4_3_mg_2", 450, 190},
+                          {60, "4_5_mg_2", 620, 520},
+                          {61, "4_2_mg_2", 820, 542}};
+    const Text_Face& face = folder.Face();
+    for (size_t i = 0; i < sizeof pairs / sizeof pairs[0]; ++i) {
+        const Pair& pair = pairs[i];
+        const std::string role = "Mini-game " + std::to_string(pair.number);
+        const std::string fon = "textures/" + std::string(pair.name) + "_fon.jpg";
+        const std::string atlas = "textures/" + std::string(pair.name) + "_img.png";
+        folder.Write_Jpeg(fon, Fon(face, Palette(int(i)), role, fon));
+        folder.Write_Png(atlas, Title_Picture(face, pair.atlas_width, pair.atlas_height, Palette(int(i) + 1),
+                                              role + " atlas", atlas));
+    }
+}
+
+// Page i of the help pictures at (0, 120 i, 440, 120), showing its page and mini-game.
+void Write_Help_Pictures(Sample_Folder& folder)
+{
+    const int pages = int(sizeof help_pages / sizeof help_pages[0]);
+    Canvas canvas(HELP_WIDTH, HELP_HEIGHT * pages);
+    for (int page = 0; page < pages; ++page)
+        Draw_Region(folder.Face(), &canvas,
+                    {"help page " + std::to_string(page) + "\nmini-game " + std::to_string(help_pages[page]),
+                     {0, HELP_HEIGHT * page, HELP_WIDTH, HELP_HEIGHT},
+                     LABEL_CENTRE},
+                    Palette(page), 0xFF);
+    folder.Write_Png("textures/4_mg_help.png", canvas);
+}
+
+hgeParticleSystemInfo Preset(int emission, float lifetime, float life, float speed, float gravity, hgeColorRGB start,
+                             hgeColorRGB end)
+{
+    hgeParticleSystemInfo info{};
+    info.emission = emission;
+    info.lifetime = lifetime;
+    info.particle_life_min = life / 2;
+    info.particle_life_max = life;
+    info.spread = 6.28f;
+    info.speed_min = speed / 2;
+    info.speed_max = speed;
+    info.gravity_min = info.gravity_max = gravity;
+    info.size_start = 0.8f;
+    info.size_end = 0.2f;
+    info.color_start = start;
+    info.color_end = end;
+    return info;
+}
+
+// Token sparks and the water of the pipes: short bursts; the fires: for as long as they burn; the
+// steam: a slow rise.
+void Write_Presets(Sample_Folder& folder)
+{
+    folder.Write_Bytes("textures/mini21_par.psi",
+                       Particle_Preset_Bytes(Preset(200, 0.2f, 0.6f, 120, 0, hgeColorRGB(1, 0.9f, 0.5f, 1),
+                                                    hgeColorRGB(1, 0.6f, 0.2f, 0))));
+    folder.Write_Bytes("textures/mini5_parr.psi",
+                       Particle_Preset_Bytes(Preset(60, -1, 0.8f, 60, 120, hgeColorRGB(0.5f, 0.7f, 1, 1),
+                                                    hgeColorRGB(0.3f, 0.5f, 1, 0))));
+    hgeParticleSystemInfo fire =
+        Preset(80, -1, 0.7f, 40, -80, hgeColorRGB(1, 0.8f, 0.2f, 1), hgeColorRGB(1, 0.2f, 0, 0));
+    fire.spread = 0.8f;
+    folder.Write_Bytes("textures/mini24_fire.psi", Particle_Preset_Bytes(fire));
+    hgeParticleSystemInfo steam =
+        Preset(50, 1.5f, 1.5f, 30, -40, hgeColorRGB(0.9f, 0.9f, 0.9f, 0.8f), hgeColorRGB(0.8f, 0.8f, 0.8f, 0));
+    steam.spread = 0.6f;
+    folder.Write_Bytes("textures/mini24_par.psi", Particle_Preset_Bytes(steam));
+}
+
+std::string Two_Digits(int value)
+{
+    return std::string(1, char('0' + value / 10)) + char('0' + value % 10);
+}
+
+} // namespace
+
+void Write_Sample_Chapter_4(Sample_Folder& folder)
+{
+    Write_Minimal_Chapter(folder, Chapter_4());
+    Write_Token_Jumps(folder);
+    Write_Pipe_Tiles(folder);
+    Write_Close_Up_24(folder);
+    Write_Close_Up_25(folder);
+    Write_Close_Up_26(folder);
+    Write_Plain_Pairs(folder);
+    Write_Help_Pictures(folder);
+    Write_Presets(folder);
+}
+
+std::string Chapter_4_Texts()
+{
+    std::string texts = "[task_s03]\n";
+    for (int line = 0; line < 6; ++line)
+        for (int text = 0; text < 2; ++text)
+            texts += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 4, task " +
+                     std::to_string(line + 1) + (text ? " (again)" : "") + "\n";
+    texts += "[titlemi]\n";
+    for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";
+    texts += "[mini_help]\n";
+    for (int game : help_pages)
+        texts += "<" + Two_Digits(game) + ">Help for mini-game " + std::to_string(game) +
+                 ": placeholder wording that is long enough to wrap onto a second line.<\n";
+    return texts;
+}
