@@ -106,6 +106,8 @@ void Cls_Game::Update_Sub_Scene_50()
         return;
     }
     if (Mg50_Stack_Complete_Test(block)) {
+        // The skip button goes with the win, so that no dead button stays lit under the mouse.
+        frame.skip_button_rect.Set(0, 0, 0, 0);
         for (int k = 0; k < MG50_FIRE_COUNT; k++) block.Mg50_Fires[k]->FireAt(fire_points[k][0], fire_points[k][1]);
         return;
     }

@@ -68,7 +68,11 @@ void Cls_Game::Update_Sub_Scene_52()
         }
         return;
     }
-    if (Mg52_Win_Test(block)) return;
+    if (Mg52_Win_Test(block)) {
+        // The skip button goes with the win, so that no dead button stays lit under the mouse.
+        frame.skip_button_rect.Set(0, 0, 0, 0);
+        return;
+    }
     // The knobs can still be turned while the cover fades.
     if (block.Mg52_Won) {
         const uint32_t cover = block.Mg52_Cover->GetColor();

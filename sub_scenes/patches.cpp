@@ -104,7 +104,12 @@ void Cls_Game::Update_Sub_Scene_51()
         }
         return;
     }
-    if (Mg51_Win_Test(block) || block.Mg51_Won) return;
+    if (Mg51_Win_Test(block)) {
+        // The skip button goes with the win, so that no dead button stays lit under the mouse.
+        frame.skip_button_rect.Set(0, 0, 0, 0);
+        return;
+    }
+    if (block.Mg51_Won) return;
     for (Cls_Mg51_Patch& patch : block.Mg51_Patches)
         if (patch.Hit_Rect.TestPoint(mouse_x, mouse_y)) patch.Sprite->SetColor(frame.alpha + LIT_PATCH);
     if (hge->Input_GetKey() != HGEK_LBUTTON || Mg51_Click(block, mouse_x, mouse_y) != MG51_SWAP_STARTED) return;

@@ -130,7 +130,8 @@ void Cls_Game::Update_Sub_Scene_2()
         Earn_Quest_Piece(REWARD_RECORD);
         Mark_Hotspot_Solved(location_index, OWN_HOTSPOT);
     }
-    Mg2_Win_Test(block);
+    // The skip button goes with the win, so that no dead button stays lit under the mouse.
+    if (Mg2_Win_Test(block)) frame.skip_button_rect.Set(0, 0, 0, 0);
     if (!frame.solved && hge->Input_GetKey() == HGEK_LBUTTON && Mg2_Click(block, mouse_x, mouse_y))
         Play_Sound_Effect(SWAP_SOUND);
     if (block.Mg2_Won) {

@@ -82,6 +82,8 @@ void Write_Sample_Texts(Sample_Folder& folder);
 void Write_Sample_Sounds(Sample_Folder& folder);
 // Chapter 1: its pictures, music, location data, dialogue and name files.
 void Write_Sample_Chapter_1(Sample_Folder& folder);
+// Chapter 1's six mini-games: their backgrounds, atlases and particle presets.
+void Write_Sample_Chapter_1_Mini_Games(Sample_Folder& folder);
 // Chapter 2: a minimal chapter with its weather (tools/sample_minimal_chapter.h).
 void Write_Sample_Chapter_2(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" that chapter 1 reads: dialogues, names, task lines and the like.
