@@ -321,7 +321,7 @@ TEST_F(Stepping_Pieces_Game_Test, TwentyThreeStepsWinAndTheRewardMarksTheHallsFi
     ASSERT_EQ(Frames_Until([&] { return block().Mg1_Won; }, 2), 1);
     EXPECT_FALSE(frame().skip_button_rect.TestPoint(SKIP_X, SKIP_Y));
     Expect_Close_Refused();
-    // The result state begins a second after the win.
+    // The result state begins a second after the win (the click on the close button was a frame of it).
     const int frames = Frames_Until([&] { return frame().solved; });
     EXPECT_GE(frames + 1, 99);
     EXPECT_LE(frames + 1, 101);
@@ -401,7 +401,8 @@ TEST_F(Token_Swap_Game_Test, ZoneClicksSortTheColoursThenThePanelSlidesAndTheRew
         const int token = block().Mg2_Slots[column][1].Token;
         EXPECT_TRUE(Quads_From(29, {56 * (token % 8), 160 * (token / 8), 56, 160}).empty()) << token;
     }
-    ASSERT_GT(Frames_Until([&] { return frame().solved; }), 0);
+    // The panel slides 146 px in 146 frames from the win (the click on the close button was one).
+    EXPECT_EQ(Frames_Until([&] { return frame().solved; }) + 1, 146);
     EXPECT_EQ(block().Mg2_Upper_Panel_Y, block().Mg2_Lower_Panel_Y);
     ASSERT_NO_FATAL_FAILURE(Take_Reward({589, 436}, {1, NO_TASK_LINE, 0}));
 }
@@ -577,7 +578,7 @@ TEST_F(Fireplace_Game_Test, BranchesOutInOrderThenStackedInIndexOrderAndTheRewar
     ASSERT_EQ(Frames_Until([&] { return block().Mg50_Won; }, 2), 1);
     EXPECT_FALSE(frame().skip_button_rect.TestPoint(SKIP_X, SKIP_Y));
     Expect_Close_Refused();
-    // The reward fades in over 36 frames from the win.
+    // The reward fades in over 36 frames from the win (the click on the close button was one).
     EXPECT_EQ(Frames_Until([&] { return frame().solved; }) + 1, 36);
     EXPECT_EQ(block().Mg50_Reward->GetColor(), OPAQUE);
     ASSERT_NO_FATAL_FAILURE(Take_Reward({528, 298}, {8, 2, 3}));
@@ -631,7 +632,7 @@ TEST_F(Patches_Game_Test, ThirteenSwapsPutThePictureTogetherAndTheRewardStrikesL
     ASSERT_EQ(Frames_Until([&] { return block().Mg51_Won; }, 2), 1);
     EXPECT_FALSE(frame().skip_button_rect.TestPoint(SKIP_X, SKIP_Y));
     Expect_Close_Refused();
-    // The patches fade out over 37 frames from the win.
+    // The patches fade out over 37 frames from the win (the click on the close button was one).
     EXPECT_EQ(Frames_Until([&] { return frame().solved; }) + 1, 37);
     ASSERT_NO_FATAL_FAILURE(Take_Reward({506, 397}, {10, 4, 1}));
 }
@@ -676,7 +677,8 @@ TEST_F(Linked_Knobs_Game_Test, FourClicksTurnEveryKnobToItsGoalAndTheRewardStrik
     ASSERT_EQ(Frames_Until([&] { return block().Mg52_Won; }, 2), 1);
     EXPECT_FALSE(frame().skip_button_rect.TestPoint(SKIP_X, SKIP_Y));
     Expect_Close_Refused();
-    // The cover fades out over 37 frames from the win as the reward fades in.
+    // The cover fades out over 37 frames from the win as the reward fades in (the click on the close
+    // button was one).
     EXPECT_EQ(Frames_Until([&] { return frame().solved; }) + 1, 37);
     EXPECT_EQ(block().Mg52_Cover->GetColor(), 0u);
     EXPECT_EQ(block().Mg52_Reward->GetColor(), OPAQUE);
