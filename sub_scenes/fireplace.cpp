@@ -98,11 +98,14 @@ void Cls_Game::Update_Sub_Scene_50()
         return;
     }
     if (block.Mg50_Flight) {
-        int flying;
-        const E_Mg50_Flight flight = Mg50_Flight_Step(block, Current_Motion_Frame(), flying);
+        int b;
+        const E_Mg50_Flight flight = Mg50_Flight_Step(block, Current_Motion_Frame(), b);
+        if (flight == MG50_NO_FLIGHT) return;
+        Cls_Mg50_Branch& flying = block.Mg50_Branches[b];
         if (flight == MG50_FLYING)
-            block.Mg50_Branches[flying].Trail->MoveTo(block.Mg50_Branches[flying].X, block.Mg50_Branches[flying].Y);
-        if (flight == MG50_LANDED) block.Mg50_Branches[flying].Trail->Stop();
+            flying.Trail->MoveTo(flying.X, flying.Y);
+        else
+            flying.Trail->Stop();
         return;
     }
     if (Mg50_Stack_Complete_Test(block)) {

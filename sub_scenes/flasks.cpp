@@ -14,6 +14,7 @@ const int OWN_HOTSPOT = 1;
 const E_Sound_Effect POUR_SOUND = 16;
 
 const float SOURCE_SIZE = 90;
+const int SOURCE_RESTING = 0, SOURCE_LIT = 1, SOURCE_POURING = 2; // a colour source's sprites
 const float FRONT_X = 445, FRONT_Y = 362;
 const float FIRE_X = 566, FIRE_Y = 482;
 const float DRAIN_OFFSET_Y = 50;
@@ -191,12 +192,12 @@ void Cls_Game::Render_Sub_Scene_5()
             source.Trail->Update(dt);
             source.Trail->Render();
             if (source.Carried) continue;
-            source.Sprites[source.Pouring ? 2 : 0]->Render(source.X, source.Y);
+            source.Sprites[source.Pouring ? SOURCE_POURING : SOURCE_RESTING]->Render(source.X, source.Y);
             if (source.Home && playing && source.Grab_Rect.TestPoint(mouse_x, mouse_y))
-                source.Sprites[1]->Render(source.X, source.Y);
+                source.Sprites[SOURCE_LIT]->Render(source.X, source.Y);
         }
         for (Cls_Mg5_Source& source : block.Mg5_Sources)
-            if (source.Carried) source.Sprites[0]->Render(source.X, source.Y);
+            if (source.Carried) source.Sprites[SOURCE_RESTING]->Render(source.X, source.Y);
         if (frame.open) {
             block.Mg5_Reward->Render(block.Mg5_Reward_X, block.Mg5_Reward_Y);
             if (block.Mg5_Reward_Box.TestPoint(mouse_x, mouse_y))
