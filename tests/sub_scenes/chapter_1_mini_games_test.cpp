@@ -3,9 +3,11 @@
 // quest piece, task line, sound and hotspot marks that the reward gives.
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "sub_scenes/sub_scene_openings.h"
+#include "tests/sub_scenes/sprite_art.h"
 #include "tests/sub_scenes/sub_scene_seam.h"
 
 namespace {
@@ -226,23 +228,7 @@ TEST_F(Chapter_1_Mini_Games_Test, TheSampleArtCoversEveryCutOfTheSixMiniGames)
         add(*sprite);
     for (const Cls_Mg52_Knob& knob : mg52.Mg52_Knobs) add(knob.Sprite);
 
-    for (const hgeSprite* sprite : cuts) {
-        const HTEXTURE texture = sprite->GetTexture();
-        ASSERT_NE(texture, 0u);
-        float x, y, w, h;
-        sprite->GetTextureRect(&x, &y, &w, &h);
-        const int left = int(x), top = int(y), right = int(x + w), bottom = int(y + h);
-        const int width = g.hge->Texture_GetWidth(texture, true), height = g.hge->Texture_GetHeight(texture, true);
-        ASSERT_TRUE(left >= 0 && top >= 0 && right <= width && bottom <= height)
-            << left << "," << top << " " << w << "x" << h << " in " << width << "x" << height;
-        const uint32_t* pixels = g.hge->Texture_Lock(texture, true);
-        bool drawn = false;
-        for (int row = top; row < bottom && !drawn; ++row)
-            for (int column = left; column < right && !drawn; ++column)
-                drawn = pixels[size_t(row) * size_t(width) + size_t(column)] >> 24 != 0;
-        g.hge->Texture_Unlock(texture);
-        EXPECT_TRUE(drawn) << "nothing at " << left << "," << top << " " << w << "x" << h;
-    }
+    for (size_t k = 0; k < cuts.size(); ++k) Expect_Sprite_Art(g.hge, *cuts[k], "cut " + std::to_string(k));
 }
 
 // ---- Mini-game 1
