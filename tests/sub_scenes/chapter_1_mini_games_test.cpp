@@ -526,7 +526,7 @@ class Fireplace_Game_Test : public Chapter_1_Mini_Games_Test
 protected:
     Cls_Fireplace& block() const { return game().fireplace; }
 
-    const Box Stack_Picture(int i) const { return {300 * (i % 3), 300 * (i / 3) + 300, 300, 300}; }
+    Box Stack_Picture(int i) const { return {300 * (i % 3), 300 * (i / 3) + 300, 300, 300}; }
 };
 
 TEST_F(Fireplace_Game_Test, BranchesOutInOrderThenStackedInIndexOrderAndTheRewardStrikesLine2)
