@@ -25,3 +25,16 @@ inline std::unique_ptr<hgeSprite> Make_Centred_Sprite(HTEXTURE texture, float x,
 {
     return Make_Sprite(texture, x, y, w, h, w / 2, h / 2, colour);
 }
+
+// The sprite a particle system draws its particles with: a 32 x 32 cell of the particle picture,
+// multiplied by the particle's colour and added to what lies below.
+const int BLEND_PARTICLE = BLEND_COLORMUL | BLEND_ALPHAADD | BLEND_NOZWRITE;
+const float PARTICLE_CELL = 32;
+
+inline std::unique_ptr<hgeSprite> Make_Particle_Sprite(HTEXTURE texture, float x, float y,
+                                                       uint32_t colour = SPRITE_OPAQUE)
+{
+    auto sprite = Make_Centred_Sprite(texture, x, y, PARTICLE_CELL, PARTICLE_CELL, colour);
+    sprite->SetBlendMode(BLEND_PARTICLE);
+    return sprite;
+}

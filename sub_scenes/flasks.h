@@ -97,7 +97,8 @@ extern const uint32_t Mg5_Target_Colours[MG5_FLASK_COUNT][MG5_LAYER_COUNT];
 // starts them (sprites and particle systems apart).
 void Mg5_Preset(Cls_Flasks& block);
 
-// Puts every source home at once: not carried, pouring or returning, drawn at home.
+// Puts every source home at once: not carried, pouring or returning, drawn at home (a source flying home
+// lands at its home, not at the start of its flight).
 void Mg5_Put_Sources_Home(Cls_Flasks& block);
 
 // The skip: the skip flag, every source home, every layer recoloured to its target colour.

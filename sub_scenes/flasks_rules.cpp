@@ -162,6 +162,11 @@ void Mg5_Preset(Cls_Flasks& block)
 void Mg5_Put_Sources_Home(Cls_Flasks& block)
 {
     for (Cls_Mg5_Source& source : block.Mg5_Sources) {
+        // A source flying home keeps the start of its flight in its home fields; its home is its target.
+        if (source.Returning) {
+            source.Home_X = source.Target_X;
+            source.Home_Y = source.Target_Y;
+        }
         source.Home = true;
         source.Returning = source.Pouring = source.Carried = false;
         source.X = source.Home_X;

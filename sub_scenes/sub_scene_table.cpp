@@ -39,13 +39,16 @@ const bool SKIP_ANY_TIME = false;
 const hgeVector SCREEN_CENTRE(512, 384);
 
 const Sub_Scene_Row sub_scene_rows[] = {
-    {1, CLOSE_UNLESS_BLOCKED},
-    {2, CLOSE_UNLESS_BLOCKED},
+    {1, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.stepping_pieces.Mg1_Won; },
+     [](const Cls_Game& g) { return hgeVector(g.stepping_pieces.Mg1_Reward_X, g.stepping_pieces.Mg1_Reward_Y); }},
+    {2, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.token_swap.Mg2_Won; },
+     [](const Cls_Game& g) { return hgeVector(g.token_swap.Mg2_Reward_X, g.token_swap.Mg2_Reward_Y); }},
     {3, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.close_up_3.object_out; },
      [](const Cls_Game& g) { return hgeVector(g.close_up_3.reward_x, g.close_up_3.reward_y); }},
     {4, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.close_up_4.ready; },
      [](const Cls_Game& g) { return hgeVector(g.close_up_4.reward_x, g.close_up_4.reward_y); }},
-    {5, CLOSE_UNLESS_BLOCKED},
+    {5, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.flasks.Mg5_Won; },
+     [](const Cls_Game& g) { return hgeVector(g.flasks.Mg5_Reward_X, g.flasks.Mg5_Reward_Y); }},
     {6, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.pairs_memory.Mg6_Reward_Sliding; },
      [](const Cls_Game& g) { return hgeVector(g.pairs_memory.Mg6_Reward_X, g.pairs_memory.Mg6_Reward_Y); }},
     {7, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.gear_train.Mg7_Reward_Sliding; },
@@ -123,9 +126,14 @@ const Sub_Scene_Row sub_scene_rows[] = {
     {47, CLOSE_UNLESS_BLOCKED},
     {48, CLOSE_UNLESS_BLOCKED},
     {49, CLOSE_UNLESS_BLOCKED},
-    {50, CLOSE_UNLESS_BLOCKED},
-    {51, CLOSE_UNLESS_BLOCKED},
-    {52, CLOSE_UNLESS_BLOCKED},
+    {50, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.fireplace.Mg50_Won; },
+     [](const Cls_Game& g) { return hgeVector(float(g.fireplace.Mg50_Reward_X), float(g.fireplace.Mg50_Reward_Y)); }},
+    {51, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.patches.Mg51_Won; },
+     [](const Cls_Game& g) { return hgeVector(float(g.patches.Mg51_Reward_X), float(g.patches.Mg51_Reward_Y)); }},
+    {52, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.linked_knobs.Mg52_Won; },
+     [](const Cls_Game& g) {
+         return hgeVector(float(g.linked_knobs.Mg52_Reward_X), float(g.linked_knobs.Mg52_Reward_Y));
+     }},
     {53, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {53, 54, 717, 372, SQUARE, 2, 0, 1, NEXT, 0, ORDER_2}},
     {54, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.swing.Mg54_Won; },
      [](const Cls_Game& g) { return hgeVector(float(g.swing.Mg54_Reward_X), float(g.swing.Mg54_Reward_Y)); }},

@@ -85,6 +85,8 @@ void Write_Sample_Sounds(Sample_Folder& folder);
 void Write_Sample_Chapter_3_Art(Sample_Folder& folder);
 // Chapter 1: its pictures, music, location data, dialogue and name files.
 void Write_Sample_Chapter_1(Sample_Folder& folder);
+// Chapter 1's six mini-games: their backgrounds, atlases and particle presets.
+void Write_Sample_Chapter_1_Mini_Games(Sample_Folder& folder);
 // Chapter 2: a minimal chapter with its weather (tools/sample_minimal_chapter.h).
 void Write_Sample_Chapter_2(Sample_Folder& folder);
 // Chapter 3's magnet maze, stones and hundred tiles: backgrounds, atlases and their sparkle.

@@ -173,7 +173,14 @@ TEST_F(Flasks_Test, TheSkipRecoloursPouredLayersAndFillsOnePixelPerUpdate)
     for (int f = 0; f < MG5_FLASK_COUNT; f++)
         for (int j = 0; j < MG5_LAYER_COUNT; j++)
             EXPECT_EQ(block.Mg5_Flasks[f].Layer_Colours[j], Mg5_Target_Colours[f][j]);
-    for (const Cls_Mg5_Source& source : block.Mg5_Sources) EXPECT_TRUE(source.Home);
+    // Source 2 was flying home: it lands there, not where its flight began.
+    for (int c = 0; c < MG5_SOURCE_COUNT; c++) {
+        const Cls_Mg5_Source& source = block.Mg5_Sources[c];
+        EXPECT_TRUE(source.Home);
+        EXPECT_EQ(source.X, Mg5_Source_Homes[c][0]) << c;
+        EXPECT_EQ(source.Y, Mg5_Source_Homes[c][1]) << c;
+        EXPECT_EQ(source.Home_X, Mg5_Source_Homes[c][0]) << c;
+    }
     const float flask_0_top = block.Mg5_Flasks[0].Liquid_Top;
     int updates = 0;
     while (!block.Mg5_Won) {

@@ -1,0 +1,417 @@
+// Chapter 1's six mini-games in the sample data set: backgrounds that show the board, the slots, the
+// flasks, the fireplace, the grid and the knob places where the mini-games put their pieces, atlases
+// with art at every rectangle the mini-games cut, and their particle presets. The places come from the
+// mini-games' own tables, so the pictures always match the code.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "sub_scenes/fireplace.h"
+#include "sub_scenes/flasks.h"
+#include "sub_scenes/linked_knobs.h"
+#include "sub_scenes/patches.h"
+#include "sub_scenes/stepping_pieces.h"
+#include "sub_scenes/token_swap.h"
+#include "tests/fixtures/particle_presets.h"
+#include "tools/sample_folder.h"
+
+namespace {
+
+const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020, GOLD = 0xFFD8B060;
+const int BACKGROUND_WIDTH = 800, BACKGROUND_HEIGHT = 600;
+// A background is drawn centred on the screen: screen point (x, y) is its pixel (x - 112, y - 84).
+const float BACKGROUND_LEFT = 112, BACKGROUND_TOP = 84;
+const float PI = 3.1415927f;
+
+float Picture_X(float screen_x)
+{
+    return screen_x - BACKGROUND_LEFT;
+}
+
+float Picture_Y(float screen_y)
+{
+    return screen_y - BACKGROUND_TOP;
+}
+
+uint32_t Rgb(uint32_t colour)
+{
+    return 0xFF000000 | colour;
+}
+
+// A straight stroke of the given width.
+void Stroke(Canvas* canvas, float x0, float y0, float x1, float y1, float width, uint32_t colour)
+{
+    const float length = std::hypot(x1 - x0, y1 - y0);
+    if (length <= 0) return;
+    const float nx = -(y1 - y0) / length * width / 2, ny = (x1 - x0) / length * width / 2;
+    canvas->Fill_Triangle(x0 + nx, y0 + ny, x1 + nx, y1 + ny, x1 - nx, y1 - ny, colour);
+    canvas->Fill_Triangle(x0 + nx, y0 + ny, x1 - nx, y1 - ny, x0 - nx, y0 - ny, colour);
+}
+
+// The outline of a box, drawn with strokes.
+void Frame_Box(Canvas* canvas, float x1, float y1, float x2, float y2, float width, uint32_t colour)
+{
+    Stroke(canvas, x1, y1, x2, y1, width, colour);
+    Stroke(canvas, x2, y1, x2, y2, width, colour);
+    Stroke(canvas, x2, y2, x1, y2, width, colour);
+    Stroke(canvas, x1, y2, x1, y1, width, colour);
+}
+
+Canvas Background(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title)
+{
+    Canvas canvas(BACKGROUND_WIDTH, BACKGROUND_HEIGHT);
+    canvas.Vertical_Gradient({0, 0, BACKGROUND_WIDTH, BACKGROUND_HEIGHT}, top, bottom);
+    Draw_Label(face, &canvas, {0, 8, BACKGROUND_WIDTH, 40}, title, 28, 0xC0FFFFFF);
+    return canvas;
+}
+
+void Draw_Regions(const Text_Face& face, Canvas* canvas, const std::vector<Region>& regions, uint32_t alpha)
+{
+    for (size_t i = 0; i < regions.size(); ++i) Draw_Region(face, canvas, regions[i], Palette(int(i)), alpha);
+}
+
+// ---- Mini-game 1: the board in perspective, from the cell centres.
+
+// A cell centre; outside the board the step from the edge cell goes on outwards.
+void Cell_Centre(int row, int column, float& x, float& y)
+{
+    const int r = std::clamp(row, 0, MG1_BOARD_SIZE - 1), c = std::clamp(column, 0, MG1_BOARD_SIZE - 1);
+    const int inner_r = r + (r - row), inner_c = c + (c - column);
+    x = 2 * Mg1_Cell_Centres[r][c][0] - Mg1_Cell_Centres[inner_r][inner_c][0];
+    y = 2 * Mg1_Cell_Centres[r][c][1] - Mg1_Cell_Centres[inner_r][inner_c][1];
+}
+
+// The corner between cells (row, column) and (row + 1, column + 1).
+void Board_Corner(int row, int column, float& x, float& y)
+{
+    x = y = 0;
+    for (int dr = 0; dr < 2; ++dr)
+        for (int dc = 0; dc < 2; ++dc) {
+            float cx, cy;
+            Cell_Centre(row + dr, column + dc, cx, cy);
+            x += Picture_X(cx) / 4;
+            y += Picture_Y(cy) / 4;
+        }
+}
+
+Canvas Stepping_Board(const Text_Face& face, bool solved)
+{
+    Canvas canvas = Background(face, solved ? 0xFF3A5A3A : 0xFF4A3A2A, solved ? 0xFF1E2E1E : 0xFF251D15,
+                               solved ? "Mini-game 1, solved" : "Mini-game 1: cover every target");
+    for (int row = 0; row < MG1_BOARD_SIZE; ++row)
+        for (int column = 0; column < MG1_BOARD_SIZE; ++column) {
+            float x[4], y[4];
+            Board_Corner(row - 1, column - 1, x[0], y[0]);
+            Board_Corner(row - 1, column, x[1], y[1]);
+            Board_Corner(row, column, x[2], y[2]);
+            Board_Corner(row, column - 1, x[3], y[3]);
+            const uint32_t colour = (row + column) % 2 ? 0xFF6E5A40 : 0xFFC8B490;
+            canvas.Fill_Triangle(x[0], y[0], x[1], y[1], x[2], y[2], solved ? 0xFF5A8A5A : colour);
+            canvas.Fill_Triangle(x[0], y[0], x[2], y[2], x[3], y[3], solved ? 0xFF5A8A5A : colour);
+        }
+    for (int line = 0; line <= MG1_BOARD_SIZE; ++line) {
+        float x0, y0, x1, y1;
+        Board_Corner(line - 1, -1, x0, y0);
+        Board_Corner(line - 1, MG1_BOARD_SIZE - 1, x1, y1);
+        Stroke(&canvas, x0, y0, x1, y1, 2, INK);
+        Board_Corner(-1, line - 1, x0, y0);
+        Board_Corner(MG1_BOARD_SIZE - 1, line - 1, x1, y1);
+        Stroke(&canvas, x0, y0, x1, y1, 2, INK);
+    }
+    return canvas;
+}
+
+void Write_Stepping_Pieces(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    folder.Write_Jpeg("textures/1_1_mg1_fon1.jpg", Stepping_Board(face, false));
+    folder.Write_Jpeg("textures/1_1_mg1_fon2.jpg", Stepping_Board(face, true));
+
+    Canvas atlas(512, 512);
+    Fill_Disc(&atlas, 35, 35, 32, 0x90F0E060);
+    atlas.Outline({0, 0, 70, 70}, 3, GOLD);
+    Fill_Disc(&atlas, 35, 105, 32, 0x90D04040);
+    Stroke(&atlas, 12, 82, 58, 128, 6, 0xFFA02020);
+    Stroke(&atlas, 58, 82, 12, 128, 6, 0xFFA02020);
+    const std::vector<Region> pieces = {
+        {"P0", {70, 0, 60, 100}, LABEL_CENTRE},
+        {"P1", {130, 0, 60, 100}, LABEL_CENTRE},
+        {"P2", {190, 0, 60, 100}, LABEL_CENTRE},
+        {"P3", {250, 0, 60, 100}, LABEL_CENTRE},
+        {"P4", {70, 100, 60, 100}, LABEL_CENTRE},
+        {"target", {130, 100, 60, 100}, LABEL_CENTRE},
+        {"covered", {190, 100, 60, 100}, LABEL_CENTRE},
+        {"reward", {0, 200, 200, 130}, LABEL_CENTRE},
+        {"reward, lit", {0, 330, 200, 130}, LABEL_CENTRE},
+    };
+    Draw_Regions(face, &atlas, pieces, 0xF0);
+    folder.Write_Png("textures/1_1_mg1_sub1.png", atlas);
+}
+
+// ---- Mini-game 2: 8 x 3 slots with the panel under the two middle ones of row 1.
+
+const uint32_t group_colours[3] = {0xFF4E9A3A, 0xFF3A6ABA, 0xFF8A3AAA};
+
+void Write_Token_Swap(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas background = Background(face, 0xFF2E3E4E, 0xFF151D25, "Mini-game 2: three colours in their places");
+    for (int column = 0; column < MG2_COLUMNS; ++column)
+        for (int row = 0; row < MG2_ROWS; ++row) {
+            const int x = int(Picture_X(194.0f + 91.0f * float(column))),
+                      y = int(Picture_Y(215.0f + 181.0f * float(row)));
+            const uint32_t wanted = group_colours[Mg2_Target_Pattern[row][column]];
+            background.Fill({x - 32, y - 84, 64, 168}, 0xFF000000 | (wanted >> 1 & 0x7F7F7F));
+            background.Outline({x - 32, y - 84, 64, 168}, 2, GOLD);
+        }
+    folder.Write_Jpeg("textures/1_2_mg_fon.jpg", background);
+
+    Canvas atlas(640, 544);
+    for (int k = 0; k < MG2_TOKEN_COUNT; ++k) {
+        const Box box = {56 * (k % MG2_COLUMNS), 160 * (k / MG2_COLUMNS), 56, 160};
+        Draw_Region(face, &atlas, {std::to_string(k), box, LABEL_CENTRE}, group_colours[Mg2_Token_Groups[k]], 0xFF);
+    }
+    std::vector<Region> parts = Atlas_Regions(640, {{"zone", {0, 480, 56, 56}, 6}});
+    for (size_t n = 0; n < parts.size(); ++n) {
+        const Box& box = parts[n].box;
+        atlas.Outline(box, 2, GOLD);
+        const float turn = 2 * PI * float(n) / float(parts.size());
+        Fill_Disc(&atlas, float(box.x) + 28 + 16 * std::cos(turn), float(box.y) + 28 + 16 * std::sin(turn), 6, WHITE);
+        Stroke(&atlas, float(box.x) + 14, float(box.y) + 28, float(box.x) + 42, float(box.y) + 28, 3, GOLD);
+    }
+    const std::vector<Region> pieces = {
+        {"reward", {448, 146, 110, 50}, LABEL_CENTRE},
+        {"reward, lit", {448, 196, 110, 50}, LABEL_CENTRE},
+        {"upper panel", {448, 0, 170, 146}, LABEL_CENTRE},
+        {"lower panel", {448, 246, 170, 146}, LABEL_CENTRE},
+    };
+    Draw_Regions(face, &atlas, pieces, 0xF0);
+    folder.Write_Png("textures/1_2_mg_sub.png", atlas);
+}
+
+// ---- Mini-game 5: four flasks over the table, three colour sources in front.
+
+void Write_Flasks(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas background = Background(face, 0xFF3E3A4E, 0xFF1D1A25, "Mini-game 5: fill the flasks in order");
+    for (const Cls_Mg5_Flask_Param& flask : Mg5_Flask_Params)
+        for (const float* layer : flask.Layers) {
+            const Box box = {int(Picture_X(layer[0])), int(Picture_Y(layer[3])), int(layer[1] - layer[0]),
+                             int(layer[2] - layer[3])};
+            background.Fill(box, 0xFF4A4E60);
+            background.Outline(box, 1, 0xFF8890A0);
+        }
+    for (int c = 0; c < MG5_SOURCE_COUNT; ++c)
+        Fill_Disc(&background, Picture_X(Mg5_Source_Homes[c][0]), Picture_Y(Mg5_Source_Homes[c][1]) + 30, 36,
+                  0x80000000);
+    Fill_Disc(&background, Picture_X(566), Picture_Y(482), 30, 0xFF402010);
+    folder.Write_Jpeg("textures/1_1_mg2_fon.jpg", background);
+
+    Canvas atlas(820, 640);
+    const char* const states[MG5_SOURCE_SPRITES] = {"", "lit", "pours"};
+    for (int c = 0; c < MG5_SOURCE_COUNT; ++c)
+        for (int s = 0; s < MG5_SOURCE_SPRITES; ++s) {
+            const float x = 90.0f * float(c) + 45, y = 90.0f * float(s) + 45;
+            Fill_Disc(&atlas, x, y, s == 1 ? 42 : 36, s == 1 ? 0xC0FFFFFF : 0xFF404040);
+            Fill_Disc(&atlas, x, y, 30, Rgb(Mg5_Source_Colours[c]));
+            Draw_Label(face, &atlas, {int(x) - 30, int(y) - 10, 60, 20}, states[s], 14, WHITE);
+        }
+    // The glass of the flasks, drawn over the liquid: clear inside, the walls round it.
+    const Box front = {0, 270, 640, 370};
+    const float front_left = 445 - 320, front_top = 362 - 185;
+    for (const Cls_Mg5_Flask_Param& flask : Mg5_Flask_Params) {
+        const float x1 = std::min({flask.Layers[0][0], flask.Layers[2][0]}) - front_left;
+        const float x2 = std::max({flask.Layers[0][1], flask.Layers[2][1]}) - front_left;
+        const float y1 = flask.Layers[2][3] - front_top - 20, y2 = flask.Layers[0][2] - front_top;
+        Frame_Box(&atlas, x1, float(front.y) + y1, x2, float(front.y) + y2, 4, 0xC0E0F0FF);
+    }
+    Draw_Label(face, &atlas, {front.x, front.y + front.h - 40, front.w, 30}, "front glass", 20, 0xC0E0F0FF);
+    const std::vector<Region> pieces = {
+        {"drain", {280, 170, 60, 60}, LABEL_CENTRE},         {"reward", {270, 0, 100, 170}, LABEL_CENTRE},
+        {"reward, lit", {370, 0, 100, 170}, LABEL_CENTRE},   {"flask 0 lit", {470, 0, 180, 250}, LABEL_CENTRE},
+        {"flask 1 lit", {650, 210, 130, 170}, LABEL_CENTRE}, {"flask 2 lit", {710, 0, 100, 210}, LABEL_CENTRE},
+        {"flask 3 lit", {650, 0, 60, 210}, LABEL_NONE},
+    };
+    for (size_t i = 0; i < pieces.size(); ++i)
+        Draw_Region(face, &atlas, pieces[i], Palette(int(i)), i >= 3 ? 0x60 : 0xF0);
+    folder.Write_Png("textures/1_1_mg2_img.png", atlas);
+}
+
+// ---- Mini-game 50: the fireplace with its stack zone, and the floor places of the branches.
+
+void Draw_Branch(Canvas* canvas, const Box& box, float angle, uint32_t colour)
+{
+    const float cx = float(box.x) + float(box.w) / 2, cy = float(box.y) + float(box.h) / 2;
+    const float dx = std::cos(angle) * float(box.w) * 0.42f, dy = std::sin(angle) * float(box.w) * 0.42f;
+    Stroke(canvas, cx - dx, cy - dy, cx + dx, cy + dy, 16, colour);
+    Stroke(canvas, cx + dx * 0.3f, cy + dy * 0.3f, cx + dx * 0.6f, cy + dy * 0.6f - 18, 6, colour);
+}
+
+void Write_Fireplace(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas background = Background(face, 0xFF4E3A2E, 0xFF251A12, "Mini-game 50: clear the fireplace, stack again");
+    const float stack_x = Picture_X(514), stack_y = Picture_Y(374);
+    background.Fill({int(stack_x) - 150, int(stack_y) - 140, 300, 230}, 0xFF2A1E16);
+    background.Outline({int(stack_x) - 150, int(stack_y) - 140, 300, 230}, 10, 0xFF8A6A4A);
+    background.Outline({int(stack_x) - 75, int(stack_y) - 75, 150, 150}, 2, 0x80D8B060);
+    for (int i = 0; i < MG50_BRANCH_COUNT; ++i)
+        Fill_Disc(&background, Picture_X(float(on_floor_coords_init[i][0])),
+                  Picture_Y(float(on_floor_coords_init[i][1])), 22, 0x60000000);
+    folder.Write_Jpeg("textures/1_2_mg2_fon.jpg", background);
+
+    Canvas atlas(900, 1200);
+    for (int i = 0; i < MG50_BRANCH_COUNT; ++i) {
+        const Box box = {150 * (i % 3), 100 * (i / 3), 150, 100};
+        Draw_Branch(&atlas, box, 0, 0xFF7A5030);
+        Draw_Label(face, &atlas, {box.x, box.y + 62, box.w, 30}, "branch " + std::to_string(i), 20, WHITE);
+        // The stack as it stands once branches 0 to i are on it.
+        const Box stack = {300 * (i % 3), 300 * (i / 3) + 300, 300, 300};
+        for (int b = 0; b <= i; ++b) {
+            const Box layer = {stack.x + 30, stack.y + 230 - 24 * b, 240, 60};
+            Draw_Branch(&atlas, layer, b % 2 ? 0.12f : -0.12f, b % 2 ? 0xFF8A5A34 : 0xFF6A4428);
+        }
+        Draw_Label(face, &atlas, {stack.x, stack.y + 10, stack.w, 30}, "stack of " + std::to_string(i + 1), 22, WHITE);
+    }
+    Draw_Region(face, &atlas, {"reward", {450, 80, 220, 220}, LABEL_CENTRE}, 0xFF8A7A3A, 0xFF);
+    Draw_Region(face, &atlas, {"reward, lit", {670, 80, 220, 220}, LABEL_CENTRE}, 0xFFC0A850, 0xFF);
+    folder.Write_Png("textures/1_2_mg2_img.png", atlas);
+}
+
+// ---- Mini-game 51: the 4 x 4 grid, and a picture cut into its patches.
+
+void Write_Patches(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas background = Background(face, 0xFF2E4E3E, 0xFF15251D, "Mini-game 51: put the picture together");
+    for (int slot = 0; slot < MG51_PATCH_COUNT; ++slot) {
+        float x, y;
+        Mg51_Home_Point(slot, x, y);
+        background.Outline({int(Picture_X(x)) - 50, int(Picture_Y(y)) - 50, 100, 100}, 1, 0x80FFFFFF);
+    }
+    float x0, y0;
+    Mg51_Home_Point(0, x0, y0);
+    background.Outline({int(Picture_X(x0)) - 56, int(Picture_Y(y0)) - 56, 412, 412}, 6, GOLD);
+    folder.Write_Jpeg("textures/1_4_mg_1_fon.jpg", background);
+
+    Canvas atlas(580, 400);
+    atlas.Vertical_Gradient({0, 0, 400, 400}, 0xFF6A9AC8, 0xFF3A5A2A);
+    Fill_Disc(&atlas, 290, 110, 60, 0xFFF0D060);
+    atlas.Fill_Triangle(0, 400, 160, 170, 320, 400, 0xFF4A4A5A);
+    atlas.Fill_Triangle(180, 400, 300, 230, 400, 400, 0xFF5A5A6A);
+    for (int i = 0; i < MG51_PATCH_COUNT; ++i) {
+        const Box box = {100 * (i % 4), 100 * (i / 4), 100, 100};
+        atlas.Outline(box, 1, 0x80000000);
+        Draw_Label(face, &atlas, {box.x + 4, box.y + 4, 30, 20}, std::to_string(i), 16, WHITE);
+    }
+    Draw_Region(face, &atlas, {"reward, lit", {400, 0, 180, 120}, LABEL_CENTRE}, 0xFFC0A850, 0xFF);
+    Draw_Region(face, &atlas, {"reward", {400, 120, 180, 120}, LABEL_CENTRE}, 0xFF8A7A3A, 0xFF);
+    folder.Write_Png("textures/1_4_mg_1_img.png", atlas);
+}
+
+// ---- Mini-game 52: five knob places with the marks of their goal angles, and the cover's place.
+
+void Write_Linked_Knobs(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas background = Background(face, 0xFF3E3E3E, 0xFF1D1D1D, "Mini-game 52: turn every knob to its mark");
+    for (int i = 0; i < MG52_KNOB_COUNT; ++i) {
+        const float x = Picture_X(float(x_coord_init[i])), y = Picture_Y(470);
+        Fill_Disc(&background, x, y, 52, 0xFF2A2A2A);
+        const float goal = n_knobs_finish_angle_init[i] / 180 * PI;
+        Fill_Disc(&background, x + 50 * std::cos(goal), y - 50 * std::sin(goal), 5, 0xFFE04040);
+    }
+    background.Fill({int(Picture_X(510)) - 90, int(Picture_Y(159)) - 50, 180, 100}, 0xFF2A2A2A);
+    folder.Write_Jpeg("textures/1_3_mg_1_fon.jpg", background);
+
+    Canvas atlas(680, 230);
+    for (int i = 0; i < MG52_KNOB_COUNT; ++i) {
+        const float x = 90.0f * float(i) + 45, y = 45;
+        Fill_Disc(&atlas, x, y, 42, 0xFF8A8A8A);
+        Fill_Disc(&atlas, x, y, 34, Palette(i));
+        // The pointer shows the knob's angle: up at 90 degrees.
+        Stroke(&atlas, x, y, x, y - 38, 6, WHITE);
+        Draw_Label(face, &atlas, {int(x) - 20, int(y) + 4, 40, 20}, std::to_string(i), 16, WHITE);
+    }
+    // The arrow circles the knob: a ring with its head at the top.
+    for (int step = 0; step < 24; ++step) {
+        const float turn = PI * 2 * float(step) / 24;
+        Fill_Disc(&atlas, 405 + 40 * std::cos(turn), 135 + 40 * std::sin(turn), 3, GOLD);
+    }
+    atlas.Fill_Triangle(405, 88, 425, 96, 405, 104, GOLD);
+    const std::vector<Region> pieces = {
+        {"cover", {450, 140, 160, 90}, LABEL_CENTRE},
+        {"reward", {450, 70, 230, 70}, LABEL_CENTRE},
+        {"reward, lit", {450, 0, 230, 70}, LABEL_CENTRE},
+    };
+    Draw_Regions(face, &atlas, pieces, 0xFF);
+    folder.Write_Png("textures/1_3_mg_1_img.png", atlas);
+}
+
+// ---- Particle presets.
+
+hgeParticleSystemInfo Sparks(float emission, float lifetime, hgeColorRGB start, hgeColorRGB end)
+{
+    hgeParticleSystemInfo info{};
+    info.emission = int(emission);
+    info.lifetime = lifetime;
+    info.particle_life_min = 0.4f;
+    info.particle_life_max = 0.9f;
+    info.spread = 2 * PI;
+    info.speed_min = 10;
+    info.speed_max = 40;
+    info.size_start = 0.6f;
+    info.size_end = 0.1f;
+    info.color_start = start;
+    info.color_end = end;
+    return info;
+}
+
+// A stream that pours down in the colour of its source.
+hgeParticleSystemInfo Pour(uint32_t colour)
+{
+    const hgeColorRGB rgb(float(colour >> 16 & 0xFF) / 255, float(colour >> 8 & 0xFF) / 255, float(colour & 0xFF) / 255,
+                          1.0f);
+    hgeParticleSystemInfo info = Sparks(60, -1, rgb, hgeColorRGB(rgb.r, rgb.g, rgb.b, 0));
+    info.direction = PI; // straight down
+    info.spread = 0.3f;
+    info.gravity_min = info.gravity_max = 200;
+    return info;
+}
+
+void Write_Presets(Sample_Folder& folder)
+{
+    const hgeColorRGB flame(1.0f, 0.7f, 0.2f, 1.0f), ember(1.0f, 0.2f, 0.0f, 0.0f);
+    hgeParticleSystemInfo fire = Sparks(40, -1, flame, ember);
+    fire.direction = 0;
+    fire.spread = 0.5f;
+    fire.speed_min = 30;
+    fire.speed_max = 60;
+    folder.Write_Bytes("textures/mini5_fire.psi", Particle_Preset_Bytes(fire));
+    folder.Write_Bytes("textures/mini24_fire.psi", Particle_Preset_Bytes(fire));
+    const hgeColorRGB gold(1.0f, 0.9f, 0.5f, 1.0f), gold_gone(1.0f, 0.8f, 0.3f, 0.0f);
+    folder.Write_Bytes("textures/mini5_parr.psi", Particle_Preset_Bytes(Sparks(120, 0.5f, gold, gold_gone)));
+    folder.Write_Bytes("textures/lose_mg.psi", Particle_Preset_Bytes(Sparks(50, -1, gold, gold_gone)));
+    folder.Write_Bytes("textures/mini39_par.psi", Particle_Preset_Bytes(Sparks(50, -1, gold, gold_gone)));
+    folder.Write_Bytes("textures/mini5_kol.psi", Particle_Preset_Bytes(Pour(Mg5_Source_Colours[0])));
+    folder.Write_Bytes("textures/mini5_kol2.psi", Particle_Preset_Bytes(Pour(Mg5_Source_Colours[1])));
+    folder.Write_Bytes("textures/mini5_kol1.psi", Particle_Preset_Bytes(Pour(Mg5_Source_Colours[2])));
+    hgeParticleSystemInfo drain = Pour(0x808080);
+    drain.lifetime = 0.6f;
+    folder.Write_Bytes("textures/mini5_kol3.psi", Particle_Preset_Bytes(drain));
+}
+
+} // namespace
+
+void Write_Sample_Chapter_1_Mini_Games(Sample_Folder& folder)
+{
+    Write_Stepping_Pieces(folder);
+    Write_Token_Swap(folder);
+    Write_Flasks(folder);
+    Write_Fireplace(folder);
+    Write_Patches(folder);
+    Write_Linked_Knobs(folder);
+    Write_Presets(folder);
+}
