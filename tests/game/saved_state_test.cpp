@@ -174,7 +174,10 @@ TEST_F(Saved_State_Test, TheSecondPartRestoresItsLinesAndCollection)
     game->Load_Profile();
     EXPECT_TRUE(game_globals.second_part);
     EXPECT_EQ(game->quest_collections.second_placed_count, 1);
-    EXPECT_TRUE(game->task_panel.lines[2].done);
+    const Cls_Task_Line& line = game->task_panel.lines[2];
+    EXPECT_TRUE(line.revealed && line.full_text_a);
+    EXPECT_FALSE(line.done) << "a restored line of a placed piece shows in full, not struck through";
+    EXPECT_EQ(line.text_alpha, OPAQUE);
     EXPECT_EQ(game->task_panel.lines[4].text_alpha, OPAQUE);
     game->Save_Profile();
     EXPECT_EQ(Profile(), saved);
