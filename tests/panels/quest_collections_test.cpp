@@ -386,4 +386,47 @@ TEST_F(Quest_Test, ChapterIndex1DrawsItsSecondPanelsPiecesInItsOwnOrder)
         EXPECT_EQ(d.quad.v[0].col, quests.second_panel->GetColor()) << "with the panel's alpha";
 }
 
+TEST_F(Quest_Test, TheHintPointsAtTheCurrentCollectionsItemInTheBar)
+{
+    auto game = Make(0);
+    Cls_Quest_Collection& quests = game->quest_collections;
+    const auto hint_at_bar = [&] {
+        game->Choose_Hint_Target();
+        const Cls_Hint_Wisp& wisp = game->hint_button.wisps[0];
+        return wisp.target_x == 526 && wisp.target_y == 733;
+    };
+    EXPECT_FALSE(hint_at_bar());
+    quests.items[0].active = true;
+    EXPECT_TRUE(hint_at_bar());
+    game_globals.second_part = true;
+    EXPECT_FALSE(hint_at_bar()) << "the first item is not the second part's";
+    quests.items[1].active = true;
+    EXPECT_TRUE(hint_at_bar());
+}
+
+// Over the garden's back strip and its exit to the cellar.
+TEST_F(Quest_Test, NoExitWorksWhileTheQuestPanelShowsOrAnItemIsHeldOrPointedAtInTheBar)
+{
+    auto game = Make(0);
+    game->location_index = 1;
+    game->locations[1].exits.enabled = true;
+    Cls_Quest_Collection& quests = game->quest_collections;
+    Cls_Assembled_Item& item = quests.items[1];
+    const auto arrow_at = [&](float x, float y) {
+        game->over_exit = false;
+        Point(*game, x, y);
+        game->Update_Location_Exits();
+        return game->over_exit;
+    };
+    ASSERT_TRUE(arrow_at(60, 350) && arrow_at(526, 733));
+    item.active = true;
+    EXPECT_FALSE(arrow_at(526, 733)) << "over the resting item";
+    EXPECT_TRUE(arrow_at(300, 733));
+    item.held = true;
+    EXPECT_FALSE(arrow_at(60, 350)) << "while it is held";
+    item = Cls_Assembled_Item();
+    quests.panel_shown = true;
+    EXPECT_FALSE(arrow_at(60, 350)) << "while the panel shows";
+}
+
 } // namespace
