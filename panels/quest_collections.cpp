@@ -240,6 +240,12 @@ void Set_Up_Item(Cls_Assembled_Item& item, HTEXTURE texture, const Quest_Collect
     item.start_y = item.y = ITEM_START_Y;
 }
 
+// The panel at the picture's top left corner, invisible until it is shown.
+std::unique_ptr<hgeSprite> Panel_Sprite(HTEXTURE texture, const Quest_Collection_Layout& layout)
+{
+    return Make_Centred_Sprite(texture, 0, 0, float(layout.panel_width), float(layout.panel_height), CLEAR);
+}
+
 // A piece or an item drawn at its scale and turn, where it is.
 void Draw(hgeSprite* sprite, float x, float y, float angle, float scale)
 {
@@ -254,17 +260,17 @@ Quest_Collection_Layout Quest_Layout(int chapter, int collection)
     const int c = collection == 1 ? 1 : 0;
     const Panel_Row& panel = panel_rows[chapter][c];
     const Item_Cell& item = item_cells[chapter][c];
-    Quest_Collection_Layout layout = {picture_widths[chapter][c],
-                                      PICTURE_HEIGHT,
-                                      panel.width,
-                                      panel.height,
-                                      panel.x,
-                                      panel.y,
-                                      item.has_picture,
-                                      item.x,
-                                      item.y,
-                                      piece_counts[chapter][c],
-                                      {}};
+    Quest_Collection_Layout layout = {};
+    layout.picture_width = picture_widths[chapter][c];
+    layout.picture_height = PICTURE_HEIGHT;
+    layout.panel_width = panel.width;
+    layout.panel_height = panel.height;
+    layout.panel_x = panel.x;
+    layout.panel_y = panel.y;
+    layout.has_item = item.has_picture;
+    layout.item_x = item.x;
+    layout.item_y = item.y;
+    layout.piece_count = piece_counts[chapter][c];
     for (int i = 0; i < QUEST_MAX_PIECES; ++i) layout.pieces[i] = piece_rows[chapter][c][i];
     return layout;
 }
@@ -279,18 +285,20 @@ void Cls_Game::Init_Quest_Collections()
     quests.first_placed_count = quests.second_placed_count = 0;
     quests.bar_pick_up = hgeRect();
     quests.use_rect = hgeRect();
+    const Quest_Collection_Layout layouts[2] = {Quest_Layout(chapter_index, 0), Quest_Layout(chapter_index, 1)};
+    quests.first_piece_count = layouts[0].piece_count;
+    quests.second_piece_count = layouts[1].piece_count;
+    quests.first_panel = Panel_Sprite(pictures[0], layouts[0]);
+    quests.second_panel = Panel_Sprite(pictures[1], layouts[1]);
+    quests.first_panel_x = layouts[0].panel_x;
+    quests.first_panel_y = layouts[0].panel_y;
+    quests.second_panel_x = layouts[1].panel_x;
+    quests.second_panel_y = layouts[1].panel_y;
     for (int c = 0; c < 2; ++c) {
-        const Quest_Collection_Layout layout = Quest_Layout(chapter_index, c);
-        (c == 0 ? quests.first_piece_count : quests.second_piece_count) = layout.piece_count;
-        auto panel =
-            Make_Centred_Sprite(pictures[c], 0, 0, float(layout.panel_width), float(layout.panel_height), CLEAR);
-        (c == 0 ? quests.first_panel_x : quests.second_panel_x) = layout.panel_x;
-        (c == 0 ? quests.first_panel_y : quests.second_panel_y) = layout.panel_y;
-        (c == 0 ? quests.first_panel : quests.second_panel) = std::move(panel);
-        Set_Up_Item(quests.items[c], pictures[c], layout);
+        Set_Up_Item(quests.items[c], pictures[c], layouts[c]);
         Cls_Quest_Piece* pieces = quests.Pieces(c);
         for (int i = 0; i < QUEST_PIECE_SLOTS; ++i) pieces[i] = Cls_Quest_Piece();
-        for (int i = 0; i < layout.piece_count; ++i) Set_Up_Piece(pieces[i], pictures[c], layout.pieces[i]);
+        for (int i = 0; i < layouts[c].piece_count; ++i) Set_Up_Piece(pieces[i], pictures[c], layouts[c].pieces[i]);
     }
 }
 
