@@ -52,8 +52,11 @@ Minimal_Chapter Chapter_3()
                  {}},
                 {"Crypt", "2", 0xFF3E3E46, 0, {Hotspot(0, "Tiles (mini-game 57)", {440, 400, 140, 90})}, {}},
             },
-            // Chapter 2 draws the clouds; the sub-scene writer draws the help pictures.
-            {"textures/clouds.png", "textures/3_mg_help.png"}};
+            // Chapter 2 draws the clouds; the sub-scene writer draws the help pictures; the maze, stones and
+            // tiles have art of their own.
+            {"textures/clouds.png", "textures/3_mg_help.png", "textures/3_3_mg_2_fon.jpg", "textures/3_3_mg_2_img.png",
+             "textures/3_4_mg_2_fon.jpg", "textures/3_4_mg_2_img.png", "textures/3_5_mg_1_fon.jpg",
+             "textures/3_5_mg_1_img.png"}};
 }
 
 } // namespace

@@ -84,6 +84,8 @@ void Write_Sample_Sounds(Sample_Folder& folder);
 void Write_Sample_Chapter_1(Sample_Folder& folder);
 // Chapter 2: a minimal chapter with its weather (tools/sample_minimal_chapter.h).
 void Write_Sample_Chapter_2(Sample_Folder& folder);
+// Chapter 3's magnet maze, stones and hundred tiles: backgrounds, atlases and their sparkle.
+void Write_Sample_Maze_Stones_Tiles(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" that chapter 1 reads: dialogues, names, task lines and the like.
 std::string Chapter_1_Texts();
 // textures/rolik_1.ogv to textures/rolik_4.ogv.
