@@ -283,6 +283,8 @@ public:
     void Update_Scripted_Flight();
     void Update_Collectible_Pieces();
     void Render_Collectible_Pieces();
+    // True for the left click on the fully shown chapter portal.
+    bool Update_Chapter_Portal();
     void Render_Chapter_Portal();
     void Update_Click_Messages();
     void Render_Click_Messages();
@@ -303,10 +305,14 @@ public:
     void Choose_Hint_Target();
     // Strikes task line k through, with its sweep and sparkle, as a reward step does.
     void Mark_Task_Line_Done(int line);
+    // Every line back to hidden, not done and (but the chapter line) its first text.
+    void Reset_Task_Lines();
     void Update_Inventory_Bar();
     void Render_Inventory_Tooltips();
     void Update_Quest_Collections();
     void Render_Quest_Collections();
+    // A piece of the second collection is coming in: the quest panel shows in the second part.
+    bool Collection_Arriving() const;
     void Update_Task_Messages();
     void Render_Task_Messages();
     // Starts the reveal sweep of task line k, moving it to its next text on the way when advance is set.
@@ -528,6 +534,9 @@ private:
     // Per-frame update steps.
     void Restore_Done_Objects();
     void Update_Video_Interlude();
+    // Chapter index 1, location 1, second part: a click on the marked place hands over the second
+    // collection's fifth piece and starts the part's stages.
+    void Update_Hand_Over_Click();
     void Exchange_Settings(int& music_volume, int& effects_volume, bool& fullscreen);
     void Read_Mouse();
     void Update_Components();
@@ -633,6 +642,8 @@ private:
     void Burst_Exit_Sparkles(Cls_Exit_Sparkle (&sparkles)[EXIT_SPARKLE_COUNT], const hgeRect& zone);
     // Inventory bar.
     void Remove_Used_Bar_Item();
+    // The entry of the slot leaves: the later ones move down one slot.
+    void Close_Bar_Gap(int slot);
     void Slide_Bar_Items();
     bool Tooltip_Hovered(const Cls_Inventory_Tooltip& tooltip) const;
     void Render_Inventory_Tooltip(const char16_t* text);
@@ -644,6 +655,26 @@ private:
     void End_Hint_Run();
     void Render_Hint_Tooltip();
     void Render_Hint_Wisps();
+    // Quest collections and task lines.
+    void Update_Quest_Panel();
+    void Update_Quest_Pieces();
+    void Update_Assembled_Item(int k);
+    void Use_First_Assembled_Item();
+    void Use_Second_Assembled_Item();
+    // Fades the location out for good and hands the next chapter to the shell.
+    void End_Chapter();
+    void Set_Tooltip_Active(int record, bool active);
+    void Render_Quest_Panel(int collection);
+    // The chapter's task line k, or null for a line it does not have.
+    Cls_Task_Line* Task_Line(int line);
+    float Task_Text_Width(const Cls_Task_Line& line, int text);
+    void Start_Task_Sweep(Cls_Task_Line& line);
+    void Run_Task_Sweep(Cls_Task_Line& line);
+    void Render_Chapter_Line(Cls_Task_Line& line);
+    void Render_Location_Line(const Cls_Task_Line& line);
+    void Render_Task_Extra_Text();
+    // Collectible pieces holding slots after the freed one follow their slots down.
+    void Move_Collectible_Pieces_Down(int freed_slot);
     // Hint target choice.
     void Choose_Click_Task_Hint(const Cls_Location& location);
     void Choose_Exploration_Hint(const Cls_Location& location);

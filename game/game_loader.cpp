@@ -167,8 +167,7 @@ Cls_Game::Cls_Game(int slot, int music_volume, const std::string (&paths)[GAME_P
     Init_Tutorial_Pointers();
     options_panel.music_volume = music_volume;
     // Chapter 2 starts with the first collection's fifth piece in hand unless it is in place.
-    Cls_Quest_Piece& handed_piece = quest_collections.first_pieces[4];
-    if (chapter_index == 1 && !handed_piece.placed) handed_piece.obtained = true;
+    if (chapter_index == 1 && !quest_collections.first_pieces[4].placed) Earn_Quest_Piece(4);
     Open_Diary_Pages();
     Update_Location_Exits();
 }

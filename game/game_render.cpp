@@ -32,6 +32,7 @@ const float ZOOM_SPEED = 0.2f;
 const float DRIFT_STEP = 0.4f, DRIFT_STOP_X = 85, DRIFT_RESTART_X = 302, DRIFT_WAIT = 10;
 const uint32_t FADING_OVERLAY_STEP = 0x07000000, FADING_OVERLAY_END = 0x08000001;
 const float NEAR_TARGET = 70;
+const uint32_t PORTAL_WAITING_COLOUR = 0x8F000000; // the chapter portal's colour before it is shown
 
 bool Fading(const Cls_Location& location)
 {
@@ -198,6 +199,10 @@ void Cls_Game::Render()
     Render_Options_Panel(OPTIONS_LAYER_PANEL);
     if (((c == 0 && l == 0) || c == 1) && sub_scene == 0) Render_Tutorial_Pointers();
     Render_Scripted_Zoom();
+    if (c == 3 && l == 4 && chapter_portal.shown) {
+        Draw_Overlay(2);
+        Draw_Overlay(3);
+    }
     Render_Chapter_Portal();
     if (Fading(location) || leave) hge->Gfx_RenderQuad(&location.fade_quad);
     Render_Diary(DIARY_LAYER_BOOK);
@@ -619,12 +624,20 @@ void Cls_Game::Render_Over_Particles()
         Draw_Overlay(0);
         Draw_Mesh(0);
     }
+    if (c == 6 && l == 3 && chapter_portal.shown) Draw_Overlay(2);
 }
 
 void Cls_Game::Render_Over_Stage_Meshes()
 {
     const int c = chapter_index, l = location_index;
     Cls_Location& location = locations[location_index];
+    if (c == 1 && l == 1 && !chapter_portal.shown && chapter_portal.animation) {
+        // The passage shows as a black shape at its place until it is shown.
+        hgeAnimation& portal = *chapter_portal.animation;
+        portal.SetColor(BLACK);
+        portal.Render(chapter_portal.x, chapter_portal.y);
+        portal.SetColor(PORTAL_WAITING_COLOUR);
+    }
     if (c == 0 && l == 0) Render_Chapter_1_Scene(location);
     if (c == 1 && l == 1) {
         if (!Piece_Taken(11) && !Piece_Collected(11)) Draw_Overlay(1);
@@ -646,6 +659,7 @@ void Cls_Game::Render_Over_Stage_Meshes()
         } else {
             Draw_Overlay(0);
         }
+        Draw_Overlay(chapter_portal.shown ? 4 : 3);
     }
     if (c == 2 && l == 1 && !Object_Done(1)) {
         Draw_Overlay(2);
@@ -871,4 +885,5 @@ void Cls_Game::Render_Over_Exit_Sparkles()
 void Cls_Game::Render_Over_Weather()
 {
     if (chapter_index == 3 && location_index == 3 && !Hotspot_Opened(1)) Draw_Overlay(1);
+    if (chapter_index == 4 && location_index == 1) Draw_Overlay(chapter_portal.shown ? 6 : 5);
 }

@@ -110,6 +110,11 @@ void Cls_Game::Load_Chapter_Texts()
         return use ? Text_Field{use->wide_name, NAME_SIZE} : Text_Field();
     };
     receiver.click_message = [this](int zone) { return Click_Message_Field(*this, zone); };
+    receiver.task_line_text = [this](int line, int text) {
+        Cls_Task_Line* task_line = Task_Line(line);
+        if (!task_line || text < 0 || text > 1) return Text_Field();
+        return Text_Field{task_line->texts[text], TASK_TEXT_SIZE};
+    };
     receiver.diary_page = [this](int page) { return Diary_Page_Field(*this, page); };
     receiver.task_title = [this](int number) {
         Cls_Sub_Scene_Text* titles = sub_scene_frame.task_titles.get();

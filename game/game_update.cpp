@@ -38,6 +38,11 @@ const float FLIGHT_SPEED = 1.5f, FLIGHT_END_RANGE = 15;
 const E_Sound_Effect FLIGHT_SOUND = 58;
 const uint32_t OPAQUE = 0xFF000000, CLEAR = 0x00000000;
 
+// The second collection's fifth piece, handed over in chapter index 1; the locations whose stages
+// it moves on.
+const int HAND_OVER_PIECE = 4;
+const int HAND_OVER_LOCATIONS = 4;
+
 const float INTERLUDE_SECONDS = 9.0f;
 const E_Sound_Effect INTERLUDE_SOUND = 156;
 const float SCREEN_W = 1024, SCREEN_H = 768;
@@ -99,6 +104,7 @@ bool Cls_Game::Update(bool& chapter_finished_out, int& music_volume, int& effect
     Update_Scene_Glints();
     Update_Scripted_Walk();
     Update_Scripted_Flight();
+    Update_Hand_Over_Click();
     Mark_Overlays();
     Wobble_Meshes();
     Burst_Particle_Systems();
@@ -287,6 +293,22 @@ void Cls_Game::Update_Scripted_Flight()
                            flight->flight_ratio_x, flight->flight_ratio_y, FLIGHT_SPEED, flight->flight_x,
                            flight->flight_y);
     }
+}
+
+// The piece is handed over only in the location view: a click on a pause panel or in a sub-scene does
+// not reach the place. The click is the previous frame's pointer, as the mouse is read later.
+void Cls_Game::Update_Hand_Over_Click()
+{
+    const Cls_Quest_Piece& piece = quest_collections.second_pieces[HAND_OVER_PIECE];
+    if (chapter_index != 1 || location_index != 1 || !game_globals.second_part || piece.obtained || piece.placed)
+        return;
+    if (!Free() || options_panel.open || diary.open || sub_scene_frame.open) return;
+    if (hge->Input_GetKey() != HGEK_LBUTTON || !locations[1].hint_rectangles[0].TestPoint(mouse_x, mouse_y)) return;
+    game_globals.input_consumed = true;
+    Earn_Quest_Piece(QUEST_PIECE_SLOTS + HAND_OVER_PIECE);
+    for (int l = 0; l < HAND_OVER_LOCATIONS && l < location_count; ++l) locations[l].Advance_Stage();
+    Reset_Task_Lines();
+    Start_Location_Stage();
 }
 
 // The generic overlay passes of the render draw each overlay not yet marked, once.

@@ -315,10 +315,10 @@ void Restore_Second_Collection(Cls_Game& game, const std::string& value)
         quests.second_pieces[j].placed = collected;
         if (!collected) continue;
         ++quests.second_placed_count;
+        // The line shows in full, revealed; it is not struck through.
         For_Lines_Of_Piece(game, j, [&](Cls_Task_Line& line) {
             line.sweep_x = game.Get_Text_Width(line.texts[0], TASK_FONT_SCALE) + 150;
             line.revealed = true;
-            line.done = true;
             line.full_text_a = true;
             line.text_alpha = OPAQUE;
         });

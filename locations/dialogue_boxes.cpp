@@ -19,7 +19,6 @@ const int CLOSE_UP_CHAPTER = 3; // the chapter whose loading sets up the close-u
 const int DIALOGUE_CLOSE_UP = 26;
 const float DIALOGUE_CLOSE_UP_REWARD_X = 412, DIALOGUE_CLOSE_UP_REWARD_Y = 284;
 const float DIALOGUE_CLOSE_UP_ZOOM_X = 200, DIALOGUE_CLOSE_UP_ZOOM_Y = 447;
-const E_Sound_Effect SWEEP_SOUND = 3;
 const float HALF_TURN = 3.14159265f;
 
 // The locations whose box is shown from the chapter's start, by chapter; -1 ends a row.
@@ -260,6 +259,8 @@ void Cls_Game::Close_Dialogue_Box()
     location.Advance_Stage();
     game_globals.dialogue_closed = true;
     bool sweep = chapter_index == 0;
+    // In chapter index 0 the chapter line moves to its second text from a location's third stage on.
+    const bool advance = chapter_index == 0 && location.stage_index > 1;
     if (chapter_index == 5 && location_index == 2 && !game_globals.second_part) {
         for (int l : {0, 1, 3, 4})
             if (l < location_count) locations[l].Advance_Stage();
@@ -269,8 +270,7 @@ void Cls_Game::Close_Dialogue_Box()
         for (int l : {0, 1, 2}) locations[l].Advance_Stage();
         sweep = true;
     }
-    // Task line 0's sweep restarts with its sound.
-    if (sweep) Play_Sound_Effect(SWEEP_SOUND);
+    if (sweep) Sweep_Task_Line(0, advance);
     Start_Location_Stage();
 }
 
@@ -302,36 +302,42 @@ void Cls_Game::Update_Dialogue_Box()
     }
     if (!box.shown || box.closing) return;
 
-    // Every step below looks at the same click.
+    // Every step below looks at the same click. While a piece of the second collection comes in, some
+    // chapters hold the box as it is.
     bool click = hge->Input_GetKey() == HGEK_LBUTTON;
+    const bool arriving = Collection_Arriving();
+    const bool held = arriving && (chapter_index == 1 || chapter_index == 4 || chapter_index == 5);
+    const bool fade_held = held || (arriving && chapter_index == 6);
     if (click && box.continue_rect.TestPoint(mouse_x, mouse_y)) {
         if (chapter_index == 1 && location_index == 1 && box.current_block == 0) Open_Dialogue_Close_Up();
         while (!box.Current_Block().ends_dialogue && box.current_block < DIALOGUE_BLOCK_COUNT - 1) box.Next_Block();
         box.Current_Block().revealed = true;
     }
     if (click && box.Current_Block().revealed && box.Current_Block().ends_dialogue) Close_Dialogue_Box();
-    if (click && box.Current_Block().revealed && !box.Current_Block().ends_dialogue) {
+    if (click && box.Current_Block().revealed && !box.Current_Block().ends_dialogue && !held) {
         box.closing = true;
         if (box.Current_Block().close_up) Open_Dialogue_Close_Up();
     }
     // A close-up opened by this click leaves the page as it is.
-    if (click && sub_scene == 0) {
+    if (click && sub_scene == 0 && !held) {
         box.fully_shown = true;
         box.Set_Colour(OPAQUE);
         box.Current_Block().revealed = true;
         box.Current_Block().revealed_lines = box.Current_Block().line_count;
     }
-    box.continue_sprite->SetColor(OPAQUE);
-    box.continue_hover_sprite->SetColor(OPAQUE);
-    box.continue_rect.Set(412, 641, 612, 675);
-    if (box.Colour() > FADE_FULL) {
-        box.Set_Colour(OPAQUE);
-        box.fully_shown = true;
-    } else {
-        box.Set_Colour(box.Colour() + FADE_STEP);
+    if (!fade_held) {
+        box.continue_sprite->SetColor(OPAQUE);
+        box.continue_hover_sprite->SetColor(OPAQUE);
+        box.continue_rect.Set(412, 641, 612, 675);
+        if (box.Colour() > FADE_FULL) {
+            box.Set_Colour(OPAQUE);
+            box.fully_shown = true;
+        } else {
+            box.Set_Colour(box.Colour() + FADE_STEP);
+        }
     }
     Cls_Dialogue_Block& current = box.Current_Block();
-    if (box.fully_shown && !current.revealed) {
+    if (box.fully_shown && !current.revealed && !held) {
         current.revealed_lines = Reveal_Count(current);
         current.revealed = true;
     }

@@ -14,6 +14,7 @@ const E_Sound_Effect LOCATION_CHANGE_SOUND = 53;
 
 const float HALF_PI = 1.5707964f, PI = 3.1415927f, THREE_QUARTER_PI = 2.3561945f;
 const float SPARKLE_WAIT_MIN = 0.5f, SPARKLE_WAIT_MAX = 3.5f;
+const float FIRST_SLOT_HALF = 30; // round the bar's first slot, where an assembled item rests
 const float BURST_LENGTH = 3.5f;
 const float BURST_TIMER_1 = 7.0f, BURST_TIMER_2 = 14.0f;
 // After a burst both zones wait this long again: each sparkles 3.5 s out of every 10.5 s.
@@ -150,7 +151,8 @@ void Cls_Game::Init_Location_Exits()
     }
 }
 
-// No exit works under an item in the bar or lying in this location, nor while an item is dragged.
+// No exit works under an item in the bar or lying in this location, under a collection's item or a
+// collectible piece in the bar, while an item is dragged or held, nor while the quest panel shows.
 bool Cls_Game::Exits_Allowed() const
 {
     for (int l = 0; l < location_count; ++l) {
@@ -164,11 +166,18 @@ bool Cls_Game::Exits_Allowed() const
             }
         }
     }
+    hgeRect first_slot;
+    first_slot.SetRadius(QUEST_ITEM_REST_X, QUEST_ITEM_REST_Y, FIRST_SLOT_HALF);
+    for (const Cls_Assembled_Item& item : quest_collections.items)
+        if (item.active && (item.held || first_slot.TestPoint(mouse_x, mouse_y))) return false;
+    for (int k = 0; k < collectible_piece_count && k < COLLECTIBLE_PIECE_COUNT; ++k)
+        if (collectible_pieces[k].landed && collectible_pieces[k].landing_zone.TestPoint(mouse_x, mouse_y))
+            return false;
     const Cls_Location_Exits& exits = locations[location_index].exits;
     if (chapter_index == 2 && location_index == 0 && exits.zone_2.TestPoint(mouse_x, mouse_y) &&
         Chapter_2_Gate_Closed())
         return false;
-    return true;
+    return !quest_collections.panel_shown;
 }
 
 void Cls_Game::Leave_Location(int target)

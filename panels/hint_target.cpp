@@ -28,11 +28,10 @@ float Centre_Y(const hgeRect& rect)
     return (rect.y2 - rect.y1) / 2 + rect.y1;
 }
 
-// The assembled items of the quest collections come with the collections; until then none waits
-// in the bar.
-bool Assembled_Item_Active(const Cls_Quest_Collection&, bool)
+// The assembled item of the current collection is in play.
+bool Assembled_Item_Active(const Cls_Quest_Collection& quests, bool second_part)
 {
-    return false;
+    return quests.items[second_part ? 1 : 0].active;
 }
 
 // The fifth piece of the second collection, which chapter 2 hands over in its second location, is

@@ -67,13 +67,6 @@ const Tooltip_Table tooltip_tables[CHAPTER_COUNT] = {
     {0, {}},
 };
 
-// The landing zones of the collectible pieces come with the pieces themselves; until then no piece
-// is under the pointer.
-bool Piece_Hovered(const Cls_Collectible_Piece&, float, float)
-{
-    return false;
-}
-
 // The use an entry or a tooltip names, or null when the indexes name none.
 Cls_Object_Use* Find_Use(const Cls_Game& game, int location, int object, int use)
 {
@@ -146,20 +139,29 @@ void Cls_Game::Update_Inventory_Bar()
     Slide_Bar_Items();
 }
 
-// At most one entry a frame: the first used item leaves and the entries after it move down one
-// slot, a kept slot moving with them; the items keep their x and slide to their new slots.
+// At most one entry a frame: the first used item leaves.
 void Cls_Game::Remove_Used_Bar_Item()
 {
     Cls_Inventory_Bar& bar = inventory_bar;
     const int count = std::min(bar.item_count, INVENTORY_SLOT_COUNT);
-    int used = -1;
-    for (int i = 0; i < count && used < 0; ++i) {
+    for (int i = 0; i < count; ++i) {
         if (bar.keep_slot[i]) continue;
         const Cls_Object_Use* item = Find_Use(*this, bar.slot_location[i], bar.slot_object[i], bar.slot_use[i]);
-        if (item && item->done) used = i;
+        if (item && item->done) {
+            Close_Bar_Gap(i);
+            return;
+        }
     }
-    if (used < 0) return;
-    for (int j = used; j < count - 1; ++j) {
+}
+
+// The entries after the slot move down one slot, a kept slot moving with them and its piece with it;
+// the items keep their x and slide to their new slots.
+void Cls_Game::Close_Bar_Gap(int slot)
+{
+    Cls_Inventory_Bar& bar = inventory_bar;
+    const int count = std::min(bar.item_count, INVENTORY_SLOT_COUNT);
+    if (slot < 0 || slot >= count) return;
+    for (int j = slot; j < count - 1; ++j) {
         if (bar.keep_slot[j + 1]) {
             bar.keep_slot[j] = true;
             continue;
@@ -173,6 +175,7 @@ void Cls_Game::Remove_Used_Bar_Item()
     bar.slot_location[freed] = bar.slot_object[freed] = bar.slot_use[freed] = 0;
     bar.keep_slot[freed] = false;
     bar.item_count = freed;
+    Move_Collectible_Pieces_Down(slot);
 }
 
 // Items only move left, 400 px a second, and settle on their slot once they are near it.
@@ -204,7 +207,7 @@ bool Cls_Game::Tooltip_Hovered(const Cls_Inventory_Tooltip& tooltip) const
     case TOOLTIP_PIECE:
         return tooltip.piece >= 0 && tooltip.piece < COLLECTIBLE_PIECE_COUNT &&
                collectible_pieces[tooltip.piece].landed &&
-               Piece_Hovered(collectible_pieces[tooltip.piece], mouse_x, mouse_y);
+               collectible_pieces[tooltip.piece].landing_zone.TestPoint(mouse_x, mouse_y);
     default: return false;
     }
 }

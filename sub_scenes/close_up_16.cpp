@@ -46,7 +46,6 @@ void Cls_Game::Update_Sub_Scene_16()
         return;
     Earn_Quest_Piece(REWARD_RECORD);
     Mark_Task_Line_Done(TASK_LINE);
-    Play_Sound_Effect(TASK_LINE_SOUND);
     Mark_Hotspot_Solved(HOTSPOT_LOCATION, HOTSPOT);
 }
 

@@ -30,8 +30,6 @@ void Take_Reward(Cls_Game& game, const Close_Up_Reward& reward)
 {
     game.Earn_Quest_Piece(reward.record);
     game.Mark_Task_Line_Done(reward.task_line);
-    game.Play_Sound_Effect(TASK_LINE_SOUND);
-    game.Update_Task_Line_Sparkle(reward.task_line);
     game.Mark_Hotspot_Solved(reward.location, reward.hotspot);
 }
 

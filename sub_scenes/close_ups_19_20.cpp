@@ -60,7 +60,6 @@ void Cls_Game::Update_Sub_Scene_19()
         return;
     Earn_Quest_Piece(CU19_REWARD_RECORD);
     Mark_Task_Line_Done(CU19_TASK_LINE);
-    Play_Sound_Effect(TASK_LINE_SOUND);
     Mark_Hotspot_Solved(location_index, CU19_HOTSPOT);
 }
 
@@ -121,7 +120,6 @@ void Cls_Game::Update_Sub_Scene_20()
         return;
     Earn_Quest_Piece(CU20_REWARD_RECORD);
     Mark_Task_Line_Done(CU20_TASK_LINE);
-    Play_Sound_Effect(TASK_LINE_SOUND);
     Mark_Hotspot_Solved(CU20_HOTSPOT_LOCATION, CU20_HOTSPOT);
 }
 

@@ -133,7 +133,6 @@ void Cls_Game::Update_Sub_Scene_5()
                            REWARD_HALF_HEIGHT, CELEBRATION_UNDER_TEXT, REWARD_BOX_AFTER_TEST)) {
         Earn_Quest_Piece(REWARD_RECORD);
         Mark_Task_Line_Done(TASK_LINE);
-        Play_Sound_Effect(TASK_LINE_SOUND);
         Mark_Hotspot_Solved(location_index, OWN_HOTSPOT);
     }
     if (block.Mg5_Won) frame.solved = true;

@@ -83,7 +83,6 @@ void Cls_Game::Update_Sub_Scene_17()
                            REWARD_HALF_SIZE, CELEBRATION_UNDER_TEXT, REWARD_BOX_AFTER_TEST)) {
         Earn_Quest_Piece(REWARD_RECORD);
         Mark_Task_Line_Done(TASK_LINE);
-        Play_Sound_Effect(TASK_LINE_SOUND);
         Mark_Hotspot_Solved(location_index, HOTSPOT);
     }
     Mg17_New_Attempt(block);

@@ -67,8 +67,6 @@ bool Cls_Game::Update_Reward_Step_Of(int number, hgeRect& box, float x, float y)
     if (!Update_Reward_Step(box, x, y, half_width, half_height, CELEBRATION_UNDER_TEXT)) return false;
     Earn_Quest_Piece((params->collection - 1) * QUEST_PIECE_SLOTS + params->piece);
     Mark_Task_Line_Done(params->task_line);
-    Play_Sound_Effect(TASK_LINE_SOUND);
-    Update_Task_Line_Sparkle(params->task_line);
     Mark_Hotspot_Solved(location_index, Opening_Hotspot(number));
     return true;
 }

@@ -120,7 +120,6 @@ void Cls_Game::Update_Sub_Scene_56()
                                REWARD_HALF_SIZE, REWARD_HALF_SIZE, CELEBRATION_UNDER_TEXT)) {
             Earn_Quest_Piece(REWARD_RECORD);
             Mark_Task_Line_Done(REWARD_TASK_LINE);
-            Play_Sound_Effect(TASK_LINE_SOUND);
             Mark_Hotspot_Solved(location_index, REWARD_HOTSPOT);
         }
         return;

@@ -21,7 +21,6 @@ const int SUB_SCENE_TEXT_SIZE = 200; // bytes or characters of a title or a feed
 const int FEEDBACK_TEXT_SLOTS = 80;  // text N - 1 belongs to sub-scene N
 const int CLOSE_UP_TITLE = 67;       // the title every close-up shows
 const int SUB_SCENE_HOG = 68;        // the hidden-object scene
-const int TASK_LINE_SOUND = 3;       // a reward step that completes a task line plays it
 
 // The passes of the frame's render.
 enum E_Frame_Pass

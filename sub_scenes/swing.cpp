@@ -58,8 +58,6 @@ void Cls_Game::Update_Sub_Scene_54()
                                REWARD_HALF_SIZE, REWARD_HALF_SIZE, CELEBRATION_UNDER_TEXT)) {
             Earn_Quest_Piece(REWARD_RECORD);
             Mark_Task_Line_Done(TASK_LINE);
-            Play_Sound_Effect(TASK_LINE_SOUND);
-            Update_Task_Line_Sparkle(TASK_LINE);
             Mark_Hotspot_Solved(location_index, HOTSPOT);
         }
         return;

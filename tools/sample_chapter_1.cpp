@@ -4,7 +4,8 @@
 // same tables the data files are written from, so every rectangle a data file names shows its thing.
 //
 // The first location's script: a dialogue of two pages, a click on the marked zone, an automatic
-// leave, a second dialogue, then exploration with the exit to the second location.
+// leave, a second dialogue, then exploration with the exit to the second location, and in the
+// chapter's second part exploration again.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -70,7 +71,7 @@ struct Sample_Location
 // Items and hotspots keep clear of the exits, the back strip (y 670 and below) and the click zone.
 const Sample_Location locations[] = {
     {"Hall",
-     "01402",
+     "014022",
      2,
      {{"Cupboard", 330, 430, 2, {{"Key", 180, 610}, {"Lamp", 560, 620}}},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
@@ -120,7 +121,8 @@ const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
      {"shadow", {830, 140, 210, 140}, 1},
      {"rug", {840, 410, 170, 110}, 1},
      {"rug, later", {840, 520, 170, 110}, 1},
-     {"flash", {0, 530, 840, 370}, 1}},
+     {"flash", {0, 530, 840, 370}, 1},
+     {"passage", {160, 1278, 440, 340}, 4}},
     {{"crow", {0, 330, 210, 210}, 8}, {"chandelier", {360, 0, 187, 137}, 1}, {"light", {460, 137, 80, 80}, 1}},
     {{"cobweb", {360, 0, 300, 300}, 1}, {"cobweb 2", {0, 0, 360, 250}, 1}, {"drip", {790, 160, 60, 110}, 1}},
     {{"ghost", {0, 220, 250, 350}, 9},
@@ -189,8 +191,6 @@ const Plain_Picture plain_pictures[] = {
     {"1_4_closeup_img.png", 1024, 1024, "Close-up 4 pieces"},
     {"1_2_hog_fon.jpg", 1024, 768, "Hidden objects 1"},
     {"1_3_hog_fon.jpg", 1024, 768, "Hidden objects 2"},
-    {"1_quest.png", 1024, 1024, "Quest collection 1"},
-    {"1_quest_2.png", 1024, 1024, "Quest collection 2"},
     {"diary_fon.png", 1024, 768, "Diary"},
     {"obj_around.png", 512, 512, "Hotspot hover pictures"},
 };
@@ -345,6 +345,7 @@ void Write_Interface_Atlas(Sample_Folder& folder)
     Canvas canvas(1060, 1024);
     Draw_Region(face, &canvas, {"item list, left", {0, 0, 512, 130}, LABEL_CORNER}, panel, 0xF0);
     Draw_Region(face, &canvas, {"item list, right", {0, 492, 512, 80}, LABEL_CORNER}, panel, 0xF0);
+    Draw_Region(face, &canvas, {"task panel, right", {0, 130, 512, 80}, LABEL_CORNER}, panel, 0xF0);
     Draw_Region(face, &canvas, {"task panel", {0, 572, 512, 130}, LABEL_CORNER}, panel, 0xF0);
     canvas.Vertical_Gradient({0, 211, 100, 100}, 0xFFE0F0FF, 0xFF3070C0); // the hint meter, row by row
     Fill_Disc(&canvas, 141, 260, 38, 0x90FFF0A0);                         // the hint button's glow

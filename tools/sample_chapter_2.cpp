@@ -72,8 +72,9 @@ Minimal_Chapter Chapter_2()
                 {"Tower", "2", 0xFF464E5A, 0, tower_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, tower_cuts)},
                 {"Chapel", "2", 0xFF54465A, 0, chapel_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, chapel_cuts)},
             },
-            // The sub-scene writer draws the help pictures.
-            {"textures/2_1_sky.jpg", "textures/2_1_tuman.png", "textures/clouds.png", "textures/2_mg_help.png"}};
+            // The sub-scene writer draws the help pictures, the quest writer the quest pictures.
+            {"textures/2_1_sky.jpg", "textures/2_1_tuman.png", "textures/clouds.png", "textures/2_mg_help.png",
+             "textures/2_quest_1.png", "textures/2_quest_2.png"}};
 }
 
 // A sky from deep blue at the top to pale at the horizon, with a few light streaks.

@@ -105,6 +105,8 @@ std::string Chapter_1_Texts();
 void Write_Sample_Videos(Sample_Folder& folder);
 // Chapter 1's hidden-object item atlases and name files, and the sparkles of the exits and of found items.
 void Write_Sample_Hidden_Objects(Sample_Folder& folder);
+// Chapters 1 and 2's quest pictures and textures/mess_par.psi, the task lines' sparkle.
+void Write_Sample_Quests(Sample_Folder& folder);
 // textures/inv_par.psi, the inventory bar's sparkle.
 void Write_Sample_Inventory(Sample_Folder& folder);
 // The section of "data/ALL_TEXT.txt" with chapter 1's inventory tooltips.

@@ -11,9 +11,10 @@ const Frame_Input Click_Zone = Click_At(105, 450);
 const Frame_Input Hint_Button = Click_At(60, 710);
 
 // The hall explores from shortly after the second dialogue; the stars of the first sparkle cycle
-// show 5 s later for 1.8 s.
+// show 5 s later for 1.8 s. The hint is spent once the chapter line's sweep, which the second
+// dialogue starts, has revealed it: the reveal ends a running hint.
 const int FIRST_DIALOGUE = 150, CLICK_ZONE = 200, SECOND_DIALOGUE = 330;
-const int HINT_CLICK = 400, LAST_FRAME = 1300;
+const int HINT_CLICK = 600, LAST_FRAME = 1300;
 const float CUPBOARD_X = 330, CUPBOARD_Y = 430;
 
 float Centre_X(const hgeQuad& quad)

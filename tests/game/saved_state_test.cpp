@@ -174,10 +174,66 @@ TEST_F(Saved_State_Test, TheSecondPartRestoresItsLinesAndCollection)
     game->Load_Profile();
     EXPECT_TRUE(game_globals.second_part);
     EXPECT_EQ(game->quest_collections.second_placed_count, 1);
-    EXPECT_TRUE(game->task_panel.lines[2].done);
+    const Cls_Task_Line& line = game->task_panel.lines[2];
+    EXPECT_TRUE(line.revealed && line.full_text_a);
+    EXPECT_FALSE(line.done) << "a restored line of a placed piece shows in full, not struck through";
+    EXPECT_EQ(line.text_alpha, OPAQUE);
     EXPECT_EQ(game->task_panel.lines[4].text_alpha, OPAQUE);
     game->Save_Profile();
     EXPECT_EQ(Profile(), saved);
+}
+
+// With the chapter's own collections and task lines: a save read back and saved again is the same
+// line, and the lines show the same texts at the same strength.
+TEST_F(Saved_State_Test, TheCollectionsAndTaskLinesOfEitherPartComeBackAsSaved)
+{
+    Write_Locations();
+    for (const bool second_part : {false, true}) {
+        SCOPED_TRACE(second_part ? "second part" : "first part");
+        std::string saved;
+        std::vector<std::pair<int, uint32_t>> shown;
+        {
+            Write_Profile("<nm>Tester<ns>0<end>");
+            auto game = Make_Game();
+            Cls_Quest_Collection& quests = game->quest_collections;
+            Cls_Task_Line* lines = game->task_panel.lines;
+            quests.first_pieces[0].placed = quests.first_pieces[2].obtained = true;
+            lines[0].text_alpha = OPAQUE;
+            lines[1].text_index = 1;
+            lines[1].text_alpha = OPAQUE;
+            lines[3].text_index = 1;
+            lines[3].text_alpha = OPAQUE;
+            if (second_part) {
+                game_globals.second_part = true;
+                quests.first_pieces[1].placed = quests.first_pieces[3].placed = true;
+                quests.second_pieces[1].placed = true;
+                for (int t = 1; t < 5; ++t) lines[t].text_index = 0;
+                lines[1].text_alpha = 0;
+                lines[3].text_alpha = 0;
+                lines[2].text_alpha = OPAQUE;
+            }
+            game->Save_Profile();
+            saved = Profile();
+            for (int t = 0; t < game->task_panel.line_count; ++t)
+                shown.push_back({lines[t].text_index, lines[t].text_alpha});
+        }
+        EXPECT_NE(saved.find(second_part ? "<pz>1111<qs>00000<qm>1" : "<pz>1010<qs>01010<qm>1"), std::string::npos)
+            << saved;
+        EXPECT_NE(saved.find(second_part ? "<p2>1<q2>10100<z2>0100" : "<p2>0<z2>0000"), std::string::npos) << saved;
+
+        Write_Profile(saved);
+        auto game = Make_Game();
+        EXPECT_EQ(game->quest_collections.first_placed_count, second_part ? 4 : 2);
+        EXPECT_EQ(game->quest_collections.second_placed_count, second_part ? 1 : 0);
+        for (int t = 0; t < game->task_panel.line_count; ++t) {
+            const Cls_Task_Line& line = game->task_panel.lines[t];
+            EXPECT_EQ(line.text_index, shown[t].first) << "line " << t;
+            EXPECT_EQ(line.text_alpha, shown[t].second) << "line " << t;
+            EXPECT_FALSE(line.done) << "line " << t;
+        }
+        game->Save_Profile();
+        EXPECT_EQ(Profile(), saved);
+    }
 }
 
 struct Damage_Case

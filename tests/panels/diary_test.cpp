@@ -23,10 +23,19 @@ class Diary_Test : public Pause_Panels_Test
 protected:
     std::unique_ptr<Cls_Game> Open_Diary(int chapter = 0)
     {
-        auto game = Make_Chapter(chapter);
+        auto game = Make_Chapter_Without_Piece(chapter);
         Fade_In(*game);
         Click(*game, ICON_X, ICON_Y);
         EXPECT_TRUE(game->diary.open);
+        return game;
+    }
+
+    // Chapter 2 starts with a quest piece on the pointer, whose panel keeps the diary closed: the
+    // piece is taken away.
+    std::unique_ptr<Cls_Game> Make_Chapter_Without_Piece(int chapter)
+    {
+        auto game = Make_Chapter(chapter);
+        game->quest_collections.first_pieces[4].obtained = false;
         return game;
     }
 
@@ -135,7 +144,7 @@ TEST_F(Diary_Test, ThePageButtonsTurnBetweenTheReachedSpreadsOnly)
 
 TEST_F(Diary_Test, AClickWhereTheIconMeetsTheForwardButtonOpensTheDiaryAndTurnsThePage)
 {
-    auto game = Make_Chapter(1);
+    auto game = Make_Chapter_Without_Piece(1);
     Fade_In(*game);
     game->diary.spread = 0;
     Click(*game, 925, 660);

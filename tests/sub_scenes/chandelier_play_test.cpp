@@ -124,12 +124,13 @@ TEST_F(Chandelier_Play_Test, SixAimedShotsBringTheChandelierDownAndTheRewardIsTa
 
     ASSERT_GT(Frames_Until([&] { return game_globals.celebration_done && celebration().timer <= 0; }), 0);
     EXPECT_FALSE(Piece_Earned(1));
-    Click(REWARD_X + 39, REWARD_Y - 40); // the box (465, 579, 545, 659)
+    const int sweeps = Plays("task_recived"); // the chapter line's own reveal
+    Click(REWARD_X + 39, REWARD_Y - 40);      // the box (465, 579, 545, 659)
     Frame();
     EXPECT_TRUE(Piece_Earned(1));
     EXPECT_FALSE(frame().open);
     EXPECT_TRUE(game().task_panel.lines[2].done);
-    EXPECT_EQ(Plays("task_recived"), 1);
+    EXPECT_EQ(Plays("task_recived"), sweeps + 1);
     const Cls_Hotspot& hotspot = game().locations[GREAT_HALL].hotspots[0];
     EXPECT_TRUE(hotspot.solved);
     EXPECT_FALSE(hotspot.available);
@@ -137,7 +138,7 @@ TEST_F(Chandelier_Play_Test, SixAimedShotsBringTheChandelierDownAndTheRewardIsTa
     ASSERT_GT(Frames_Until([&] { return game().sub_scene == 0; }, 60), 0);
     Frame();
     EXPECT_FALSE(Hall_Chandelier_Drawn());
-    EXPECT_EQ(Plays("task_recived"), 1);
+    EXPECT_EQ(Plays("task_recived"), sweeps + 1);
 }
 
 TEST_F(Chandelier_Play_Test, OneStoneFliesAtATimeAndAMissRelightsTheLowestDarkCandle)

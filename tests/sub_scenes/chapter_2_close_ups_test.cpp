@@ -33,11 +33,12 @@ TEST_F(Chapter_2_Close_Ups_Test, CloseUp9ShowsItsObjectAfterTheZoomAndGivesItsPi
     ASSERT_GT(Clicking_Until(block.Cu9_Script_Done, 518, 427, 3), 1);
     EXPECT_FALSE(game().Close_Permitted(9));
     ASSERT_GT(Frames_Until_Reward_Waits(), 0);
+    const int task_sounds = Plays(TASK_SOUND);
     Click_Frame(518 - 89, 427 + 69); // the box (428, 357, 608, 497)
     EXPECT_TRUE(Earned(3));
     EXPECT_FALSE(frame().open);
     EXPECT_EQ(Marked_Count(), 0);
-    EXPECT_EQ(Plays(TASK_SOUND), 0);
+    EXPECT_EQ(Plays(TASK_SOUND), task_sounds);
     for (int line = 0; line < TASK_LINE_COUNT; ++line) EXPECT_FALSE(Line_Done(line)) << line;
 
     ASSERT_GT(Frames_Until([&] { return game().sub_scene == 0; }), 0);
@@ -66,10 +67,11 @@ TEST_F(Chapter_2_Close_Ups_Test, CloseUp11PoursWithItsSoundAtFullWidthAndMarksTh
     EXPECT_EQ(Sound_Frames("1_1_nalivaem1"), std::vector<int>{full_width_frame});
     EXPECT_NEAR(Frame_Number() - 1 - full_width_frame, 200, 2) << "the pour narrows for two seconds";
     ASSERT_GT(Frames_Until_Reward_Waits(), 0);
+    const int task_sounds = Plays(TASK_SOUND);
     Click_Frame(529 + 89, 554 - 69);
     EXPECT_TRUE(Earned(7));
     EXPECT_TRUE(Line_Done(1));
-    EXPECT_EQ(Plays(TASK_SOUND), 1);
+    EXPECT_EQ(Plays(TASK_SOUND), task_sounds + 1);
     EXPECT_TRUE(Marked(COURTYARD, 3));
     EXPECT_EQ(Marked_Count(), 1);
     // The reward vanishes at once; the background fades out with the frame.
@@ -99,10 +101,11 @@ TEST_F(Chapter_2_Close_Ups_Test, CloseUp12FadesItsCoverInEightyFourUpdatesAndMar
         EXPECT_NE(block.Cu12_Burst->GetAge(), -2.0f) << "the burst fired";
     }
     ASSERT_GT(Frames_Until_Reward_Waits(), 0);
+    const int task_sounds = Plays(TASK_SOUND);
     Click_Frame(584, 463);
     EXPECT_TRUE(Earned(8));
     EXPECT_TRUE(Line_Done(2));
-    EXPECT_EQ(Plays(TASK_SOUND), 1);
+    EXPECT_EQ(Plays(TASK_SOUND), task_sounds + 1);
     EXPECT_TRUE(Marked(GATE, 1));
     EXPECT_EQ(Marked_Count(), 1);
 }

@@ -69,12 +69,13 @@ TEST_F(Chapter_2_Mini_Games_Test, PairsArePlayedFromThePreviewToTheRewardUnderTh
     Expect_Close_Refused(6);
     EXPECT_NEAR(Frames_Until([&] { return frame().solved; }), 158, 2);
     ASSERT_GT(Frames_Until_Reward_Waits(), 0);
+    const int task_sounds = Plays(TASK_SOUND);
     Click_Frame(511 + 39, 613 + 39);
     EXPECT_TRUE(Earned(0));
     EXPECT_FALSE(frame().open);
     EXPECT_TRUE(Marked(COURTYARD, 2));
     EXPECT_EQ(Marked_Count(), 1);
-    EXPECT_EQ(Plays(TASK_SOUND), 0);
+    EXPECT_EQ(Plays(TASK_SOUND), task_sounds);
 }
 
 // At a quarter of a second per update the timers land exactly on 0: the preview still ends and the pair
@@ -142,11 +143,12 @@ TEST_F(Chapter_2_Mini_Games_Test, GearsSetOnTheirPegsRunTheTrainAndSlideTheRewar
     EXPECT_NEAR(Frames_Until([&] { return frame().solved; }), 298, 3);
     EXPECT_EQ(block.Mg7_Reward_Y, 552.0f);
     ASSERT_GT(Frames_Until_Reward_Waits(), 0);
+    const int task_sounds = Plays(TASK_SOUND);
     Click_Frame(527 - 39, 552);
     EXPECT_TRUE(Earned(2));
     EXPECT_TRUE(Marked(TOWER, 1));
     EXPECT_EQ(Marked_Count(), 1);
-    EXPECT_EQ(Plays(TASK_SOUND), 0);
+    EXPECT_EQ(Plays(TASK_SOUND), task_sounds);
 }
 
 TEST_F(Chapter_2_Mini_Games_Test, TheTenButtonSolutionFillsTheSmallVesselAndItsFloatingRewardIsTaken)
@@ -173,10 +175,11 @@ TEST_F(Chapter_2_Mini_Games_Test, TheTenButtonSolutionFillsTheSmallVesselAndItsF
     ASSERT_GT(Frames_Until_Reward_Waits(), 0);
     EXPECT_EQ(block.Mg8_Reward_X, 226.0f);
     EXPECT_EQ(block.Mg8_Reward_Y, 298.0f);
+    const int task_sounds = Plays(TASK_SOUND);
     Click_Frame(226, 298);
     EXPECT_TRUE(Earned(9));
     EXPECT_TRUE(Line_Done(3));
-    EXPECT_EQ(Plays(TASK_SOUND), 1);
+    EXPECT_EQ(Plays(TASK_SOUND), task_sounds + 1);
     EXPECT_TRUE(Marked(TOWER, 2));
     EXPECT_EQ(Marked_Count(), 1);
 }
@@ -201,10 +204,11 @@ TEST_F(Chapter_2_Mini_Games_Test, RowsZeroAndTwoAndColumnZeroCompleteTheBoardAnd
     EXPECT_TRUE(frame().solved) << "solved in the frame the board completes";
     Expect_Close_Refused(10);
     ASSERT_GT(Frames_Until_Reward_Waits(), 0);
+    const int task_sounds = Plays(TASK_SOUND);
     Click_Frame(507 + 39, 539 - 39);
     EXPECT_TRUE(Earned(10));
     EXPECT_TRUE(Line_Done(4));
-    EXPECT_EQ(Plays(TASK_SOUND), 1);
+    EXPECT_EQ(Plays(TASK_SOUND), task_sounds + 1);
     EXPECT_TRUE(Marked(CHAPEL, 2));
     EXPECT_EQ(Marked_Count(), 1);
 }
@@ -276,10 +280,11 @@ TEST_F(Swing_Game_Test, APointerNearTheTargetSwingsTheDiscAllTheWayAndTheRewardI
     EXPECT_TRUE(frame().solved);
     Expect_Close_Refused(54);
     ASSERT_GT(Frames_Until_Reward_Waits(), 0);
+    const int task_sounds = Plays(TASK_SOUND);
     Click_Frame(346 - 39, 274 + 39);
     EXPECT_TRUE(Earned(1));
     EXPECT_TRUE(Line_Done(2));
-    EXPECT_EQ(Plays(TASK_SOUND), 1);
+    EXPECT_EQ(Plays(TASK_SOUND), task_sounds + 1);
     EXPECT_TRUE(Marked(GATE, 4));
     EXPECT_EQ(Marked_Count(), 1);
 }

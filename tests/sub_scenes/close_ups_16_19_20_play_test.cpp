@@ -37,7 +37,7 @@ protected:
             check();
         }
         ASSERT_TRUE(done);
-        EXPECT_EQ(Plays("task_recived"), 0);
+        EXPECT_EQ(Plays("task_recived"), 1) << "the chapter line's own reveal alone";
     }
 
     // Waits for the celebration, still refusing the close button, and takes the reward.
@@ -47,10 +47,11 @@ protected:
         Click(CLOSE_X, CLOSE_Y);
         Frame();
         ASSERT_TRUE(frame().open);
+        const int sweeps = Plays("task_recived");
         Click(x, y);
         Frame();
         EXPECT_FALSE(frame().open);
-        EXPECT_EQ(Plays("task_recived"), 1);
+        EXPECT_EQ(Plays("task_recived"), sweeps + 1);
         EXPECT_GT(Frames_Until([&] { return game().sub_scene == 0; }, 60), 0);
     }
 

@@ -93,7 +93,9 @@ TEST(Close_Up_19_Script, TheCanPassesThreeTimesWhileDropsFallFaintlyThenTheCover
                 EXPECT_LE(std::fabs(drop.X - can_x), 50.0f);
                 EXPECT_EQ(drop.Colour, 0u);
             }
-            if (!drop.Falling) EXPECT_EQ(drop.Colour, 0u);
+            if (!drop.Falling) {
+                EXPECT_EQ(drop.Colour, 0u);
+            }
             was_falling[i] = drop.Falling;
         }
     }

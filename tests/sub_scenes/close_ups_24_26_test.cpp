@@ -76,13 +76,14 @@ TEST_F(Close_Ups_24_26_Test, CloseUp24PoursPutsOutTheFiresAndHandsOverItsObject)
     ASSERT_GT(Frames_Until([&] { return game_globals.celebration_done; }, 500), 380);
     Cls_Location& quay = game().locations[QUAY];
     quay.hotspots[0].available = true;
+    const int task_sounds = Plays("task_recived");
     Click(CU24_X, CU24_Y);
     Frame();
     EXPECT_TRUE(game().quest_collections.first_pieces[0].obtained);
     const Cls_Task_Line& line = game().task_panel.lines[1];
     EXPECT_TRUE(line.done);
     EXPECT_TRUE(line.sweeping);
-    EXPECT_EQ(Plays("task_recived"), 1);
+    EXPECT_EQ(Plays("task_recived"), task_sounds + 1);
     EXPECT_TRUE(quay.hotspots[0].solved);
     EXPECT_FALSE(quay.hotspots[0].available);
     EXPECT_TRUE(quay.hotspots[0].opened);
@@ -91,7 +92,7 @@ TEST_F(Close_Ups_24_26_Test, CloseUp24PoursPutsOutTheFiresAndHandsOverItsObject)
 
     Click(CU24_X, CU24_Y);
     Frame();
-    EXPECT_EQ(Plays("task_recived"), 1) << "a click in the fade takes nothing";
+    EXPECT_EQ(Plays("task_recived"), task_sounds + 1) << "a click in the fade takes nothing";
     EXPECT_GT(Frames_Until([&] { return game().sub_scene == 0; }, 40), 0);
 }
 

@@ -73,14 +73,15 @@ TEST_F(Close_Up_3_4_Test, CloseUp3ZoomsFadesInSlidesAndHandsOverItsRewardOnce)
     EXPECT_EQ(block.slider_1.y, 419);
 
     ASSERT_GT(Frames_Until_Reward_Waits(block.object_out), 0);
-    Click(REWARD_3_X - 70, REWARD_3_Y - 70); // the corner of the box (439, 338, 579, 478)
+    const int sweeps = Plays("task_recived"); // the chapter line's own reveal
+    Click(REWARD_3_X - 70, REWARD_3_Y - 70);  // the corner of the box (439, 338, 579, 478)
     EXPECT_TRUE(Sub_Scene_Step());
     EXPECT_TRUE(Piece_Earned(2));
     EXPECT_FALSE(frame().open);
     const int taken = Frame_Number();
     EXPECT_GT(Frames_Until([&] { return game().sub_scene == 0; }), 0);
     EXPECT_LE(Frame_Number() - taken, 37);
-    EXPECT_EQ(Plays("task_recived"), 0);
+    EXPECT_EQ(Plays("task_recived"), sweeps);
     for (int h = 0; h < game().locations[CELLAR].hotspot_count; ++h)
         EXPECT_FALSE(game().locations[CELLAR].hotspots[h].solved) << "hotspot " << h;
 }

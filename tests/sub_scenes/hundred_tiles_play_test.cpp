@@ -99,12 +99,13 @@ TEST_F(Hundred_Tiles_Play_Test, TheClicksTheStartAnglesCallForCompleteThePicture
     Frame();
     EXPECT_EQ(Quads_From(ATLAS, REWARD_LIT).size(), 1u);
     EXPECT_TRUE(game().over_interactive);
-    Click(454, 266); // the box's corner
+    const int sweeps = Plays("task_recived"); // the chapter line's own reveal
+    Click(454, 266);                          // the box's corner
     Frame();
     EXPECT_FALSE(frame().open);
     EXPECT_TRUE(game().quest_collections.second_pieces[4].obtained);
     EXPECT_TRUE(game().task_panel.lines[5].done);
-    EXPECT_EQ(Plays("task_recived"), 1);
+    EXPECT_EQ(Plays("task_recived"), sweeps + 1);
     const Cls_Hotspot& hotspot = game().locations[CRYPT].hotspots[HOTSPOT];
     EXPECT_TRUE(hotspot.solved);
     EXPECT_FALSE(hotspot.available);

@@ -108,12 +108,13 @@ TEST_F(Levers_Play_Test, TheSixteenClickSolutionWinsAndTheRewardIsTaken)
     Frame();
     EXPECT_TRUE(frame().open);
     ASSERT_GT(Frames_Until([&] { return game_globals.celebration_done && celebration().timer <= 0; }), 0);
-    Click(REWARD_X + 39, REWARD_Y + 39); // the box (468, 545, 548, 625)
+    const int sweeps = Plays("task_recived"); // the chapter line's own reveal
+    Click(REWARD_X + 39, REWARD_Y + 39);      // the box (468, 545, 548, 625)
     Frame();
     EXPECT_FALSE(frame().open);
     EXPECT_TRUE(game().quest_collections.second_pieces[10 - QUEST_PIECE_SLOTS].obtained);
     EXPECT_TRUE(game().task_panel.lines[4].done);
-    EXPECT_EQ(Plays("task_recived"), 1);
+    EXPECT_EQ(Plays("task_recived"), sweeps + 1);
     const Cls_Hotspot& hotspot = game().locations[LABORATORY].hotspots[0];
     EXPECT_TRUE(hotspot.solved);
     EXPECT_FALSE(hotspot.available);

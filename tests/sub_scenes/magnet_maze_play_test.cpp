@@ -84,12 +84,13 @@ TEST_F(Magnet_Maze_Play_Test, TheSolversRoutePlayedByClicksWinsAndTheRewardIsTak
     Frame();
     EXPECT_FALSE(Quads_From(ATLAS, REWARD_LIT).empty()) << "the reward lit under the mouse";
     EXPECT_TRUE(game().over_interactive);
+    const int sweeps = Plays("task_recived"); // the chapter line's own reveal
     Click(527, 608);
     Frame();
     EXPECT_FALSE(frame().open) << "a click during the celebration takes the reward";
     EXPECT_TRUE(game().quest_collections.second_pieces[2].obtained);
     EXPECT_TRUE(game().task_panel.lines[3].done);
-    EXPECT_EQ(Plays("task_recived"), 1);
+    EXPECT_EQ(Plays("task_recived"), sweeps + 1);
     const Cls_Hotspot& hotspot = game().locations[LIBRARY].hotspots[HOTSPOT];
     EXPECT_TRUE(hotspot.solved);
     EXPECT_FALSE(hotspot.available);

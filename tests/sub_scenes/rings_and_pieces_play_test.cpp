@@ -118,12 +118,13 @@ TEST_F(Rings_And_Pieces_Play_Test, TheRingsLineUpThePiecesAreCarriedHomeOrToThei
     EXPECT_TRUE(frame().open);
 
     ASSERT_GT(Frames_Until([&] { return game_globals.celebration_done && celebration().timer <= 0; }), 0);
-    Click(REWARD_X - 40, REWARD_Y + 39); // the box (501, 377, 581, 457)
+    const int sweeps = Plays("task_recived"); // the chapter line's own reveal
+    Click(REWARD_X - 40, REWARD_Y + 39);      // the box (501, 377, 581, 457)
     Frame();
     EXPECT_FALSE(frame().open);
     EXPECT_TRUE(game().quest_collections.first_pieces[2].obtained);
     EXPECT_TRUE(game().task_panel.lines[3].done);
-    EXPECT_EQ(Plays("task_recived"), 1);
+    EXPECT_EQ(Plays("task_recived"), sweeps + 1);
     const Cls_Hotspot& hotspot = game().locations[LIBRARY].hotspots[0];
     EXPECT_TRUE(hotspot.solved);
     EXPECT_FALSE(hotspot.available);

@@ -113,11 +113,12 @@ TEST_F(Stones_Play_Test, EveryStoneClearedByClicksLeadsToTheReward)
     for (int t = 0; t < MG56_TOOL_COUNT; t++) EXPECT_TRUE(Quads_From(ATLAS, Hand_Source(t)).empty());
 
     Frames(3);
+    const int sweeps = Plays("task_recived"); // the chapter line's own reveal
     Click_Frame(REWARD_X + 99, REWARD_Y - 100);
     EXPECT_FALSE(frame().open);
     EXPECT_TRUE(game().quest_collections.first_pieces[3].obtained);
     EXPECT_TRUE(game().task_panel.lines[4].done);
-    EXPECT_EQ(Plays("task_recived"), 1);
+    EXPECT_EQ(Plays("task_recived"), sweeps + 1);
     const Cls_Hotspot& hotspot = game().locations[LABORATORY].hotspots[HOTSPOT];
     EXPECT_TRUE(hotspot.solved);
     EXPECT_FALSE(hotspot.available);

@@ -293,13 +293,14 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
         if (line.rfind("Texture_Load: cannot", 0) == 0 || line.rfind("Sound: cannot", 0) == 0) missing.push_back(line);
     EXPECT_EQ(missing, std::vector<std::string>());
 
-    // The first location: dialogue, click zone, automatic leave, dialogue, exploration.
+    // The first location: dialogue, click zone, automatic leave, dialogue, exploration, and exploration
+    // again in the second part.
     struct Location_Shape
     {
         std::vector<int> script;
         int objects, hotspots;
     };
-    const Location_Shape shapes[] = {{{0, 1, 4, 0, 2}, 2, 1}, {{2}, 2, 1}, {{2}, 2, 1}, {{0, 2}, 1, 1}};
+    const Location_Shape shapes[] = {{{0, 1, 4, 0, 2, 2}, 2, 1}, {{2}, 2, 1}, {{2}, 2, 1}, {{0, 2}, 1, 1}};
     // The object atlases of the four locations in the texture table.
     const int atlas_entries[] = {82, 83, 84, 86};
     ASSERT_EQ(game->location_count, 4);

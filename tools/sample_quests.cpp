@@ -1,0 +1,87 @@
+// The quest collections' share of the sample data set: chapters 1 and 2's quest pictures, drawn from
+// the program's own layout table so that every panel, piece and item the collections cut shows what
+// it is, each piece's empty place marked in its panel, and the sparkle of the task lines' sweeps.
+#include <string>
+
+#include "panels/quest_collections.h"
+#include "tests/fixtures/particle_presets.h"
+#include "tools/sample_folder.h"
+
+namespace {
+
+const uint32_t PANEL_COLOUR = 0xFFD8C8A0;
+const uint32_t PLACE_COLOUR = 0xFF6A5430;
+
+struct Sample_Quest_Picture
+{
+    int chapter, collection;
+    const char* file;
+};
+
+// Chapter 2 loads its first picture under its own name.
+const Sample_Quest_Picture quest_pictures[] = {
+    {0, 0, "textures/1_quest.png"},
+    {0, 1, "textures/1_quest_2.png"},
+    {1, 0, "textures/2_quest_1.png"},
+    {1, 1, "textures/2_quest_2.png"},
+};
+
+std::string Piece_Name(int piece)
+{
+    return "piece " + std::to_string(piece + 1);
+}
+
+void Write_Quest_Picture(Sample_Folder& folder, const Sample_Quest_Picture& picture)
+{
+    const Text_Face& face = folder.Face();
+    const Quest_Collection_Layout layout = Quest_Layout(picture.chapter, picture.collection);
+    Canvas canvas(layout.picture_width, layout.picture_height);
+    const std::string title =
+        "Collection " + std::to_string(picture.collection + 1) + " of chapter " + std::to_string(picture.chapter + 1);
+    Draw_Region(face, &canvas, {title, {0, 0, layout.panel_width, layout.panel_height}, LABEL_CORNER}, PANEL_COLOUR,
+                0xF0);
+    // The panel's top left corner on the screen, from which each home is measured.
+    const float panel_left = layout.panel_x - float(layout.panel_width) / 2;
+    const float panel_top = layout.panel_y - float(layout.panel_height) / 2;
+    for (int i = 0; i < layout.piece_count; ++i) {
+        const Quest_Piece_Layout& piece = layout.pieces[i];
+        const Box place = {int(piece.home_x - panel_left) - piece.width / 2,
+                           int(piece.home_y - panel_top) - piece.height / 2, piece.width, piece.height};
+        canvas.Outline(place, 2, PLACE_COLOUR);
+        Draw_Region(face, &canvas, {Piece_Name(i), {piece.x, piece.y, piece.width, piece.height}, LABEL_CENTRE},
+                    Palette(i), 0xE0);
+    }
+    if (layout.has_item)
+        Draw_Region(
+            face, &canvas,
+            {"item", {layout.item_x, layout.item_y, int(ASSEMBLED_ITEM_SIZE), int(ASSEMBLED_ITEM_SIZE)}, LABEL_CENTRE},
+            Palette(5), 0xFF);
+    folder.Write_Png(picture.file, canvas);
+}
+
+// A small golden trail that burns until the sweep stops it.
+hgeParticleSystemInfo Sweep_Sparkle()
+{
+    hgeParticleSystemInfo info{};
+    info.emission = 40;
+    info.lifetime = -1;
+    info.particle_life_min = 0.3f;
+    info.particle_life_max = 0.6f;
+    info.direction = 0;
+    info.spread = 6.2831855f;
+    info.speed_min = 10;
+    info.speed_max = 30;
+    info.size_start = 0.5f;
+    info.size_end = 0.1f;
+    info.color_start = hgeColorRGB(1.0f, 0.9f, 0.5f, 1.0f);
+    info.color_end = hgeColorRGB(1.0f, 0.7f, 0.3f, 0.0f);
+    return info;
+}
+
+} // namespace
+
+void Write_Sample_Quests(Sample_Folder& folder)
+{
+    for (const Sample_Quest_Picture& picture : quest_pictures) Write_Quest_Picture(folder, picture);
+    folder.Write_Bytes("textures/mess_par.psi", Particle_Preset_Bytes(Sweep_Sparkle()));
+}
