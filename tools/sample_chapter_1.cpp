@@ -83,7 +83,7 @@ const Sample_Location locations[] = {
      {{"Cupboard", 330, 430, 2, {{"Key", 250, 600}, {"Lamp", 560, 620}}},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
      2,
-     {{"Trapdoor", 200, 200, 110, 90, false, true, 0, 0}, {"Portrait", 580, 170, 110, 90, false, true, 1, 0}},
+     {{"Trapdoor", 200, 200, 110, 90, false, false, 0, 0}, {"Portrait", 580, 170, 110, 90, false, false, 1, 0}},
      0xFF5A4A3A},
     // Mini-game 2, the hidden objects (first and second round) and mini-game 50.
     {"Garden",
