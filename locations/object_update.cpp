@@ -710,10 +710,12 @@ void Cls_Game::Render_Item_In_Hand(Cls_Object_Use& use, uint32_t colour)
 }
 
 // The font of the location's first object gives every tooltip of the location (objects, items and
-// hotspots) its scale and colour; with the system cursor the box moves up and left.
+// hotspots) its scale and colour, or the same defaults without objects; with the system cursor the box
+// moves up and left.
 void Cls_Game::Render_Name_Tooltip(hgeQuad& box, const char16_t* text)
 {
-    const hgeFont* font = locations[location_index].objects[0].tooltip_font.get();
+    const Cls_Location& location = locations[location_index];
+    const hgeFont* font = location.object_count > 0 ? location.objects[0].tooltip_font.get() : nullptr;
     const float scale = font ? font->GetScale() : DEFAULT_TOOLTIP_SCALE;
     const uint32_t colour = font ? font->GetColor() : DEFAULT_TOOLTIP_COLOUR;
     const float c = options_panel.system_cursor ? SYSTEM_CURSOR_SHIFT : 0;

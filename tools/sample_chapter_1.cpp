@@ -537,8 +537,8 @@ void Write_Chapter_Data(Sample_Folder& folder)
     folder.Write_Bytes("data/task_click.txt", "<0>Find the ten marked things<end>\n");
 }
 
-// The flames over the garden's hearth and the drips of the cellar, and the golden sparkles over the
-// hidden-object hotspots, all of which run for ever.
+// The flames over the garden's hearth and the drips of the cellar, which burn for ever, and the golden
+// sparkles over the hidden-object hotspots, which the program starts again at new points while they run.
 void Write_Particle_Presets(Sample_Folder& folder)
 {
     hgeParticleSystemInfo flame{};
@@ -570,6 +570,7 @@ void Write_Particle_Presets(Sample_Folder& folder)
     folder.Write_Bytes("textures/1_3_par.psi", Particle_Preset_Bytes(drip));
     hgeParticleSystemInfo sparkle = flame;
     sparkle.emission = 20;
+    sparkle.lifetime = 1.0f;
     sparkle.particle_life_min = 0.6f;
     sparkle.particle_life_max = 1.0f;
     sparkle.spread = 6.28f;
