@@ -196,22 +196,33 @@ void Read_Click_Task_Line(const std::string& line, int chapter, char* task_text)
     const size_t TAG_LIMIT = 4;
     const char chapter_digit = char('0' + chapter);
     char tag_start = 0; // the first character of the last tag; 0 names nothing
+    const size_t line_end = std::min(line.find('\n'), line.size());
     size_t p = 0;
-    while (p < line.size()) {
+    while (p < line_end) {
         if (line[p] == '<') {
             const size_t close = line.find('>', p + 1);
-            if (close == std::string::npos) return;
+            if (close >= line_end) return;
             const size_t length = close - p - 1;
             tag_start = length >= 1 && length <= TAG_LIMIT ? line[p + 1] : 0;
             p = close + 1;
         } else if (tag_start == chapter_digit) {
-            const size_t end = std::min(line.find_first_of("<\n", p), line.size());
+            const size_t end = std::min(line.find('<', p), line_end);
             std::copy_n(line.begin() + long(p), std::min(end - p, size_t(CLICK_TASK_TEXT_SIZE - 1)), task_text);
             p = end;
         } else {
             ++p;
         }
     }
+}
+
+void Read_Click_Task_File(int chapter, char* task_text)
+{
+    FILE* file = Open_Data_File(TASK_TEXT_FILE, "rb");
+    if (!file) return;
+    std::string line;
+    Read_First_Line(file, &line);
+    std::fclose(file);
+    Read_Click_Task_Line(line, chapter, task_text);
 }
 
 void Cls_Game::Init_Click_Task()
@@ -307,12 +318,7 @@ void Cls_Game::Load_Click_Task_Text()
     if (location_count <= 0) return;
     Cls_Click_Task_Panel& first = locations[0].click_task_panel;
     first.task_text = std::make_unique<char[]>(CLICK_TASK_TEXT_SIZE);
-    FILE* file = Open_Data_File(TASK_TEXT_FILE, "rb");
-    if (!file) return;
-    std::string line;
-    Read_First_Line(file, &line);
-    std::fclose(file);
-    Read_Click_Task_Line(line, chapter_index, first.task_text.get());
+    Read_Click_Task_File(chapter_index, first.task_text.get());
 }
 
 void Cls_Game::Update_Click_Task()

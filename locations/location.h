@@ -115,3 +115,5 @@ enum E_Click_Task_Pass
 // keeping its tail. A tag longer than four characters names nothing; a value ends at the next tag or
 // the end of the line and is cut to 199 characters.
 void Read_Click_Task_Line(const std::string& line, int chapter, char* task_text);
+// The same from the first line of "data/task_click.txt"; a missing file leaves task_text as it is.
+void Read_Click_Task_File(int chapter, char* task_text);
