@@ -1,0 +1,247 @@
+// Chapter 3's magnet maze, stones and hundred tiles in the sample data set: backgrounds that show the
+// maze, the magnet spots, the stones' places and the tile board where the mini-games put them, and
+// atlases with a picture at every rectangle the mini-games cut, drawn from their own layout tables.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "sub_scenes/hundred_tiles.h"
+#include "sub_scenes/magnet_maze.h"
+#include "sub_scenes/stones.h"
+#include "tests/fixtures/particle_presets.h"
+#include "tools/sample_folder.h"
+
+namespace {
+
+const uint32_t WHITE = 0xFFFFFFFF;
+const int BACKGROUND_W = 800, BACKGROUND_H = 600;
+// A background is drawn centred on the screen: its pixel (x, y) lies at screen (x + 112, y + 84).
+const float SCREEN_TO_BACKGROUND_X = -112, SCREEN_TO_BACKGROUND_Y = -84;
+
+int Background_X(float screen_x)
+{
+    return int(std::lrintf(screen_x + SCREEN_TO_BACKGROUND_X));
+}
+
+int Background_Y(float screen_y)
+{
+    return int(std::lrintf(screen_y + SCREEN_TO_BACKGROUND_Y));
+}
+
+Box Box_Of(float x, float y, float w, float h)
+{
+    return {int(x), int(y), int(w), int(h)};
+}
+
+Canvas Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title)
+{
+    Canvas canvas(BACKGROUND_W, BACKGROUND_H);
+    canvas.Vertical_Gradient({0, 0, BACKGROUND_W, BACKGROUND_H}, top, bottom);
+    canvas.Outline({0, 0, BACKGROUND_W, BACKGROUND_H}, 6, 0xFF1A140E);
+    Draw_Label(face, &canvas, {0, 30, BACKGROUND_W, 40}, title, 26, 0xFFE8DCC0);
+    return canvas;
+}
+
+enum E_Oval_Part
+{
+    WHOLE_OVAL,
+    LEFT_UPPER_HALF,
+    RIGHT_LOWER_HALF,
+};
+
+// An opaque oval filling the box, or one half of it split along the rising diagonal, with a darker rim
+// and a label when there is room.
+void Fill_Oval(const Text_Face& face, Canvas* canvas, const Box& box, uint32_t colour, const std::string& label,
+               E_Oval_Part part = WHOLE_OVAL)
+{
+    const float rx = float(box.w) / 2, ry = float(box.h) / 2;
+    const float cx = float(box.x) + rx, cy = float(box.y) + ry;
+    const uint32_t rim = (colour & 0xFF000000) | (colour >> 1 & 0x007F7F7F);
+    for (int y = box.y; y < box.y + box.h; y++)
+        for (int x = box.x; x < box.x + box.w; x++) {
+            const float dx = (float(x) + 0.5f - cx) / rx, dy = (float(y) + 0.5f - cy) / ry;
+            const float d = dx * dx + dy * dy;
+            if (d > 1 || (part == LEFT_UPPER_HALF && dx + dy > 0) || (part == RIGHT_LOWER_HALF && dx + dy < 0))
+                continue;
+            canvas->Blend(x, y, d > 0.75f || (part != WHOLE_OVAL && std::fabs(dx + dy) < 0.08f) ? rim : colour, 255);
+        }
+    Box label_box = box;
+    if (part != WHOLE_OVAL) {
+        label_box = {box.x + box.w / 8, box.y + box.h / 8, box.w / 2, box.h / 2};
+        if (part == RIGHT_LOWER_HALF) label_box = {box.x + box.w * 3 / 8, box.y + box.h * 3 / 8, box.w / 2, box.h / 2};
+    }
+    if (!label.empty()) Draw_Label(face, canvas, label_box, label, 16, WHITE);
+}
+
+// Magnet maze: walls where a passage is closed, the goal cell lit, a ring at every magnet spot.
+Canvas Maze_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF4E4234, 0xFF2E261C, "Magnet maze (sample)");
+    const int cell = 30, half = cell / 2, wall = 3;
+    float x0, y0;
+    Mg18_Cell_Centre(0, 0, x0, y0);
+    const int left = Background_X(x0) - half, top = Background_Y(y0) - half;
+    canvas.Fill({left, top, cell * MG18_COLUMN_COUNT, cell * MG18_ROW_COUNT}, 0xFFB8A47E);
+    canvas.Fill({left + cell * MG18_GOAL_COLUMN, top + cell * MG18_GOAL_ROW, cell, cell}, 0xFFE8C040);
+    for (int r = 0; r < MG18_ROW_COUNT; r++)
+        for (int c = 0; c < MG18_COLUMN_COUNT; c++) {
+            const int x = left + cell * c, y = top + cell * r;
+            const char* open = Mg18_Passage_Rows[r][c];
+            const uint32_t colour = 0xFF3A2A18;
+            if (open[MG18_UP] != '1') canvas.Fill({x - 1, y - 1, cell + 2, wall}, colour);
+            if (open[MG18_RIGHT] != '1') canvas.Fill({x + cell - 2, y - 1, wall, cell + 2}, colour);
+            if (open[MG18_DOWN] != '1') canvas.Fill({x - 1, y + cell - 2, cell + 2, wall}, colour);
+            if (open[MG18_LEFT] != '1') canvas.Fill({x - 1, y - 1, wall, cell + 2}, colour);
+        }
+    for (int spot = 0; spot < MG18_SPOT_COUNT; spot++) {
+        float x, y;
+        Mg18_Spot_Point(spot, x, y);
+        Fill_Disc(&canvas, x + SCREEN_TO_BACKGROUND_X, y + SCREEN_TO_BACKGROUND_Y, 9, 0xFF1E1A14);
+        Fill_Disc(&canvas, x + SCREEN_TO_BACKGROUND_X, y + SCREEN_TO_BACKGROUND_Y, 6, 0xFF8A7A5A);
+    }
+    return canvas;
+}
+
+// The reward under its cover and the slide it rides on, the magnet with its poles at the bottom (it
+// turns them to the ball), the ball and the spot marker.
+Canvas Maze_Atlas(const Text_Face& face)
+{
+    Canvas canvas(240, 140);
+    Draw_Region(face, &canvas, {"cover", {0, 0, 120, 70}, LABEL_CENTRE}, 0xFF6A5A44, 0xFF);
+    Draw_Region(face, &canvas, {"slide", {0, 70, 120, 70}, LABEL_CENTRE}, 0xFF4A4038, 0xFF);
+    Draw_Region(face, &canvas, {"reward", {120, 0, 70, 60}, LABEL_CENTRE}, 0xFFC89A3A, 0xFF);
+    Draw_Region(face, &canvas, {"reward", {120, 60, 70, 60}, LABEL_CENTRE}, 0xFFF0C860, 0xFF);
+    canvas.Fill({198, 4, 32, 26}, 0xFF8A2A2A);
+    canvas.Fill({198, 30, 10, 16}, 0xFFC0C0C8);
+    canvas.Fill({220, 30, 10, 16}, 0xFFC0C0C8);
+    Fill_Disc(&canvas, 207, 65, 16, 0xFF303848);
+    Fill_Disc(&canvas, 202, 60, 5, 0xFFB0B8C8);
+    Fill_Disc(&canvas, 205, 97, 14, 0xFFF0E0A0);
+    Fill_Disc(&canvas, 205, 97, 9, 0xFF6A5A3A);
+    return canvas;
+}
+
+// Stones: a spot at every stone's place and the tray of the tools.
+Canvas Stones_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF5A5048, 0xFF3A3430, "Stones and tools (sample)");
+    for (const Cls_Mg56_Stone_Param& row : Stones_Param)
+        Fill_Disc(&canvas, row.X + SCREEN_TO_BACKGROUND_X, row.Y + SCREEN_TO_BACKGROUND_Y, 4, 0xFF2A2420);
+    canvas.Fill({Background_X(360), Background_Y(585), 400, 60}, 0xFF4A3A2A);
+    canvas.Outline({Background_X(360), Background_Y(585), 400, 60}, 3, 0xFF2A1E14);
+    return canvas;
+}
+
+uint32_t Stone_Colour(int tool)
+{
+    const uint32_t colours[MG56_TOOL_COUNT] = {0xFFA05A3A, 0xFF6A7A4A, 0xFF4A6A9A, 0xFF8A8478};
+    return colours[std::clamp(tool, 0, MG56_TOOL_COUNT - 1)];
+}
+
+// A tool lying upright in its icon picture, its head at the top, with its number.
+void Draw_Tool_Icon(const Text_Face& face, Canvas* canvas, const Box& box, int tool)
+{
+    const int handle = std::max(8, box.w / 5);
+    canvas->Fill({box.x + (box.w - handle) / 2, box.y + box.h / 3, handle, box.h * 2 / 3}, 0xFF7A5030);
+    canvas->Fill({box.x, box.y, box.w, box.h / 3}, 0xFFA8A8B0);
+    canvas->Outline({box.x, box.y, box.w, box.h / 3}, 2, 0xFF505058);
+    Draw_Label(face, canvas, {box.x, box.y + box.h / 3, box.w, box.h / 3}, std::to_string(tool), 60, WHITE);
+}
+
+// A tool in the hand: its working tip at the in-hand hot spot, its handle towards the lower left.
+void Draw_Tool_In_Hand(Canvas* canvas, const Cls_Mg56_Tool_Param& tool)
+{
+    const float x = tool.Hand_X, y = tool.Hand_Y;
+    const float tip_x = x + float(tool.Hot_X), tip_y = y + float(tool.Hot_Y);
+    canvas->Fill_Triangle(x + 4, y + tool.Hand_H - 4, x + 12, y + tool.Hand_H - 4, tip_x, tip_y, 0xFF7A5030);
+    canvas->Fill_Triangle(x + 4, y + tool.Hand_H - 4, x + 4, y + tool.Hand_H - 12, tip_x, tip_y, 0xFF7A5030);
+    Fill_Disc(canvas, tip_x - 1, tip_y + 1, 4, 0xFFC8C8D0);
+}
+
+// The reward and its lit twin, every stone and half at its layout row's rectangle coloured by the tool
+// it needs (with the tool's number), and the four tools at rest and in the hand.
+Canvas Stones_Atlas(const Text_Face& face)
+{
+    Canvas canvas(1870, 540);
+    Draw_Region(face, &canvas, {"reward (lit)", {0, 20, 410, 380}, LABEL_CENTRE}, 0xFFE0B050, 0xFF);
+    Draw_Region(face, &canvas, {"reward", {410, 20, 410, 380}, LABEL_CENTRE}, 0xFFB08030, 0xFF);
+    E_Oval_Part parts[MG56_LAYOUT_ROW_COUNT] = {};
+    for (int i = 0; i < MG56_BIG_STONE_COUNT; i++) {
+        parts[Mg56_Row_Of_Stone(n_sprite_lu[i])] = LEFT_UPPER_HALF;
+        parts[n_sprite_rd[i]] = RIGHT_LOWER_HALF;
+    }
+    for (int r = 0; r < MG56_LAYOUT_ROW_COUNT; r++) {
+        const Cls_Mg56_Stone_Param& row = Stones_Param[r];
+        const Box box = Box_Of(row.Source_X, row.Source_Y, row.Source_W, row.Source_H);
+        Fill_Oval(face, &canvas, box, Stone_Colour(row.Tool_Kind), std::to_string(row.Tool_Kind), parts[r]);
+    }
+    for (int t = 0; t < MG56_TOOL_COUNT; t++) {
+        const Cls_Mg56_Tool_Param& tool = Tools_Params[t];
+        Draw_Tool_Icon(face, &canvas, Box_Of(tool.Icon_X, tool.Icon_Y, tool.Icon_W, tool.Icon_H), t);
+        Draw_Tool_In_Hand(&canvas, tool);
+    }
+    return canvas;
+}
+
+// Hundred tiles: the board's frame and the reward's niche behind it.
+Canvas Tiles_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF3E4A56, 0xFF222A32, "Hundred tiles (sample)");
+    canvas.Fill({Background_X(454), Background_Y(266), 99, 259}, 0xFF141A20);
+    canvas.Outline({Background_X(290), Background_Y(170), 432, 432}, 6, 0xFF8A6A3A);
+    return canvas;
+}
+
+// The picture of the board, 420 x 420 from (0, 1), each tile with an arrow pointing up (upright) and
+// its number, and the reward with its lit twin beside it.
+Canvas Tiles_Atlas(const Text_Face& face)
+{
+    const int tile = 42, columns = MG57_COLUMN_COUNT;
+    Canvas canvas(620, 424);
+    canvas.Vertical_Gradient({0, 1, tile * columns, tile * columns}, 0xFF5A8AC0, 0xFF406A30);
+    Fill_Disc(&canvas, 210, 150, 70, 0xFFF0D060);
+    for (int t = 0; t < MG57_TILE_COUNT; t++) {
+        const int x = tile * (t % columns), y = tile * (t / columns) + 1;
+        canvas.Outline({x, y, tile, tile}, 1, 0x80202020);
+        canvas.Fill_Triangle(float(x) + 21, float(y) + 4, float(x) + 13, float(y) + 14, float(x) + 29, float(y) + 14,
+                             WHITE);
+        Draw_Label(face, &canvas, {x + 4, y + 18, tile - 8, 20}, std::to_string(t), 16, 0xFF101010);
+    }
+    Draw_Region(face, &canvas, {"reward", {420, 0, 100, 260}, LABEL_CENTRE}, 0xFF9A6A3A, 0xFF);
+    Draw_Region(face, &canvas, {"reward\n(lit)", {520, 0, 100, 260}, LABEL_CENTRE}, 0xFFD09A5A, 0xFF);
+    return canvas;
+}
+
+// The sparkle of a cleared stone and of a turning tile: one short burst.
+std::string Sparkle_Preset()
+{
+    hgeParticleSystemInfo info{};
+    info.emission = 80;
+    info.lifetime = 0.3f;
+    info.particle_life_min = 0.4f;
+    info.particle_life_max = 0.8f;
+    info.spread = 6.28f;
+    info.speed_min = 30;
+    info.speed_max = 90;
+    info.gravity_min = 10;
+    info.gravity_max = 30;
+    info.size_start = 0.6f;
+    info.size_end = 0.1f;
+    info.color_start = hgeColorRGB(1.0f, 1.0f, 0.8f, 1.0f);
+    info.color_end = hgeColorRGB(1.0f, 0.8f, 0.4f, 0.0f);
+    return Particle_Preset_Bytes(info);
+}
+
+} // namespace
+
+void Write_Sample_Maze_Stones_Tiles(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    folder.Write_Jpeg("textures/3_3_mg_2_fon.jpg", Maze_Background(face));
+    folder.Write_Png("textures/3_3_mg_2_img.png", Maze_Atlas(face));
+    folder.Write_Jpeg("textures/3_4_mg_2_fon.jpg", Stones_Background(face));
+    folder.Write_Png("textures/3_4_mg_2_img.png", Stones_Atlas(face));
+    folder.Write_Jpeg("textures/3_5_mg_1_fon.jpg", Tiles_Background(face));
+    folder.Write_Png("textures/3_5_mg_1_img.png", Tiles_Atlas(face));
+    folder.Write_Bytes("textures/mini6_mag.psi", Sparkle_Preset());
+}
