@@ -149,6 +149,7 @@ void Cls_Game::Render()
     Render_Location_Objects(0);
     Render_Over_Objects();
     Render_Location_Hotspots(HOTSPOT_PASS_MAIN, HOTSPOT_LAYER_PICTURES);
+    Render_Location_Hotspots(HOTSPOT_PASS_OTHER, HOTSPOT_LAYER_PICTURES);
     const float dt = game_globals.frame_delta_time;
     if (c == 0 && l == 1 && Hotspot_Opened(3)) Advance_Particle_Systems(0, 2, dt);
     if (c == 0 && l == 2 && Hotspot_Opened(4)) Advance_Particle_Systems(0, 2, dt / 2);
