@@ -8,13 +8,22 @@
 
 namespace {
 
-using Release_Test = Game_Test;
+struct Release_Chapter
+{
+    int index;
+    int hidden_object_scenes; // each builds a list font
+};
+
+class Chapter_Release_Test : public Game_Test, public testing::WithParamInterface<Release_Chapter>
+{
+};
 
 // Every file the loader asks for exists, so every texture, stream and effect is really loaded and
 // every sprite, animation and font is built on a real texture.
-TEST_F(Release_Test, DeletingTheGameGivesBackEverythingItTook)
+TEST_P(Chapter_Release_Test, DeletingTheGameGivesBackEverythingItTook)
 {
-    Write_Profile("<nm>Tester<ns>0<end>");
+    const Release_Chapter& chapter = GetParam();
+    Write_Profile("<nm>Tester<ns>" + std::to_string(chapter.index) + "<end>");
     std::set<std::string> textures, sounds;
     {
         auto game = Make_Game();
@@ -31,8 +40,8 @@ TEST_F(Release_Test, DeletingTheGameGivesBackEverythingItTook)
     Engine_Counts before = headless::Live_Counts();
     auto game = Make_Game();
     Engine_Counts loaded = headless::Live_Counts();
-    EXPECT_EQ(loaded.textures - before.textures, int(textures.size()) + 5)
-        << "with the bitmaps of the main font, both hidden-object scenes' list fonts, the sub-scene frame's font "
+    EXPECT_EQ(loaded.textures - before.textures, int(textures.size()) + 3 + chapter.hidden_object_scenes)
+        << "with the bitmaps of the main font, the hidden-object scenes' list fonts, the sub-scene frame's font "
            "and the feedback font";
     EXPECT_EQ(loaded.effects - before.effects, 90);
     EXPECT_EQ(loaded.streams - before.streams, 4) << "three video sounds and the music";
@@ -42,5 +51,8 @@ TEST_F(Release_Test, DeletingTheGameGivesBackEverythingItTook)
     game.reset();
     EXPECT_EQ(headless::Live_Counts(), before);
 }
+
+// Chapter 1, and chapter 7 with its mini-games.
+INSTANTIATE_TEST_SUITE_P(Chapters, Chapter_Release_Test, testing::Values(Release_Chapter{0, 2}, Release_Chapter{6, 1}));
 
 } // namespace
