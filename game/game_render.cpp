@@ -254,7 +254,8 @@ void Cls_Game::Render_Cursor()
     } else if (over_exit) {
         if (exit_arrow_cursor)
             exit_arrow_cursor->RenderEx(mouse_x, mouse_y, locations[location_index].exits.cursor_angle, 1, 0);
-    } else if (cursor_animation) {
+    } else if (cursor_animation && !(chapter_index == 2 && chandelier.Mg14_Aiming)) {
+        // While the slingshot aims, its cross stands in for the cursor.
         cursor_animation->Render(mouse_x, mouse_y);
     }
     over_exit = false;
@@ -626,6 +627,11 @@ void Cls_Game::Render_Over_Stage_Meshes()
     if (c == 1 && l == 1) {
         if (!Piece_Taken(11) && !Piece_Collected(11)) Draw_Overlay(1);
         if (Hotspot_Opened(4)) Draw_Overlay(2);
+    }
+    // The chandelier hangs until it falls in its mini-game.
+    if (c == 2 && l == 1 && !Piece_Collected(1) && chandelier.Mg14_Suspension_Y == MG14_HANGING_Y) {
+        Draw_Overlay(1);
+        Draw_Overlay_Rotated(0);
     }
     if (c == 2 && l == 3) {
         if (!Hotspot_Opened(1)) Draw_Overlay(0);

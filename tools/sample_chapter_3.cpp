@@ -8,6 +8,11 @@ namespace {
 
 const int CHAPTER_INDEX = 2;
 
+// The great hall's chandelier, which hangs until it falls in its mini-game, its candles, and the picture
+// of its object.
+const std::vector<Atlas_Cut> great_hall_cuts = {
+    {"chandelier", {0, 190, 150, 140}, 1}, {"candles", {150, 190, 110, 130}, 1}, {"table", {0, 330, 290, 190}, 1}};
+
 // Available once the location's exploration starts; the hidden-object ones open the chapter's scene.
 Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone, bool hidden_object = false)
 {
@@ -33,7 +38,7 @@ Minimal_Chapter Chapter_3()
                  0,
                  {Hotspot(0, "Chandelier (mini-game 14)", {300, 400, 140, 90}),
                   Hotspot(1, "Tripod (close-up 20)", {600, 400, 140, 90})},
-                 {}},
+                 Atlas_Regions(MINIMAL_ATLAS_SIZE, great_hall_cuts)},
                 {"Library",
                  "2",
                  0xFF46564A,

@@ -52,6 +52,7 @@ bool Make_Sample_Data(const std::string& folder)
           Write_Sample_Chapter_1, Write_Sample_Chapter_2, Write_Sample_Chapter_3, Write_Sample_Maze_Stones_Tiles,
           Write_Sample_Chapter_7, Write_Sample_Sub_Scenes, Write_Sample_Cut_Scenes, Write_Sample_Pause_Panels})
         if (sample.Ok()) write_part(sample);
+    if (sample.Ok()) Write_Sample_Chapter_3_Art(sample);
     if (sample.Ok()) Write_Sample_Inventory(sample);
     if (sample.Ok()) Write_Sample_Hidden_Objects(sample);
     return sample.Ok();

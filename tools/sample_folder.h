@@ -80,6 +80,9 @@ void Write_Sample_Fonts(Sample_Folder& folder);
 void Write_Sample_Texts(Sample_Folder& folder);
 // sound/: the effects, the menu music and the video sounds.
 void Write_Sample_Sounds(Sample_Folder& folder);
+// Chapter 3's art of its slingshot, rings, levers and close-ups 16, 19 and 20, written over the minimal
+// chapter's plain pictures, with their particle presets.
+void Write_Sample_Chapter_3_Art(Sample_Folder& folder);
 // Chapter 1: its pictures, music, location data, dialogue and name files.
 void Write_Sample_Chapter_1(Sample_Folder& folder);
 // Chapter 2: a minimal chapter with its weather (tools/sample_minimal_chapter.h).

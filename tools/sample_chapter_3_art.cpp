@@ -1,0 +1,332 @@
+// Chapter 3's art for the slingshot and chandelier, the five rings and seven pieces, the twelve levers
+// and close-ups 16, 19 and 20: backgrounds that show where each sub-scene plays, atlases with a
+// picture at every rectangle the sub-scenes cut, drawn from the sub-scenes' own layout tables, and the
+// particle presets of their flames, dust and sparks. The minimal chapter writer has written these files
+// as plain pictures before; this part writes them over.
+#include <algorithm>
+#include <cmath>
+
+#include "sub_scenes/chandelier.h"
+#include "sub_scenes/levers.h"
+#include "sub_scenes/rings_and_pieces.h"
+#include "tests/fixtures/particle_presets.h"
+#include "tools/sample_folder.h"
+
+namespace {
+
+const uint32_t WHITE = 0xFFFFFFFF;
+const uint32_t IRON = 0xFF4A4640, BRASS = 0xFFC8A050, WAX = 0xFFF0E6C8, SOOT = 0xFF5A5650;
+const int BACKGROUND_W = 800, BACKGROUND_H = 600;
+// A background of 800 x 600 is drawn centred on the screen: screen point minus this offset.
+const int SCREEN_TO_BACKGROUND_X = 112, SCREEN_TO_BACKGROUND_Y = 84;
+const float PI = 3.1415927f;
+
+// A straight stroke of the given width.
+void Line(Canvas* canvas, float x0, float y0, float x1, float y1, float width, uint32_t colour)
+{
+    const float length = std::hypot(x1 - x0, y1 - y0);
+    if (length <= 0) return;
+    const float nx = -(y1 - y0) / length * width / 2, ny = (x1 - x0) / length * width / 2;
+    canvas->Fill_Triangle(x0 + nx, y0 + ny, x1 + nx, y1 + ny, x1 - nx, y1 - ny, colour);
+    canvas->Fill_Triangle(x0 + nx, y0 + ny, x1 - nx, y1 - ny, x0 - nx, y0 - ny, colour);
+}
+
+// The ring between the two radii round (x, y), with its coverage at both edges.
+void Fill_Annulus(Canvas* canvas, float x, float y, float inner, float outer, uint32_t colour)
+{
+    for (int row = int(y - outer) - 1; row <= int(y + outer) + 1; row++)
+        for (int column = int(x - outer) - 1; column <= int(x + outer) + 1; column++) {
+            const float distance = std::hypot(float(column) + 0.5f - x, float(row) + 0.5f - y);
+            const float coverage = std::clamp(std::min(outer - distance, distance - inner) + 0.5f, 0.0f, 1.0f);
+            if (coverage > 0 && column >= 0 && row >= 0 && column < canvas->Width() && row < canvas->Height())
+                canvas->Blend(column, row, colour, int(std::lrintf(coverage * 255)));
+        }
+}
+
+Box Box_Of(float x, float y, float w, float h)
+{
+    return {int(x), int(y), int(w), int(h)};
+}
+
+// A background with its title and the outline of the area where the sub-scene plays, given on the
+// screen.
+Canvas Background(const Text_Face& face, uint32_t colour, const std::string& title, const Box& screen_area)
+{
+    Canvas canvas(BACKGROUND_W, BACKGROUND_H);
+    canvas.Vertical_Gradient({0, 0, BACKGROUND_W, BACKGROUND_H}, colour, 0xFF181818);
+    const Box area = {screen_area.x - SCREEN_TO_BACKGROUND_X, screen_area.y - SCREEN_TO_BACKGROUND_Y, screen_area.w,
+                      screen_area.h};
+    canvas.Fill(area, 0x30FFFFFF);
+    canvas.Outline(area, 2, 0x90FFFFFF);
+    Draw_Label(face, &canvas, {0, BACKGROUND_H - 40, BACKGROUND_W, 30}, title + " (placeholder)", 20, 0xFFE0E0E0);
+    return canvas;
+}
+
+hgeParticleSystemInfo Burst(int emission, float lifetime, float speed, hgeColorRGB start, hgeColorRGB end)
+{
+    hgeParticleSystemInfo info{};
+    info.emission = emission;
+    info.lifetime = lifetime;
+    info.particle_life_min = 0.3f;
+    info.particle_life_max = 0.8f;
+    info.spread = 2 * PI;
+    info.speed_min = speed / 2;
+    info.speed_max = speed;
+    info.size_start = 0.6f;
+    info.size_end = 0.1f;
+    info.color_start = start;
+    info.color_end = end;
+    return info;
+}
+
+// The candle flames burn upwards for ever; the dust bursts once; the sparks of the rings trail for ever,
+// the place and alignment sparkles burst, and the miss sparkle glows for a second.
+void Write_Presets(Sample_Folder& folder)
+{
+    hgeParticleSystemInfo flame{};
+    flame.emission = 40;
+    flame.lifetime = -1;
+    flame.particle_life_min = 0.2f;
+    flame.particle_life_max = 0.4f;
+    flame.spread = 0.4f;
+    flame.speed_min = 20;
+    flame.speed_max = 40;
+    flame.size_start = 0.5f;
+    flame.size_end = 0.1f;
+    flame.color_start = hgeColorRGB(1.0f, 0.85f, 0.4f, 1.0f);
+    flame.color_end = hgeColorRGB(1.0f, 0.3f, 0.1f, 0.0f);
+    folder.Write_Bytes("textures/mini5_fire.psi", Particle_Preset_Bytes(flame));
+    hgeParticleSystemInfo dust =
+        Burst(300, 0.2f, 120, hgeColorRGB(0.75f, 0.7f, 0.6f, 0.8f), hgeColorRGB(0.6f, 0.55f, 0.5f, 0.0f));
+    dust.gravity_min = dust.gravity_max = -20;
+    dust.size_start = 1.2f;
+    dust.size_end = 2.0f;
+    folder.Write_Bytes("textures/mini14_par.psi", Particle_Preset_Bytes(dust));
+    folder.Write_Bytes("textures/mini15_par.psi",
+                       Particle_Preset_Bytes(Burst(400, 0.2f, 160, hgeColorRGB(1.0f, 0.95f, 0.6f, 1.0f),
+                                                   hgeColorRGB(1.0f, 0.6f, 0.2f, 0.0f))));
+    folder.Write_Bytes("textures/mini15_kol.psi",
+                       Particle_Preset_Bytes(Burst(80, -1, 30, hgeColorRGB(0.6f, 0.9f, 1.0f, 1.0f),
+                                                   hgeColorRGB(0.3f, 0.5f, 1.0f, 0.0f))));
+    folder.Write_Bytes("textures/lose_mg.psi",
+                       Particle_Preset_Bytes(Burst(60, 1.0f, 40, hgeColorRGB(1.0f, 0.4f, 0.3f, 1.0f),
+                                                   hgeColorRGB(0.6f, 0.1f, 0.1f, 0.0f))));
+}
+
+// The chandelier hanging from the middle of its top edge, arms out to its candles, each candle under
+// its base point; lit candles glow.
+void Draw_Chandelier(Canvas* canvas, int top, bool lit)
+{
+    const float hang_x = 125, hub_y = float(top) + 60;
+    const uint32_t metal = lit ? BRASS : SOOT;
+    Line(canvas, hang_x, float(top), hang_x, hub_y, 4, IRON);
+    Fill_Disc(canvas, hang_x, hub_y, 14, metal);
+    for (const Cls_Mg14_Candle_Param& candle : Mg14_Candle_Params) {
+        // The candle's base point, as the chandelier hangs from (511, 130).
+        const float x = candle.Base_X - 511 + hang_x, y = candle.Base_Y - MG14_HANGING_Y + float(top);
+        Line(canvas, hang_x, hub_y, x, y + 16, 5, metal);
+        canvas->Fill(Box_Of(x - 8, y + 14, 16, 5), metal);
+        canvas->Fill(Box_Of(x - 3, y + 2, 6, 12), lit ? WAX : 0xFF9A968C);
+        if (lit) Fill_Disc(canvas, x, y, 6, 0x80FFD070);
+    }
+}
+
+// The slingshot: a fork on a handle, its band pulled back further in each frame.
+void Draw_Slingshot(Canvas* canvas, const Box& frame, int pull)
+{
+    const float x = float(frame.x), y = float(frame.y);
+    Line(canvas, x + 60, y + 190, x + 60, y + 110, 14, 0xFF6A4A2A);
+    Line(canvas, x + 60, y + 112, x + 20, y + 30, 10, 0xFF6A4A2A);
+    Line(canvas, x + 60, y + 112, x + 100, y + 30, 10, 0xFF6A4A2A);
+    const float pouch_y = y + 36 + 30 * float(pull);
+    Line(canvas, x + 20, y + 32, x + 60, pouch_y, 3, 0xFFB04030);
+    Line(canvas, x + 100, y + 32, x + 60, pouch_y, 3, 0xFFB04030);
+    Fill_Disc(canvas, x + 60, pouch_y, 6, 0xFF8A8070);
+}
+
+void Write_Mini_Game_14(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    // The aiming area, and the slingshot's foot line below it.
+    folder.Write_Jpeg("textures/3_2_mg_1_fon.jpg",
+                      Background(face, 0xFF3A3040, "Mini-game 14: shoot out the candles", {172, 90, 680, 480}));
+    Canvas atlas(1024, 512);
+    Draw_Chandelier(&atlas, 0, true);
+    Draw_Chandelier(&atlas, 230, false);
+    // The lower part hangs 213 px below the suspension point, 88 px left of its middle.
+    Line(&atlas, 338, 0, 338, 200, 4, IRON);
+    atlas.Fill_Triangle(308, 200, 368, 200, 338, 249, BRASS);
+    Fill_Disc(&atlas, 338, 200, 30, BRASS);
+    Draw_Region(face, &atlas, {"reward", {420, 0, 260, 130}, LABEL_CENTRE}, 0xFF8E6A3E, 0xFF);
+    Draw_Region(face, &atlas, {"reward, lit", {420, 130, 260, 130}, LABEL_CENTRE}, 0xFFC09A5E, 0xFF);
+    Fill_Disc(&atlas, 259, 259, 8.5f, 0xFF8A8070);
+    // The aiming cross: a ring and its hairs.
+    Fill_Annulus(&atlas, 297, 272, 14, 18, 0xFFE04030);
+    atlas.Fill({296, 252, 2, 40}, 0xFFE04030);
+    atlas.Fill({277, 271, 40, 2}, 0xFFE04030);
+    for (int frame = 0; frame < 3; frame++) Draw_Slingshot(&atlas, {320 + 120 * frame, 260, 120, 190}, frame);
+    folder.Write_Png("textures/3_2_mg_1_img.png", atlas);
+}
+
+// A ring of the board: its band, and a notch at angle 0 so that the player sees when it lines up.
+void Draw_Ring(Canvas* canvas, const Cls_Mg15_Ring_Param& ring, float inner, uint32_t colour)
+{
+    const float x = ring.Source_X + ring.Hot_X, y = ring.Source_Y + ring.Hot_Y, outer = ring.Source_W / 2;
+    Fill_Annulus(canvas, x, y, inner + 1, outer - 1, colour);
+    Fill_Annulus(canvas, x, y, outer - 4, outer - 1, 0xFF2A2420);
+    canvas->Fill(Box_Of(x - 5, y - outer + 2, 10, outer - inner - 4), 0xFFF0E0A0);
+}
+
+void Write_Mini_Game_15(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    // The board, and the trays beside it where the pieces wait.
+    Canvas background =
+        Background(face, 0xFF2E4036, "Mini-game 15: turn the rings, then place the pieces", {275, 152, 470, 460});
+    for (const Cls_Mg15_Piece_Param& piece : Mg15_Piece_Params)
+        Fill_Disc(&background, piece.Home_X - SCREEN_TO_BACKGROUND_X, piece.Home_Y - SCREEN_TO_BACKGROUND_Y,
+                  piece.R + 6, 0x60000000);
+    folder.Write_Jpeg("textures/3_3_mg_1_fon.jpg", background);
+
+    // The rings reach x 1062 and y 1114.
+    Canvas atlas(1062, 1114);
+    atlas.Fill({0, 0, 470, 460}, 0xFF5A4A3A);
+    atlas.Outline({0, 0, 470, 460}, 6, 0xFF3A2A1A);
+    // The places, where the board shows each piece's outline: the board is drawn centred on (510, 382).
+    for (const Cls_Mg15_Piece_Param& piece : Mg15_Piece_Params) {
+        const float x = piece.Place_X - 510 + 235, y = piece.Place_Y - 382 + 230;
+        Fill_Annulus(&atlas, x, y, piece.R - 3, piece.R, 0xFFE0D0A0);
+    }
+    Draw_Region(face, &atlas, {"reward", {470, 0, 400, 380}, LABEL_CENTRE}, 0xFF6A5A8E, 0xFF);
+    Draw_Region(face, &atlas, {"reward, lit", {470, 380, 400, 380}, LABEL_CENTRE}, 0xFF9A8ABE, 0xFF);
+    Draw_Region(face, &atlas, {"side picture", {870, 0, 140, 510}, LABEL_CENTRE}, 0xFF4E7E6A, 0xFF);
+    Fill_Disc(&atlas, 915, 555, 44, BRASS);
+    Fill_Disc(&atlas, 915, 555, 20, 0xFF8A6A30);
+    const uint32_t ring_colours[MG15_RING_COUNT] = {0xFF8A5A3A, 0xFF6A7A4A, 0xFF4A6A8A, 0xFF7A4A7A, 0xFF8A7A4A};
+    float inner = 0;
+    for (int i = 0; i < MG15_RING_COUNT; i++) {
+        Draw_Ring(&atlas, Mg15_Ring_Params[i], i == 0 ? 20 : inner, ring_colours[i]);
+        inner = Mg15_Ring_Params[i].Source_W / 2;
+    }
+    for (int i = 0; i < MG15_PIECE_COUNT; i++) {
+        const Cls_Mg15_Piece_Param& piece = Mg15_Piece_Params[i];
+        Fill_Disc(&atlas, piece.Source_X + piece.R, piece.Source_Y + piece.R, piece.R - 1, Palette(i));
+        Draw_Label(face, &atlas, Box_Of(piece.Source_X, piece.Source_Y, piece.Source_W, piece.Source_H),
+                   std::to_string(i + 1), piece.R, WHITE);
+    }
+    folder.Write_Png("textures/3_3_mg_1_img.png", atlas);
+}
+
+// A lever in one of its states: a handle from its pivot, at the middle of the picture, towards where
+// the state's click area lies.
+void Draw_Lever(Canvas* canvas, const Box& cell, const Cls_Mg17_Lever_Param& lever, int state)
+{
+    const hgeRect& area = lever.State_Rects[state];
+    const float pivot_x = float(cell.x) + float(cell.w) / 2, pivot_y = float(cell.y) + float(cell.h) / 2;
+    // The lever is drawn centred on its draw point.
+    const float dx = (area.x1 + area.x2) / 2 - lever.X, dy = (area.y1 + area.y2) / 2 - lever.Y;
+    const float length = std::max(std::hypot(dx, dy), 1.0f);
+    const float reach = float(std::min(cell.w, cell.h)) / 2 - 10;
+    const float end_x = pivot_x + dx / length * reach, end_y = pivot_y + dy / length * reach;
+    Line(canvas, pivot_x, pivot_y, end_x, end_y, 10, IRON);
+    Fill_Disc(canvas, end_x, end_y, 8, 0xFFB03A2A);
+    Fill_Disc(canvas, pivot_x, pivot_y, 9, BRASS);
+}
+
+void Write_Mini_Game_17(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    folder.Write_Jpeg("textures/3_4_mg_1_fon.jpg",
+                      Background(face, 0xFF40362E, "Mini-game 17: set the twelve levers", {192, 232, 640, 372}));
+    Canvas atlas(512, 640);
+    const int lever_x[MG17_LEVER_COUNT] = {0, 110, 220, 290};
+    const int lever_w[MG17_LEVER_COUNT] = {110, 110, 70, 70};
+    for (int l = 0; l < MG17_LEVER_COUNT; l++)
+        for (int s = 0; s < MG17_STATE_COUNT; s++)
+            Draw_Lever(&atlas, {lever_x[l], 140 * s, lever_w[l], 140}, Mg17_Group_Params[0].Levers[l], s);
+    for (int g = 0; g < MG17_GROUP_COUNT; g++) {
+        atlas.Fill({372, 140 * g + 10, 36, 120}, 0xFF6A5A4A);
+        atlas.Outline({372, 140 * g + 10, 36, 120}, 3, 0xFF3A2A1A);
+    }
+    Draw_Region(face, &atlas, {"counter, solved", {0, 420, 210, 140}, LABEL_CORNER}, 0xFF4E7E4A, 0xFF);
+    Draw_Region(face, &atlas, {"counter", {210, 420, 210, 140}, LABEL_CORNER}, 0xFF6A6A6A, 0xFF);
+    Draw_Region(face, &atlas, {"reward", {0, 560, 110, 50}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Region(face, &atlas, {"reward, lit", {110, 560, 110, 50}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    folder.Write_Png("textures/3_4_mg_1_img.png", atlas);
+}
+
+Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
+{
+    return Title_Picture(face, BACKGROUND_W, BACKGROUND_H, colour, role, file);
+}
+
+// Close-up 16: a wooden cover in front of the object and a blade on its pivot.
+void Write_Close_Up_16(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    folder.Write_Jpeg("textures/3_1_closeup_1_fon.jpg",
+                      Close_Up_Background(face, 0xFF4A3A2E, "Close-up 16", "textures/3_1_closeup_1_fon.jpg"));
+    Canvas atlas(900, 600);
+    for (int board = 0; board < 6; board++) {
+        const Box plank = {0, 580 * board / 6, 540, 580 / 6};
+        atlas.Vertical_Gradient(plank, 0xFF8A6A4A, 0xFF6A4A2A);
+        atlas.Outline(plank, 2, 0xFF3A2A1A);
+    }
+    // The blade turns about (175, 190) of its picture, at (715, 190) of the atlas: a rod down to a wide
+    // blade.
+    Line(&atlas, 715, 190, 715, 290, 12, 0xFF5A3A20);
+    atlas.Fill({590, 280, 250, 90}, 0xFFB8C0C8);
+    atlas.Fill({590, 360, 250, 10}, 0xFFE8F0F8);
+    Fill_Disc(&atlas, 715, 190, 14, IRON);
+    Draw_Region(face, &atlas, {"reward", {540, 380, 160, 220}, LABEL_CENTRE}, 0xFF3E6E8E, 0xFF);
+    Draw_Region(face, &atlas, {"reward, lit", {700, 380, 160, 220}, LABEL_CENTRE}, 0xFF6E9EBE, 0xFF);
+    folder.Write_Png("textures/3_1_closeup_1_img.png", atlas);
+}
+
+// Close-up 19: an earth mound over the object, the watering can and a drop.
+void Write_Close_Up_19(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    folder.Write_Jpeg("textures/3_1_closeup_2_fon.jpg",
+                      Close_Up_Background(face, 0xFF3A4A32, "Close-up 19", "textures/3_1_closeup_2_fon.jpg"));
+    Canvas atlas(512, 512);
+    Fill_Disc(&atlas, 190, 200, 180, 0xFF6A4A2E);
+    Fill_Disc(&atlas, 150, 160, 60, 0xFF7A5A3A);
+    Draw_Region(face, &atlas, {"reward", {0, 380, 90, 90}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Region(face, &atlas, {"reward, lit", {90, 380, 90, 90}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    atlas.Fill({230, 395, 80, 50}, 0xFF5A7A8A);
+    atlas.Fill_Triangle(230, 405, 230, 420, 182, 392, 0xFF5A7A8A);
+    Line(&atlas, 300, 398, 318, 420, 5, 0xFF3A5A6A);
+    Fill_Disc(&atlas, 330, 402, 7, 0xFF70A0F0);
+    atlas.Fill_Triangle(323, 400, 337, 400, 330, 382, 0xFF70A0F0);
+    folder.Write_Png("textures/3_1_closeup_2_img.png", atlas);
+}
+
+// Close-up 20: a layer of dust over the whole picture and the broom that sweeps it.
+void Write_Close_Up_20(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    folder.Write_Jpeg("textures/3_2_closeup_1_fon.jpg",
+                      Close_Up_Background(face, 0xFF3A3A4A, "Close-up 20", "textures/3_2_closeup_1_fon.jpg"));
+    Canvas atlas(960, 600);
+    atlas.Fill({0, 0, 800, 600}, 0xE07A7066);
+    for (int k = 0; k < 400; k++) Fill_Disc(&atlas, float((k * 197) % 800), float((k * 131) % 600), 3, 0x60504840);
+    Line(&atlas, 900, 4, 860, 110, 6, 0xFF6A4A2A);
+    atlas.Fill_Triangle(860, 100, 810, 156, 900, 156, 0xFFC8A860);
+    Draw_Region(face, &atlas, {"reward", {800, 160, 150, 90}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Region(face, &atlas, {"reward, lit", {800, 250, 150, 90}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    folder.Write_Png("textures/3_2_closeup_1_img.png", atlas);
+}
+
+} // namespace
+
+void Write_Sample_Chapter_3_Art(Sample_Folder& folder)
+{
+    Write_Presets(folder);
+    Write_Mini_Game_14(folder);
+    Write_Mini_Game_15(folder);
+    Write_Mini_Game_17(folder);
+    Write_Close_Up_16(folder);
+    Write_Close_Up_19(folder);
+    Write_Close_Up_20(folder);
+}
