@@ -293,14 +293,14 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
         if (line.rfind("Texture_Load: cannot", 0) == 0 || line.rfind("Sound: cannot", 0) == 0) missing.push_back(line);
     EXPECT_EQ(missing, std::vector<std::string>());
 
-    // The first location: dialogue, click zone, automatic leave, dialogue, exploration, and exploration
-    // again in the second part.
+    // The first location: dialogue, click zone, automatic leave, dialogue, click task, exploration, and
+    // exploration again in the second part.
     struct Location_Shape
     {
         std::vector<int> script;
         int objects, hotspots;
     };
-    const Location_Shape shapes[] = {{{0, 1, 4, 0, 2, 2}, 2, 1}, {{2}, 2, 1}, {{2}, 2, 1}, {{0, 2}, 1, 1}};
+    const Location_Shape shapes[] = {{{0, 1, 4, 0, 3, 2, 2}, 2, 2}, {{2}, 2, 4}, {{2}, 2, 5}, {{0, 2}, 1, 2}};
     // The object atlases of the four locations in the texture table.
     const int atlas_entries[] = {82, 83, 84, 86};
     ASSERT_EQ(game->location_count, 4);
@@ -332,10 +332,22 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
                 Expect_Cut_Drawn(atlas, "item", use.texture_x, use.texture_y, use.texture_width, use.texture_height);
             }
         }
-        const Cls_Hotspot& hotspot = location.hotspots[0];
-        Expect_Cut_Drawn(atlas, "hotspot", hotspot.atlas_x, hotspot.atlas_y, hotspot.width, hotspot.height);
-        Expect_Cut_Drawn(atlas, "unsolved hotspot", hotspot.atlas_x, hotspot.atlas_y + hotspot.height, hotspot.width,
-                         hotspot.height);
+        for (int h = 0; h < location.hotspot_count; h++) {
+            const Cls_Hotspot& hotspot = location.hotspots[h];
+            Expect_Cut_Drawn(atlas, "hotspot", hotspot.atlas_x, hotspot.atlas_y, hotspot.width, hotspot.height);
+            Expect_Cut_Drawn(atlas, "unsolved hotspot", hotspot.atlas_x, hotspot.atlas_y + hotspot.height,
+                             hotspot.width, hotspot.height);
+        }
+    }
+    // The hall's click task: its items, their slot pictures and the reward.
+    const Cls_Location& hall = game->locations[0];
+    ASSERT_EQ(hall.click_task_item_count, 10);
+    for (const hgeSprite* sprite :
+         {hall.click_task_panel.reward_sprite.get(), hall.click_task_panel.slot_sprites[9].get(),
+          hall.click_task_items[0].sprite.get(), hall.click_task_items[9].sprite.get()}) {
+        float x, y, w, h;
+        sprite->GetTextureRect(&x, &y, &w, &h);
+        Expect_Cut_Drawn(game->textures[atlas_entries[0]], "click task", x, y, w, h);
     }
     // The 8-bit dialogue file gives every page of the first location's two dialogues its lines, and
     // the text file the lines the page draws.
@@ -451,7 +463,8 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
 {
     auto game = Load_Chapter(3);
     ASSERT_EQ(game->location_count, 5);
-    for (int l = 0; l < 5; l++) EXPECT_EQ(game->locations[l].stage_types[0], STAGE_EXPLORATION) << l;
+    // The quay opens with its dialogue.
+    for (int l = 0; l < 5; l++) EXPECT_EQ(game->locations[l].stage_types[l == 0 ? 1 : 0], STAGE_EXPLORATION) << l;
     std::vector<const hgeSprite*> sprites;
     const auto add = [&](const std::unique_ptr<hgeSprite>& sprite) { sprites.push_back(sprite.get()); };
     const Cls_Token_Jumps& jumps = game->token_jumps;
@@ -491,8 +504,9 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
     EXPECT_GT(close_ups.Cu24_Steam[0]->info.emission, 0);
 }
 
-// A profile naming chapter 5 reaches its minimal locations, with a hotspot record at every index of the
-// location's sub-scenes (the hidden-object ones of the first location empty), and every picture its
+// A profile naming chapter 5 reaches its minimal locations, two of them opening with a dialogue, with a
+// hotspot record at every index of the location's sub-scenes (the hidden-object ones of the first
+// location empty), and every picture its
 // built sub-scenes cut from their backgrounds, atlases (animation frames included) and the particle
 // texture shows something.
 TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_Cut_Of_Its_Sub_Scenes)
@@ -502,7 +516,11 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
     for (int l = 0; l < 5; l++) {
         SCOPED_TRACE("location " + std::to_string(l));
         const Cls_Location& location = game->locations[l];
-        EXPECT_EQ(location.stage_types[0], STAGE_EXPLORATION);
+        // The clock room and the glasshouse open with their dialogues, shown from the start.
+        const bool dialogue = l == 1 || l == 2;
+        EXPECT_EQ(location.dialogue_box.shown, dialogue);
+        EXPECT_EQ(location.stage_types[0], dialogue ? STAGE_DIALOGUE : STAGE_EXPLORATION);
+        EXPECT_EQ(location.stage_types[1], dialogue ? STAGE_EXPLORATION : STAGE_NONE);
         ASSERT_EQ(location.hotspot_count, l == 0 ? 4 : 2);
         for (int h = 0; h < location.hotspot_count; h++)
             EXPECT_EQ(location.hotspots[h].width > 0, l > 0 || h >= 2) << "hotspot " << h;
