@@ -1,6 +1,7 @@
 #include "tests/sub_scenes/sub_scene_seam.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "sub_scenes/sub_scene_openings.h"
@@ -121,9 +122,21 @@ bool Sub_Scene_Test::Open(int number)
     return false;
 }
 
+// The written chapter sees the sample data set through links, but for the location files it replaces.
 Cls_Game& Sub_Scene_Test::Start_Written(int chapter, int location, const std::vector<std::string>& lines)
 {
-    for (size_t l = 0; l < lines.size(); ++l) written.Write_File(Location_File(chapter, int(l)), lines[l]);
+    namespace fs = std::filesystem;
+    const fs::path sample = *Sample_Data(), root = written.Path();
+    for (const fs::directory_entry& entry : fs::directory_iterator(sample))
+        if (entry.path().filename() != "data") fs::create_symlink(entry.path(), root / entry.path().filename());
+    fs::create_directory(root / "data");
+    for (const fs::directory_entry& entry : fs::directory_iterator(sample / "data"))
+        fs::create_symlink(entry.path(), root / "data" / entry.path().filename());
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const std::string file = Location_File(chapter, int(l));
+        fs::remove(root / file);
+        written.Write_File(file, lines[l]);
+    }
     Set_Asset_Root(written.Path());
     return Start(chapter, location);
 }

@@ -44,9 +44,8 @@ protected:
     // state is written at once, and the next frame is the rest of the click's frame, in which the
     // components after the hotspots see the click taken or not. False when nothing opens here.
     bool Open(int number);
-    // Builds the game of the chapter index from the location data lines given (location l reads
-    // lines[l]) in place of the sample data set, which leaves it without pictures, sounds and texts;
-    // the location is current and faded in.
+    // Builds the game of the chapter index on the sample data set with the location data lines given
+    // in place of its own (location l reads lines[l]); the location is current and faded in.
     Cls_Game& Start_Written(int chapter, int location, const std::vector<std::string>& lines);
     // Builds and opens one of the mini-games that no chapter builds (45 to 49): the pictures no
     // chapter loads (45's entries 58 and 59, 49's 63 and 64) are generated into those entries while

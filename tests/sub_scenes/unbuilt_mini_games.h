@@ -23,3 +23,35 @@ const std::string BARE_LOCATION = "<sc>2<end>";
 
 const float SKIP_X = 512, SKIP_Y = 686;
 const float CLOSE_BUTTON_X = 892, CLOSE_BUTTON_Y = 102;
+
+class Unbuilt_Mini_Game_Test : public Sub_Scene_Test
+{
+protected:
+    // Builds and opens the mini-game, and runs the opening's frame.
+    void Open_Here(int number)
+    {
+        ASSERT_TRUE(Set_Up_And_Open(number)) << number;
+        Frame();
+    }
+
+    // A click at (x, y) and its frame.
+    void Click_Frame(float x, float y)
+    {
+        Click(x, y);
+        Frame();
+    }
+
+    // Offers the skip at once and takes it.
+    void Skip()
+    {
+        frame().skip_charge = SKIP_SEGMENT_COUNT;
+        Frame();
+        Click_Frame(SKIP_X, SKIP_Y);
+    }
+
+    // Frames until the celebration has ended; false when it did not within its four seconds and a bit.
+    bool Celebrate()
+    {
+        return Frames_Until([] { return game_globals.celebration_done; }, 450) > 0;
+    }
+};
