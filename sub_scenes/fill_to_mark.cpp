@@ -61,9 +61,10 @@ void Update_Closing(Cls_Game& game)
     block.Mg45_Close_Delay += game_globals.frame_delta_time;
     if (block.Mg45_Close_Delay <= CLOSE_DELAY) return;
     frame.open = false;
-    Cls_Location& first = game.locations[FIRST_LOCATION];
-    if (game.location_count > FIRST_LOCATION && MG45_HOTSPOT < first.hotspot_count)
-        first.hotspots[MG45_HOTSPOT].solved = true;
+    if (game.location_count > FIRST_LOCATION) {
+        Cls_Location& first = game.locations[FIRST_LOCATION];
+        if (MG45_HOTSPOT < first.hotspot_count) first.hotspots[MG45_HOTSPOT].solved = true;
+    }
     game.Mark_Hotspot_Solved(game.location_index, MG45_HOTSPOT);
 }
 
