@@ -101,6 +101,10 @@ void Write_Sample_Stacked_Pairs(Sample_Folder& folder);
 void Write_Sample_Chapter_4(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" of chapter 4: task lines, titles and help of its mini-games.
 std::string Chapter_4_Texts();
+// Chapter 5: a minimal chapter with the art of its toggles, lock, mosaic, pieces and close-ups 30 to 32.
+void Write_Sample_Chapter_5(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" of chapter 5: task lines, titles and help of its mini-games.
+std::string Chapter_5_Texts();
 // Chapter 6: a minimal chapter with plain pictures for its sub-scenes, their help pictures and presets.
 void Write_Sample_Chapter_6(Sample_Folder& folder);
 // Chapter 6's shard pairs, opening targets, coin pile and close-ups 35, 37 and 38: backgrounds and atlases.
@@ -117,7 +121,7 @@ std::string Chapter_1_Texts();
 void Write_Sample_Videos(Sample_Folder& folder);
 // Chapter 1's hidden-object item atlases and name files, and the sparkles of the exits and of found items.
 void Write_Sample_Hidden_Objects(Sample_Folder& folder);
-// Chapters 1 and 2's quest pictures and textures/mess_par.psi, the task lines' sparkle.
+// Chapters 1, 2, 5 and 6's quest pictures and textures/mess_par.psi, the task lines' sparkle.
 void Write_Sample_Quests(Sample_Folder& folder);
 // textures/inv_par.psi, the inventory bar's sparkle.
 void Write_Sample_Inventory(Sample_Folder& folder);

@@ -122,7 +122,8 @@ TEST(Sub_Scene_Params_Test, MotionRulesOfTheSubScenes)
 
 // The loader builds the blocks of the loaded chapter's sub-scenes and of no other chapter's: chapter
 // 4's tokens, tiles and close-ups stand preset after its load, and stay empty when chapter 5 or 6 loads;
-// chapter 6's shards, parts, coins and pieces the other way round.
+// chapter 5's toggles, close-ups and pieces, and chapter 6's shards, parts, coins and pieces, the other
+// way round.
 using Chapter_Inits_Test = Game_Test;
 
 TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
@@ -140,6 +141,9 @@ TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
         EXPECT_EQ(game->close_ups_24_26.Cu24_Background != nullptr, built);
         EXPECT_EQ(game->close_ups_24_26.Cu25_Background != nullptr, built);
         EXPECT_EQ(game->close_ups_24_26.Cu26_Reward_Y, built ? 589.0f : 0.0f);
+        EXPECT_EQ(game->toggle_links.Mg27_Background != nullptr, chapter == 4);
+        EXPECT_EQ(game->close_ups_30_32.Cu32_Tool != nullptr, chapter == 4);
+        EXPECT_EQ(game->pieces_decoys.Mg53_Background != nullptr, chapter == 4);
         const bool chapter_6 = chapter == CHAPTER_6;
         EXPECT_EQ(game->shard_pairs.Mg33_Shards[62].Picture != nullptr, chapter_6);
         EXPECT_EQ(game->opening_targets.Mg34_Parts[6].Burst != nullptr, chapter_6);
@@ -174,10 +178,13 @@ protected:
         Frame();
     }
 
-    // The input of a frame of the close-up's script: the mouse held on 37's spot, a click for each of
-    // 38's pieces (away from its reward); the others play by themselves.
+    // The input of a frame of the close-up's script: a strike of 30's and 32's tool, the mouse held on
+    // 37's spot, a click for each of 38's pieces (each away from its reward); the others play by
+    // themselves.
     void Close_Up_Input(int number)
     {
+        if (number == 30) Click(681, 127);
+        if (number == 32) Click(570, 460);
         if (number == 37) Point(425, 300);
         if (number == 38) Click(100, 650);
     }
@@ -260,7 +267,7 @@ protected:
 // is gone within 37 frames.
 TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
 {
-    for (int number : {21, 22, 24, 25, 26, 33, 34, 35, 36, 37, 38}) {
+    for (int number : {21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 53, 33, 34, 35, 36, 37, 38}) {
         SCOPED_TRACE("sub-scene " + std::to_string(number));
         const Listed_Sub_Scene& sub_scene = *std::find_if(
             std::begin(listed), std::end(listed), [&](const Listed_Sub_Scene& s) { return s.number == number; });
