@@ -98,6 +98,10 @@ void Write_Sample_Maze_Stones_Tiles(Sample_Folder& folder);
 void Write_Sample_Chapter_4(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" of chapter 4: task lines, titles and help of its mini-games.
 std::string Chapter_4_Texts();
+// Chapter 5: a minimal chapter with the art of its toggles, lock, mosaic, pieces and close-ups 30 to 32.
+void Write_Sample_Chapter_5(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" of chapter 5: task lines, titles and help of its mini-games.
+std::string Chapter_5_Texts();
 // Chapter 2's sub-scenes: their backgrounds and atlases, which the minimal chapter leaves to them, and
 // their particle presets.
 void Write_Sample_Chapter_2_Art(Sample_Folder& folder);
@@ -108,7 +112,7 @@ std::string Chapter_1_Texts();
 void Write_Sample_Videos(Sample_Folder& folder);
 // Chapter 1's hidden-object item atlases and name files, and the sparkles of the exits and of found items.
 void Write_Sample_Hidden_Objects(Sample_Folder& folder);
-// Chapters 1 and 2's quest pictures and textures/mess_par.psi, the task lines' sparkle.
+// Chapters 1, 2 and 5's quest pictures and textures/mess_par.psi, the task lines' sparkle.
 void Write_Sample_Quests(Sample_Folder& folder);
 // textures/inv_par.psi, the inventory bar's sparkle.
 void Write_Sample_Inventory(Sample_Folder& folder);

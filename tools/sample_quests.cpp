@@ -1,4 +1,4 @@
-// The quest collections' share of the sample data set: chapters 1 and 2's quest pictures, drawn from
+// The quest collections' share of the sample data set: chapters 1, 2 and 5's quest pictures, drawn from
 // the program's own layout table so that every panel, piece and item the collections cut shows what
 // it is, each piece's empty place marked in its panel, and the sparkle of the task lines' sweeps.
 #include <string>
@@ -20,10 +20,8 @@ struct Sample_Quest_Picture
 
 // Chapter 2 loads its first picture under its own name.
 const Sample_Quest_Picture quest_pictures[] = {
-    {0, 0, "textures/1_quest.png"},
-    {0, 1, "textures/1_quest_2.png"},
-    {1, 0, "textures/2_quest_1.png"},
-    {1, 1, "textures/2_quest_2.png"},
+    {0, 0, "textures/1_quest.png"},   {0, 1, "textures/1_quest_2.png"}, {1, 0, "textures/2_quest_1.png"},
+    {1, 1, "textures/2_quest_2.png"}, {4, 0, "textures/5_quest.png"},   {4, 1, "textures/5_quest_2.png"},
 };
 
 std::string Piece_Name(int piece)

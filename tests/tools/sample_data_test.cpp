@@ -503,4 +503,20 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
     EXPECT_GT(close_ups.Cu24_Steam[0]->info.emission, 0);
 }
 
+// A profile naming chapter 5 reaches its minimal locations, with a hotspot record at every index of the
+// location's sub-scenes (the hidden-object ones of the first location empty).
+TEST_F(Sample_Chapter_Test, Chapter_5_Loads_Its_Minimal_Locations_With_The_Hotspots_Of_Its_Sub_Scenes)
+{
+    auto game = Load_Chapter(4);
+    ASSERT_EQ(game->location_count, 5);
+    for (int l = 0; l < 5; l++) {
+        SCOPED_TRACE("location " + std::to_string(l));
+        const Cls_Location& location = game->locations[l];
+        EXPECT_EQ(location.stage_types[0], STAGE_EXPLORATION);
+        ASSERT_EQ(location.hotspot_count, l == 0 ? 4 : 2);
+        for (int h = 0; h < location.hotspot_count; h++)
+            EXPECT_EQ(location.hotspots[h].width > 0, l > 0 || h >= 2) << "hotspot " << h;
+    }
+}
+
 } // namespace

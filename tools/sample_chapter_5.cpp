@@ -1,0 +1,436 @@
+// Chapter 5 of the sample data set: a minimal chapter of five locations, each a single exploration
+// stage, with a hotspot at every index that opens a close-up or a mini-game (the hidden-object indexes
+// stay empty); the art of the toggles, the combination lock, the mosaic, the pieces and decoys and
+// close-ups 30 to 32 at every rectangle they cut, drawn from the sub-scenes' own layout tables, with
+// backgrounds that show their points and places; plain pictures of the right size for the chapter's
+// other mini-games; the help pictures, the particle presets of the toggles' sparks, and the chapter's
+// texts.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "sub_scenes/combination_lock.h"
+#include "sub_scenes/mosaic.h"
+#include "sub_scenes/pieces_decoys.h"
+#include "sub_scenes/toggle_links.h"
+#include "tests/fixtures/particle_presets.h"
+#include "tools/sample_minimal_chapter.h"
+
+namespace {
+
+const int CHAPTER_INDEX = 4;
+const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
+const int FON_WIDTH = 800, FON_HEIGHT = 600;
+// A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
+const int FON_LEFT = 112, FON_TOP = 84;
+const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
+
+// The mini-games of the chapter's help pages, page 0 first.
+const int help_pages[] = {27, 28, 29, 62, 53, 55, 63};
+
+// Available once the location's exploration starts; the title names what it opens.
+Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
+{
+    return {index, name, zone, true, false, false};
+}
+
+const Box LEFT_ZONE = {220, 420, 140, 90}, RIGHT_ZONE = {620, 420, 140, 90};
+
+// A sub-scene's pair of pictures, "textures/<name>_fon.jpg" and "textures/<name>_img.png".
+std::string Fon_File(const std::string& name)
+{
+    return "textures/" + name + "_fon.jpg";
+}
+
+std::string Atlas_File(const std::string& name)
+{
+    return "textures/" + name + "_img.png";
+}
+
+// The chapter's sub-scene pairs, written below with art or as plain pictures.
+const char* const sub_scene_pairs[] = {"5_5_mg_2",      "5_2_mg_1", "5_5_mg_1", "5_2_closeup_1", "5_3_closeup_1",
+                                       "5_4_closeup_1", "5_1_mg_1", "5_1_mg_2", "5_3_mg_1",      "5_3_mg_2"};
+
+Minimal_Chapter Chapter_5()
+{
+    std::vector<std::string> own = {"textures/5_mg_help.png", "textures/5_quest.png", "textures/5_quest_2.png"};
+    for (const char* pair : sub_scene_pairs) {
+        own.push_back(Fon_File(pair));
+        own.push_back(Atlas_File(pair));
+    }
+    return {CHAPTER_INDEX,
+            {
+                {"Orchard gate",
+                 "2",
+                 0xFF4A5E3A,
+                 0,
+                 {Hotspot(2, "Offerings (mini-game 62)", LEFT_ZONE), Hotspot(3, "Pieces (mini-game 53)", RIGHT_ZONE)},
+                 {}},
+                {"Clock room",
+                 "2",
+                 0xFF5A4A3E,
+                 0,
+                 {Hotspot(0, "Stuck part (close-up 30)", LEFT_ZONE), Hotspot(1, "Lock (mini-game 28)", RIGHT_ZONE)},
+                 {}},
+                {"Glasshouse",
+                 "2",
+                 0xFF3E5A58,
+                 0,
+                 {Hotspot(0, "Cupboard (close-up 31)", LEFT_ZONE), Hotspot(1, "Tiling (mini-game 63)", RIGHT_ZONE)},
+                 {}},
+                {"Cellar stair",
+                 "2",
+                 0xFF4E4658,
+                 0,
+                 {Hotspot(0, "Seal (close-up 32)", LEFT_ZONE), Hotspot(1, "Blocks (mini-game 55)", RIGHT_ZONE)},
+                 {}},
+                {"Chapel",
+                 "2",
+                 0xFF5E5640,
+                 0,
+                 {Hotspot(0, "Mosaic (mini-game 29)", LEFT_ZONE), Hotspot(1, "Toggles (mini-game 27)", RIGHT_ZONE)},
+                 {}},
+            },
+            own};
+}
+
+// A background with its role along the top edge and its file along the bottom one, clear of the
+// points and places the sub-scene draws on.
+Canvas Fon(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
+{
+    Canvas canvas(FON_WIDTH, FON_HEIGHT);
+    canvas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
+    canvas.Outline({0, 0, FON_WIDTH, FON_HEIGHT}, 8, 0xFF101010);
+    Draw_Label(face, &canvas, {0, 92, FON_WIDTH, 30}, role, 26, WHITE);
+    Draw_Label(face, &canvas, {0, FON_HEIGHT - 40, FON_WIDTH, 24}, file + " (placeholder)", 18, 0xFFE0E0E0);
+    return canvas;
+}
+
+// A screen rectangle in a background's own pixels.
+Box On_Fon(float x, float y, float w, float h)
+{
+    return {int(x) - FON_LEFT, int(y) - FON_TOP, int(w), int(h)};
+}
+
+// A disc round a screen point, drawn into a background.
+void Fon_Disc(Canvas* canvas, float screen_x, float screen_y, float radius, uint32_t colour)
+{
+    Fill_Disc(canvas, screen_x - FON_LEFT, screen_y - FON_TOP, radius, colour);
+}
+
+// A small number at a screen point of a background.
+void Fon_Number(const Text_Face& face, Canvas* canvas, float screen_x, float screen_y, int number, uint32_t colour)
+{
+    face.Draw_Centred(canvas, On_Fon(screen_x - 15, screen_y - 10, 30, 20), std::to_string(number), 16, colour);
+}
+
+// Every cut of an atlas as a labelled region, animation frames laid as the engine finds them.
+void Draw_Cuts(const Text_Face& face, Canvas* atlas, const std::vector<Atlas_Cut>& cuts, uint32_t alpha)
+{
+    const std::vector<Region> regions = Atlas_Regions(atlas->Width(), cuts);
+    for (size_t i = 0; i < regions.size(); ++i) Draw_Region(face, atlas, regions[i], Palette(int(i)), alpha);
+}
+
+// Toggles: the twelve toggle points round the covered panel on the background; in the atlas the
+// reward and its highlight, the cover, the four rails and a toggle's face, back and marker.
+void Write_Toggles(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const std::string fon_file = Fon_File("5_5_mg_2");
+    Canvas fon = Fon(face, 0xFF46404E, "Linked toggles (mini-game 27)", fon_file);
+    fon.Fill(On_Fon(374, 248, 270, 290), 0xFF2A2630);
+    for (int i = 0; i < MG27_TOGGLE_COUNT; ++i) {
+        const Cls_Mg27_Toggle_Param& toggle = Mg27_Toggle_Params[i];
+        Fon_Disc(&fon, toggle.x, toggle.y, 36, 0xFF1A1820);
+        Fon_Number(face, &fon, toggle.x, toggle.y + 46, i, WHITE);
+    }
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(770, 410);
+    Draw_Cuts(face, &atlas,
+              {{"reward", {310, 0, 230, 300}, 1},
+               {"reward, lit", {540, 0, 230, 300}, 1},
+               {"cover", {0, 120, 270, 290}, 1},
+               {"rail", {0, 80, 220, 20}, 1},
+               {"rail", {0, 100, 220, 20}, 1},
+               {"rail", {270, 0, 20, 220}, 1},
+               {"rail", {290, 0, 20, 220}, 1},
+               {"marker", {160, 0, 40, 24}, 1}},
+              0xE0);
+    // The face shows its turn by a bar across it; the back is a plain darker disc.
+    Fill_Disc(&atlas, 40, 40, 36, 0xFFD0B060);
+    atlas.Fill({12, 34, 56, 12}, 0xFF5A3A10);
+    Fill_Disc(&atlas, 120, 40, 38, 0xFF4A4030);
+    folder.Write_Png(Atlas_File("5_5_mg_2"), atlas);
+}
+
+// Combination lock: the dial round (512, 280) with its twelve marks and the four wheel windows on the
+// background; in the atlas the lock shut and open, the reward and its highlight, the hands and their
+// lit forms, the roll frames and the ten digits.
+void Write_Combination_Lock(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const std::string fon_file = Fon_File("5_2_mg_1");
+    Canvas fon = Fon(face, 0xFF4E4030, "Combination lock (mini-game 28)", fon_file);
+    Fon_Disc(&fon, 512, 280, 150, 0xFFE8DCC0);
+    Fon_Disc(&fon, 512, 280, 8, INK);
+    for (int hour = 1; hour <= 12; ++hour) {
+        const float a = float(hour) * 3.1415927f / 6;
+        Fon_Number(face, &fon, 512 + 130 * std::sin(a), 280 - 130 * std::cos(a), hour, INK);
+    }
+    for (int i = 0; i < 4; ++i) fon.Fill(On_Fon(330 + 34 * i - 17, 581 - 27, 34, 54), 0xFF101010);
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(360, 390);
+    Draw_Cuts(face, &atlas,
+              {{"lock", {0, 0, 180, 160}, 1},
+               {"lock, open", {180, 0, 180, 160}, 1},
+               {"reward", {0, 160, 90, 130}, 1},
+               {"lit", {90, 160, 90, 130}, 1},
+               {"roll", {0, 290, 30, 50}, 5}},
+              0xE0);
+    // The hands point up from their pivots (the short one's at 110, the long one's at 130).
+    const struct
+    {
+        int x, length;
+        uint32_t colour;
+    } hands[] = {{180, 130, 0xFF303030}, {220, 130, 0xFFC0A040}, {260, 150, 0xFF303030}, {300, 150, 0xFFC0A040}};
+    for (const auto& hand : hands) {
+        atlas.Fill({hand.x + 16, 160 + 4, 8, hand.length - 8}, hand.colour);
+        Fill_Disc(&atlas, float(hand.x) + 20, 160 + float(hand.length) - 20, 9, hand.colour);
+    }
+    for (int d = 0; d < MG28_DIGIT_COUNT; ++d) {
+        const Box cell = {30 * d, 340, 30, 50};
+        atlas.Fill(cell, 0xFFF0E8D8);
+        atlas.Outline(cell, 1, INK);
+        face.Draw_Centred(&atlas, cell, std::to_string(d), 36, INK);
+    }
+    folder.Write_Png(Atlas_File("5_2_mg_1"), atlas);
+}
+
+// Mosaic: each piece's place on the board, with its number, on the background; in the atlas the 38
+// pieces, the reward, its highlight and the cover.
+void Write_Mosaic(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const std::string fon_file = Fon_File("5_5_mg_1");
+    Canvas fon = Fon(face, 0xFF3E4A56, "Mosaic (mini-game 29)", fon_file);
+    for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
+        const Cls_Mg29_Piece_Param& piece = Mg29_Piece_Params[i];
+        const Box place = On_Fon(piece.home_x - piece.source_width / 2, piece.home_y - piece.source_height / 2,
+                                 piece.source_width, piece.source_height);
+        fon.Fill(place, 0x30FFFFFF);
+        fon.Outline(place, 1, 0x80FFFFFF);
+        Fon_Number(face, &fon, piece.home_x, piece.home_y, i, 0xC0FFFFFF);
+    }
+    folder.Write_Jpeg(fon_file, fon);
+
+    std::vector<Atlas_Cut> cuts = {
+        {"reward", {350, 430, 130, 130}, 1}, {"lit", {480, 430, 130, 130}, 1}, {"cover", {480, 300, 130, 130}, 1}};
+    for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
+        const Cls_Mg29_Piece_Param& piece = Mg29_Piece_Params[i];
+        cuts.push_back({std::to_string(i),
+                        {int(piece.source_x), int(piece.source_y), int(piece.source_width), int(piece.source_height)},
+                        1});
+    }
+    Canvas atlas(610, 560);
+    Draw_Cuts(face, &atlas, cuts, 0xF0);
+    folder.Write_Png(Atlas_File("5_5_mg_1"), atlas);
+}
+
+// Pieces and decoys: the drop squares of the ten places on the background; in the atlas the reward
+// and its highlight, each piece beside its set picture, and the six decoys.
+void Write_Pieces_Decoys(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const std::string fon_file = Fon_File("5_1_mg_2");
+    Canvas fon = Fon(face, 0xFF544436, "Pieces and decoys (mini-game 53)", fon_file);
+    fon.Fill(On_Fon(547, 202, 340, 340), 0xFF3A2E24);
+    for (int i = 0; i < MG53_PLACED_PIECE_COUNT; ++i) {
+        const Cls_Mg53_Piece_Param& piece = Mg53_Piece_Params[i];
+        const Box square = On_Fon(piece.home_x - 15, piece.home_y - 15, 30, 30);
+        fon.Outline(square, 2, 0xC0FFFFFF);
+        Fon_Number(face, &fon, piece.home_x, piece.home_y + 24, i, WHITE);
+    }
+    folder.Write_Jpeg(fon_file, fon);
+
+    std::vector<Atlas_Cut> cuts = {{"reward, lit", {0, 0, 340, 340}, 1}, {"reward", {0, 340, 340, 340}, 1}};
+    for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
+        const Cls_Mg53_Piece_Param& piece = Mg53_Piece_Params[i];
+        const Box source = {int(piece.source_x), int(piece.source_y), int(piece.source_width),
+                            int(piece.source_height)};
+        const std::string name = i < MG53_PLACED_PIECE_COUNT ? std::to_string(i) : "decoy " + std::to_string(i);
+        cuts.push_back({name, source, 1});
+        if (i < MG53_PLACED_PIECE_COUNT)
+            cuts.push_back({name + " set", {source.x + source.w, source.y, source.w, source.h}, 1});
+    }
+    Canvas atlas(560, 1010);
+    Draw_Cuts(face, &atlas, cuts, 0xF0);
+    folder.Write_Png(Atlas_File("5_1_mg_2"), atlas);
+}
+
+// Close-up 30: the strike area and the part's place on the background; in the atlas the part, the
+// reward and its highlight, the tool, the five loop frames side by side and the fallen part.
+void Write_Close_Up_30(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const std::string fon_file = Fon_File("5_2_closeup_1");
+    Canvas fon = Fon(face, 0xFF3A4650, "Close-up 30", fon_file);
+    const Box strike = On_Fon(441, -113, 480, 480);
+    fon.Fill(strike, 0x20FFD080);
+    fon.Outline(strike, 3, 0xA0FFD080);
+    fon.Outline(On_Fon(392, 93, 140, 160), 2, 0xA0FFFFFF);
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(1100, 680);
+    Draw_Cuts(face, &atlas,
+              {{"part", {0, 40, 140, 160}, 1},
+               {"reward", {140, 40, 70, 80}, 1},
+               {"lit", {140, 120, 70, 80}, 1},
+               {"tool", {210, 0, 230, 200}, 1},
+               {"loop", {0, 200, 220, 180}, 5},
+               {"fallen part", {220, 560, 210, 120}, 1}},
+              0xE0);
+    folder.Write_Png(Atlas_File("5_2_closeup_1"), atlas);
+}
+
+// Close-up 31: the picture that fades in, the reward and its highlight, and the front picture.
+void Write_Close_Up_31(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const std::string fon_file = Fon_File("5_3_closeup_1");
+    folder.Write_Jpeg(fon_file, Fon(face, 0xFF3A503E, "Close-up 31", fon_file));
+    Canvas atlas(1070, 570);
+    Draw_Cuts(face, &atlas,
+              {{"fading in", {0, 0, 400, 570}, 1},
+               {"reward", {400, 30, 100, 80}, 1},
+               {"lit", {500, 30, 100, 80}, 1},
+               {"front, fading out", {400, 110, 670, 460}, 1}},
+              0xE0);
+    folder.Write_Png(Atlas_File("5_3_closeup_1"), atlas);
+}
+
+// Close-up 32: the target's strike area on the background; in the atlas the three stages, the reward
+// and its highlight, and the tool.
+void Write_Close_Up_32(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const std::string fon_file = Fon_File("5_4_closeup_1");
+    Canvas fon = Fon(face, 0xFF503A3A, "Close-up 32", fon_file);
+    const Box target = On_Fon(530, 420, 80, 80);
+    fon.Fill(target, 0x40FFD080);
+    fon.Outline(target, 2, 0xC0FFD080);
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(600, 840);
+    Draw_Cuts(face, &atlas,
+              {{"stage 3", {0, 0, 300, 420}, 1},
+               {"reward", {300, 140, 50, 100}, 1},
+               {"lit", {350, 140, 50, 100}, 1},
+               {"tool", {300, 240, 120, 180}, 1},
+               {"stage 1", {0, 420, 300, 420}, 1},
+               {"stage 2", {300, 420, 300, 420}, 1}},
+              0xE0);
+    folder.Write_Png(Atlas_File("5_4_closeup_1"), atlas);
+}
+
+// The chapter's other mini-games: a plain background and a plain atlas large enough for their cuts.
+void Write_Plain_Pairs(Sample_Folder& folder)
+{
+    struct Pair
+    {
+        int number;
+        const char* name;
+        int atlas_width, atlas_height;
+    };
+    const Pair pairs[] = {{62, "5_1_mg_1", 1140, 1250}, {55, "5_3_mg_1", 950, 760}, {63, "5_3_mg_2", 1060, 1200}};
+    const Text_Face& face = folder.Face();
+    for (size_t i = 0; i < sizeof pairs / sizeof pairs[0]; ++i) {
+        const Pair& pair = pairs[i];
+        const std::string role = "Mini-game " + std::to_string(pair.number);
+        folder.Write_Jpeg(Fon_File(pair.name), Fon(face, Palette(int(i)), role, Fon_File(pair.name)));
+        folder.Write_Png(Atlas_File(pair.name),
+                         Title_Picture(face, pair.atlas_width, pair.atlas_height, Palette(int(i) + 1), role + " atlas",
+                                       Atlas_File(pair.name)));
+    }
+}
+
+// Page i of the help pictures at (0, 120 i, 440, 120), showing its page and mini-game.
+void Write_Help_Pictures(Sample_Folder& folder)
+{
+    const int pages = int(sizeof help_pages / sizeof help_pages[0]);
+    Canvas canvas(HELP_WIDTH, HELP_HEIGHT * pages);
+    for (int page = 0; page < pages; ++page)
+        Draw_Region(folder.Face(), &canvas,
+                    {"help page " + std::to_string(page) + "\nmini-game " + std::to_string(help_pages[page]),
+                     {0, HELP_HEIGHT * page, HELP_WIDTH, HELP_HEIGHT},
+                     LABEL_CENTRE},
+                    Palette(page), 0xFF);
+    folder.Write_Png("textures/5_mg_help.png", canvas);
+}
+
+// A short burst of sparks thrown out from a toggle as it starts to turn.
+hgeParticleSystemInfo Toggle_Sparks(hgeColorRGB start, hgeColorRGB end)
+{
+    hgeParticleSystemInfo info{};
+    info.emission = 150;
+    info.lifetime = 0.15f;
+    info.particle_life_min = 0.2f;
+    info.particle_life_max = 0.5f;
+    info.spread = 6.28f;
+    info.speed_min = 60;
+    info.speed_max = 140;
+    info.gravity_min = info.gravity_max = 60;
+    info.size_start = 0.6f;
+    info.size_end = 0.1f;
+    info.color_start = start;
+    info.color_end = end;
+    return info;
+}
+
+// The toggles' sparks: reddish as one turns off, green as one turns on.
+void Write_Presets(Sample_Folder& folder)
+{
+    folder.Write_Bytes("textures/mini27_par.psi", Particle_Preset_Bytes(Toggle_Sparks(hgeColorRGB(1, 0.5f, 0.3f, 1),
+                                                                                      hgeColorRGB(1, 0.2f, 0.1f, 0))));
+    folder.Write_Bytes("textures/mini27_par2.psi", Particle_Preset_Bytes(Toggle_Sparks(hgeColorRGB(0.6f, 1, 0.5f, 1),
+                                                                                       hgeColorRGB(0.3f, 1, 0.3f, 0))));
+}
+
+std::string Two_Digits(int value)
+{
+    return std::string(1, char('0' + value / 10)) + char('0' + value % 10);
+}
+
+} // namespace
+
+void Write_Sample_Chapter_5(Sample_Folder& folder)
+{
+    Write_Minimal_Chapter(folder, Chapter_5());
+    Write_Toggles(folder);
+    Write_Combination_Lock(folder);
+    Write_Mosaic(folder);
+    Write_Pieces_Decoys(folder);
+    Write_Close_Up_30(folder);
+    Write_Close_Up_31(folder);
+    Write_Close_Up_32(folder);
+    Write_Plain_Pairs(folder);
+    Write_Help_Pictures(folder);
+    Write_Presets(folder);
+}
+
+std::string Chapter_5_Texts()
+{
+    std::string texts = "[task_s04]\n";
+    for (int line = 0; line < 6; ++line)
+        for (int text = 0; text < 2; ++text)
+            texts += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 5, task " +
+                     std::to_string(line + 1) + (text ? " (again)" : "") + "\n";
+    texts += "[titlemi]\n";
+    for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";
+    texts += "[mini_help]\n";
+    for (int game : help_pages)
+        texts += "<" + Two_Digits(game) + ">Help for mini-game " + std::to_string(game) +
+                 ": placeholder wording that is long enough to wrap onto a second line.<\n";
+    return texts;
+}
