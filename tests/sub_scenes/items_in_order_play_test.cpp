@@ -138,7 +138,9 @@ TEST_F(Items_In_Order_Play_Test, TheItemsInTheirOrderGrowTheCreatureThenTheSubSc
     ASSERT_TRUE(block().Mg62_Beast_Running);
     for (int count = 0; count < BEAST_FRAMES; ++count) {
         ASSERT_EQ(block().Mg62_Beast_Counter, count);
-        if (count % 100 <= 2 || count == BEAST_FRAMES - 1) EXPECT_EQ(Stage_Drawn(), count / 101) << count;
+        if (count % 100 <= 2 || count == BEAST_FRAMES - 1) {
+            EXPECT_EQ(Stage_Drawn(), count / 101) << count;
+        }
         Frame();
     }
     EXPECT_FALSE(block().Mg62_Finished);

@@ -136,8 +136,9 @@ TEST_F(Triangle_Tiling_Play_Test, TheExactCoverPlayedByClicksFinishesThePuzzle)
         Play_Placement(p, n + 1 == cover.size());
         if (HasFatalFailure()) return;
         EXPECT_FALSE(block().Mg63_Substratum[MG63_HEXAGON].Available);
-        if (block().Mg63_Figures[p].Kind == MG63_RHOMBUS)
+        if (block().Mg63_Figures[p].Kind == MG63_RHOMBUS) {
             EXPECT_EQ(block().Mg63_Substratum[MG63_RHOMBUS].Available, ++rhombi < 8);
+        }
     }
     EXPECT_EQ(Plays("5_3_mozaika"), 2 * int(cover.size())) << "each take and each put-down";
     ASSERT_EQ(block().Mg63_Filled, MG63_TRIANGLE_COUNT);

@@ -82,10 +82,9 @@ TEST_F(Turning_Blocks_Play_Test, TheSeventeenClicksCompleteTheBoardSolvedASecond
         Click_Point(point); // the turn's last update takes no click
         ASSERT_FALSE(block().Mg55_Turning);
         EXPECT_NE(Snapshot(), turning);
-        if (point != script[16]) EXPECT_FALSE(block().Mg55_Finished);
+        EXPECT_FALSE(block().Mg55_Finished) << "the win test runs before the turn's end";
     }
     EXPECT_EQ(Plays("2_2_skrejet"), 17);
-    EXPECT_FALSE(block().Mg55_Finished) << "the win test runs before the turn's end";
     Frame();
     ASSERT_TRUE(block().Mg55_Finished);
     const int solved = 1 + Frames_Until([&] { return frame().solved; }, 200);
