@@ -374,8 +374,9 @@ public:
     void Update_Solved_Transition_Of(int number, bool finished, float& solve_timer);
     // The reward step with the row's box about the reward point (x, y); true in the frame the reward is
     // taken, which earns the row's quest piece, completes its task line with sound 3 and marks the
-    // hotspot that opened the sub-scene, in the current location, solved.
-    bool Update_Reward_Step_Of(int number, hgeRect& box, float x, float y);
+    // hotspot that opened the sub-scene, in the current location, solved. box_rule: whether the click is
+    // tested on the box of this frame or of the previous one.
+    bool Update_Reward_Step_Of(int number, hgeRect& box, float x, float y, E_Reward_Box box_rule = REWARD_BOX_FIRST);
     // The picture of a sub-scene's particles: the 32 x 32 cell at (cell_x, 64) of the particle texture,
     // opaque, centred, glowing additively.
     std::unique_ptr<hgeSprite> Make_Sub_Scene_Particle_Sprite(float cell_x);

@@ -72,6 +72,9 @@ void Mg53_Preset(Cls_Pieces_Decoys& block);
 // to rest on its start point.
 void Mg53_Skip_Action(Cls_Pieces_Decoys& block);
 
+// One of the piece's click areas holds the point.
+bool Mg53_Under_Mouse(const Cls_Mg53_Piece& piece, float mouse_x, float mouse_y);
+
 // The finish test: the ten pieces with a place are set.
 bool Mg53_Places_Set(const Cls_Pieces_Decoys& block);
 

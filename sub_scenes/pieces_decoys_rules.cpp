@@ -25,20 +25,12 @@ const float HOME_RADIUS = 15;
 const float ARRIVAL_TOLERANCE = 15;
 const float FLIGHT_SPEED = 1; // x 300 px/s
 
-bool Under_Mouse(const Cls_Mg53_Piece& piece, float mouse_x, float mouse_y)
-{
-    for (const hgeRect& rect : piece.Hit_Rects) {
-        if (rect.TestPoint(mouse_x, mouse_y)) return true;
-    }
-    return false;
-}
-
 E_Mg53_Event Update_Resting(const Cls_Pieces_Decoys& block, Cls_Mg53_Piece& piece, float mouse_x, float mouse_y,
                             bool click)
 {
     piece.X = piece.Start_X;
     piece.Y = piece.Start_Y;
-    if (block.Mg53_Finished || !click || !Under_Mouse(piece, mouse_x, mouse_y)) return MG53_NONE;
+    if (block.Mg53_Finished || !click || !Mg53_Under_Mouse(piece, mouse_x, mouse_y)) return MG53_NONE;
     piece.Dragged = true;
     piece.Resting = false;
     return MG53_PICKED_UP;
@@ -115,6 +107,14 @@ void Mg53_Skip_Action(Cls_Pieces_Decoys& block)
         piece.X = piece.Start_X;
         piece.Y = piece.Start_Y;
     }
+}
+
+bool Mg53_Under_Mouse(const Cls_Mg53_Piece& piece, float mouse_x, float mouse_y)
+{
+    for (const hgeRect& rect : piece.Hit_Rects) {
+        if (rect.TestPoint(mouse_x, mouse_y)) return true;
+    }
+    return false;
 }
 
 bool Mg53_Places_Set(const Cls_Pieces_Decoys& block)

@@ -45,7 +45,7 @@ void Cls_Game::Update_Solved_Transition_Of(int number, bool finished, float& sol
     }
 }
 
-bool Cls_Game::Update_Reward_Step_Of(int number, hgeRect& box, float x, float y)
+bool Cls_Game::Update_Reward_Step_Of(int number, hgeRect& box, float x, float y, E_Reward_Box box_rule)
 {
     const Sub_Scene_Params* params = Find_Sub_Scene_Params(number);
     if (!params) return false;
@@ -64,7 +64,7 @@ bool Cls_Game::Update_Reward_Step_Of(int number, hgeRect& box, float x, float y)
         half_height = (FIXED_BOX.y2 - FIXED_BOX.y1) / 2;
         break;
     }
-    if (!Update_Reward_Step(box, x, y, half_width, half_height, CELEBRATION_UNDER_TEXT)) return false;
+    if (!Update_Reward_Step(box, x, y, half_width, half_height, CELEBRATION_UNDER_TEXT, box_rule)) return false;
     Earn_Quest_Piece((params->collection - 1) * QUEST_PIECE_SLOTS + params->piece);
     Mark_Task_Line_Done(params->task_line);
     Mark_Hotspot_Solved(location_index, Opening_Hotspot(number));

@@ -504,8 +504,10 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
 }
 
 // A profile naming chapter 5 reaches its minimal locations, with a hotspot record at every index of the
-// location's sub-scenes (the hidden-object ones of the first location empty).
-TEST_F(Sample_Chapter_Test, Chapter_5_Loads_Its_Minimal_Locations_With_The_Hotspots_Of_Its_Sub_Scenes)
+// location's sub-scenes (the hidden-object ones of the first location empty), and every picture its
+// built sub-scenes cut from their backgrounds, atlases (animation frames included) and the particle
+// texture shows something.
+TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_Cut_Of_Its_Sub_Scenes)
 {
     auto game = Load_Chapter(4);
     ASSERT_EQ(game->location_count, 5);
@@ -517,6 +519,64 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_Its_Minimal_Locations_With_The_Hotsp
         for (int h = 0; h < location.hotspot_count; h++)
             EXPECT_EQ(location.hotspots[h].width > 0, l > 0 || h >= 2) << "hotspot " << h;
     }
+
+    std::vector<const hgeSprite*> sprites;
+    const auto add = [&](const std::unique_ptr<hgeSprite>& sprite) { sprites.push_back(sprite.get()); };
+    const Cls_Toggle_Links& toggles = game->toggle_links;
+    for (const auto* sprite : {&toggles.Mg27_Background, &toggles.Mg27_Reward, &toggles.Mg27_Reward_Hover,
+                               &toggles.Mg27_Cover, &toggles.Mg27_Toggles[0].Face, &toggles.Mg27_Toggles[0].Back,
+                               &toggles.Mg27_Toggles[0].Marker, &toggles.Mg27_Toggles[0].Spark_Sprite})
+        add(*sprite);
+    for (const auto& rail : toggles.Mg27_Rails) add(rail);
+    const Cls_Combination_Lock& lock = game->combination_lock;
+    for (const auto* sprite : {&lock.Mg28_Background, &lock.Mg28_Reward, &lock.Mg28_Reward_Hover, &lock.Mg28_Long_Hand,
+                               &lock.Mg28_Long_Hand_Lit, &lock.Mg28_Short_Hand, &lock.Mg28_Short_Hand_Lit,
+                               &lock.Mg28_Lock, &lock.Mg28_Lock_Open})
+        add(*sprite);
+    for (const auto& digit : lock.Mg28_Wheels[0].Digits) add(digit);
+    const Cls_Mosaic& mosaic = game->mosaic;
+    for (const auto* sprite : {&mosaic.Mg29_Background, &mosaic.Mg29_Reward, &mosaic.Mg29_Reward_Hover,
+                               &mosaic.Mg29_Cover, &mosaic.Mg29_Pieces[0].Trail_Sprite})
+        add(*sprite);
+    for (const Cls_Mg29_Piece& piece : mosaic.Mg29_Pieces) add(piece.Sprite);
+    const Cls_Pieces_Decoys& pieces = game->pieces_decoys;
+    for (const auto* sprite : {&pieces.Mg53_Background, &pieces.Mg53_Reward, &pieces.Mg53_Reward_Hover}) add(*sprite);
+    for (const Cls_Mg53_Piece& piece : pieces.Mg53_Pieces) {
+        add(piece.Sprite);
+        if (piece.Has_Place) add(piece.Set_Picture);
+    }
+    const Cls_Close_Ups_30_32& close_ups = game->close_ups_30_32;
+    for (const auto* sprite :
+         {&close_ups.Cu30_Background, &close_ups.Cu30_Reward, &close_ups.Cu30_Reward_Hover, &close_ups.Cu30_Tool,
+          &close_ups.Cu30_Part, &close_ups.Cu30_Fallen_Part, &close_ups.Cu31_Background, &close_ups.Cu31_Reward,
+          &close_ups.Cu31_Reward_Hover, &close_ups.Cu31_Front, &close_ups.Cu31_Fade_In, &close_ups.Cu32_Background,
+          &close_ups.Cu32_Reward, &close_ups.Cu32_Reward_Hover, &close_ups.Cu32_Tool})
+        add(*sprite);
+    for (const auto& stage : close_ups.Cu32_Stages) add(stage);
+    ASSERT_EQ(sprites.size(), 12u + 19u + 43u + 29u + 18u);
+    for (const hgeSprite* sprite : sprites) {
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->GetTexture(), 0u);
+        float x, y, w, h;
+        sprite->GetTextureRect(&x, &y, &w, &h);
+        Expect_Cut_Drawn(sprite->GetTexture(), "sub-scene picture", x, y, w, h);
+    }
+    // Every frame of the wheels' roll and of close-up 30's loop, which must not wrap to a second row.
+    for (hgeAnimation animation : {*lock.Mg28_Wheels[0].Roll, *close_ups.Cu30_Loop}) {
+        float first_y = -1;
+        for (int n = 0; n < 5; n++) {
+            animation.SetFrame(n);
+            float x, y, w, h;
+            animation.GetTextureRect(&x, &y, &w, &h);
+            if (n == 0) first_y = y;
+            EXPECT_EQ(y, first_y) << "frame " << n;
+            Expect_Cut_Drawn(animation.GetTexture(), "animation frame", x, y, w, h);
+        }
+    }
+    EXPECT_GT(toggles.Mg27_Toggles[0].Sparks_Off->info.emission, 0);
+    EXPECT_GT(toggles.Mg27_Toggles[0].Sparks_On->info.emission, 0);
+    EXPECT_GT(mosaic.Mg29_Pieces[0].Trail->info.emission, 0);
+    EXPECT_GT(pieces.Mg53_Pieces[0].Burst->info.emission, 0);
 }
 
 } // namespace
