@@ -125,7 +125,8 @@ TEST(Sub_Scene_Params_Test, MotionRulesOfTheSubScenes)
 }
 
 // The loader builds the blocks of the loaded chapter's sub-scenes and of no other chapter's: chapter
-// 4's tokens, tiles and close-ups stand preset after its load, and stay empty when chapter 5 or 6 loads.
+// 4's tokens, tiles and close-ups stand preset after its load, and stay empty when chapter 5 or 6 loads;
+// chapter 5's toggles, close-ups and pieces likewise.
 using Chapter_Inits_Test = Game_Test;
 
 TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
@@ -143,6 +144,9 @@ TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
         EXPECT_EQ(game->close_ups_24_26.Cu24_Background != nullptr, built);
         EXPECT_EQ(game->close_ups_24_26.Cu25_Background != nullptr, built);
         EXPECT_EQ(game->close_ups_24_26.Cu26_Reward_Y, built ? 589.0f : 0.0f);
+        EXPECT_EQ(game->toggle_links.Mg27_Background != nullptr, chapter == 4);
+        EXPECT_EQ(game->close_ups_30_32.Cu32_Tool != nullptr, chapter == 4);
+        EXPECT_EQ(game->pieces_decoys.Mg53_Background != nullptr, chapter == 4);
     }
 }
 
@@ -161,7 +165,7 @@ protected:
             Frame();
             return;
         }
-        const Sub_Scene_Opening opening = Sub_Scene_Opening_At(CHAPTER_4, location, hotspot);
+        const Sub_Scene_Opening opening = Sub_Scene_Opening_At(game().chapter_index, location, hotspot);
         if (opening.kind == OPENS_CLOSE_UP) {
             ASSERT_TRUE(game().Open_Close_Up(opening.number));
         } else {
@@ -183,8 +187,17 @@ protected:
             Frame();
         }
         ASSERT_GT(Frames_Until([&] { return frame().solved && game_globals.celebration_done; }, 2000), 0);
-        // A close-up's celebration starts with its reward step.
-        ASSERT_GT(Frames_Until([&] { return game_globals.celebration_done && celebration().timer <= 0; }, 2000), 0);
+        // A close-up's celebration starts with its reward step; close-ups 30 and 32 wait for the strikes
+        // of their tool, one every 20 frames.
+        const hgeVector strike = number == 30 ? hgeVector(681, 127) : hgeVector(570, 460);
+        int frames = 0;
+        ASSERT_GT(Frames_Until(
+                      [&] {
+                          if ((number == 30 || number == 32) && ++frames % 20 == 0) Click(strike.x, strike.y);
+                          return game_globals.celebration_done && celebration().timer <= 0;
+                      },
+                      2000),
+                  0);
     }
 
     struct Earned
@@ -215,11 +228,11 @@ protected:
 // is gone within 37 frames.
 TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
 {
-    for (int number : {21, 22, 24, 25, 26}) {
+    for (int number : {21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 53}) {
         SCOPED_TRACE("sub-scene " + std::to_string(number));
         const Listed_Sub_Scene& sub_scene = *std::find_if(
             std::begin(listed), std::end(listed), [&](const Listed_Sub_Scene& s) { return s.number == number; });
-        Start(CHAPTER_4, sub_scene.location - 1);
+        Start(sub_scene.chapter - 1, sub_scene.location - 1);
         Open_By_Hotspot(sub_scene.hotspot);
         ASSERT_EQ(game().sub_scene, number);
         Bring_To_Reward(number);
