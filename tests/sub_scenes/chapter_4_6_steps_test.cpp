@@ -153,10 +153,11 @@ protected:
     void Open_By_Hotspot(int hotspot)
     {
         const int location = game().location_index;
-        // A dialogue shown at the start of the location is clicked through first.
+        // A dialogue shown at the start of the location is clicked through first, on its continue button
+        // clear of the exits.
         const Cls_Dialogue_Box& dialogue = game().locations[location].dialogue_box;
         for (int page = 0; page < 10 && (dialogue.shown || dialogue.closing); ++page) {
-            Click(512, 480);
+            Click(595, 490);
             Frames(60);
         }
         const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];

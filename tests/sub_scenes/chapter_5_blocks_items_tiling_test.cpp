@@ -9,7 +9,7 @@ namespace {
 const int CHAPTER_5 = 4;
 const float SKIP_X = 512, SKIP_Y = 686;
 const int FADE_OUT_FRAMES = 37;
-const float DIALOGUE_CONTINUE_X = 512, DIALOGUE_CONTINUE_Y = 480;
+const float DIALOGUE_CONTINUE_X = 595, DIALOGUE_CONTINUE_Y = 490; // clear of the exits
 const int DIALOGUE_PAGE_LIMIT = 10, DIALOGUE_FADE_FRAMES = 60;
 
 class Chapter_5_Blocks_Items_Tiling_Test : public Sub_Scene_Test
