@@ -1,8 +1,8 @@
-// Chapter 5 of the sample data set: a minimal chapter of five locations, each a single exploration
-// stage, with a hotspot at every index that opens a close-up or a mini-game (the hidden-object indexes
-// stay empty); the art of the toggles, the combination lock, the mosaic, the pieces and decoys and
-// close-ups 30 to 32 at every rectangle they cut, drawn from the sub-scenes' own layout tables, with
-// backgrounds that show their points and places; plain pictures of the right size for the chapter's
+// Chapter 5 of the sample data set: a minimal chapter of five locations, each an exploration stage
+// (the clock room and the glasshouse after their opening dialogues), with a hotspot at every index that opens a
+// close-up or a mini-game (the hidden-object indexes stay empty); the art of the toggles, the combination lock, the
+// mosaic, the pieces and decoys and close-ups 30 to 32 at every rectangle they cut, drawn from the sub-scenes' own
+// layout tables, with backgrounds that show their points and places; plain pictures of the right size for the chapter's
 // other mini-games; the help pictures, the particle presets of the toggles' sparks, and the chapter's
 // texts.
 #include <cmath>
@@ -67,13 +67,13 @@ Minimal_Chapter Chapter_5()
                  {Hotspot(2, "Offerings (mini-game 62)", LEFT_ZONE), Hotspot(3, "Pieces (mini-game 53)", RIGHT_ZONE)},
                  {}},
                 {"Clock room",
-                 "2",
+                 "02",
                  0xFF5A4A3E,
                  0,
                  {Hotspot(0, "Stuck part (close-up 30)", LEFT_ZONE), Hotspot(1, "Lock (mini-game 28)", RIGHT_ZONE)},
                  {}},
                 {"Glasshouse",
-                 "2",
+                 "02",
                  0xFF3E5A58,
                  0,
                  {Hotspot(0, "Cupboard (close-up 31)", LEFT_ZONE), Hotspot(1, "Tiling (mini-game 63)", RIGHT_ZONE)},
@@ -92,6 +92,36 @@ Minimal_Chapter Chapter_5()
                  {}},
             },
             own};
+}
+
+// The clock room and the glasshouse open with a dialogue, shown as the location is entered; its last
+// page ends it and the exploration begins. Each location's pages, the first location counted 0.
+struct Opening_Dialogue
+{
+    int location;
+    const char* file; // the 8-bit text file the location reads
+    std::vector<std::string> pages;
+};
+
+const Opening_Dialogue opening_dialogues[] = {
+    {1,
+     "data/txt_dialog10.txt",
+     {"Placeholder dialogue in the clock room, page 1 of 2. The clocks here have all stopped.",
+      "Placeholder dialogue in the clock room, page 2 of 2. Look around."}},
+    {2,
+     "data/txt_dialog11.txt",
+     {"Placeholder dialogue in the glasshouse, page 1 of 3.", "Placeholder dialogue in the glasshouse, page 2 of 3.",
+      "Placeholder dialogue in the glasshouse, page 3 of 3. Look around."}},
+};
+
+void Write_Dialogues(Sample_Folder& folder)
+{
+    for (const Opening_Dialogue& dialogue : opening_dialogues) {
+        std::string text;
+        for (size_t page = 0; page < dialogue.pages.size(); ++page)
+            text += "<t" + std::to_string(page) + ">" + dialogue.pages[page];
+        folder.Write_Bytes(dialogue.file, text + "<end>\n");
+    }
 }
 
 // A background with its role along the top edge and its file along the bottom one, clear of the
@@ -407,6 +437,7 @@ std::string Two_Digits(int value)
 void Write_Sample_Chapter_5(Sample_Folder& folder)
 {
     Write_Minimal_Chapter(folder, Chapter_5());
+    Write_Dialogues(folder);
     Write_Toggles(folder);
     Write_Combination_Lock(folder);
     Write_Mosaic(folder);
@@ -426,6 +457,12 @@ std::string Chapter_5_Texts()
         for (int text = 0; text < 2; ++text)
             texts += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 5, task " +
                      std::to_string(line + 1) + (text ? " (again)" : "") + "\n";
+    // Section lines are known by letters at fixed places: the chapter's digit, then the location's.
+    for (const Opening_Dialogue& dialogue : opening_dialogues) {
+        texts += "[chapdialog" + std::to_string(CHAPTER_INDEX) + std::to_string(dialogue.location) + "]\n";
+        for (size_t page = 0; page < dialogue.pages.size(); ++page)
+            texts += "<0" + std::to_string(page) + ">" + dialogue.pages[page] + "<\n";
+    }
     texts += "[titlemi]\n";
     for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";
     texts += "[mini_help]\n";

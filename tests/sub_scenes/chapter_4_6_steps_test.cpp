@@ -150,15 +150,14 @@ class Chapter_4_Test : public Sub_Scene_Test
 {
 protected:
     // Opens the sub-scene of the hotspot of the current location by a click on it, and runs that frame.
+    // A dialogue the location opens with (the quay's) is closed first by a click on its button.
     void Open_By_Hotspot(int hotspot)
     {
         const int location = game().location_index;
-        // A dialogue shown at the start of the location is clicked through first, on its continue button
-        // clear of the exits.
-        const Cls_Dialogue_Box& dialogue = game().locations[location].dialogue_box;
-        for (int page = 0; page < 10 && (dialogue.shown || dialogue.closing); ++page) {
-            Click(595, 490);
-            Frames(60);
+        // Its button takes clicks once the box has been shown for a frame.
+        for (int k = 0; k < 2 && game().locations[location].dialogue_box.shown; ++k) {
+            Click(512, 658);
+            Frame();
         }
         const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];
         ASSERT_TRUE(record.available) << "hotspot " << hotspot;

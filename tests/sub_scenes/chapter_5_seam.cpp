@@ -2,13 +2,7 @@
 
 #include <cmath>
 
-#include "sub_scenes/sub_scene_openings.h"
-
 namespace {
-
-// Until the hotspot update takes clicks, the tests open a hotspot's sub-scene as its click does. Set
-// once the hotspots open sub-scenes on a click: the tests then click the hotspot's zone.
-const bool HOTSPOT_CLICKS_OPEN = false;
 
 // The sub-scenes of chapter 5's hotspots: location and hotspot from 0.
 struct Chapter_5_Hotspot
@@ -27,7 +21,8 @@ const Chapter_5_Hotspot& Hotspot_Row(int number)
 }
 
 const float SKIP_X = 512, SKIP_Y = 686;
-const float QUIET_X = 960, QUIET_Y = 720; // a point where a click falls on nothing
+const float DIALOGUE_BUTTON_X = 512, DIALOGUE_BUTTON_Y = 658;
+const float QUIET_X = 512, QUIET_Y = 300; // a point where a click falls on nothing
 const int FADE_OUT_LIMIT = 40;
 const float DIAL_STEP = 5; // degrees a frame
 const float WHEEL_X = 330, WHEEL_SPACING = 34, WHEEL_Y = 581;
@@ -50,9 +45,18 @@ int Chapter_5_Test::Hotspot_Of(int number)
     return Hotspot_Row(number).hotspot;
 }
 
+void Chapter_5_Test::Start_Location(int location)
+{
+    Start(CHAPTER_5, location);
+    // The button takes clicks once the box has been shown for a frame.
+    const Cls_Dialogue_Box& dialogue = game().locations[location].dialogue_box;
+    for (int k = 0; k < 2 && dialogue.shown; ++k) Click_Frame(DIALOGUE_BUTTON_X, DIALOGUE_BUTTON_Y);
+    EXPECT_FALSE(dialogue.shown);
+}
+
 void Chapter_5_Test::Start_And_Open(int number)
 {
-    Start(CHAPTER_5, Location_Of(number));
+    Start_Location(Location_Of(number));
     Open_Hotspot(Hotspot_Of(number));
     ASSERT_EQ(game().sub_scene, number);
 }
@@ -62,14 +66,7 @@ void Chapter_5_Test::Open_Hotspot(int hotspot)
     const int location = game().location_index;
     const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];
     ASSERT_TRUE(record.available) << "hotspot " << hotspot;
-    if (HOTSPOT_CLICKS_OPEN) {
-        Click(record.x, record.y);
-        Frame();
-        return;
-    }
-    const Sub_Scene_Opening opening = Sub_Scene_Opening_At(CHAPTER_5, location, hotspot);
-    ASSERT_TRUE(Open(opening.number));
-    Frame();
+    Click_Frame(record.x, record.y);
 }
 
 void Chapter_5_Test::Click_Frame(float x, float y)

@@ -15,10 +15,12 @@ protected:
     static int Location_Of(int number);
     static int Hotspot_Of(int number);
 
+    // Chapter 5 started in the location, its opening dialogue (the clock room's and the glasshouse's)
+    // closed by a click on its button, so that its exploration begins.
+    void Start_Location(int location);
     // Chapter 5 started in the sub-scene's location, and the sub-scene opened by its hotspot.
     void Start_And_Open(int number);
-    // Opens the sub-scene of the current location's hotspot as the hotspot's click does, and runs that
-    // frame.
+    // Opens the sub-scene of the current location's hotspot by a click on it, and runs that frame.
     void Open_Hotspot(int hotspot);
 
     void Click_Frame(float x, float y);

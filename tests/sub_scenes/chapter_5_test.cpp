@@ -61,13 +61,13 @@ protected:
 TEST_F(Chapter_5_Play_Test, EveryHotspotOpensItsSubSceneAndTheBuiltOnesArePlayedToTheirRewards)
 {
     // The orchard gate: the pieces and decoys, then the offerings.
-    Start(CHAPTER_5, 0);
+    Start_Location(0);
     Play_To_Reward(3, 53, [&] { Set_Pieces(); });
     Expect_Earned({20}, {1}, {3});
     Expect_Opens(2, 62);
 
     // The clock room: the stuck part, then the lock.
-    Start(CHAPTER_5, 1);
+    Start_Location(1);
     Play_To_Reward(0, 30, [&] {
         ASSERT_GT(Frames_Until([&] { return frame().result_fade == 1.0f && !frame().zooming; }, 300), 0);
         Strike(game().close_ups_30_32.Cu30_Swing, 681, 127);
@@ -79,13 +79,13 @@ TEST_F(Chapter_5_Play_Test, EveryHotspotOpensItsSubSceneAndTheBuiltOnesArePlayed
     Expect_Earned({11, 21}, {2}, {10, 11});
 
     // The glasshouse: the cross-fade, then the tiling.
-    Start(CHAPTER_5, 2);
+    Start_Location(2);
     Play_To_Reward(0, 31, [] {});
     Expect_Earned({12}, {3}, {20});
     Expect_Opens(1, 63);
 
     // The cellar stair: the seal struck three times, then the blocks.
-    Start(CHAPTER_5, 3);
+    Start_Location(3);
     Play_To_Reward(0, 32, [&] {
         ASSERT_GT(Frames_Until([&] { return frame().result_fade == 1.0f && !frame().zooming; }, 300), 0);
         for (int strike = 0; strike < 3; ++strike) Strike(game().close_ups_30_32.Cu32_Swing, 570, 460);
@@ -94,7 +94,7 @@ TEST_F(Chapter_5_Play_Test, EveryHotspotOpensItsSubSceneAndTheBuiltOnesArePlayed
     Expect_Opens(1, 55);
 
     // The chapel: the mosaic, then the toggles.
-    Start(CHAPTER_5, 4);
+    Start_Location(4);
     Play_To_Reward(0, 29, [&] { Set_Mosaic(); });
     Play_To_Reward(1, 27, [&] { Click_Toggles({1, 2, 5, 7, 8, 11}); });
     Expect_Earned({14, 24}, {5}, {40, 41});

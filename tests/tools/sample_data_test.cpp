@@ -463,7 +463,8 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
 {
     auto game = Load_Chapter(3);
     ASSERT_EQ(game->location_count, 5);
-    for (int l = 0; l < 5; l++) EXPECT_EQ(game->locations[l].stage_types[0], STAGE_EXPLORATION) << l;
+    // The quay opens with its dialogue.
+    for (int l = 0; l < 5; l++) EXPECT_EQ(game->locations[l].stage_types[l == 0 ? 1 : 0], STAGE_EXPLORATION) << l;
     std::vector<const hgeSprite*> sprites;
     const auto add = [&](const std::unique_ptr<hgeSprite>& sprite) { sprites.push_back(sprite.get()); };
     const Cls_Token_Jumps& jumps = game->token_jumps;
@@ -503,8 +504,9 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
     EXPECT_GT(close_ups.Cu24_Steam[0]->info.emission, 0);
 }
 
-// A profile naming chapter 5 reaches its minimal locations, with a hotspot record at every index of the
-// location's sub-scenes (the hidden-object ones of the first location empty), and every picture its
+// A profile naming chapter 5 reaches its minimal locations, two of them opening with a dialogue, with a
+// hotspot record at every index of the location's sub-scenes (the hidden-object ones of the first
+// location empty), and every picture its
 // built sub-scenes cut from their backgrounds, atlases (animation frames included) and the particle
 // texture shows something.
 TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_Cut_Of_Its_Sub_Scenes)
@@ -514,7 +516,11 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
     for (int l = 0; l < 5; l++) {
         SCOPED_TRACE("location " + std::to_string(l));
         const Cls_Location& location = game->locations[l];
-        EXPECT_EQ(location.stage_types[0], STAGE_EXPLORATION);
+        // The clock room and the glasshouse open with their dialogues, shown from the start.
+        const bool dialogue = l == 1 || l == 2;
+        EXPECT_EQ(location.dialogue_box.shown, dialogue);
+        EXPECT_EQ(location.stage_types[0], dialogue ? STAGE_DIALOGUE : STAGE_EXPLORATION);
+        EXPECT_EQ(location.stage_types[1], dialogue ? STAGE_EXPLORATION : STAGE_NONE);
         ASSERT_EQ(location.hotspot_count, l == 0 ? 4 : 2);
         for (int h = 0; h < location.hotspot_count; h++)
             EXPECT_EQ(location.hotspots[h].width > 0, l > 0 || h >= 2) << "hotspot " << h;
