@@ -1,7 +1,7 @@
-// Chapter 4 of the sample data set: a minimal chapter of five locations, each an exploration stage
-// (the quay's after its opening dialogue), with a hotspot at every index that opens a close-up or a
-// mini-game (the hidden-object indexes stay empty); the art of token jumps, pipe tiles and close-ups 24 to 26 at every
-// rectangle they cut, plain pictures of the right size for the chapter's other sub-scenes, the help pictures, the
+// Chapter 4 of the sample data set: a minimal chapter of five locations, each a single exploration
+// stage, with a hotspot at every index that opens a close-up or a mini-game (the hidden-object indexes
+// stay empty); the art of token jumps, pipe tiles and close-ups 24 to 26 at every rectangle they cut,
+// plain pictures of the right size for the chapter's other sub-scenes, the help pictures, the
 // particle presets of the sub-scenes, and the chapter's texts.
 #include <cmath>
 #include <string>
@@ -22,11 +22,6 @@ const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
 // The mini-games of the chapter's help pages, page 0 first.
 const int help_pages[] = {21, 22, 23, 58, 59, 60, 61};
 
-// The quay opens with a dialogue, shown as the location is entered; its second page ends it and the
-// exploration begins.
-const char* const quay_pages[] = {"Placeholder dialogue on the quay, page 1 of 2. The water is high today.",
-                                  "Placeholder dialogue on the quay, page 2 of 2. Look around."};
-
 // Available once the location's exploration starts; the title names what it opens.
 Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
 {
@@ -38,7 +33,7 @@ Minimal_Chapter Chapter_4()
     return {CHAPTER_INDEX,
             {
                 {"Quay",
-                 "02",
+                 "2",
                  0xFF3E5466,
                  0,
                  {Hotspot(0, "Fires (close-up 24)", {220, 420, 140, 90}),
@@ -325,9 +320,6 @@ std::string Two_Digits(int value)
 void Write_Sample_Chapter_4(Sample_Folder& folder)
 {
     Write_Minimal_Chapter(folder, Chapter_4());
-    std::string dialogue;
-    for (int page = 0; page < 2; ++page) dialogue += "<t" + std::to_string(page) + ">" + quay_pages[page];
-    folder.Write_Bytes("data/txt_dialog6.txt", dialogue + "<end>\n");
     Write_Token_Jumps(folder);
     Write_Pipe_Tiles(folder);
     Write_Close_Up_24(folder);
@@ -340,9 +332,7 @@ void Write_Sample_Chapter_4(Sample_Folder& folder)
 
 std::string Chapter_4_Texts()
 {
-    std::string texts = "[chapdialog30]\n";
-    for (int page = 0; page < 2; ++page) texts += "<0" + std::to_string(page) + ">" + quay_pages[page] + "<\n";
-    texts += "[task_s03]\n";
+    std::string texts = "[task_s03]\n";
     for (int line = 0; line < 6; ++line)
         for (int text = 0; text < 2; ++text)
             texts += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 4, task " +

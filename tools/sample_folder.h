@@ -106,6 +106,12 @@ std::string Chapter_4_Texts();
 void Write_Sample_Chapter_5(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" of chapter 5: task lines, titles and help of its mini-games.
 std::string Chapter_5_Texts();
+// Chapter 6: a minimal chapter with plain pictures for its sub-scenes, their help pictures and presets.
+void Write_Sample_Chapter_6(Sample_Folder& folder);
+// Chapter 6's shard pairs, opening targets, coin pile and close-ups 35, 37 and 38: backgrounds and atlases.
+void Write_Sample_Chapter_6_Art(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" of chapter 6: task lines, titles and help of its sub-scenes.
+std::string Chapter_6_Texts();
 // Chapter 2's sub-scenes: their backgrounds and atlases, which the minimal chapter leaves to them, and
 // their particle presets.
 void Write_Sample_Chapter_2_Art(Sample_Folder& folder);
@@ -116,7 +122,7 @@ std::string Chapter_1_Texts();
 void Write_Sample_Videos(Sample_Folder& folder);
 // Chapter 1's hidden-object item atlases and name files, and the sparkles of the exits and of found items.
 void Write_Sample_Hidden_Objects(Sample_Folder& folder);
-// Chapters 1, 2 and 5's quest pictures and textures/mess_par.psi, the task lines' sparkle.
+// Chapters 1, 2, 5 and 6's quest pictures and textures/mess_par.psi, the task lines' sparkle.
 void Write_Sample_Quests(Sample_Folder& folder);
 // textures/inv_par.psi, the inventory bar's sparkle.
 void Write_Sample_Inventory(Sample_Folder& folder);

@@ -1,6 +1,6 @@
 // The steps the sub-scenes of chapters 4 to 6 share and the rows of parameters they take; what those
-// sub-scenes need of the game (sounds, motion, the pause, the drawing order); and chapter 4 of the
-// sample data set played through its hotspots.
+// sub-scenes need of the game (sounds, motion, the pause, the drawing order); and chapters 4 and 6 of
+// the sample data set played through their hotspots.
 #include <algorithm>
 #include <cstring>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-const int CHAPTER_4 = 3;
+const int CHAPTER_4 = 3, CHAPTER_6 = 5;
 
 // A sub-scene of chapters 4 to 6 as the game's tables list it: chapter, location and hotspot counted
 // from 1, 1 and 0; its two pictures; the reward point, box, quest piece (collection, piece) and task
@@ -122,7 +122,8 @@ TEST(Sub_Scene_Params_Test, MotionRulesOfTheSubScenes)
 
 // The loader builds the blocks of the loaded chapter's sub-scenes and of no other chapter's: chapter
 // 4's tokens, tiles and close-ups stand preset after its load, and stay empty when chapter 5 or 6 loads;
-// chapter 5's toggles, close-ups and pieces likewise.
+// chapter 5's toggles, close-ups and pieces, and chapter 6's shards, parts, coins and pieces, the other
+// way round.
 using Chapter_Inits_Test = Game_Test;
 
 TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
@@ -143,26 +144,49 @@ TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
         EXPECT_EQ(game->toggle_links.Mg27_Background != nullptr, chapter == 4);
         EXPECT_EQ(game->close_ups_30_32.Cu32_Tool != nullptr, chapter == 4);
         EXPECT_EQ(game->pieces_decoys.Mg53_Background != nullptr, chapter == 4);
+        const bool chapter_6 = chapter == CHAPTER_6;
+        EXPECT_EQ(game->shard_pairs.Mg33_Shards[62].Picture != nullptr, chapter_6);
+        EXPECT_EQ(game->opening_targets.Mg34_Parts[6].Burst != nullptr, chapter_6);
+        EXPECT_EQ(game->coin_pile.Mg36_Coin_Count, chapter_6 ? MG36_COIN_COUNT : 0);
+        EXPECT_EQ(game->close_ups_35_37_38.Cu38_Pieces[7].Trail != nullptr, chapter_6);
     }
 }
 
 class Chapter_4_Test : public Sub_Scene_Test
 {
 protected:
-    // Opens the sub-scene of the hotspot of the current location by a click on it, and runs that frame.
-    // A dialogue the location opens with (the quay's) is closed first by a click on its button.
+    // A dialogue shown in the location is clicked through, page by page, until it has closed.
+    void Pass_Dialogue()
+    {
+        const Cls_Dialogue_Box& box = game().locations[game().location_index].dialogue_box;
+        for (int click = 0; click < 2 * DIALOGUE_BLOCK_COUNT && box.shown; ++click) {
+            Click(512, 300);
+            Frames(40);
+        }
+        ASSERT_FALSE(box.shown) << "the dialogue never closed";
+    }
+
+    // Opens the sub-scene of the hotspot of the current location by a click on it, once any dialogue
+    // there is over, and runs that frame.
     void Open_By_Hotspot(int hotspot)
     {
+        Pass_Dialogue();
         const int location = game().location_index;
-        // Its button takes clicks once the box has been shown for a frame.
-        for (int k = 0; k < 2 && game().locations[location].dialogue_box.shown; ++k) {
-            Click(512, 658);
-            Frame();
-        }
         const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];
         ASSERT_TRUE(record.available) << "hotspot " << hotspot;
         Click(record.x, record.y);
         Frame();
+    }
+
+    // The input of a frame of the close-up's script: a strike of 30's and 32's tool, the mouse held on
+    // 37's spot, a click for each of 38's pieces (each away from its reward); the others play by
+    // themselves.
+    void Close_Up_Input(int number)
+    {
+        if (number == 30) Click(681, 127);
+        if (number == 32) Click(570, 460);
+        if (number == 37) Point(425, 300);
+        if (number == 38) Click(100, 650);
     }
 
     // Brings the open sub-scene to its reward: a mini-game by its skip, a close-up by its script; then
@@ -176,18 +200,43 @@ protected:
             Click(512, 686);
             Frame();
         }
-        ASSERT_GT(Frames_Until([&] { return frame().solved && game_globals.celebration_done; }, 2000), 0);
-        // A close-up's celebration starts with its reward step; close-ups 30 and 32 wait for the strikes
-        // of their tool, one every 20 frames.
-        const hgeVector strike = number == 30 ? hgeVector(681, 127) : hgeVector(570, 460);
-        int frames = 0;
         ASSERT_GT(Frames_Until(
                       [&] {
-                          if ((number == 30 || number == 32) && ++frames % 20 == 0) Click(strike.x, strike.y);
+                          Close_Up_Input(number);
+                          return frame().solved && game_globals.celebration_done;
+                      },
+                      2000),
+                  0);
+        // A close-up's celebration starts with its reward step.
+        ASSERT_GT(Frames_Until(
+                      [&] {
+                          Close_Up_Input(number);
                           return game_globals.celebration_done && celebration().timer <= 0;
                       },
                       2000),
                   0);
+    }
+
+    // Each hotspot of the chapter's locations opens the sub-scene the table gives it; 0 marks the
+    // hidden-object indexes, whose records stay empty.
+    void Expect_Each_Hotspot_Opens(int chapter, const std::vector<std::vector<int>>& opened)
+    {
+        for (int l = 0; l < int(opened.size()); ++l) {
+            Start(chapter, l);
+            const int count = game().locations[l].hotspot_count;
+            ASSERT_EQ(count, int(opened[l].size()));
+            for (int h = 0; h < count; ++h) {
+                SCOPED_TRACE("location " + std::to_string(l) + ", hotspot " + std::to_string(h));
+                if (opened[l][h] == 0) {
+                    EXPECT_EQ(Sub_Scene_Opening_At(chapter, l, h).kind, OPENS_HOG_SCENE);
+                    EXPECT_FALSE(game().locations[l].hotspots[h].available);
+                    continue;
+                }
+                if (h > 0) Start(chapter, l);
+                Open_By_Hotspot(h);
+                EXPECT_EQ(game().sub_scene, opened[l][h]);
+            }
+        }
     }
 
     struct Earned
@@ -218,7 +267,7 @@ protected:
 // is gone within 37 frames.
 TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
 {
-    for (int number : {21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 53, 55, 62, 63}) {
+    for (int number : {21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 53, 55, 62, 63, 33, 34, 35, 36, 37, 38}) {
         SCOPED_TRACE("sub-scene " + std::to_string(number));
         const Listed_Sub_Scene& sub_scene = *std::find_if(
             std::begin(listed), std::end(listed), [&](const Listed_Sub_Scene& s) { return s.number == number; });
@@ -249,23 +298,13 @@ TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
 // hidden-object hotspots stay empty.
 TEST_F(Chapter_4_Test, EachHotspotOpensItsSubScene)
 {
-    const int opened[5][4] = {{24, 25}, {58, 61}, {22, 0, 0, 59}, {21, 26}, {23, 60}};
-    for (int l = 0; l < 5; ++l) {
-        Start(CHAPTER_4, l);
-        const int count = game().locations[l].hotspot_count;
-        ASSERT_EQ(count, l == 2 ? 4 : 2);
-        for (int h = 0; h < count; ++h) {
-            SCOPED_TRACE("location " + std::to_string(l) + ", hotspot " + std::to_string(h));
-            if (opened[l][h] == 0) {
-                EXPECT_EQ(Sub_Scene_Opening_At(CHAPTER_4, l, h).kind, OPENS_HOG_SCENE);
-                EXPECT_FALSE(game().locations[l].hotspots[h].available);
-                continue;
-            }
-            if (h > 0) Start(CHAPTER_4, l);
-            Open_By_Hotspot(h);
-            EXPECT_EQ(game().sub_scene, opened[l][h]);
-        }
-    }
+    Expect_Each_Hotspot_Opens(CHAPTER_4, {{24, 25}, {58, 61}, {22, 0, 0, 59}, {21, 26}, {23, 60}});
+}
+
+// The same for chapter 6's nine.
+TEST_F(Chapter_4_Test, EachHotspotOfChapter6OpensItsSubScene)
+{
+    Expect_Each_Hotspot_Opens(CHAPTER_6, {{33, 0, 0, 36}, {37, 69}, {70}, {34, 38}, {35, 71}});
 }
 
 // The sound effects of the chapter 4 to 6 sub-scenes play the files named for them.
