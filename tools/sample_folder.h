@@ -83,6 +83,9 @@ void Write_Sample_Sounds(Sample_Folder& folder);
 // Chapter 3's art of its slingshot, rings, levers and close-ups 16, 19 and 20, written over the minimal
 // chapter's plain pictures, with their particle presets.
 void Write_Sample_Chapter_3_Art(Sample_Folder& folder);
+// Chapter 5's turning blocks, items in a fixed order and triangle tiling: backgrounds and atlases,
+// written over the chapter's plain pictures.
+void Write_Sample_Chapter_5_Art_2(Sample_Folder& folder);
 // Chapter 1: its pictures, music, location data, dialogue and name files.
 void Write_Sample_Chapter_1(Sample_Folder& folder);
 // Chapter 1's six mini-games: their backgrounds, atlases and particle presets.

@@ -267,7 +267,7 @@ protected:
 // is gone within 37 frames.
 TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
 {
-    for (int number : {21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 53, 33, 34, 35, 36, 37, 38}) {
+    for (int number : {21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 53, 55, 62, 63, 33, 34, 35, 36, 37, 38}) {
         SCOPED_TRACE("sub-scene " + std::to_string(number));
         const Listed_Sub_Scene& sub_scene = *std::find_if(
             std::begin(listed), std::end(listed), [&](const Listed_Sub_Scene& s) { return s.number == number; });

@@ -1,0 +1,244 @@
+// Chapter 5's turning blocks, items in a fixed order and triangle tiling in the sample data set: their
+// backgrounds, showing the board, the turn points, the drop area, the items' homes and the tray where
+// the sub-scenes put them, and their atlases with a labelled picture at every cut the sub-scenes take.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "sub_scenes/items_in_order.h"
+#include "sub_scenes/triangle_tiling.h"
+#include "sub_scenes/turning_blocks.h"
+#include "tools/sample_folder.h"
+
+namespace {
+
+const uint32_t WHITE = 0xFFFFFFFF;
+const int FON_WIDTH = 800, FON_HEIGHT = 600;
+// A background is drawn with its centre at the screen's centre (512, 384).
+const int FON_LEFT = 112, FON_TOP = 84;
+
+Box Fon_Box(float x1, float y1, float x2, float y2)
+{
+    return {int(x1) - FON_LEFT, int(y1) - FON_TOP, int(x2 - x1), int(y2 - y1)};
+}
+
+// A background with its role along the top edge and its file along the bottom one.
+Canvas Fon(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
+{
+    Canvas canvas(FON_WIDTH, FON_HEIGHT);
+    canvas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
+    canvas.Outline({0, 0, FON_WIDTH, FON_HEIGHT}, 8, 0xFF101010);
+    Draw_Label(face, &canvas, {0, 92, FON_WIDTH, 30}, role, 26, WHITE);
+    Draw_Label(face, &canvas, {0, FON_HEIGHT - 40, FON_WIDTH, 24}, file + " (placeholder)", 18, 0xFFE0E0E0);
+    return canvas;
+}
+
+void Region_At(const Text_Face& face, Canvas* canvas, const std::string& name, Box box, uint32_t colour,
+               uint32_t alpha = 0xFF)
+{
+    Draw_Region(face, canvas, {name, box, LABEL_CENTRE}, colour, alpha);
+}
+
+// ---- Turning blocks: a 4 x 4 board of four kinds in 2 x 2 blocks, turned about five points.
+
+const uint32_t KIND_COLOURS[MG55_KIND_COUNT] = {0xFFD04040, 0xFF40A0E0, 0xFF50C050, 0xFFE0C040};
+const float PIECE_SIZE = 90, PIECE_HOT = 86, POINT_SIZE = 170;
+
+void Write_Turning_Blocks(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/5_3_mg_1_fon.jpg";
+    Canvas fon = Fon(face, 0xFF4A4036, "Turning blocks (mini-game 55)", fon_file);
+    // The board round the corner blocks' points; each block a quarter turn's reach about its point.
+    const Cls_Mg55_Point_Param* points = Mg55_Point_Params;
+    fon.Fill(Fon_Box(points[0].x - PIECE_HOT - 8, points[0].y - PIECE_HOT - 8, points[3].x + PIECE_HOT + 8,
+                     points[3].y + PIECE_HOT + 8),
+             0xFF2A2218);
+    for (int k = 0; k < MG55_POINT_COUNT; ++k) {
+        const Cls_Mg55_Point_Param& point = points[k];
+        fon.Outline(Fon_Box(point.x - PIECE_HOT, point.y - PIECE_HOT, point.x + PIECE_HOT, point.y + PIECE_HOT), 2,
+                    k == MG55_MIDDLE_POINT ? 0xFFB0A080 : 0xFF807060);
+        Fill_Disc(&fon, point.x - FON_LEFT, point.y - FON_TOP, 25, 0xFF8A6A3A);
+    }
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(950, 760);
+    for (int k = 0; k < MG55_POINT_COUNT; ++k) {
+        const Box cell = {int(points[k].source_x), int(points[k].source_y), int(POINT_SIZE), int(POINT_SIZE)};
+        Fill_Disc(&atlas, float(cell.x) + 85, float(cell.y) + 85, 30, 0xE0C09050);
+        Fill_Disc(&atlas, float(cell.x) + 85, float(cell.y) + 85, 22, 0xE0806030);
+        face.Draw_Centred(&atlas, {cell.x + 65, cell.y + 65, 40, 40}, std::to_string(k), 30, WHITE);
+    }
+    for (int kind = 0; kind < MG55_KIND_COUNT; ++kind) {
+        const Box cell = {int(Mg55_Kind_Sources[kind][0]), int(Mg55_Kind_Sources[kind][1]), int(PIECE_SIZE),
+                          int(PIECE_SIZE)};
+        Region_At(face, &atlas, "kind " + std::to_string(kind), cell, KIND_COLOURS[kind]);
+        // The corner the piece turns about.
+        Fill_Disc(&atlas, float(cell.x) + PIECE_HOT, float(cell.y) + PIECE_HOT, 5, WHITE);
+    }
+    Region_At(face, &atlas, "reward", {0, 650, 110, 110}, 0xFF8E5A3E);
+    Region_At(face, &atlas, "reward, lit", {110, 650, 110, 110}, 0xFFC08A5E);
+    // The finished board: each corner block of its own kind.
+    const Box result = {340, 0, 610, 480};
+    atlas.Fill(result, 0xFF3A3026);
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const int kind = row / 2 * 2 + column / 2;
+            atlas.Fill({result.x + 125 + 90 * column, result.y + 60 + 90 * row, 88, 88}, KIND_COLOURS[kind]);
+        }
+    Draw_Label(face, &atlas, {result.x, result.y + 430, result.w, 40}, "finished board", 30, WHITE);
+    Region_At(face, &atlas, "result strip", {290, 480, 660, 100}, 0xFF6A5A2A, 0xD0);
+    folder.Write_Png("textures/5_3_mg_1_img.png", atlas);
+}
+
+// ---- Items in a fixed order: seven items round a drop area, and a creature in three stages.
+
+void Write_Items_In_Order(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/5_1_mg_1_fon.jpg";
+    Canvas fon = Fon(face, 0xFF3A4A5A, "Items in a fixed order (mini-game 62)", fon_file);
+    for (const Box& area : {Fon_Box(169, 407, 349, 503), Fon_Box(131, 233, 472, 407)}) {
+        fon.Fill(area, 0xFF2A3A2A);
+        fon.Outline(area, 2, 0xFF80A080);
+    }
+    Draw_Label(face, &fon, Fon_Box(169, 470, 349, 500), "drop area", 20, 0xFFC0E0C0);
+    for (int i = 0; i < MG62_ELEMENT_COUNT; ++i) {
+        const Cls_Mg62_Element_Param& item = Mg62_Elements_Params[i];
+        const Box home = Fon_Box(item.home_x1, item.home_y1, item.home_x2, item.home_y2);
+        fon.Outline(home, 2, 0xFFA0A0B0);
+        Draw_Label(face, &fon, {home.x + 4, home.y + 2, 60, 18}, "home " + std::to_string(i), 14, 0xFFE0E0F0);
+    }
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(1220, 1250);
+    for (int i = 0; i < MG62_ELEMENT_COUNT; ++i) {
+        const Cls_Mg62_Element_Param& item = Mg62_Elements_Params[i];
+        const std::string name = "item " + std::to_string(i);
+        const int w = item.source_width, h = item.source_height;
+        Region_At(face, &atlas, name, {item.source_x, item.source_y, w, h}, Palette(i));
+        const Box flight = i == MG62_UNPLACED_ELEMENT ? Box{item.source_x, item.source_y + h, w, h}
+                                                      : Box{item.source_x + w, item.source_y, w, h};
+        Region_At(face, &atlas, name + "\nflying", flight, Palette(i), 0xC0);
+        if (i == MG62_UNPLACED_ELEMENT) continue;
+        Region_At(face, &atlas, name + "\nplaced",
+                  {item.placed_x, item.placed_y, item.placed_width, item.placed_height}, Palette(i), 0xE0);
+    }
+    for (int stage = 0; stage < MG62_BEAST_STAGE_COUNT; ++stage) {
+        const Cls_Mg62_Beast_Param& beast = Mg62_Beast_Params[stage];
+        Region_At(face, &atlas, "creature " + std::to_string(stage),
+                  {beast.source_x, beast.source_y, beast.source_width, beast.source_height}, 0xFF5AA05A);
+    }
+    Region_At(face, &atlas, "item 3\ngrown over", {480, 270, 180, 260}, Palette(3));
+    Region_At(face, &atlas, "reward", {300, 530, 120, 110}, 0xFF8E5A3E);
+    Region_At(face, &atlas, "reward, lit", {540, 530, 120, 110}, 0xFFC08A5E);
+    folder.Write_Png("textures/5_1_mg_1_img.png", atlas);
+}
+
+// ---- Triangle tiling: the board of 46 triangles in three zones and the tray of six kinds.
+
+const uint32_t ZONE_COLOURS[3] = {0xFFE0B040, 0xFF4080D0, 0xFF40A060};
+const uint32_t CARRIED_COLOUR = 0xFFC0C0C8;
+
+// The corners of a triangle of the board from its centroid: an upward one has its apex 23 px above the
+// centroid and its base 11 px below, 40 px wide; a downward one the other way round.
+void Triangle_Corners(const Cls_Mg63_Triangle& triangle, float corners[6])
+{
+    const float x = triangle.Centre.x, y = triangle.Centre.y;
+    if (triangle.Points_Up) {
+        const float c[6] = {x, y - 23, x - 20, y + 11, x + 20, y + 11};
+        std::copy(c, c + 6, corners);
+    } else {
+        const float c[6] = {x - 20, y - 12, x + 20, y - 12, x, y + 22};
+        std::copy(c, c + 6, corners);
+    }
+}
+
+// A triangle of the board drawn into a picture whose top left corner lies at (left, top) on the screen.
+void Fill_Board_Triangle(Canvas* canvas, const Cls_Mg63_Triangle& triangle, float left, float top, float inset,
+                         uint32_t colour)
+{
+    float c[6];
+    Triangle_Corners(triangle, c);
+    const float cx = triangle.Centre.x, cy = triangle.Centre.y;
+    // Pulled towards the centroid so that neighbours show an edge between them.
+    for (int k = 0; k < 6; k += 2) {
+        const float dx = c[k] - cx, dy = c[k + 1] - cy, d = std::hypot(dx, dy);
+        c[k] = cx + dx * (d - inset) / d - left;
+        c[k + 1] = cy + dy * (d - inset) / d - top;
+    }
+    canvas->Fill_Triangle(c[0], c[1], c[2], c[3], c[4], c[5], colour);
+}
+
+uint32_t Dim(uint32_t colour)
+{
+    return (colour & 0xFF000000) | (colour >> 1 & 0x007F7F7F);
+}
+
+// The placement of each kind that lies unturned on the board: its shape drawn about the kind's pivot.
+const int UNTURNED_PLACEMENTS[MG63_KIND_COUNT] = {0, 1, 31, 39, 48, MG63_SHAPED_FIGURE_COUNT + 1};
+
+void Draw_Piece(Canvas* canvas, const Cls_Triangle_Tiling& board, int kind, const Box& cell, uint32_t colour)
+{
+    const Cls_Mg63_Figure& figure = board.Mg63_Figures[UNTURNED_PLACEMENTS[kind]];
+    const Cls_Mg63_Figure_Kind& shape = board.Mg63_Kinds[kind];
+    const float left = figure.Pos.x - shape.Hot_Spot.x - float(cell.x);
+    const float top = figure.Pos.y - shape.Hot_Spot.y - float(cell.y);
+    for (int k = 0; k < shape.Triangle_Count; ++k)
+        Fill_Board_Triangle(canvas, board.Mg63_Triangles[figure.Triangles[k]], left, top, 1, colour);
+    canvas->Outline(cell, 1, Dim(Dim(colour)));
+}
+
+void Write_Triangle_Tiling(Sample_Folder& folder)
+{
+    Cls_Triangle_Tiling board;
+    Mg63_Preset(board);
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/5_3_mg_2_fon.jpg";
+    Canvas fon = Fon(face, 0xFF40384A, "Triangle tiling (mini-game 63)", fon_file);
+    const hgeRect& tray = board.Mg63_Substratum_Area;
+    fon.Fill(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 0xFF2A2430);
+    fon.Outline(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 3, 0xFF8070A0);
+    Draw_Label(face, &fon, Fon_Box(tray.x1, tray.y2 - 40, tray.x2, tray.y2 - 10), "tray", 22, 0xFFD0C0F0);
+    for (const Cls_Mg63_Substratum_Figure& slot : board.Mg63_Substratum) {
+        const hgeRect& hit = slot.Hit_Rect;
+        fon.Outline(Fon_Box(hit.x1, hit.y1, hit.x2, hit.y2), 2, 0xFF6A5A80);
+    }
+    for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
+        Fill_Board_Triangle(&fon, triangle, FON_LEFT, FON_TOP, 2, 0xFF1A1620);
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(1060, 1200);
+    // The board picture (drawn with its top left corner at (312, 83)): every triangle in its zone's
+    // colour, dimmed; the finished picture (from (111, 83)): the whole board tiled.
+    atlas.Fill({270, 600, 600, 600}, 0x40302838);
+    for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
+        Fill_Board_Triangle(&atlas, triangle, 312 - 270, 83 - 600, 2, Dim(ZONE_COLOURS[triangle.Zone]));
+    Draw_Label(face, &atlas, {270, 1150, 600, 40}, "board", 30, WHITE);
+    atlas.Fill({70, 0, 800, 600}, 0xFF302838);
+    for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
+        Fill_Board_Triangle(&atlas, triangle, 111 - 70, 83, 1, ZONE_COLOURS[triangle.Zone]);
+    Draw_Label(face, &atlas, {70, 540, 800, 50}, "finished board", 36, WHITE);
+    Region_At(face, &atlas, "reward\nplace", {870, 380, 190, 380}, 0xFF5A4A3A, 0xA0);
+    Region_At(face, &atlas, "reward", {870, 760, 190, 380}, 0xFF8E5A3E);
+    Region_At(face, &atlas, "reward,\nlit", {870, 0, 190, 380}, 0xFFC08A5E);
+    // Each kind: its variants in the zones' colours leftwards from the tray picture (variant 0), the
+    // carried picture to its right.
+    for (int kind = 0; kind < MG63_KIND_COUNT; ++kind) {
+        const Cls_Mg63_Substratum_Param& slot = Mg63_Substratum_Figures_Params[kind];
+        const int w = slot.source_width, h = slot.source_height;
+        for (int j = 0; j < board.Mg63_Kinds[kind].Picture_Count; ++j)
+            Draw_Piece(&atlas, board, kind, {slot.source_x - j * w, slot.source_y, w, h}, ZONE_COLOURS[j]);
+        Draw_Piece(&atlas, board, kind, {slot.source_x + w, slot.source_y, w, h}, CARRIED_COLOUR);
+    }
+    folder.Write_Png("textures/5_3_mg_2_img.png", atlas);
+}
+
+} // namespace
+
+void Write_Sample_Chapter_5_Art_2(Sample_Folder& folder)
+{
+    Write_Turning_Blocks(folder);
+    Write_Items_In_Order(folder);
+    Write_Triangle_Tiling(folder);
+}
