@@ -125,7 +125,7 @@ TEST(Sub_Scene_Params_Test, MotionRulesOfTheSubScenes)
 }
 
 // The loader builds the blocks of the loaded chapter's sub-scenes and of no other chapter's: chapter
-// 4's tokens, tiles and close-ups stand preset after its load, and stay empty when chapter 5 or 6 loads.
+// 4's tokens, pipes, close-ups and mini-games stand preset after its load, and stay empty when chapter 5 or 6 loads.
 using Chapter_Inits_Test = Game_Test;
 
 TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
@@ -143,6 +143,16 @@ TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
         EXPECT_EQ(game->close_ups_24_26.Cu24_Background != nullptr, built);
         EXPECT_EQ(game->close_ups_24_26.Cu25_Background != nullptr, built);
         EXPECT_EQ(game->close_ups_24_26.Cu26_Reward_Y, built ? 589.0f : 0.0f);
+        EXPECT_EQ(game->tile_pairs.Mg23_Tiles[MG23_KEY_TWIN].Burst != nullptr, built);
+        EXPECT_EQ(game->tile_pairs.Mg23_Tile_Count, built ? MG23_TILE_COUNT : 0);
+        EXPECT_EQ(game->clothes_order.Mg58_Idle != nullptr, built);
+        EXPECT_EQ(game->clothes_order.Mg58_Reward_X, built ? 453 : 0);
+        EXPECT_EQ(game->knob_turns.Mg59_Knobs[10].Picture != nullptr, built);
+        EXPECT_EQ(game->knob_turns.Mg59_Turn_Speed, built ? 150.0f : 0.0f);
+        EXPECT_EQ(game->lever_pairs.Mg60_Fire != nullptr, built);
+        EXPECT_EQ(game->lever_pairs.Mg60_Levers[0].Enabled, built);
+        EXPECT_EQ(game->untangle_lines.Mg61_Nails[7].Sparks != nullptr, built);
+        EXPECT_EQ(game->untangle_lines.Mg61_Swap_Speed, built ? 340.0f : 0.0f);
     }
 }
 
@@ -182,6 +192,12 @@ protected:
             Click(512, 686);
             Frame();
         }
+        // The skip clears the tile pile but leaves the key tile to be clicked.
+        if (number == 23) {
+            const Cls_Mg23_Tile& key = game().tile_pairs.Mg23_Tiles[MG23_KEY_TILE];
+            Click(key.Pos_X, key.Pos_Y);
+            Frame();
+        }
         ASSERT_GT(Frames_Until([&] { return frame().solved && game_globals.celebration_done; }, 2000), 0);
         // A close-up's celebration starts with its reward step.
         ASSERT_GT(Frames_Until([&] { return game_globals.celebration_done && celebration().timer <= 0; }, 2000), 0);
@@ -215,7 +231,7 @@ protected:
 // is gone within 37 frames.
 TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
 {
-    for (int number : {21, 22, 24, 25, 26}) {
+    for (int number : {21, 22, 23, 24, 25, 26, 58, 59, 60, 61}) {
         SCOPED_TRACE("sub-scene " + std::to_string(number));
         const Listed_Sub_Scene& sub_scene = *std::find_if(
             std::begin(listed), std::end(listed), [&](const Listed_Sub_Scene& s) { return s.number == number; });
