@@ -16,7 +16,7 @@ const int CHAPTER_4 = 3;
 
 // Until the hotspot update takes clicks, the tests open a hotspot's sub-scene as its click does. Set
 // once the hotspots open sub-scenes on a click: the tests then click the hotspot's zone.
-const bool HOTSPOT_CLICKS_OPEN = false;
+const bool HOTSPOT_CLICKS_OPEN = true;
 
 // A sub-scene of chapters 4 to 6 as the game's tables list it: chapter, location and hotspot counted
 // from 1, 1 and 0; its two pictures; the reward point, box, quest piece (collection, piece) and task
@@ -167,6 +167,9 @@ protected:
         const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];
         ASSERT_TRUE(record.available) << "hotspot " << hotspot;
         if (HOTSPOT_CLICKS_OPEN) {
+            // The quay shows the box chapter 4 opens with, and the sample's quay has no dialogue stage
+            // that would put it away; a shown box holds the hotspots.
+            game().locations[location].dialogue_box.shown = false;
             Click(record.x, record.y);
             Frame();
             return;
@@ -256,6 +259,69 @@ TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
         EXPECT_EQ(Plays("task_recived") - sounds, 1);
         EXPECT_GT(Frames_Until([&] { return game().sub_scene == 0; }, 37), 0);
     }
+}
+
+// One run through sample chapter 4: its exits lead from the quay through every location to the forge,
+// each location's hotspots open their sub-scenes on a click, each is skipped (or, for close-ups, run)
+// to its reward, and the ten rewards earn exactly the quest pieces, task lines and hotspot marks the
+// chapter's tables give.
+TEST_F(Chapter_4_Test, OneRunThroughTheChapterTakesEveryReward)
+{
+    // Per location visited: the sub-scenes of its hotspots (0 for none), then the point of the exit to
+    // the next (the pump house's back strip leads back to the wardrobe room; none at the forge).
+    const struct
+    {
+        int location;
+        int opened[4];
+        float exit_x, exit_y;
+    } route[] = {
+        {0, {24, 25}, 140, 230}, {1, {58, 61}, 87, 270}, {2, {22, 0, 0, 59}, 500, 720},
+        {1, {}, 465, 225},       {3, {21, 26}, 75, 375}, {4, {23, 60}, 0, 0},
+    };
+    Start(CHAPTER_4, 0);
+    for (const auto& stop : route) {
+        ASSERT_EQ(game().location_index, stop.location);
+        for (int h = 0; h < 4; ++h) {
+            const int number = stop.opened[h];
+            if (number == 0) continue;
+            SCOPED_TRACE("sub-scene " + std::to_string(number));
+            Open_By_Hotspot(h);
+            ASSERT_EQ(game().sub_scene, number);
+            Bring_To_Reward(number);
+            const hgeVector reward = game().Sub_Scene_Reward_Point(number);
+            Click(reward.x, reward.y);
+            Frame();
+            ASSERT_GT(Frames_Until([&] { return game().sub_scene == 0; }, 37), 0);
+            // A piece of the collection under way hangs on the pointer until a click lets it fly home.
+            if (game().quest_collections.panel_shown) {
+                Click(512, 100);
+                Frame();
+            }
+            ASSERT_GT(Frames_Until([&] { return !game().quest_collections.panel_shown; }, 1000), 0);
+        }
+        if (stop.exit_x == 0) continue;
+        Click(stop.exit_x, stop.exit_y);
+        Frame();
+        ASSERT_GT(Frames_Until([&] { return game().location_index != stop.location; }, 400), 0);
+        const Cls_Location& next = game().locations[game().location_index];
+        ASSERT_GT(Frames_Until([&] { return !next.fading_in; }, 400), 0);
+    }
+    Earned earned = What_Is_Earned();
+    std::vector<int> pieces, lines, hotspots;
+    for (const Listed_Sub_Scene& sub_scene : listed) {
+        if (sub_scene.chapter != 4) continue;
+        pieces.push_back(10 * sub_scene.collection + sub_scene.piece);
+        lines.push_back(sub_scene.task_line);
+        hotspots.push_back(10 * (sub_scene.location - 1) + sub_scene.hotspot);
+    }
+    for (std::vector<int>* list : {&pieces, &lines, &hotspots, &earned.pieces}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+    EXPECT_EQ(earned.pieces, (std::vector<int>{10, 11, 12, 13, 14, 20, 21, 22, 23, 24}));
+    EXPECT_EQ(earned.pieces, pieces);
+    EXPECT_EQ(earned.lines, lines);
+    EXPECT_EQ(earned.hotspots, hotspots);
 }
 
 // Each of chapter 4's ten hotspots of a close-up or a mini-game opens its sub-scene; the records of the
