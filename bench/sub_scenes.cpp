@@ -3,14 +3,11 @@
 // against all 104. Headless, on the sample data set (chapter 4's forge).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
+#include "bench/sample_game.h"
 #include "engine/headless/headless.h"
 #include "game/game.h"
-#include "platform/files.h"
-#include "tests/fixtures/temp_folder.h"
-#include "tools/sample_data.h"
 
 namespace {
 
@@ -20,51 +17,38 @@ const int REFIRE_FRAMES = 30; // the bursts fire again before their particles di
 
 void Tile_Pairs_After_Skip(benchmark::State& state)
 {
-    Temp_Folder data;
-    if (!Make_Sample_Data(data.Path())) {
+    Sample_Game_Bench bench("<nm>Bench<ns>" + std::to_string(CHAPTER_4) + "<nl>" + std::to_string(FORGE) + "<end>");
+    if (!bench.game) {
         state.SkipWithError("the sample data set cannot be written");
         return;
     }
-    const std::string saved_root = Asset_Root();
-    Set_Asset_Root(data.Path());
-    std::string paths[GAME_PROFILE_PATHS];
-    for (int i = 0; i < GAME_PROFILE_PATHS; ++i)
-        paths[i] = data.Path("user/profile_0" + std::to_string(i + 1) + ".txt");
-    data.Write_File("user/profile_01.txt",
-                    "<nm>Bench<ns>" + std::to_string(CHAPTER_4) + "<nl>" + std::to_string(FORGE) + "<end>");
-
-    HGE* hge = hgeCreate(HGE_VERSION);
-    Headless_Engine& engine = *Headless();
-    engine.Set_Presented_Cap(1);
-    {
-        auto game = std::make_unique<Cls_Game>(0, 50, paths);
-        game_globals.frame_delta_time = 0.01f;
-        game->Open_Mini_Game(TILE_PAIRS);
-        game->sub_scene_frame.help_page = false;
-        engine.Set_Current_Input(Mouse_At(0, 0));
-        for (int n = 0; n < 40; ++n) game->Update_Sub_Scene_Frame();
-        Cls_Tile_Pairs& tiles = game->tile_pairs;
-        Mg23_Skip_Remove_Tiles(tiles);
-        size_t quads = 0;
-        int frame = 0;
-        for (auto _ : state) {
-            if (frame++ % REFIRE_FRAMES == 0)
-                for (int i = 0; i < MG23_TILE_COUNT; ++i)
-                    if (i != MG23_KEY_TILE && i != MG23_KEY_TWIN)
-                        tiles.Mg23_Tiles[i].Burst->FireAt(tiles.Mg23_Tiles[i].Pos_X, tiles.Mg23_Tiles[i].Pos_Y);
-            // As in the first update after the skip, no tile has been found free yet.
-            for (Cls_Mg23_Tile& tile : tiles.Mg23_Tiles) tile.Free = false;
-            game_globals.input_consumed = false;
-            game->Update_Sub_Scene_23();
-            hge->Gfx_BeginScene();
-            game->Render_Sub_Scene_23();
-            hge->Gfx_EndScene();
-            quads = engine.Presented().back().drawn.size();
-        }
-        state.counters["quads"] = double(quads);
+    HGE* hge = bench.hge;
+    Headless_Engine& engine = *bench.engine;
+    Cls_Game& game = *bench.game;
+    game_globals.frame_delta_time = 0.01f;
+    game.Open_Mini_Game(TILE_PAIRS);
+    game.sub_scene_frame.help_page = false;
+    engine.Set_Current_Input(Mouse_At(0, 0));
+    for (int n = 0; n < 40; ++n) game.Update_Sub_Scene_Frame();
+    Cls_Tile_Pairs& tiles = game.tile_pairs;
+    Mg23_Skip_Remove_Tiles(tiles);
+    size_t quads = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % REFIRE_FRAMES == 0)
+            for (int i = 0; i < MG23_TILE_COUNT; ++i)
+                if (i != MG23_KEY_TILE && i != MG23_KEY_TWIN)
+                    tiles.Mg23_Tiles[i].Burst->FireAt(tiles.Mg23_Tiles[i].Pos_X, tiles.Mg23_Tiles[i].Pos_Y);
+        // As in the first update after the skip, no tile has been found free yet.
+        for (Cls_Mg23_Tile& tile : tiles.Mg23_Tiles) tile.Free = false;
+        game_globals.input_consumed = false;
+        game.Update_Sub_Scene_23();
+        hge->Gfx_BeginScene();
+        game.Render_Sub_Scene_23();
+        hge->Gfx_EndScene();
+        quads = engine.Presented().back().drawn.size();
     }
-    hge->Release();
-    Set_Asset_Root(saved_root);
+    state.counters["quads"] = double(quads);
 }
 
 } // namespace
