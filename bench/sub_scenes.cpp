@@ -1,8 +1,11 @@
-// One frame (update and render) of the tile pile of mini-game 23 as it stands in the update after its
-// skip: 102 tiles just taken off, their 102 bursts live, and every tile put through the free test
-// against all 104. Headless, on the sample data set (chapter 4's forge).
+// One frame (update and render) of a mini-game in the updates after its skip, with the bursts of its
+// pieces alive. The tile pile of mini-game 23: 102 tiles just taken off, their 102 bursts live, and
+// every tile put through the free test against all 104 (chapter 4's forge). The shard pairs of
+// mini-game 33: the 62 shards joined at once, each with its burst alive, and the celebration running
+// over the object (chapter 6's study). Headless, on the sample data set.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "bench/sample_game.h"
@@ -13,7 +16,10 @@ namespace {
 
 const int CHAPTER_4 = 3, FORGE = 4;
 const int TILE_PAIRS = 23;
-const int REFIRE_FRAMES = 30; // the bursts fire again before their particles die out
+const int REFIRE_FRAMES = 30; // the tiles' bursts fire again before their particles die out
+const int CHAPTER_6 = 5, STUDY = 0;
+const float SKIP_X = 512, SKIP_Y = 686;
+const int SHARD_REFIRE_FRAMES = 15; // the shards' bursts fire again before their particles die out
 
 void Tile_Pairs_After_Skip(benchmark::State& state)
 {
@@ -51,7 +57,45 @@ void Tile_Pairs_After_Skip(benchmark::State& state)
     state.counters["quads"] = double(quads);
 }
 
+void Shard_Pairs_After_Skip(benchmark::State& state)
+{
+    Sample_Game_Bench bench("<nm>Bench<ns>" + std::to_string(CHAPTER_6) + "<nl>" + std::to_string(STUDY) + "<end>");
+    if (!bench.game) {
+        state.SkipWithError("the sample data set cannot be written");
+        return;
+    }
+    HGE* hge = bench.hge;
+    Headless_Engine& engine = *bench.engine;
+    Cls_Game& game = *bench.game;
+    game_globals.frame_delta_time = 0.01f;
+    game.Open_Mini_Game(33);
+    game.sub_scene_frame.help_page = false;
+    engine.Set_Current_Input(Mouse_At(0, 0));
+    for (int n = 0; n < 40; ++n) game.Update_Sub_Scene_Frame();
+    game.sub_scene_frame.skip_charge = SKIP_SEGMENT_COUNT;
+    engine.Set_Current_Input(Click_At(SKIP_X, SKIP_Y));
+    game.mouse_x = SKIP_X;
+    game.mouse_y = SKIP_Y;
+    game.Update_Sub_Scene_33();
+    engine.Set_Current_Input(Mouse_At(SKIP_X, SKIP_Y));
+    size_t quads = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % SHARD_REFIRE_FRAMES == 0)
+            for (Cls_Mg33_Shard& shard : game.shard_pairs.Mg33_Shards)
+                if (shard.Joined) shard.Burst->FireAt(shard.Pos_X, shard.Pos_Y);
+        game_globals.input_consumed = false;
+        game.Update_Sub_Scene_33();
+        hge->Gfx_BeginScene();
+        game.Render_Sub_Scene_33();
+        hge->Gfx_EndScene();
+        quads = engine.Presented().back().drawn.size();
+    }
+    state.counters["quads"] = double(quads);
+}
+
 } // namespace
 
 BENCHMARK(Tile_Pairs_After_Skip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Shard_Pairs_After_Skip)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 // Chapter 4 of the sample data set: a minimal chapter of five locations, each a single exploration
-// stage, with a hotspot at every index that opens a close-up or a mini-game (the hidden-object indexes
-// stay empty); the art of token jumps, pipe tiles and close-ups 24 to 26 at every rectangle they cut
-// (tools/sample_chapter_4_art.cpp draws the other sub-scenes), the help pictures, the particle presets
-// of the sub-scenes, and the chapter's texts.
+// stage (the quay's after the dialogue the chapter opens with there), with a hotspot at every index that
+// opens a close-up or a mini-game (the hidden-object indexes stay empty); the art of token jumps, pipe tiles and
+// close-ups 24 to 26 at every rectangle they cut (tools/sample_chapter_4_art.cpp draws the other sub-scenes), the help
+// pictures, the particle presets of the sub-scenes, and the chapter's texts.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ Minimal_Chapter Chapter_4()
     return {CHAPTER_INDEX,
             {
                 {"Quay",
-                 "2",
+                 "02",
                  0xFF3E5466,
                  0,
                  {Hotspot(0, "Fires (close-up 24)", {220, 420, 140, 90}),
