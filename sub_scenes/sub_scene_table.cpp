@@ -91,7 +91,11 @@ const Sub_Scene_Row sub_scene_rows[] = {
      nullptr,
      [](const Cls_Game& g) { return hgeVector(g.pipe_tiles.Mg22_Reward_X, g.pipe_tiles.Mg22_Reward_Y); },
      {28, 29, 514, 634, SQUARE, 2, 2, 3, OWN, 0, ORDER_1, SKIP_ANY_TIME}},
-    {23, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {31, 32, 452, 387, SQUARE, 2, 4, 5, OWN, 0, ORDER_1}},
+    {23,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.tile_pairs.Mg23_Finished; },
+     [](const Cls_Game& g) { return hgeVector(g.tile_pairs.Mg23_Reward_X, g.tile_pairs.Mg23_Reward_Y); },
+     {31, 32, 452, 387, SQUARE, 2, 4, 5, OWN, 0, ORDER_1}},
     {24,
      CLOSE_UNLESS_BLOCKED,
      nullptr,
@@ -248,10 +252,32 @@ const Sub_Scene_Row sub_scene_rows[] = {
      [](const Cls_Game& g) {
          return hgeVector(float(g.hundred_tiles.Mg57_Reward_X), float(g.hundred_tiles.Mg57_Reward_Y));
      }},
-    {58, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {52, 39, 453, 583, ROUND, 1, 1, 2, NEXT, 0, ORDER_1}},
-    {59, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {53, 54, 512, 385, ROUND, 1, 2, 3, OWN, 0, ORDER_1}},
-    {60, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {56, 57, 741, 386, ROUND, 1, 4, 5, DELAY, 0.1f, ORDER_1}},
-    {61, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {58, 59, 476, 499, ROUND, 2, 1, 2, NEXT, 0, ORDER_1}},
+    {58,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.clothes_order.Mg58_Finished; },
+     [](const Cls_Game& g) {
+         return hgeVector(float(g.clothes_order.Mg58_Reward_X), float(g.clothes_order.Mg58_Reward_Y));
+     },
+     {52, 39, 453, 583, ROUND, 1, 1, 2, NEXT, 0, ORDER_1}},
+    {59,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.knob_turns.Mg59_Finished; },
+     [](const Cls_Game& g) { return hgeVector(float(g.knob_turns.Mg59_Reward_X), float(g.knob_turns.Mg59_Reward_Y)); },
+     {53, 54, 512, 385, ROUND, 1, 2, 3, OWN, 0, ORDER_1}},
+    {60,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.lever_pairs.Mg60_Finished; },
+     [](const Cls_Game& g) {
+         return hgeVector(float(g.lever_pairs.Mg60_Reward_X), float(g.lever_pairs.Mg60_Reward_Y));
+     },
+     {56, 57, 741, 386, ROUND, 1, 4, 5, DELAY, 0.1f, ORDER_1}},
+    {61,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.untangle_lines.Mg61_Finished; },
+     [](const Cls_Game& g) {
+         return hgeVector(float(g.untangle_lines.Mg61_Reward_X), float(g.untangle_lines.Mg61_Reward_Y));
+     },
+     {58, 59, 476, 499, ROUND, 2, 1, 2, NEXT, 0, ORDER_1}},
     {62,
      CLOSE_UNLESS_BLOCKED,
      [](const Cls_Game& g) { return g.items_in_order.Mg62_Finished; },

@@ -73,10 +73,11 @@ struct Cls_Mg61_Line_Param
 {
     int Nail_A, Nail_B;
 };
-// A result picture: its atlas cell (hot spot at its centre) and where it is drawn.
+// A result picture: its atlas cell, its hot spot and where it is drawn.
 struct Cls_Mg61_Picture_Param
 {
     int X, Y, W, H;
+    int Hot_X, Hot_Y;
     int Draw_X, Draw_Y;
 };
 extern const Cls_Mg61_Nail_Param Nail_Params[MG61_NAIL_COUNT];

@@ -1,8 +1,8 @@
 // Chapter 4 of the sample data set: a minimal chapter of five locations, each a single exploration
-// stage, with a hotspot at every index that opens a close-up or a mini-game (the hidden-object indexes
-// stay empty); the art of token jumps, pipe tiles and close-ups 24 to 26 at every rectangle they cut,
-// plain pictures of the right size for the chapter's other sub-scenes, the help pictures, the
-// particle presets of the sub-scenes, and the chapter's texts.
+// stage (the quay's after the dialogue the chapter opens with there), with a hotspot at every index that
+// opens a close-up or a mini-game (the hidden-object indexes stay empty); the art of token jumps, pipe tiles and
+// close-ups 24 to 26 at every rectangle they cut (tools/sample_chapter_4_art.cpp draws the other sub-scenes), the help
+// pictures, the particle presets of the sub-scenes, and the chapter's texts.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -33,7 +33,7 @@ Minimal_Chapter Chapter_4()
     return {CHAPTER_INDEX,
             {
                 {"Quay",
-                 "2",
+                 "02",
                  0xFF3E5466,
                  0,
                  {Hotspot(0, "Fires (close-up 24)", {220, 420, 140, 90}),
@@ -69,7 +69,7 @@ Minimal_Chapter Chapter_4()
                  {}},
             },
             {"textures/4_mg_help.png",
-             // Token jumps, pipe tiles, the close-ups and the plain pairs of the other mini-games.
+             // The pictures of every sub-scene of the chapter.
              "textures/4_4_mg_1_fon.jpg", "textures/4_4_mg_1_img.png", "textures/4_3_mg_1_fon.jpg",
              "textures/4_3_mg_1_img.png", "textures/4_1_closeup_1_fon.jpg", "textures/4_1_closeup_1_img.png",
              "textures/4_1_closeup_2_fon.jpg", "textures/4_1_closeup_2_img.png", "textures/4_4_closeup_1_fon.jpg",
@@ -231,32 +231,6 @@ void Write_Close_Up_26(Sample_Folder& folder)
     folder.Write_Png("textures/4_4_closeup_1_img.png", atlas);
 }
 
-// The chapter's other mini-games: a plain background and a plain atlas large enough for their cuts.
-void Write_Plain_Pairs(Sample_Folder& folder)
-{
-    struct Pair
-    {
-        int number;
-        const char* name;
-        int atlas_width, atlas_height;
-    };
-    const Pair pairs[] = {{23, "4_5_mg_1", 540, 910},
-                          {58, "4_2_mg_1", 1290, 980},
-                          {59, "4_3_mg_2", 450, 190},
-                          {60, "4_5_mg_2", 620, 520},
-                          {61, "4_2_mg_2", 820, 542}};
-    const Text_Face& face = folder.Face();
-    for (size_t i = 0; i < sizeof pairs / sizeof pairs[0]; ++i) {
-        const Pair& pair = pairs[i];
-        const std::string role = "Mini-game " + std::to_string(pair.number);
-        const std::string fon = "textures/" + std::string(pair.name) + "_fon.jpg";
-        const std::string atlas = "textures/" + std::string(pair.name) + "_img.png";
-        folder.Write_Jpeg(fon, Fon(face, Palette(int(i)), role, fon));
-        folder.Write_Png(atlas, Title_Picture(face, pair.atlas_width, pair.atlas_height, Palette(int(i) + 1),
-                                              role + " atlas", atlas));
-    }
-}
-
 // Page i of the help pictures at (0, 120 i, 440, 120), showing its page and mini-game.
 void Write_Help_Pictures(Sample_Folder& folder)
 {
@@ -325,7 +299,6 @@ void Write_Sample_Chapter_4(Sample_Folder& folder)
     Write_Close_Up_24(folder);
     Write_Close_Up_25(folder);
     Write_Close_Up_26(folder);
-    Write_Plain_Pairs(folder);
     Write_Help_Pictures(folder);
     Write_Presets(folder);
 }

@@ -55,6 +55,7 @@ bool Make_Sample_Data(const std::string& folder)
         if (sample.Ok()) write_part(sample);
     if (sample.Ok()) Write_Sample_Chapter_3_Art(sample);
     if (sample.Ok()) Write_Sample_Chapter_5_Art_2(sample);
+    if (sample.Ok()) Write_Sample_Chapter_4_Art(sample);
     if (sample.Ok()) Write_Sample_Chapter_6(sample);
     if (sample.Ok()) Write_Sample_Inventory(sample);
     if (sample.Ok()) Write_Sample_Quests(sample);

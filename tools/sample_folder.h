@@ -108,6 +108,8 @@ std::string Chapter_4_Texts();
 void Write_Sample_Chapter_5(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" of chapter 5: task lines, titles and help of its mini-games.
 std::string Chapter_5_Texts();
+// Chapter 4's tile pairs, clothes, knobs, levers and lines: backgrounds, atlases and the nails' sparks.
+void Write_Sample_Chapter_4_Art(Sample_Folder& folder);
 // Chapter 6: a minimal chapter with plain pictures for its sub-scenes, their help pictures and presets.
 void Write_Sample_Chapter_6(Sample_Folder& folder);
 // Chapter 6's shard pairs, opening targets, coin pile and close-ups 35, 37 and 38: backgrounds and atlases.

@@ -121,9 +121,9 @@ TEST(Sub_Scene_Params_Test, MotionRulesOfTheSubScenes)
 }
 
 // The loader builds the blocks of the loaded chapter's sub-scenes and of no other chapter's: chapter
-// 4's tokens, tiles and close-ups stand preset after its load, and stay empty when chapter 5 or 6 loads;
-// chapter 5's toggles, close-ups and pieces, and chapter 6's shards, parts, coins and pieces, the other
-// way round.
+// 4's tokens, pipes, close-ups and mini-games stand preset after its load, and stay empty when chapter 5
+// or 6 loads; chapter 5's toggles, close-ups and pieces, and chapter 6's shards, parts, coins and pieces,
+// the other way round.
 using Chapter_Inits_Test = Game_Test;
 
 TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
@@ -141,6 +141,16 @@ TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
         EXPECT_EQ(game->close_ups_24_26.Cu24_Background != nullptr, built);
         EXPECT_EQ(game->close_ups_24_26.Cu25_Background != nullptr, built);
         EXPECT_EQ(game->close_ups_24_26.Cu26_Reward_Y, built ? 589.0f : 0.0f);
+        EXPECT_EQ(game->tile_pairs.Mg23_Tiles[MG23_KEY_TWIN].Burst != nullptr, built);
+        EXPECT_EQ(game->tile_pairs.Mg23_Tile_Count, built ? MG23_TILE_COUNT : 0);
+        EXPECT_EQ(game->clothes_order.Mg58_Idle != nullptr, built);
+        EXPECT_EQ(game->clothes_order.Mg58_Reward_X, built ? 453 : 0);
+        EXPECT_EQ(game->knob_turns.Mg59_Knobs[10].Picture != nullptr, built);
+        EXPECT_EQ(game->knob_turns.Mg59_Turn_Speed, built ? 150.0f : 0.0f);
+        EXPECT_EQ(game->lever_pairs.Mg60_Fire != nullptr, built);
+        EXPECT_EQ(game->lever_pairs.Mg60_Levers[0].Enabled, built);
+        EXPECT_EQ(game->untangle_lines.Mg61_Nails[7].Sparks != nullptr, built);
+        EXPECT_EQ(game->untangle_lines.Mg61_Swap_Speed, built ? 340.0f : 0.0f);
         EXPECT_EQ(game->toggle_links.Mg27_Background != nullptr, chapter == 4);
         EXPECT_EQ(game->close_ups_30_32.Cu32_Tool != nullptr, chapter == 4);
         EXPECT_EQ(game->pieces_decoys.Mg53_Background != nullptr, chapter == 4);
@@ -198,6 +208,12 @@ protected:
             frame().skip_charge = SKIP_SEGMENT_COUNT;
             Frame();
             Click(512, 686);
+            Frame();
+        }
+        // The skip clears the tile pile but leaves the key tile to be clicked.
+        if (number == 23) {
+            const Cls_Mg23_Tile& key = game().tile_pairs.Mg23_Tiles[MG23_KEY_TILE];
+            Click(key.Pos_X, key.Pos_Y);
             Frame();
         }
         ASSERT_GT(Frames_Until(
@@ -267,7 +283,8 @@ protected:
 // is gone within 37 frames.
 TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
 {
-    for (int number : {21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 53, 55, 62, 63, 33, 34, 35, 36, 37, 38}) {
+    for (int number :
+         {21, 22, 23, 24, 25, 26, 58, 59, 60, 61, 27, 28, 29, 30, 31, 32, 53, 55, 62, 63, 33, 34, 35, 36, 37, 38}) {
         SCOPED_TRACE("sub-scene " + std::to_string(number));
         const Listed_Sub_Scene& sub_scene = *std::find_if(
             std::begin(listed), std::end(listed), [&](const Listed_Sub_Scene& s) { return s.number == number; });
@@ -292,6 +309,69 @@ TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
         EXPECT_EQ(Plays("task_recived") - sounds, 1);
         EXPECT_GT(Frames_Until([&] { return game().sub_scene == 0; }, 37), 0);
     }
+}
+
+// One run through sample chapter 4: its exits lead from the quay through every location to the forge,
+// each location's hotspots open their sub-scenes on a click, each is skipped (or, for close-ups, run)
+// to its reward, and the ten rewards earn exactly the quest pieces, task lines and hotspot marks the
+// chapter's tables give.
+TEST_F(Chapter_4_Test, OneRunThroughTheChapterTakesEveryReward)
+{
+    // Per location visited: the sub-scenes of its hotspots (0 for none), then the point of the exit to
+    // the next (the pump house's back strip leads back to the wardrobe room; none at the forge).
+    const struct
+    {
+        int location;
+        int opened[4];
+        float exit_x, exit_y;
+    } route[] = {
+        {0, {24, 25}, 140, 230}, {1, {58, 61}, 87, 270}, {2, {22, 0, 0, 59}, 500, 720},
+        {1, {}, 465, 225},       {3, {21, 26}, 75, 375}, {4, {23, 60}, 0, 0},
+    };
+    Start(CHAPTER_4, 0);
+    for (const auto& stop : route) {
+        ASSERT_EQ(game().location_index, stop.location);
+        for (int h = 0; h < 4; ++h) {
+            const int number = stop.opened[h];
+            if (number == 0) continue;
+            SCOPED_TRACE("sub-scene " + std::to_string(number));
+            Open_By_Hotspot(h);
+            ASSERT_EQ(game().sub_scene, number);
+            Bring_To_Reward(number);
+            const hgeVector reward = game().Sub_Scene_Reward_Point(number);
+            Click(reward.x, reward.y);
+            Frame();
+            ASSERT_GT(Frames_Until([&] { return game().sub_scene == 0; }, 37), 0);
+            // A piece of the collection under way hangs on the pointer until a click lets it fly home.
+            if (game().quest_collections.panel_shown) {
+                Click(512, 100);
+                Frame();
+            }
+            ASSERT_GT(Frames_Until([&] { return !game().quest_collections.panel_shown; }, 1000), 0);
+        }
+        if (stop.exit_x == 0) continue;
+        Click(stop.exit_x, stop.exit_y);
+        Frame();
+        ASSERT_GT(Frames_Until([&] { return game().location_index != stop.location; }, 400), 0);
+        const Cls_Location& next = game().locations[game().location_index];
+        ASSERT_GT(Frames_Until([&] { return !next.fading_in; }, 400), 0);
+    }
+    Earned earned = What_Is_Earned();
+    std::vector<int> pieces, lines, hotspots;
+    for (const Listed_Sub_Scene& sub_scene : listed) {
+        if (sub_scene.chapter != 4) continue;
+        pieces.push_back(10 * sub_scene.collection + sub_scene.piece);
+        lines.push_back(sub_scene.task_line);
+        hotspots.push_back(10 * (sub_scene.location - 1) + sub_scene.hotspot);
+    }
+    for (std::vector<int>* list : {&pieces, &lines, &hotspots, &earned.pieces}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+    EXPECT_EQ(earned.pieces, (std::vector<int>{10, 11, 12, 13, 14, 20, 21, 22, 23, 24}));
+    EXPECT_EQ(earned.pieces, pieces);
+    EXPECT_EQ(earned.lines, lines);
+    EXPECT_EQ(earned.hotspots, hotspots);
 }
 
 // Each of chapter 4's ten hotspots of a close-up or a mini-game opens its sub-scene; the records of the

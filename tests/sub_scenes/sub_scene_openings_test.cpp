@@ -188,7 +188,8 @@ TEST_F(Opening_Test, FromChapterIndex4OnMiniGamesMoveTheFireworkCentreToTheirRew
     const hgeVector reward = game().Sub_Scene_Reward_Point(58);
     EXPECT_EQ(celebration().centre_x, reward.x);
     EXPECT_EQ(celebration().centre_y, reward.y);
-    EXPECT_EQ(reward.x, 512) << "a sub-scene not built yet has its reward at the centre";
+    EXPECT_EQ(reward.x, 453) << "the clothes' reward point";
+    EXPECT_EQ(reward.y, 583);
 }
 
 TEST_F(Opening_Test, ADialoguePageOfChapterIndex3OpensCloseUp26FromBesideTheBox)

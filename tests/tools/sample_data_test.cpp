@@ -464,7 +464,9 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
 {
     auto game = Load_Chapter(3);
     ASSERT_EQ(game->location_count, 5);
-    for (int l = 0; l < 5; l++) EXPECT_EQ(game->locations[l].stage_types[0], STAGE_EXPLORATION) << l;
+    // The quay opens with the dialogue the chapter shows there at its start.
+    EXPECT_EQ(game->locations[0].stage_types[0], STAGE_DIALOGUE);
+    for (int l = 0; l < 5; l++) EXPECT_EQ(game->locations[l].stage_types[l == 0 ? 1 : 0], STAGE_EXPLORATION) << l;
     std::vector<const hgeSprite*> sprites;
     const auto add = [&](const std::unique_ptr<hgeSprite>& sprite) { sprites.push_back(sprite.get()); };
     const Cls_Token_Jumps& jumps = game->token_jumps;
