@@ -73,6 +73,11 @@ Cls_Game& Sub_Scene_Test::Start(int chapter, int location)
     return *running;
 }
 
+void Sub_Scene_Test::End_Game()
+{
+    running.reset();
+}
+
 bool Sub_Scene_Test::Open(int number)
 {
     Cls_Game& game = *running;

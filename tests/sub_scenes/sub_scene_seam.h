@@ -40,6 +40,8 @@ protected:
     // Builds the game of the chapter index with the location current, from a new profile, and runs
     // frames until the location has faded in.
     Cls_Game& Start(int chapter, int location);
+    // Destroys the game object, as leaving the chapter does.
+    void End_Game();
     // Opens the sub-scene as the click on its hotspot does (26 as its dialogue page does): the frame
     // state is written at once, and the next frame is the rest of the click's frame, in which the
     // components after the hotspots see the click taken or not. False when nothing opens here.
