@@ -41,6 +41,7 @@
 #include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_frame.h"
 #include "sub_scenes/sub_scene_list.h"
+#include "sub_scenes/sub_scene_openings.h"
 
 const int GAME_PROFILE_PATHS = 7;
 const int VIDEO_SOUND_STREAM_COUNT = 3;
@@ -149,6 +150,8 @@ public:
     // The use of a location object, or null when the indexes name none.
     Cls_Object_Use* Object_Use(int location, int object, int use);
     void Init_Click_Task();
+    // Makes the task text buffers and reads the chapter's 8-bit task text into location 0's.
+    void Load_Click_Task_Text();
     void Init_Clouds();
     void Init_Rain();
     void Init_Location_Exits();
@@ -259,7 +262,7 @@ public:
     void Update_Location_Hotspots();
     void Render_Location_Hotspots(int pass, int layer);
     void Update_Click_Task();
-    void Render_Click_Task(int layer);
+    void Render_Click_Task(int pass);
     void Update_Location_Animations();
     // Moves the path-mover animations of the current location along their paths.
     void Move_Path_Animations();
@@ -633,7 +636,26 @@ private:
     void Render_Object_Interface_Pass();
     void Render_Object_Top_Pass();
     void Render_Item_In_Hand(Cls_Object_Use& use, uint32_t colour);
-    void Render_Object_Tooltip(Cls_Location_Object& object, const char16_t* text);
+    // The name box beside the pointer, drawn with the quad given.
+    void Render_Name_Tooltip(hgeQuad& box, const char16_t* text);
+    void Play_Hotspot(int hotspot);
+    bool Hotspot_Hovered(int hotspot) const;
+    void Take_Hotspot(int hotspot);
+    void Complete_Hotspot(int hotspot, const Sub_Scene_Opening& opening);
+    bool Hotspot_Tooltip_Shown(const Cls_Hotspot& hotspot) const;
+    void Render_Hotspot_Tooltip(Cls_Hotspot& hotspot);
+    void Render_Hotspot_Sparkles(Cls_Hotspot& hotspot);
+    // Click task of the current location.
+    void Init_Click_Task_Panel(int location);
+    void Init_Click_Task_Item(int location, int item);
+    void Colour_Click_Task_Panel(Cls_Click_Task_Panel& panel);
+    void Fade_Out_Click_Task_Panel();
+    void Update_Click_Task_Reward();
+    void Drop_Click_Task_Reward();
+    void Update_Click_Task_Item(int item);
+    void Render_Click_Task_Reward(Cls_Click_Task_Panel& panel);
+    void Render_Click_Task_Panel(Cls_Click_Task_Panel& panel);
+    void Render_Click_Task_Item(Cls_Click_Task_Item& item, int pass);
     // Exits and the location fade.
     bool Exits_Allowed() const;
     // Starts the fade-out towards the target location.

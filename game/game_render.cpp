@@ -149,8 +149,8 @@ void Cls_Game::Render()
     Render_Before_Objects();
     Render_Location_Objects(0);
     Render_Over_Objects();
-    Render_Location_Hotspots(0, 0);
-    Render_Location_Hotspots(1, 0);
+    Render_Location_Hotspots(HOTSPOT_PASS_MAIN, HOTSPOT_LAYER_PICTURES);
+    Render_Location_Hotspots(HOTSPOT_PASS_OTHER, HOTSPOT_LAYER_PICTURES);
     const float dt = game_globals.frame_delta_time;
     if (c == 0 && l == 1 && Hotspot_Opened(3)) Advance_Particle_Systems(0, 2, dt);
     if (c == 0 && l == 2 && Hotspot_Opened(4)) Advance_Particle_Systems(0, 2, dt / 2);
@@ -165,8 +165,8 @@ void Cls_Game::Render()
     Render_Over_Overlays();
     Render_Plain_Meshes();
     const bool click_task = Current_Stage_Type() == STAGE_CLICK_TASK ||
-                            (location.click_task_item_count > 0 && !location.click_task_panel.finished);
-    if (click_task) Render_Click_Task(0);
+                            (location.click_task_item_count > 0 && !location.click_task_panel.closing);
+    if (click_task) Render_Click_Task(CLICK_TASK_PASS_SCENE);
     if (c == 3 && l == 0 && !Object_Done(0)) {
         Draw_Overlay(1);
         Advance_Particle_Systems(0, 2, dt);
@@ -176,7 +176,7 @@ void Cls_Game::Render()
     if (rain) Render_Rain(0);
     if (c == 5) Render_Border_Effect(2);
     Render_Over_Weather();
-    Render_Location_Hotspots(0, 1);
+    Render_Location_Hotspots(HOTSPOT_PASS_MAIN, HOTSPOT_LAYER_STARS);
     Render_Location_Objects(2);
     Render_Dialogue_Box();
     const int type = Current_Stage_Type();
@@ -185,13 +185,13 @@ void Cls_Game::Render()
     Render_Task_Messages();
     Render_Options_Panel(OPTIONS_LAYER_BUTTON);
     Render_Location_Objects(4);
-    if (click_task) Render_Click_Task(1);
+    if (click_task) Render_Click_Task(CLICK_TASK_PASS_PANEL);
     Render_Lvl9_Effects(0);
     Render_Hint_Button();
     Render_Diary(DIARY_LAYER_ICON);
     Render_Lvl9_Effects(2);
     Render_Location_Objects(1);
-    Render_Location_Hotspots(0, 2);
+    Render_Location_Hotspots(HOTSPOT_PASS_MAIN, HOTSPOT_LAYER_TOOLTIP);
     Render_Sub_Scene();
     Render_Quest_Collections();
     Render_Collectible_Pieces();

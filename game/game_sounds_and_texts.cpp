@@ -109,6 +109,10 @@ void Cls_Game::Load_Chapter_Texts()
         Cls_Object_Use* use = Object_Use(l, o, u);
         return use ? Text_Field{use->wide_name, NAME_SIZE} : Text_Field();
     };
+    receiver.click_task_text = [this](int l) {
+        if (!locations || l >= location_count || !locations[l].click_task_panel.wide_task_text) return Text_Field();
+        return Text_Field{locations[l].click_task_panel.wide_task_text.get(), CLICK_TASK_TEXT_SIZE};
+    };
     receiver.click_message = [this](int zone) { return Click_Message_Field(*this, zone); };
     receiver.task_line_text = [this](int line, int text) {
         Cls_Task_Line* task_line = Task_Line(line);

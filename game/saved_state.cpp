@@ -161,7 +161,7 @@ void Restore_Click_Task(Cls_Location& location, const std::string& value)
     for (int j = 0; j < static_cast<int>(value.size()) && j < location.click_task_item_count; ++j) {
         bool collected = Is_Set(value[j]);
         location.click_task_items[j].collected = collected;
-        if (collected) --location.click_task_panel.items_to_find;
+        if (collected) --location.click_task_panel.remaining;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_openings.h"
 
 namespace {
 
@@ -14,6 +15,11 @@ const int SPARKLE_EMISSION = 2; // particles a second
 const char* const SPARKLE_PRESET = "textures/hog_par.psi";
 const int HOVER_STAR_COUNT = 10;
 const int CHAPTER_COUNT = 8;
+const float SPARKLE_TIME_SHARE = 0.25f;
+const float SPARKLE_REFIRE_AGE = 0.3f; // seconds of the sparkle's own age
+const float SPARKLE_MARGIN = 10;
+// A hover star of a hotspot that is no longer armed fades by a step a frame, then goes out.
+const uint32_t STAR_FADE_STEP = 0x06000000, STAR_FADE_END = 0x07000000;
 
 constexpr unsigned Bits(std::initializer_list<int> hotspots)
 {
@@ -121,6 +127,38 @@ const Hotspot_Kinds* Kinds_Of(int chapter, int location)
     return nullptr;
 }
 
+// The hover stars in use, never more than the record holds.
+int Hover_Star_Count(const Cls_Hotspot& hotspot)
+{
+    return std::clamp(hotspot.hover_star_count, 0, HOTSPOT_STAR_SLOTS);
+}
+
+// The untextured box of a tooltip, as the objects build theirs.
+hgeQuad Tooltip_Box_Quad()
+{
+    hgeQuad quad = {};
+    quad.blend = BLEND_FADE;
+    for (hgeVertex& v : quad.v) v.z = 0.5f;
+    return quad;
+}
+
+void Fade_Hover_Stars(Cls_Hotspot& hotspot)
+{
+    for (int i = 0; i < Hover_Star_Count(hotspot); ++i) {
+        Cls_Hint_Star& star = hotspot.hover_stars[i];
+        if (!star.star || !star.glow) continue;
+        const uint32_t colour = star.star->GetColor();
+        if (colour > STAR_FADE_END) {
+            star.star->SetColor(colour - STAR_FADE_STEP);
+            const uint32_t glow = star.glow->GetColor();
+            if (glow > STAR_FADE_END) star.glow->SetColor(glow - STAR_FADE_STEP);
+        } else {
+            star.star->SetColor(0);
+            star.glow->SetColor(0);
+        }
+    }
+}
+
 bool Listed(unsigned bits, int hotspot)
 {
     return hotspot >= 0 && hotspot < 32 && (bits >> hotspot & 1u);
@@ -217,10 +255,146 @@ void Cls_Game::Init_Hotspot(int l, int h)
                     hotspot.height / 2 - hotspot.bottom_inset);
 }
 
+// The hotspots of the current location: hover and hover stars while armed and no sub-scene is open,
+// the click that opens a sub-scene or completes the hotspot, and the fade of the stars of a hotspot
+// that is no longer armed.
 void Cls_Game::Update_Location_Hotspots()
 {
+    Cls_Location& location = locations[location_index];
+    for (int h = 0; h < location.hotspot_count; ++h) {
+        Cls_Hotspot& hotspot = location.hotspots[h];
+        if (hotspot.available && !sub_scene_frame.open) Play_Hotspot(h);
+        if (!hotspot.available) Fade_Hover_Stars(hotspot);
+    }
 }
 
-void Cls_Game::Render_Location_Hotspots(int, int)
+void Cls_Game::Play_Hotspot(int h)
 {
+    Cls_Location& location = locations[location_index];
+    Cls_Hotspot& hotspot = location.hotspots[h];
+    Set_Click_Zone(hotspot);
+    hotspot.hovered = Hotspot_Hovered(h);
+    hotspot.not_hovered = !hotspot.hovered;
+    const int count = Hover_Star_Count(hotspot);
+    if (hotspot.hovered)
+        for (int i = 0; i < count; ++i) hotspot.hover_stars[i].active = true;
+    const hgeRect& zone = hotspot.zone;
+    if (!held_item.dragging)
+        Update_Hint_Stars(hotspot.hover_stars, hotspot.hovered, count, zone.x1, zone.x2, zone.y1, zone.y2);
+    const bool clicked = zone.TestPoint(mouse_x, mouse_y) && hge->Input_GetKey() == HGEK_LBUTTON;
+    if ((clicked || hotspot.open_request) && !held_item.dragging && !location.dialogue_box.shown) Take_Hotspot(h);
+}
+
+// Over its click zone, or over the zone of the object that arms it; the first hotspot of the garden
+// of chapter 1 shows its stars until it is done.
+bool Cls_Game::Hotspot_Hovered(int h) const
+{
+    const Cls_Location& location = locations[location_index];
+    const Cls_Hotspot& hotspot = location.hotspots[h];
+    const int o = hotspot.owner_object;
+    const bool over_owner = hotspot.owner_location == location_index && !hotspot.not_armed_by_object && o >= 0 &&
+                            o < location.object_count && location.objects[o].zone.TestPoint(mouse_x, mouse_y);
+    if (chapter_index == 0 && location_index == 1 && h == 0 && !hotspot.opened) return true;
+    return hotspot.zone.TestPoint(mouse_x, mouse_y) || over_owner;
+}
+
+// A close-up opens in its result state and leaves the click to the components after the hotspots;
+// the hidden-object scene and a mini-game take it. A hotspot that opens nothing is done at once.
+void Cls_Game::Take_Hotspot(int h)
+{
+    Cls_Hotspot& hotspot = locations[location_index].hotspots[h];
+    hotspot.open_request = false;
+    const Sub_Scene_Opening opening = Sub_Scene_Opening_At(chapter_index, location_index, h);
+    if (!hotspot.solved && hotspot.opens_close_up && opening.kind == OPENS_CLOSE_UP) Open_Close_Up(opening.number);
+    if (!hotspot.solved && hotspot.hidden_object) {
+        sub_scene_frame.solved = false;
+        game_globals.input_consumed = true;
+        if (opening.kind == OPENS_HOG_SCENE) Open_Hog_Scene();
+    }
+    if (!hotspot.solved && !hotspot.hidden_object && !hotspot.opens_close_up) Complete_Hotspot(h, opening);
+}
+
+// The hotspot is done and its item free; for a mini-game that is undone again, and the item waits for
+// the mini-game's reward.
+void Cls_Game::Complete_Hotspot(int h, const Sub_Scene_Opening& opening)
+{
+    Cls_Hotspot& hotspot = locations[location_index].hotspots[h];
+    // The second hotspot of chapter 8's hall is used up without being solved.
+    hotspot.solved = !(chapter_index == 7 && location_index == 0 && h == 1);
+    hotspot.available = false;
+    hotspot.opened = true;
+    Cls_Object_Use* use = Object_Use(location_index, hotspot.owner_object, hotspot.given_use);
+    if (use) use->hotspot_bound = false;
+    Choose_Hint_Target();
+    game_globals.input_consumed = true;
+    if (opening.kind != OPENS_MINI_GAME) return;
+    hotspot.solved = false;
+    hotspot.available = true;
+    hotspot.opened = false;
+    if (!hotspot.not_armed_by_object) {
+        if (hotspot.owner_location == location_index) {
+            if (use) use->hotspot_bound = true;
+        } else if (Cls_Object_Use* other =
+                       Object_Use(hotspot.owner_location, hotspot.owner_object, hotspot.given_use)) {
+            other->hotspot_bound = false;
+        }
+    }
+    Open_Mini_Game(opening.number);
+}
+
+void Cls_Game::Render_Location_Hotspots(int pass, int layer)
+{
+    Cls_Location& location = locations[location_index];
+    for (int h = 0; h < location.hotspot_count; ++h) {
+        Cls_Hotspot& hotspot = location.hotspots[h];
+        if (pass == HOTSPOT_PASS_MAIN && layer == HOTSPOT_LAYER_PICTURES) {
+            hgeSprite* picture = hotspot.solved ? hotspot.solved_sprite.get() : hotspot.unsolved_sprite.get();
+            if (picture) picture->Render(hotspot.x, hotspot.y);
+        }
+        if (pass == HOTSPOT_PASS_MAIN && layer == HOTSPOT_LAYER_TOOLTIP && Hotspot_Tooltip_Shown(hotspot))
+            Render_Hotspot_Tooltip(hotspot);
+        if (layer == HOTSPOT_LAYER_STARS && !sub_scene_frame.open) {
+            if (hotspot.has_sparkles)
+                Render_Hotspot_Sparkles(hotspot);
+            else
+                Render_Hint_Stars(hotspot.hover_stars, Hover_Star_Count(hotspot));
+        }
+    }
+}
+
+bool Cls_Game::Hotspot_Tooltip_Shown(const Cls_Hotspot& hotspot) const
+{
+    return !hotspot.solved && hotspot.has_tooltip && hotspot.available && hotspot.zone.TestPoint(mouse_x, mouse_y) &&
+           !sub_scene_frame.open && !quest_collections.panel_shown && !options_panel.open && !diary.open;
+}
+
+// The box and font of the location's first object, as the objects' own tooltips use them; a location
+// without objects draws the same box with a quad of its own.
+void Cls_Game::Render_Hotspot_Tooltip(Cls_Hotspot& hotspot)
+{
+    if (hotspot.hover_sprite) hotspot.hover_sprite->Render(hotspot.hover_x, hotspot.hover_y);
+    Cls_Location& location = locations[location_index];
+    hgeQuad spare_box = Tooltip_Box_Quad();
+    hgeQuad& box = location.object_count > 0 ? location.objects[0].tooltip_quad : spare_box;
+    Render_Name_Tooltip(box, hotspot.wide_name);
+    over_interactive = true;
+}
+
+// The sparkles age at a quarter of the frame time and start again at a random point of the emitter
+// area, widened a little, every 0.3 s of their age, until the hotspot is done.
+void Cls_Game::Render_Hotspot_Sparkles(Cls_Hotspot& hotspot)
+{
+    const float dt = game_globals.frame_delta_time;
+    for (auto& sparkle : hotspot.sparkles) {
+        if (!sparkle) continue;
+        sparkle->Update(dt * SPARKLE_TIME_SHARE);
+        if (!hotspot.opened && sparkle->GetAge() >= SPARKLE_REFIRE_AGE) {
+            const float y =
+                hge->Random_Float(hotspot.emitter_top - SPARKLE_MARGIN, hotspot.emitter_bottom + SPARKLE_MARGIN);
+            const float x =
+                hge->Random_Float(hotspot.emitter_left - SPARKLE_MARGIN, hotspot.emitter_right + SPARKLE_MARGIN);
+            sparkle->FireAt(x, y);
+        }
+        sparkle->Render();
+    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "locations/location_records.h"
 #include "locations/location_visuals.h"
@@ -82,3 +83,37 @@ enum E_Object_Pass
     OBJECT_PASS_LAYER = 3,    // right after the background: nothing of its own
     OBJECT_PASS_INTERFACE = 4 // under the hint button: other locations' bar items, placeholders
 };
+
+// The click rectangle of a click-task item: its box about its centre, the insets added to the edges.
+void Set_Click_Rect(Cls_Click_Task_Item& item);
+
+// The hotspots' drawing at three depths of the frame: their pictures, their hover stars or sparkles,
+// and the hover picture with the name tooltip. Pictures and tooltip draw only in the main pass.
+enum E_Hotspot_Pass
+{
+    HOTSPOT_PASS_MAIN = 0,
+    HOTSPOT_PASS_OTHER = 1,
+};
+enum E_Hotspot_Layer
+{
+    HOTSPOT_LAYER_PICTURES = 0,
+    HOTSPOT_LAYER_STARS = 1,
+    HOTSPOT_LAYER_TOOLTIP = 2,
+};
+
+// The click task's drawing: the items lying in the scene, then above the interface the panel, the
+// flying icons and the reward.
+enum E_Click_Task_Pass
+{
+    CLICK_TASK_PASS_SCENE = 0,
+    CLICK_TASK_PASS_PANEL = 1,
+};
+
+// The task text of the chapter from the first line of "data/task_click.txt" (line break included or
+// not): the value of every tag whose first character is the chapter's digit is copied over the start
+// of task_text (CLICK_TASK_TEXT_SIZE characters, zero-filled by the caller), an earlier, longer value
+// keeping its tail. A tag longer than four characters names nothing; a value ends at the next tag or
+// the end of the line and is cut to 199 characters.
+void Read_Click_Task_Line(const std::string& line, int chapter, char* task_text);
+// The same from the first line of "data/task_click.txt"; a missing file leaves task_text as it is.
+void Read_Click_Task_File(int chapter, char* task_text);

@@ -190,24 +190,64 @@ struct Cls_Hotspot
     float emitter_left = 0, emitter_top = 0, emitter_right = 0, emitter_bottom = 0;
 };
 
-// An item of a location's click task.
+const int CLICK_TASK_ITEM_COUNT = 10; // at a location with a click task
+const int CLICK_TASK_SLOT_COUNT = 10;
+const int CLICK_TASK_STAR_COUNT = 20; // twinkle and burst stars of one item
+const int CLICK_TASK_TEXT_SIZE = 200; // characters of the 8-bit task text, units of the wide one
+
+// An item of a location's click task: it lies in the scene until it is clicked, then its icon flies,
+// spinning and bobbing, to its slot of the panel.
 struct Cls_Click_Task_Item
 {
-    float x = 0, y = 0, width = 0, height = 0;
-    float left_inset = 0, right_inset = 0, top_inset = 0, bottom_inset = 0;
-    hgeRect hit_rect;
-    bool collected = false; // gathered into the click-task panel
+    float x = 0, y = 0;               // centre in the scene; while the icon flies, the moving point
+    float target_x = 0, target_y = 0; // centre of its slot
+    float start_x = 0, start_y = 0;   // the scene place, where the flight starts
+    float box_width = 0, box_height = 0;
+    // Added to the edges of the box centred on the item, signed on both sides.
+    float inset_left = 0, inset_right = 0, inset_top = 0, inset_bottom = 0;
+    float ratio_x = 0, ratio_y = 0;
+    std::unique_ptr<hgeSprite> sprite; // the picture in the scene
+    hgeRect click_rect;
+    std::unique_ptr<hgeSprite> icon; // the picture that flies to the slot
+    bool collected = false;          // clicked (also restored from the profile)
+    bool flying = false;
+    bool bob_falling = false;
+    float bob = 0;  // 0 to 20 px
+    float spin = 0; // radians
+    Cls_Twinkle_Star twinkle_stars[CLICK_TASK_STAR_COUNT];
+    int twinkle_star_count = 0;
+    Cls_Burst_Star flight_burst[CLICK_TASK_STAR_COUNT]; // where the item lay, when it is clicked
+    int flight_burst_count = 0;
+    Cls_Burst_Star landing_burst[CLICK_TASK_STAR_COUNT]; // at the slot, once the icon has landed
+    int landing_burst_count = 0;
 };
 
-// The panel of a location's click task.
+// The panel of a location's click task: a line of task text over a row of item pictures, and the
+// reward that flies to the inventory bar once every item is in.
 struct Cls_Click_Task_Panel
 {
-    bool active = false;
-    int items_to_find = 0;
-    bool finished = false;
+    bool open = false; // shown, and the items take clicks
+    int slot_count = 0;
+    std::unique_ptr<hgeSprite> slot_sprites[CLICK_TASK_SLOT_COUNT];
+    int remaining = 0;            // items not yet landed in their slots
+    float base_x = 0, base_y = 0; // where the reward starts
+    float slot_x[CLICK_TASK_SLOT_COUNT] = {}, slot_y[CLICK_TASK_SLOT_COUNT] = {};
+    float text_x = 0, text_y = 0;
+    std::unique_ptr<hgeFont> font; // the colour and scale of the task text
+    uint32_t colour = 0;           // its alpha fades the panel
     bool closing = false;          // every item is in: the panel fades out and the reward is live
-    bool reward_held = false;      // the reward follows the mouse
-    bool reward_in_flight = false; // the reward moves
+    std::unique_ptr<hgeSprite> reward_sprite;
+    float reward_start_x = 0, reward_target_x = 0, reward_x = 0;
+    float reward_start_y = 0, reward_target_y = 0, reward_y = 0;
+    float reward_ratio_x = 0, reward_ratio_y = 0;
+    float reward_spin = 0; // radians, while it flies
+    float reward_scale = 0;
+    hgeRect pick_rect;                          // round the reward lying in the bar
+    hgeRect drop_rect;                          // where the reward ends the stage
+    bool reward_held = false;                   // the reward follows the mouse
+    std::unique_ptr<char[]> task_text;          // from "data/task_click.txt", location 0 only; never drawn
+    std::unique_ptr<char16_t[]> wide_task_text; // the drawn text, from the chapter texts
+    bool reward_in_flight = false;              // the reward moves, or a click has just released it
 };
 
 const int EXIT_SPARKLE_COUNT = 20;

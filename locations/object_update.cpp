@@ -668,9 +668,9 @@ void Cls_Game::Render_Object_Top_Pass()
         if (object.armed && tooltips) {
             for (int u = 0; u < object.use_count; ++u)
                 if (object.uses[u].slot_zone.TestPoint(mouse_x, mouse_y))
-                    Render_Object_Tooltip(object, object.uses[u].wide_name);
+                    Render_Name_Tooltip(object.tooltip_quad, object.uses[u].wide_name);
             if (object.zone.TestPoint(mouse_x, mouse_y) && !object.activated)
-                Render_Object_Tooltip(object, object.wide_name);
+                Render_Name_Tooltip(object.tooltip_quad, object.wide_name);
         }
         for (int i = 0; i < std::min(object.hint_star_count, OBJECT_HINT_STAR_COUNT); ++i) {
             Cls_Hint_Star& star = object.hint_stars[i];
@@ -709,11 +709,13 @@ void Cls_Game::Render_Item_In_Hand(Cls_Object_Use& use, uint32_t colour)
     }
 }
 
-// The font of the location's first object gives every tooltip of the location its scale and colour;
-// with the system cursor the box moves up and left.
-void Cls_Game::Render_Object_Tooltip(Cls_Location_Object& object, const char16_t* text)
+// The font of the location's first object gives every tooltip of the location (objects, items and
+// hotspots) its scale and colour, or the same defaults without objects; with the system cursor the box
+// moves up and left.
+void Cls_Game::Render_Name_Tooltip(hgeQuad& box, const char16_t* text)
 {
-    const hgeFont* font = locations[location_index].objects[0].tooltip_font.get();
+    const Cls_Location& location = locations[location_index];
+    const hgeFont* font = location.object_count > 0 ? location.objects[0].tooltip_font.get() : nullptr;
     const float scale = font ? font->GetScale() : DEFAULT_TOOLTIP_SCALE;
     const uint32_t colour = font ? font->GetColor() : DEFAULT_TOOLTIP_COLOUR;
     const float c = options_panel.system_cursor ? SYSTEM_CURSOR_SHIFT : 0;
@@ -724,7 +726,6 @@ void Cls_Game::Render_Object_Tooltip(Cls_Location_Object& object, const char16_t
     const float right = right_of_pointer ? mx + 46 + w - c : mx + 46 - c;
     const float top = my + 37 - c, bottom = my + 62 - c;
     const float corners[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    hgeQuad& box = object.tooltip_quad;
     for (int i = 0; i < 4; ++i) {
         box.v[i].x = corners[i][0];
         box.v[i].y = corners[i][1];

@@ -38,12 +38,6 @@ bool Earlier_Exploration(const Cls_Location& location)
     return false;
 }
 
-void Set_Hit_Rect(Cls_Click_Task_Item& item)
-{
-    item.hit_rect.Set(item.x - item.width / 2 + item.left_inset, item.y - item.height / 2 + item.top_inset,
-                      item.x + item.width / 2 + item.right_inset, item.y + item.height / 2 + item.bottom_inset);
-}
-
 } // namespace
 
 void Cls_Game::Init_Stage_Click_Zone()
@@ -112,10 +106,10 @@ void Cls_Game::Start_Location_Stage()
         break;
     }
     case STAGE_CLICK_TASK:
-        location.click_task_panel.active = true;
+        location.click_task_panel.open = true;
         for (int i = 0; i < location.click_task_item_count; ++i) {
             Cls_Click_Task_Item& item = location.click_task_items[i];
-            if (!item.collected) Set_Hit_Rect(item);
+            if (!item.collected) Set_Click_Rect(item);
         }
         Choose_Hint_Target();
         break;

@@ -104,7 +104,7 @@ void Cls_Game::Choose_Click_Task_Hint(const Cls_Location& location)
     for (int i = 0; i < location.click_task_item_count; ++i) {
         const Cls_Click_Task_Item& item = location.click_task_items[i];
         if (!item.collected) {
-            Set_Hint_Target(Centre_X(item.hit_rect), Centre_Y(item.hit_rect));
+            Set_Hint_Target(Centre_X(item.click_rect), Centre_Y(item.click_rect));
             return;
         }
         if (i == location.click_task_item_count - 1) Set_Hint_Target(FIRST_SLOT_X, FIRST_SLOT_Y);

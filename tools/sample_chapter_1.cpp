@@ -4,8 +4,8 @@
 // same tables the data files are written from, so every rectangle a data file names shows its thing.
 //
 // The first location's script: a dialogue of two pages, a click on the marked zone, an automatic
-// leave, a second dialogue, then exploration with the exit to the second location, and in the
-// chapter's second part exploration again.
+// leave, a second dialogue, the click task, then exploration with the exit to the second location,
+// and in the chapter's second part exploration again.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -22,19 +22,21 @@ const double MUSIC_SECONDS = 4.0;
 // The atlas of a location ("textures/1_L_img.png"): the art at the fixed cuts the program takes
 // (location animations, meshes and overlays), and clear of them the pictures the data file names:
 // object o's animation frames in row o, its items' scene pictures to the right of them, and the
-// hotspot's picture right of those, with its picture before it is solved right below it.
+// hotspots' pictures in cells right of those, each with its picture before it is solved right below it.
 const int ATLAS_WIDTH = 2048, ATLAS_HEIGHT = 2048;
 const int DATA_ART_X = 1000, DATA_ART_Y = 1650;
 const int FRAME_SIZE = 128, FRAME_COUNT = 4, FRAME_RATE = 8;
 const int ITEMS_X = DATA_ART_X + FRAME_SIZE * FRAME_COUNT;
 const int ITEM_SIZE = 64;
 const int HOTSPOT_X = ITEMS_X + 3 * ITEM_SIZE, HOTSPOT_Y = DATA_ART_Y;
-const int HOTSPOT_WIDTH = 160, HOTSPOT_HEIGHT = 120, HOTSPOT_INSET = 10;
+const int HOTSPOT_CELL_WIDTH = 114, HOTSPOT_CELL_HEIGHT = 180, HOTSPOT_COLUMNS = 3; // pictures up to 110 x 90
+const int HOTSPOT_INSET = 10;
 const int OBJECT_RADIUS = 60;
 // The icon atlases: per item a row of two 64 x 64 cells, the missing item and the item.
 const int ICON_SIZE = 64, ICON_ROWS = 4;
 
 const int MAX_ITEMS = 3;
+const int MAX_HOTSPOTS = 5;
 
 struct Sample_Item
 {
@@ -50,12 +52,14 @@ struct Sample_Object
     Sample_Item items[MAX_ITEMS];
 };
 
+// What it opens is the program's choice by its index: see the comment of each location.
 struct Sample_Hotspot
 {
     const char* name;
-    int x, y;
+    int x, y, w, h;
     bool hidden_object;
     bool next_exploration; // available once the location explores; else once its object first opens
+    int object, use;       // the object that arms it and the item it releases
 };
 
 struct Sample_Location
@@ -64,37 +68,55 @@ struct Sample_Location
     const char* script; // one stage type per digit
     int object_count;
     Sample_Object objects[2];
-    Sample_Hotspot hotspot;
+    int hotspot_count;
+    Sample_Hotspot hotspots[MAX_HOTSPOTS];
     uint32_t colour;
 };
 
-// Items and hotspots keep clear of the exits, the back strip (y 670 and below) and the click zone.
+// Objects, items and hotspots keep clear of the exits, the back strip (y 670 and below), the click
+// zone, and the hall's click-task items and drop zone. The hidden-object hotspots lie in the areas where
+// the program runs their sparkles.
 const Sample_Location locations[] = {
+    // Mini-games 1 and 5.
     {"Hall",
-     "014022",
+     "0140322",
      2,
-     {{"Cupboard", 330, 430, 2, {{"Key", 180, 610}, {"Lamp", 560, 620}}},
+     {{"Cupboard", 330, 430, 2, {{"Key", 250, 600}, {"Lamp", 560, 620}}},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
-     {"Trapdoor", 200, 220, false, false},
+     2,
+     {{"Trapdoor", 200, 200, 110, 90, false, false, 0, 0}, {"Portrait", 580, 170, 110, 90, false, false, 1, 0}},
      0xFF5A4A3A},
+    // Mini-game 2, the hidden objects (first and second round) and mini-game 50.
     {"Garden",
      "2",
      2,
      {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", 820, 300}}},
       {"Bench", 260, 560, 1, {{"Cushion", 700, 600}}}},
-     {"Shed", 860, 520, true, true},
+     4,
+     {{"Shed", 700, 200, 110, 90, false, true, 0, 0},
+      {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
+      {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
+      {"Birdhouse", 400, 560, 110, 90, false, true, 1, 0}},
      0xFF3E5A3A},
+    // A hotspot that opens nothing, close-up 3, the hidden objects and mini-game 52.
     {"Cellar",
      "2",
      1,
-     {{"Barrel", 600, 400, 2, {{"Tap", 300, 560}, {"Hoop", 800, 250}}}},
-     {"Shelves", 250, 300, true, true},
+     {{"Barrel", 600, 400, 2, {{"Tap", 300, 560}, {"Hoop", 800, 480}}}},
+     5,
+     {{"Shelves", 250, 300, 110, 90, false, true, 0, 0},
+      {"Crate", 450, 180, 110, 90, false, true, 0, 1},
+      {"Wine rack", 830, 240, 100, 90, true, false, 0, 0},
+      {"Wine rack", 830, 240, 100, 90, true, false, 0, 1},
+      {"Sack", 150, 520, 110, 90, false, true, 0, 0}},
      0xFF3A3A52},
+    // Close-up 4 and mini-game 51.
     {"Attic",
      "02",
      1,
      {{"Chest", 480, 460, 2, {{"Lock", 220, 560}, {"Hinge", 760, 420}}}},
-     {"Window", 800, 200, false, true},
+     2,
+     {{"Window", 800, 200, 110, 90, false, true, 0, 0}, {"Rocking horse", 250, 250, 110, 90, false, true, 0, 1}},
      0xFF52463A},
 };
 const int LOCATION_COUNT = sizeof locations / sizeof locations[0];
@@ -122,7 +144,8 @@ const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
      {"rug", {840, 410, 170, 110}, 1},
      {"rug, later", {840, 520, 170, 110}, 1},
      {"flash", {0, 530, 840, 370}, 1},
-     {"passage", {160, 1278, 440, 340}, 4}},
+     {"passage", {160, 1278, 440, 340}, 4},
+     {"reward", {510, 180, 58, 58}, 1}},
     {{"crow", {0, 330, 210, 210}, 8}, {"chandelier", {360, 0, 187, 137}, 1}, {"light", {460, 137, 80, 80}, 1}},
     {{"cobweb", {360, 0, 300, 300}, 1}, {"cobweb 2", {0, 0, 360, 250}, 1}, {"drip", {790, 160, 60, 110}, 1}},
     {{"ghost", {0, 220, 250, 350}, 9},
@@ -138,6 +161,12 @@ const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
      {"glow 2", {530, 1270, 140, 120}, 1},
      {"wheel", {0, 1440, 280, 280}, 1}},
 };
+
+// The hall's click-task items: their pictures in the atlas, as the program cuts them.
+const int TASK_ITEM_COUNT = 10;
+const Box task_items[TASK_ITEM_COUNT] = {{260, 80, 30, 30},  {260, 110, 60, 30}, {290, 90, 50, 20},  {260, 40, 30, 40},
+                                         {310, 140, 40, 50}, {220, 170, 40, 30}, {220, 200, 50, 30}, {270, 200, 50, 30},
+                                         {260, 140, 50, 50}, {290, 40, 30, 50}};
 
 // Where the program lets the player leave each location, and the zone of the click stage.
 const Box exit_zones[LOCATION_COUNT][2] = {
@@ -220,6 +249,13 @@ Box Item_Box(int object, int item)
     return {ITEMS_X + ITEM_SIZE * item, DATA_ART_Y + FRAME_SIZE * object, ITEM_SIZE, ITEM_SIZE};
 }
 
+// Hotspot h's solved picture; the unsolved one lies right below it.
+Box Hotspot_Box(const Sample_Hotspot& hotspot, int h)
+{
+    return {HOTSPOT_X + HOTSPOT_CELL_WIDTH * (h % HOTSPOT_COLUMNS),
+            HOTSPOT_Y + HOTSPOT_CELL_HEIGHT * (h / HOTSPOT_COLUMNS), hotspot.w, hotspot.h};
+}
+
 // One <tag>value pair of a data file; values are never negative here.
 std::string Tag(const std::string& tag, int value)
 {
@@ -237,7 +273,7 @@ std::string Data_Line(const Sample_Location& location)
                 Tag("yam" + n, object.y) + Tag("rm" + n, OBJECT_RADIUS) + Tag("kkm" + n, FRAME_COUNT) +
                 Tag("skm" + n, FRAME_RATE) + Tag("xkm" + n, frame.x) + Tag("ykm" + n, frame.y) +
                 Tag("wkm" + n, frame.w) + Tag("hkm" + n, frame.h) + Tag("pkm" + n, 2) + Tag("lkm" + n, 4) +
-                Tag("oom" + n, o == 0) + Tag("iom" + n, 0) + Tag("ksm" + n, object.item_count);
+                Tag("oom" + n, 0) + Tag("iom" + n, 0) + Tag("ksm" + n, object.item_count);
         for (int u = 0; u < object.item_count; u++) {
             const Sample_Item& item = object.items[u];
             const std::string use = Digit(u) + "_" + n;
@@ -248,13 +284,18 @@ std::string Data_Line(const Sample_Location& location)
                     Tag("wrs" + use, ITEM_SIZE) + Tag("hrs" + use, ITEM_SIZE);
         }
     }
-    const Sample_Hotspot& hotspot = location.hotspot;
-    line += Tag("kob", 1) + Tag("xnob0", hotspot.x) + Tag("ynob0", hotspot.y) + Tag("wnob0", HOTSPOT_WIDTH) +
-            Tag("hnob0", HOTSPOT_HEIGHT) + Tag("xtob0", HOTSPOT_X) + Tag("ytob0", HOTSPOT_Y) +
-            Tag("xd1ob0", HOTSPOT_INSET) + Tag("xd2ob0", HOTSPOT_INSET) + Tag("yd1ob0", HOTSPOT_INSET) +
-            Tag("yd2ob0", HOTSPOT_INSET) + Tag("i0ob0", 0) + Tag("i1ob0", 0) + Tag("nsob0", 0) +
-            Tag("zmob0", hotspot.hidden_object) + Tag("aqob0", hotspot.next_exploration) + "<end>\n";
-    return line;
+    line += Tag("kob", location.hotspot_count);
+    for (int h = 0; h < location.hotspot_count; h++) {
+        const Sample_Hotspot& hotspot = location.hotspots[h];
+        const std::string n = Digit(h);
+        const Box picture = Hotspot_Box(hotspot, h);
+        line += Tag("xnob" + n, hotspot.x) + Tag("ynob" + n, hotspot.y) + Tag("wnob" + n, picture.w) +
+                Tag("hnob" + n, picture.h) + Tag("xtob" + n, picture.x) + Tag("ytob" + n, picture.y) +
+                Tag("xd1ob" + n, HOTSPOT_INSET) + Tag("xd2ob" + n, HOTSPOT_INSET) + Tag("yd1ob" + n, HOTSPOT_INSET) +
+                Tag("yd2ob" + n, HOTSPOT_INSET) + Tag("i0ob" + n, hotspot.object) + Tag("i1ob" + n, hotspot.use) +
+                Tag("nsob" + n, 0) + Tag("zmob" + n, hotspot.hidden_object) + Tag("aqob" + n, hotspot.next_exploration);
+    }
+    return line + "<end>\n";
 }
 
 // The background shows where the exits and the click zone of the location are.
@@ -293,14 +334,23 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
         for (int u = 0; u < object.item_count; u++)
             Draw_Region(face, &canvas, {object.items[u].name, Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u), 0xE0);
     }
-    Draw_Region(face, &canvas,
-                {location.hotspot.name, {HOTSPOT_X, HOTSPOT_Y, HOTSPOT_WIDTH, HOTSPOT_HEIGHT}, LABEL_CENTRE},
-                Palette(6), 0xC0);
-    Draw_Region(face, &canvas,
-                {std::string(location.hotspot.name) + "\n(unsolved)",
-                 {HOTSPOT_X, HOTSPOT_Y + HOTSPOT_HEIGHT, HOTSPOT_WIDTH, HOTSPOT_HEIGHT},
-                 LABEL_CENTRE},
-                Palette(7), 0xC0);
+    for (int h = 0; h < location.hotspot_count; h++) {
+        const Sample_Hotspot& hotspot = location.hotspots[h];
+        Box picture = Hotspot_Box(hotspot, h);
+        Draw_Region(face, &canvas, {hotspot.name, picture, LABEL_CENTRE}, Palette(6), 0xC0);
+        picture.y += picture.h;
+        Draw_Region(face, &canvas, {std::string(hotspot.name) + "\n(unsolved)", picture, LABEL_CENTRE}, Palette(7),
+                    0xC0);
+    }
+    // The hall's click task: the ten slot pictures along the top, and each item's picture in the colour
+    // and with the number of its slot.
+    for (int k = 0; l == 0 && k < TASK_ITEM_COUNT; k++) {
+        const Box slot = {40 * k, 0, 40, 40};
+        for (const Box& box : {slot, task_items[k]}) {
+            Draw_Region(face, &canvas, {"", box, LABEL_NONE}, Palette(k), 0xFF);
+            Draw_Label(face, &canvas, box, std::to_string(k + 1), 24, WHITE);
+        }
+    }
     folder.Write_Png(Location_Prefix(l) + "img.png", canvas);
 }
 
@@ -467,15 +517,16 @@ void Write_Chapter_Data(Sample_Folder& folder)
             for (int u = 0; u < object.item_count; u++)
                 subjects += "<0" + Digit(l) + Digit(o) + Digit(u) + ">" + object.items[u].name;
         }
-        hotspots += "<0" + Digit(l) + "00>" + location.hotspot.name;
+        for (int h = 0; h < location.hotspot_count; h++)
+            hotspots += "<0" + Digit(l) + "0" + Digit(h) + ">" + location.hotspots[h].name;
     }
     folder.Write_Bytes("data/data_subj_names.txt", subjects + "<end>\n");
     folder.Write_Bytes("data/data_obj_names.txt", hotspots + "<end>\n");
     folder.Write_Bytes("data/task_click.txt", "<0>Find the ten marked things<end>\n");
 }
 
-// The flames over the garden's hearth and the drips of the cellar, which burn for ever, and the short
-// puffs of golden sparkles over the hotspots.
+// The flames over the garden's hearth and the drips of the cellar, which burn for ever, and the golden
+// sparkles over the hidden-object hotspots, which the program starts again at new points while they run.
 void Write_Particle_Presets(Sample_Folder& folder)
 {
     hgeParticleSystemInfo flame{};
@@ -507,7 +558,7 @@ void Write_Particle_Presets(Sample_Folder& folder)
     folder.Write_Bytes("textures/1_3_par.psi", Particle_Preset_Bytes(drip));
     hgeParticleSystemInfo sparkle = flame;
     sparkle.emission = 20;
-    sparkle.lifetime = 0.3f;
+    sparkle.lifetime = 1.0f;
     sparkle.particle_life_min = 0.6f;
     sparkle.particle_life_max = 1.0f;
     sparkle.spread = 6.28f;
@@ -555,7 +606,9 @@ std::string Chapter_1_Texts()
             for (int u = 0; u < locations[l].objects[o].item_count; u++)
                 texts += "<0" + Digit(l) + Digit(o) + Digit(u) + ">" + locations[l].objects[o].items[u].name + "\n";
     texts += "[ob]\n";
-    for (int l = 0; l < LOCATION_COUNT; l++) texts += "<0" + Digit(l) + "00>" + locations[l].hotspot.name + "\n";
+    for (int l = 0; l < LOCATION_COUNT; l++)
+        for (int h = 0; h < locations[l].hotspot_count; h++)
+            texts += "<0" + Digit(l) + "0" + Digit(h) + ">" + locations[l].hotspots[h].name + "\n";
 
     texts += "[task_s00]\n";
     for (int line = 0; line < int(sizeof task_lines / sizeof task_lines[0]); line++)

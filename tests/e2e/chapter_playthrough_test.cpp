@@ -1,5 +1,6 @@
 // Chapter 1's first location played through by a new player: the real entry on the sample data
 // set, from the menu through the intro into the game, the location's stages driven by clicks.
+#include "tests/e2e/hall_click_task.h"
 #include "tests/e2e/program_run.h"
 
 namespace {
@@ -13,12 +14,14 @@ const Frame_Input Back_To_Garden = Click_At(300, 720); // the cellar's back stri
 
 // When each step is clicked: every fade (32 frames) and dialogue fade-in has ended by then.
 const int ESCAPE_INTRO = 60;
-const int FIRST_DIALOGUE = 150, CLICK_ZONE = 200;            // the automatic leave is black at about 232
-const int SECOND_DIALOGUE = 330, EXIT_1 = 400, EXIT_2 = 500; // black at about 432 and 532
-const int BACK_STRIP = 600;                                  // black at about 632
+const int FIRST_DIALOGUE = 150, CLICK_ZONE = 200; // the automatic leave is black at about 232
+const int SECOND_DIALOGUE = 330, CLICK_TASK = 400;
+const int EXPLORES = CLICK_TASK + HALL_TASK_DROP + 1;
+const int EXIT_1 = 650, EXIT_2 = 750; // black at about 682 and 782
+const int BACK_STRIP = 850;           // black at about 882
 // The garden's exits count down to their first burst only while they work: about 0.36 s on the first
-// visit and 6.64 s more after the return, so its first exit sparkles from about frame 1328 for 3.5 s.
-const int GARDEN_BURST_END = 1700;
+// visit and 6.64 s more after the return, so its first exit sparkles from about frame 1578 for 3.5 s.
+const int GARDEN_BURST_END = 1950;
 
 // An exit sparkle: the particle cell at (32, 64) of "textures/particles_hge.png" (128 x 128), drawn
 // glowing (blend mode 0).
@@ -84,12 +87,13 @@ TEST_F(Playthrough_Test, TheHallsStagesLeadThroughItsExitIntoTheGarden)
     engine->Script_Frame(FIRST_DIALOGUE, Dialogue_Continue);
     engine->Script_Frame(CLICK_ZONE, Click_Zone);
     engine->Script_Frame(SECOND_DIALOGUE, Dialogue_Continue);
+    Script_Hall_Click_Task(*engine, CLICK_TASK);
     engine->Script_Frame(EXIT_1, Exit_To_Garden);
     // The garden's own exit: leaving it saves the garden as the current location.
     engine->Script_Frame(EXIT_2, Exit_To_Cellar);
     Run_Until(EXIT_2 + 40);
 
-    EXPECT_NE(Profile().find("<ns>0<nl>1<il0>4<il1>0<il2>0<il3>0"), std::string::npos) << Profile();
+    EXPECT_NE(Profile().find("<ns>0<nl>1<il0>5<il1>0<il2>0<il3>0"), std::string::npos) << Profile();
 }
 
 // Back from the cellar by its back strip; the garden's first exit bursts into sparkles there.
@@ -98,6 +102,7 @@ TEST_F(Playthrough_Test, TheCellarsBackStripLeadsToTheGardenWhereItsFirstExitSpa
     engine->Script_Frame(FIRST_DIALOGUE, Dialogue_Continue);
     engine->Script_Frame(CLICK_ZONE, Click_Zone);
     engine->Script_Frame(SECOND_DIALOGUE, Dialogue_Continue);
+    Script_Hall_Click_Task(*engine, CLICK_TASK);
     engine->Script_Frame(EXIT_1, Exit_To_Garden);
     engine->Script_Frame(EXIT_2, Exit_To_Cellar);
     engine->Script_Frame(BACK_STRIP, Back_To_Garden);
@@ -117,22 +122,22 @@ TEST_F(Playthrough_Test, TheCellarsBackStripLeadsToTheGardenWhereItsFirstExitSpa
             ++sparkles;
         }
     EXPECT_GT(sparkles, 0);
-    EXPECT_GT(first_sparkle_frame, 1328) << "not before the burst";
+    EXPECT_GT(first_sparkle_frame, 1578) << "not before the burst";
 }
 
 } // namespace
 
 namespace {
 
-// The hall's cupboard played by a new player in the exploration stage: opened, its key taken and
+// The hall's cupboard played by a new player in the exploration stage after the click task: opened, its key taken and
 // placed, its lamp dropped beside it and sent back, then placed; about a second later the cupboard is
 // done and its animation fades in where it stands.
 const Frame_Input Cupboard = Click_At(330, 430);
-const Frame_Input Key = Click_At(180, 610);
+const Frame_Input Key = Click_At(250, 600);
 const Frame_Input Lamp = Click_At(560, 620);
 const Frame_Input Beside = Click_At(500, 150);
-const int OPEN = 400, TAKE_KEY = 420, PLACE_KEY = 440, TAKE_LAMP = 460, DROP_LAMP = 480, CLICK_DURING_RETURN = 500;
-const int TAKE_LAMP_AGAIN = 700, PLACE_LAMP = 720, LEAVE = 1000, LAST_FRAME = 1050;
+const int OPEN = 650, TAKE_KEY = 670, PLACE_KEY = 690, TAKE_LAMP = 710, DROP_LAMP = 730, CLICK_DURING_RETURN = 750;
+const int TAKE_LAMP_AGAIN = 950, PLACE_LAMP = 970, LEAVE = 1250, LAST_FRAME = 1300;
 
 class Hall_Objects_Test : public Program_Run_Test
 {
@@ -142,7 +147,7 @@ protected:
     {
         std::vector<int> frames;
         for (const Sound_Call& call : engine->Sound_Calls())
-            if (call.name == "sound/" + name + ".ogg" && call.frame > SECOND_DIALOGUE) frames.push_back(call.frame);
+            if (call.name == "sound/" + name + ".ogg" && call.frame >= EXPLORES) frames.push_back(call.frame);
         return frames;
     }
 
@@ -164,6 +169,7 @@ TEST_F(Hall_Objects_Test, TheCupboardTakesItsItemsByClicksAndCompletesAboutASeco
     engine->Script_Frame(FIRST_DIALOGUE, Dialogue_Continue);
     engine->Script_Frame(CLICK_ZONE, Click_Zone);
     engine->Script_Frame(SECOND_DIALOGUE, Dialogue_Continue);
+    Script_Hall_Click_Task(*engine, CLICK_TASK);
     engine->Script_Frame(OPEN, Cupboard);
     engine->Script_Frame(TAKE_KEY, Key);
     engine->Script_Frame(PLACE_KEY, Cupboard);

@@ -1,7 +1,8 @@
-// The hint in chapter 1's first location: a new player reaches the hall's exploration stage, spends
-// a hint, and watches the sparkles over the untouched cupboard.
+// The hint in chapter 1's first location: a new player reaches the hall's exploration stage through
+// its click task, spends a hint, and watches the sparkles over the untouched objects.
 #include <cmath>
 
+#include "tests/e2e/hall_click_task.h"
 #include "tests/e2e/program_run.h"
 
 namespace {
@@ -10,12 +11,13 @@ const Frame_Input Dialogue_Continue = Click_At(512, 658);
 const Frame_Input Click_Zone = Click_At(105, 450);
 const Frame_Input Hint_Button = Click_At(60, 710);
 
-// The hall explores from shortly after the second dialogue; the stars of the first sparkle cycle
-// show 5 s later for 1.8 s. The hint is spent once the chapter line's sweep, which the second
-// dialogue starts, has revealed it: the reveal ends a running hint.
-const int FIRST_DIALOGUE = 150, CLICK_ZONE = 200, SECOND_DIALOGUE = 330;
-const int HINT_CLICK = 600, LAST_FRAME = 1300;
-const float CUPBOARD_X = 330, CUPBOARD_Y = 430;
+// The hint sparkles count their cycles from the start of the click task, just after the second
+// dialogue: a wait of 5 s, then a window of 1.8 s in which the stars of an untouched object may show.
+const int FIRST_DIALOGUE = 150, CLICK_ZONE = 200, SECOND_DIALOGUE = 330, CLICK_TASK = 400;
+const int EXPLORES = CLICK_TASK + HALL_TASK_DROP + 1;
+const int HINT_CLICK = EXPLORES + 40, LAST_FRAME = 2000;
+const int WAIT_FRAMES = 500, WINDOW_FRAMES = 180;
+const float CUPBOARD_X = 330, CUPBOARD_Y = 430, CLOCK_X = 880, CLOCK_Y = 560;
 
 float Centre_X(const hgeQuad& quad)
 {
@@ -71,16 +73,17 @@ class Hint_Playthrough_Test : public Program_Run_Test
 {
 };
 
-TEST_F(Hint_Playthrough_Test, TheWispsGatherAtTheCupboardAndItsStarsRiseOnlyAtTheEndOfTheirCycle)
+TEST_F(Hint_Playthrough_Test, TheWispsGatherAtTheCupboardAndTheStarsRiseOnlyAtTheEndOfTheirCycle)
 {
     Script_New_Player_And_Play(25);
     engine->Script_Frame(60, Key_Press(HGEK_ESCAPE));
     engine->Script_Frame(FIRST_DIALOGUE, Dialogue_Continue);
     engine->Script_Frame(CLICK_ZONE, Click_Zone);
     engine->Script_Frame(SECOND_DIALOGUE, Dialogue_Continue);
+    Script_Hall_Click_Task(*engine, CLICK_TASK);
     engine->Script_Frame(HINT_CLICK, Hint_Button);
     engine->Script_Frame(LAST_FRAME, Mouse_At(512, 300));
-    engine->Set_Presented_Cap(LAST_FRAME - SECOND_DIALOGUE);
+    engine->Set_Presented_Cap(LAST_FRAME - EXPLORES);
     EXPECT_EQ(Run_Program(), 0);
 
     int hint_clicks = 0;
@@ -102,20 +105,30 @@ TEST_F(Hint_Playthrough_Test, TheWispsGatherAtTheCupboardAndItsStarsRiseOnlyAtTh
                 ++wisps_at_cupboard;
         for (const Drawn* glow : Hint_Sparkle_Glows(frame)) {
             stars = true;
-            EXPECT_NEAR(Centre_X(glow->quad), CUPBOARD_X, 70) << frame.frame;
-            EXPECT_NEAR(Centre_Y(glow->quad), CUPBOARD_Y - 30, 100) << frame.frame;
+            const float x = Centre_X(glow->quad), y = Centre_Y(glow->quad);
+            const bool over_cupboard = std::fabs(x - CUPBOARD_X) <= 70 && std::fabs(y - (CUPBOARD_Y - 30)) <= 100;
+            const bool over_clock = std::fabs(x - CLOCK_X) <= 70 && std::fabs(y - (CLOCK_Y - 30)) <= 100;
+            EXPECT_TRUE(over_cupboard || over_clock) << frame.frame << ": " << x << "," << y;
         }
         gathered = gathered || wisps_at_cupboard == 20;
         if (stars) star_frames.push_back(frame.frame);
     }
     EXPECT_TRUE(gathered) << "the twenty wisps circle the cupboard";
 
-    // One sparkle window of at most 1.8 s, at least 5 s into the exploration, then nothing again
-    // until the end of the next wait.
+    // Sparkle windows of at most 1.8 s, the first at least 5 s after the click task started, each after a
+    // quiet wait of 5 s.
     ASSERT_FALSE(star_frames.empty());
-    EXPECT_GE(star_frames.front(), SECOND_DIALOGUE + 500);
-    EXPECT_LE(star_frames.back() - star_frames.front(), 180);
-    EXPECT_LE(star_frames.back() + 300, LAST_FRAME) << "the run saw the quiet after the window";
+    EXPECT_GE(star_frames.front(), SECOND_DIALOGUE + WAIT_FRAMES);
+    int window_start = star_frames.front(), last = star_frames.front();
+    for (int frame : star_frames) {
+        if (frame - last > WINDOW_FRAMES) {
+            EXPECT_LE(last - window_start, WINDOW_FRAMES);
+            EXPECT_GE(frame - last, WAIT_FRAMES) << frame;
+            window_start = frame;
+        }
+        last = frame;
+    }
+    EXPECT_LE(last - window_start, WINDOW_FRAMES);
 }
 
 } // namespace

@@ -34,9 +34,9 @@ TEST_P(Release_Test, DeletingTheGameGivesBackEverythingItTook)
     Engine_Counts before = headless::Live_Counts();
     auto game = Make_Game();
     Engine_Counts loaded = headless::Live_Counts();
-    EXPECT_EQ(loaded.textures - before.textures, int(textures.size()) + 6)
+    EXPECT_EQ(loaded.textures - before.textures, int(textures.size()) + 7)
         << "with the bitmaps of the main font, both hidden-object scenes' list fonts, the sub-scene frame's font, "
-           "the feedback font and the task panel's font";
+           "the feedback font, the task panel's font and the click-task panel's font";
     EXPECT_EQ(loaded.effects - before.effects, 90);
     EXPECT_EQ(loaded.streams - before.streams, 4) << "three video sounds and the music";
     EXPECT_EQ(loaded.channels - before.channels, 1) << "the music plays";

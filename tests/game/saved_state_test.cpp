@@ -43,7 +43,7 @@ protected:
         Cls_Location& first = game.locations[0];
         first.click_task_item_count = 10;
         first.click_task_items = std::make_unique<Cls_Click_Task_Item[]>(10);
-        first.click_task_panel.items_to_find = 10;
+        first.click_task_panel.remaining = 10;
         game.task_panel.line_count = 5;
         game.task_panel.lines[0].active = true;
         for (int t = 1; t < 5; ++t) {
@@ -130,7 +130,7 @@ TEST_F(Saved_State_Test, ALoadedSaveIsSavedAgainUnchangedWithTheBarItemsBackInOr
     game->Load_Profile();
     EXPECT_FALSE(game_globals.damaged_profile);
     EXPECT_EQ(game->player_name, "Tester");
-    EXPECT_EQ(game->locations[0].click_task_panel.items_to_find, 8);
+    EXPECT_EQ(game->locations[0].click_task_panel.remaining, 8);
 
     const Cls_Inventory_Bar& bar = game->inventory_bar;
     ASSERT_EQ(bar.item_count, 3);

@@ -107,7 +107,7 @@ TEST_F(Stage_Test, AnAutomaticLeaveEnablesTheFirstLocationsExitsInTheFifthAndEig
     }
 }
 
-TEST_F(Stage_Test, AClickTaskStageOpensThePanelAndGivesItemsStillToFindTheirHitRectangles)
+TEST_F(Stage_Test, AClickTaskStageOpensThePanelAndGivesItemsStillToFindTheirClickRectangles)
 {
     auto game = Make_Chapter("<sc>3<end>");
     Cls_Location& location = game->locations[0];
@@ -115,19 +115,19 @@ TEST_F(Stage_Test, AClickTaskStageOpensThePanelAndGivesItemsStillToFindTheirHitR
     location.click_task_items = std::make_unique<Cls_Click_Task_Item[]>(2);
     for (int i = 0; i < 2; ++i) {
         Cls_Click_Task_Item& item = location.click_task_items[i];
-        item.x = 300, item.y = 200, item.width = 40, item.height = 60;
-        item.left_inset = 5, item.top_inset = -3, item.right_inset = -7, item.bottom_inset = 2;
+        item.x = 300, item.y = 200, item.box_width = 40, item.box_height = 60;
+        item.inset_left = 5, item.inset_top = -3, item.inset_right = -7, item.inset_bottom = 2;
     }
     location.click_task_items[1].collected = true;
-    location.click_task_items[1].hit_rect.Set(1, 2, 3, 4);
+    location.click_task_items[1].click_rect.Set(1, 2, 3, 4);
     game->Start_Location_Stage();
-    EXPECT_TRUE(location.click_task_panel.active);
-    const hgeRect& found = location.click_task_items[0].hit_rect;
+    EXPECT_TRUE(location.click_task_panel.open);
+    const hgeRect& found = location.click_task_items[0].click_rect;
     EXPECT_FLOAT_EQ(found.x1, 285);
     EXPECT_FLOAT_EQ(found.y1, 167);
     EXPECT_FLOAT_EQ(found.x2, 313);
     EXPECT_FLOAT_EQ(found.y2, 232);
-    EXPECT_FLOAT_EQ(location.click_task_items[1].hit_rect.x2, 3); // already collected: untouched
+    EXPECT_FLOAT_EQ(location.click_task_items[1].click_rect.x2, 3); // already collected: untouched
 }
 
 TEST_F(Stage_Test, AStageIndexOutsideTheScriptStartsNothing)

@@ -60,7 +60,7 @@ void Click_Task(Cls_Location& location, const std::vector<hgeRect>& rects, const
     location.click_task_item_count = int(rects.size());
     location.click_task_items = std::make_unique<Cls_Click_Task_Item[]>(rects.size());
     for (size_t i = 0; i < rects.size(); ++i) {
-        location.click_task_items[i].hit_rect = rects[i];
+        location.click_task_items[i].click_rect = rects[i];
         location.click_task_items[i].collected = collected[i];
     }
 }

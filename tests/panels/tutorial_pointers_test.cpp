@@ -88,6 +88,10 @@ TEST_F(Tutorial_Pointers_Test, TheFirstChaptersRulesFollowThePanelTheObjectAndIt
         location.click_task_panel.closing = c.closing;
         location.click_task_panel.reward_held = c.held;
         location.click_task_panel.reward_in_flight = c.moving;
+        // The reward waits in the bar's first slot unless it is on its way there.
+        Cls_Click_Task_Panel& panel = location.click_task_panel;
+        panel.reward_target_x = 526, panel.reward_target_y = 733;
+        if (!c.moving) panel.reward_x = 526, panel.reward_y = 733;
         location.hotspots[0].solved = c.hotspot_solved;
         Cls_Location_Object& object = Object(*game, 0);
         object.done = c.done;

@@ -293,14 +293,14 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
         if (line.rfind("Texture_Load: cannot", 0) == 0 || line.rfind("Sound: cannot", 0) == 0) missing.push_back(line);
     EXPECT_EQ(missing, std::vector<std::string>());
 
-    // The first location: dialogue, click zone, automatic leave, dialogue, exploration, and exploration
-    // again in the second part.
+    // The first location: dialogue, click zone, automatic leave, dialogue, click task, exploration, and
+    // exploration again in the second part.
     struct Location_Shape
     {
         std::vector<int> script;
         int objects, hotspots;
     };
-    const Location_Shape shapes[] = {{{0, 1, 4, 0, 2, 2}, 2, 1}, {{2}, 2, 1}, {{2}, 2, 1}, {{0, 2}, 1, 1}};
+    const Location_Shape shapes[] = {{{0, 1, 4, 0, 3, 2, 2}, 2, 2}, {{2}, 2, 4}, {{2}, 2, 5}, {{0, 2}, 1, 2}};
     // The object atlases of the four locations in the texture table.
     const int atlas_entries[] = {82, 83, 84, 86};
     ASSERT_EQ(game->location_count, 4);
@@ -332,10 +332,22 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
                 Expect_Cut_Drawn(atlas, "item", use.texture_x, use.texture_y, use.texture_width, use.texture_height);
             }
         }
-        const Cls_Hotspot& hotspot = location.hotspots[0];
-        Expect_Cut_Drawn(atlas, "hotspot", hotspot.atlas_x, hotspot.atlas_y, hotspot.width, hotspot.height);
-        Expect_Cut_Drawn(atlas, "unsolved hotspot", hotspot.atlas_x, hotspot.atlas_y + hotspot.height, hotspot.width,
-                         hotspot.height);
+        for (int h = 0; h < location.hotspot_count; h++) {
+            const Cls_Hotspot& hotspot = location.hotspots[h];
+            Expect_Cut_Drawn(atlas, "hotspot", hotspot.atlas_x, hotspot.atlas_y, hotspot.width, hotspot.height);
+            Expect_Cut_Drawn(atlas, "unsolved hotspot", hotspot.atlas_x, hotspot.atlas_y + hotspot.height,
+                             hotspot.width, hotspot.height);
+        }
+    }
+    // The hall's click task: its items, their slot pictures and the reward.
+    const Cls_Location& hall = game->locations[0];
+    ASSERT_EQ(hall.click_task_item_count, 10);
+    for (const hgeSprite* sprite :
+         {hall.click_task_panel.reward_sprite.get(), hall.click_task_panel.slot_sprites[9].get(),
+          hall.click_task_items[0].sprite.get(), hall.click_task_items[9].sprite.get()}) {
+        float x, y, w, h;
+        sprite->GetTextureRect(&x, &y, &w, &h);
+        Expect_Cut_Drawn(game->textures[atlas_entries[0]], "click task", x, y, w, h);
     }
     // The 8-bit dialogue file gives every page of the first location's two dialogues its lines, and
     // the text file the lines the page draws.
