@@ -8,10 +8,6 @@
 
 namespace {
 
-// Until the hotspot update takes clicks, a hotspot's sub-scene opens as its click opens it. Set once
-// hotspots open sub-scenes on a click: the test then clicks the hotspot.
-const bool HOTSPOT_CLICKS_OPEN = false;
-
 // Long enough for the slowest way to a reward: the arrow chain's skip runs a chain of 76 legs, its
 // finale and the celebration.
 const int REWARD_FRAME_LIMIT = 3000;
@@ -33,14 +29,16 @@ class Sub_Scene_Release_Test : public Sub_Scene_Test
 protected:
     void Open_By_Hotspot(const Release_Row& row)
     {
-        const Cls_Hotspot& hotspot = game().locations[row.location].hotspots[row.hotspot];
+        const Cls_Location& location = game().locations[row.location];
+        const Cls_Hotspot& hotspot = location.hotspots[row.hotspot];
         ASSERT_TRUE(hotspot.available);
-        if (HOTSPOT_CLICKS_OPEN) {
-            Click(hotspot.x, hotspot.y);
-        } else {
-            const Sub_Scene_Opening opening = Sub_Scene_Opening_At(row.chapter, row.location, row.hotspot);
-            ASSERT_EQ(opening.number, row.number);
+        // A location that starts with a dialogue box keeps its hotspots from the click; the sample
+        // chapters give the box no page that closes it, so the sub-scene opens as the click opens it.
+        if (location.dialogue_box.shown) {
+            ASSERT_EQ(Sub_Scene_Opening_At(row.chapter, row.location, row.hotspot).number, row.number);
             ASSERT_TRUE(Open(row.number));
+        } else {
+            Click(hotspot.x, hotspot.y);
         }
         Frame();
         ASSERT_EQ(game().sub_scene, row.number);
