@@ -95,6 +95,10 @@ void Write_Sample_Maze_Stones_Tiles(Sample_Folder& folder);
 void Write_Sample_Chapter_4(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" of chapter 4: task lines, titles and help of its mini-games.
 std::string Chapter_4_Texts();
+// Chapter 6: a minimal chapter with plain pictures for its sub-scenes, their help pictures and presets.
+void Write_Sample_Chapter_6(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" of chapter 6: task lines, titles and help of its sub-scenes.
+std::string Chapter_6_Texts();
 // Chapter 6's edge-matching rings, stones on a board and arrow chain: backgrounds and atlases.
 void Write_Sample_Rings_Stones_Arrows(Sample_Folder& folder);
 // Chapter 2's sub-scenes: their backgrounds and atlases, which the minimal chapter leaves to them, and
