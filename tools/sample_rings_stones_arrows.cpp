@@ -226,7 +226,8 @@ void Draw_Arrow(Canvas* atlas, const Box& cell, uint32_t colour)
 void Write_Arrows_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas atlas(560, 616, CLEAR);
+    // Tall enough for the side strips, which reach below the bottom strip.
+    Canvas atlas(560, 658, CLEAR);
     // The drops by kind: the four special ones, each its own colour and number, and the ordinary one,
     // which the travelling drop shows too.
     const uint32_t drop_colours[MG70_ORDINARY_KIND + 1] = {0xFFE04848, 0xFF48C048, 0xFFE0C040, 0xFFB048D0, 0xFF6090C0};

@@ -161,7 +161,7 @@ protected:
             Frame();
             return;
         }
-        const Sub_Scene_Opening opening = Sub_Scene_Opening_At(CHAPTER_4, location, hotspot);
+        const Sub_Scene_Opening opening = Sub_Scene_Opening_At(game().chapter_index, location, hotspot);
         if (opening.kind == OPENS_CLOSE_UP) {
             ASSERT_TRUE(game().Open_Close_Up(opening.number));
         } else {
@@ -215,11 +215,11 @@ protected:
 // is gone within 37 frames.
 TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
 {
-    for (int number : {21, 22, 24, 25, 26}) {
+    for (int number : {21, 22, 24, 25, 26, 69, 70, 71}) {
         SCOPED_TRACE("sub-scene " + std::to_string(number));
         const Listed_Sub_Scene& sub_scene = *std::find_if(
             std::begin(listed), std::end(listed), [&](const Listed_Sub_Scene& s) { return s.number == number; });
-        Start(CHAPTER_4, sub_scene.location - 1);
+        Start(sub_scene.chapter - 1, sub_scene.location - 1);
         Open_By_Hotspot(sub_scene.hotspot);
         ASSERT_EQ(game().sub_scene, number);
         Bring_To_Reward(number);

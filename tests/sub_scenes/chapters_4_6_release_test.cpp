@@ -13,15 +13,32 @@ namespace {
 const int REWARD_FRAME_LIMIT = 3000;
 const int FADE_OUT_FRAMES = 37;
 
-// A sub-scene and the hotspot that opens it, chapter and location counted from 0.
+// How the player brings a sub-scene to its reward.
+enum E_Play
+{
+    BY_SKIP,              // a mini-game: the skip button
+    BY_WATCHING,          // a close-up that plays by itself
+    BY_HOLDING_THE_MOUSE, // a close-up that plays while the mouse stays at the point
+    BY_CLICKING,          // a close-up that plays on clicks at the point, one a frame
+};
+
+// A sub-scene, the hotspot that opens it (chapter and location counted from 0) and how it is played.
 struct Release_Row
 {
     int number;
     int chapter, location, hotspot;
+    E_Play play;
+    float x, y;
 };
 
 const Release_Row rows[] = {
-    {21, 3, 3, 0}, {22, 3, 2, 0}, {24, 3, 0, 0}, {25, 3, 0, 1}, {26, 3, 3, 1},
+    {21, 3, 3, 0, BY_SKIP, 0, 0},     {22, 3, 2, 0, BY_SKIP, 0, 0},
+    {24, 3, 0, 0, BY_WATCHING, 0, 0}, {25, 3, 0, 1, BY_WATCHING, 0, 0},
+    {26, 3, 3, 1, BY_WATCHING, 0, 0}, {33, 5, 0, 0, BY_SKIP, 0, 0},
+    {36, 5, 0, 3, BY_SKIP, 0, 0},     {37, 5, 1, 0, BY_HOLDING_THE_MOUSE, 425, 300},
+    {69, 5, 1, 1, BY_SKIP, 0, 0},     {70, 5, 2, 0, BY_SKIP, 0, 0},
+    {34, 5, 3, 0, BY_SKIP, 0, 0},     {38, 5, 3, 1, BY_CLICKING, 100, 650},
+    {35, 5, 4, 0, BY_WATCHING, 0, 0}, {71, 5, 4, 1, BY_SKIP, 0, 0},
 };
 
 class Sub_Scene_Release_Test : public Sub_Scene_Test
@@ -47,16 +64,19 @@ protected:
     // A mini-game by its skip, a close-up by its script; then the celebration runs out.
     void Bring_To_Reward(const Release_Row& row)
     {
-        if (!Find_Sub_Scene_Params(row.number)->Close_Up()) {
+        if (row.play == BY_SKIP) {
             frame().skip_charge = SKIP_SEGMENT_COUNT;
             Frame();
             Click(512, 686);
             Frame();
         }
-        ASSERT_GT(
-            Frames_Until([&] { return frame().solved && game_globals.celebration_done && celebration().timer <= 0; },
-                         REWARD_FRAME_LIMIT),
-            0);
+        if (row.play == BY_HOLDING_THE_MOUSE) Point(row.x, row.y);
+        for (int n = 0; n < REWARD_FRAME_LIMIT; ++n) {
+            if (row.play == BY_CLICKING) Click(row.x, row.y);
+            Frame();
+            if (frame().solved && game_globals.celebration_done && celebration().timer <= 0) return;
+        }
+        FAIL() << "no reward to take";
     }
 
     void Take_Reward(const Release_Row& row)
