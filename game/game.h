@@ -391,6 +391,12 @@ public:
     void Render_Sub_Scene_##n();
     FOR_EACH_SUB_SCENE(DECLARE_SUB_SCENE)
 #undef DECLARE_SUB_SCENE
+    // The sliding-tile boards 39 and 72: a tile starts to slide into the empty place in the direction
+    // the block holds, with its effect; the running slide ends.
+    void Start_Tile_Slide_39(int tile);
+    void Finish_Tile_Slide_39();
+    void Start_Tile_Slide_72(int tile);
+    void Finish_Tile_Slide_72();
 
     // Cut-scenes: while the cut-scene flag is set, the update plays a frame of the cut-scene and
     // deletes it when it ends, and the render leaves the frame to it (true when it did).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <queue>
 #include <unordered_map>
 
 const float Slide_Emitter_Offsets[4][2] = {
@@ -26,6 +27,25 @@ uint64_t Board_Key(const Cls_Slide_Board& board)
     uint64_t key = 0;
     for (int i = 0; i < board.Count; i++) key = key << 4 | uint64_t(board.Place[i]);
     return key;
+}
+
+// The steps each tile but the gap still has to go, row and column apart.
+int Distance_Home(const Cls_Slide_Board& board)
+{
+    int distance = 0;
+    for (int i = 0; i < Empty_Tile(board.Count); i++) {
+        const int place = board.Place[i];
+        distance += std::abs(place % board.Width - i % board.Width) + std::abs(place / board.Width - i / board.Width);
+    }
+    return distance;
+}
+
+// The list of tiles clicked from the start to the board of the key.
+template <typename Steps> std::vector<int> Route_To(const Steps& reached, uint64_t key, uint64_t start_key)
+{
+    std::vector<int> tiles;
+    for (uint64_t at = key; at != start_key; at = reached.at(at).previous) tiles.push_back(reached.at(at).tile);
+    return std::vector<int>(tiles.rbegin(), tiles.rend());
 }
 
 } // namespace
@@ -180,15 +200,49 @@ std::optional<std::vector<int>> Slide_Board_Shortest_Solution(const Cls_Slide_Bo
         const Cls_Slide_Board current = queue.front();
         queue.pop_front();
         const uint64_t key = Board_Key(current);
-        if (Slide_Board_Solved(current)) {
-            std::vector<int> tiles;
-            for (uint64_t at = key; at != start_key; at = reached[at].previous) tiles.push_back(reached[at].tile);
-            return std::vector<int>(tiles.rbegin(), tiles.rend());
-        }
+        if (Slide_Board_Solved(current)) return Route_To(reached, key, start_key);
         for (int tile = 0; tile < Empty_Tile(current.Count); tile++) {
             Cls_Slide_Board next = current;
             if (!Slide_Board_Move(next, tile)) continue;
             if (reached.emplace(Board_Key(next), Step{key, tile}).second) queue.push_back(next);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<int>> Slide_Board_Solution(const Cls_Slide_Board& board)
+{
+    if (!Slide_Board_Solvable(board)) return std::nullopt;
+    // A weighted best-first search: the distance still to go counts several times the slides made.
+    const int DISTANCE_WEIGHT = 5;
+    struct Step
+    {
+        uint64_t previous;
+        int tile;
+        int slides;
+    };
+    struct Open_Board
+    {
+        int priority;
+        Cls_Slide_Board board;
+        bool operator<(const Open_Board& other) const { return priority > other.priority; }
+    };
+    std::unordered_map<uint64_t, Step> reached;
+    std::priority_queue<Open_Board> open;
+    const uint64_t start_key = Board_Key(board);
+    reached[start_key] = {start_key, -1, 0};
+    open.push({DISTANCE_WEIGHT * Distance_Home(board), board});
+    while (!open.empty()) {
+        const Cls_Slide_Board current = open.top().board;
+        open.pop();
+        const uint64_t key = Board_Key(current);
+        if (Slide_Board_Solved(current)) return Route_To(reached, key, start_key);
+        const int slides = reached[key].slides + 1;
+        for (int tile = 0; tile < Empty_Tile(current.Count); tile++) {
+            Cls_Slide_Board next = current;
+            if (!Slide_Board_Move(next, tile)) continue;
+            if (!reached.emplace(Board_Key(next), Step{key, tile, slides}).second) continue;
+            open.push({slides + DISTANCE_WEIGHT * Distance_Home(next), next});
         }
     }
     return std::nullopt;

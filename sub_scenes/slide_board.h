@@ -95,3 +95,6 @@ bool Slide_Board_Solvable(const Cls_Slide_Board& board);
 // A shortest list of tiles to click that sorts a board of at most nine places (breadth-first); none
 // when it cannot be sorted or has more places.
 std::optional<std::vector<int>> Slide_Board_Shortest_Solution(const Cls_Slide_Board& board);
+// A list of tiles to click that sorts a board of any size, found quickly rather than short (a search
+// led by how far the tiles stand from their places); none when it cannot be sorted.
+std::optional<std::vector<int>> Slide_Board_Solution(const Cls_Slide_Board& board);

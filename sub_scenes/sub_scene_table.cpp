@@ -1,6 +1,8 @@
 // What the shared frame and the openings read of each sub-scene's own block: when its close button is
 // refused, and its reward point; and for chapters 4 to 6 what their shared steps take. One row per
 // sub-scene number; a sub-scene fills its row's readers when its block is built.
+#include <cmath>
+
 #include "game/game.h"
 #include "sub_scenes/sub_scene_params.h"
 
@@ -145,9 +147,21 @@ const Sub_Scene_Row sub_scene_rows[] = {
          return hgeVector(g.close_ups_35_37_38.Cu38_Reward_X, g.close_ups_35_37_38.Cu38_Reward_Y);
      },
      {44, 49, 489, 482, SQUARE, 2, 3, 4, OPENED, 0, CLOSE_UP}},
-    {39, CLOSE_UNLESS_BLOCKED},
-    {40, CLOSE_UNLESS_BLOCKED},
-    {41, CLOSE_UNLESS_BLOCKED},
+    {39, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.sliding_tiles_39.Mg39_Puzzle_Solved; },
+     [](const Cls_Game& g) {
+         const Cls_Sliding_Tiles_39& block = g.sliding_tiles_39;
+         return hgeVector(std::nearbyintf(block.Mg39_Reward_X), block.Mg39_Reward_Y);
+     }},
+    {40, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.token_network.Mg40_Puzzle_Solved; },
+     [](const Cls_Game& g) {
+         const Cls_Token_Network& block = g.token_network;
+         return hgeVector(block.Mg40_Reward_X, std::nearbyintf(block.Mg40_Reward_Y));
+     }},
+    {41, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.twelve_piece_swap.Mg41_Puzzle_Solved; },
+     [](const Cls_Game& g) {
+         const Cls_Twelve_Piece_Swap& block = g.twelve_piece_swap;
+         return hgeVector(float(block.Mg41_Reward_X), float(block.Mg41_Reward_Y));
+     }},
     {42, CLOSE_UNLESS_BLOCKED},
     {43, CLOSE_UNLESS_BLOCKED},
     {44, CLOSE_UNLESS_BLOCKED},
@@ -204,7 +218,8 @@ const Sub_Scene_Row sub_scene_rows[] = {
      nullptr,
      [](const Cls_Game& g) { return hgeVector(g.edge_rings.Mg71_Reward_X, g.edge_rings.Mg71_Reward_Y); },
      {58, 59, 404, 384, ROUND, 2, 4, 5, DELAY, 0.5f, ORDER_1}},
-    {72, CLOSE_FREE},
+    {72, CLOSE_FREE, nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.sliding_tiles_72.Mg72_Reward_X, g.sliding_tiles_72.Mg72_Reward_Y); }},
     {73, CLOSE_FREE},
     {74, CLOSE_FREE},
     {75, CLOSE_FREE},

@@ -89,6 +89,10 @@ void Write_Sample_Chapter_1(Sample_Folder& folder);
 void Write_Sample_Chapter_1_Mini_Games(Sample_Folder& folder);
 // Chapter 2: a minimal chapter with its weather (tools/sample_minimal_chapter.h).
 void Write_Sample_Chapter_2(Sample_Folder& folder);
+// Chapter 7: a minimal chapter with the art of its mini-games (tools/sample_chapter_7.h).
+void Write_Sample_Chapter_7(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" of chapter 7: titles and help of its mini-games, its task lines.
+std::string Chapter_7_Texts();
 // Chapter 3's magnet maze, stones and hundred tiles: backgrounds, atlases and their sparkle.
 void Write_Sample_Maze_Stones_Tiles(Sample_Folder& folder);
 // Chapter 4: a minimal chapter with the art of its first sub-scenes, their presets and help pictures.

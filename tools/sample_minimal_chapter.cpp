@@ -97,6 +97,11 @@ void Write_Background(Sample_Folder& folder, const std::string& file, const Mini
     Canvas canvas = Plain_Picture(folder.Face(), {SCREEN_W, SCREEN_H}, location.colour, file);
     Draw_Label(folder.Face(), &canvas, {0, SCREEN_H / 2, SCREEN_W, 60},
                "Location " + std::to_string(l + 1) + ": " + location.title, 48, 0xFFFFFFFF);
+    // Where each hotspot takes its click, with its index.
+    for (const Minimal_Hotspot& hotspot : location.hotspots) {
+        canvas.Outline(hotspot.zone, 3, 0xFFE8D8A0);
+        Draw_Label(folder.Face(), &canvas, hotspot.zone, std::to_string(hotspot.index), 24, 0xFFE8D8A0);
+    }
     if (Ends_With(file, ".png") && location.sky_band_height > 0)
         canvas.Fill({0, 0, SCREEN_W, location.sky_band_height}, 0x00000000);
     Write_Picture(folder, file, canvas);

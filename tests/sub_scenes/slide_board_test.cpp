@@ -134,4 +134,27 @@ TEST(SlideBoard, TheSearchFindsNothingForAnUnsortableBoard)
     EXPECT_FALSE(Slide_Board_Move(board, 0)); // not beside the gap
 }
 
+// The quick search sorts each of fifty shuffled four-by-four boards that can be sorted, by
+// slides the move rule allows, and finds nothing for the others.
+TEST(SlideBoard, TheQuickSearchSortsFourByFourBoards)
+{
+    uint32_t state = 7;
+    const auto next = [&state] { return state = state * 1103515245u + 12345u, int(state >> 16); };
+    int sorted = 0;
+    for (int n = 0; n < 50; n++) {
+        Cls_Slide_Board board;
+        board.Width = 4;
+        board.Count = 16;
+        std::iota(board.Place, board.Place + 16, 0);
+        for (int k = 15; k > 0; k--) std::swap(board.Place[k], board.Place[next() % (k + 1)]);
+        const std::optional<std::vector<int>> route = Slide_Board_Solution(board);
+        ASSERT_EQ(route.has_value(), Slide_Board_Solvable(board)) << n;
+        if (!route) continue;
+        for (int tile : *route) ASSERT_TRUE(Slide_Board_Move(board, tile)) << n;
+        EXPECT_TRUE(Slide_Board_Solved(board)) << n;
+        sorted++;
+    }
+    EXPECT_GT(sorted, 10);
+}
+
 } // namespace
