@@ -151,8 +151,7 @@ protected:
         const int location = game().location_index;
         const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];
         ASSERT_TRUE(record.available) << "hotspot " << hotspot;
-        Click(record.x, record.y);
-        Frame();
+        Click_Hotspot(hotspot);
     }
 
     // Brings the open sub-scene to its reward: a mini-game by its skip, a close-up by its script; then

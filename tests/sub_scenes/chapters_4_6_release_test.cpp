@@ -2,7 +2,6 @@
 // reward and left: once the game object is gone, the engine holds no texture, effect, stream, channel,
 // loaded resource or reference more than before it was built. The test command runs this under the
 // address, undefined-behaviour and leak sanitizers.
-#include "sub_scenes/sub_scene_openings.h"
 #include "sub_scenes/sub_scene_params.h"
 #include "tests/sub_scenes/sub_scene_seam.h"
 
@@ -46,18 +45,8 @@ class Sub_Scene_Release_Test : public Sub_Scene_Test
 protected:
     void Open_By_Hotspot(const Release_Row& row)
     {
-        const Cls_Location& location = game().locations[row.location];
-        const Cls_Hotspot& hotspot = location.hotspots[row.hotspot];
-        ASSERT_TRUE(hotspot.available);
-        // A location that starts with a dialogue box keeps its hotspots from the click; the sample
-        // chapters give the box no page that closes it, so the sub-scene opens as the click opens it.
-        if (location.dialogue_box.shown) {
-            ASSERT_EQ(Sub_Scene_Opening_At(row.chapter, row.location, row.hotspot).number, row.number);
-            ASSERT_TRUE(Open(row.number));
-        } else {
-            Click(hotspot.x, hotspot.y);
-        }
-        Frame();
+        ASSERT_TRUE(game().locations[row.location].hotspots[row.hotspot].available);
+        Click_Hotspot(row.hotspot);
         ASSERT_EQ(game().sub_scene, row.number);
     }
 

@@ -101,6 +101,19 @@ bool Sub_Scene_Test::Open(int number)
     return false;
 }
 
+void Sub_Scene_Test::Click_Hotspot(int hotspot)
+{
+    const Cls_Game& game = *running;
+    const Cls_Location& location = game.locations[game.location_index];
+    if (location.dialogue_box.shown) {
+        EXPECT_TRUE(Open(Sub_Scene_Opening_At(game.chapter_index, game.location_index, hotspot).number));
+    } else {
+        const Cls_Hotspot& record = location.hotspots[hotspot];
+        Click(record.x, record.y);
+    }
+    Frame();
+}
+
 void Sub_Scene_Test::Point(float x, float y)
 {
     mouse_x = x;

@@ -47,6 +47,11 @@ protected:
     // components after the hotspots see the click taken or not. False when nothing opens here.
     bool Open(int number);
 
+    // Clicks the hotspot of the current location and runs that frame. A location whose start dialogue
+    // box is up keeps its hotspots from clicks, and the sample chapters give that box no page that
+    // closes it: there the hotspot's sub-scene opens as the click opens it.
+    void Click_Hotspot(int hotspot);
+
     // The input of the frames to come: the mouse at (x, y); a click there in the next frame only.
     void Point(float x, float y);
     void Click(float x, float y);
