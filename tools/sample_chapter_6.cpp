@@ -1,7 +1,8 @@
 // Chapter 6 of the sample data set: a minimal chapter of five locations, each a single exploration
 // stage, with a hotspot at every index that opens a close-up or a mini-game (the hidden-object indexes
-// stay empty) and the location overlays and meshes at their cuts; a plain background and atlas of the right size
-// for every sub-scene that has no art of its own yet, the help pictures and the chapter's texts.
+// stay empty) and the location overlays and meshes at their cuts; the art of its sub-scenes, a plain
+// background and atlas of the right size for every sub-scene that has no art of its own yet, the help
+// pictures and the chapter's texts.
 #include <string>
 #include <vector>
 
@@ -120,13 +121,7 @@ void Write_Plain_Pair(Sample_Folder& folder, const Plain_Pair& pair, int colour)
 void Write_Plain_Pairs(Sample_Folder& folder)
 {
     const Plain_Pair pairs[] = {
-        {33, "6_1_mg_1", 520, 530},
-        {34, "6_4_mg_1", 560, 670},
-        {35, "6_5_closeup_1", 510, 260},
-        {36, "6_1_mg_2", 430, 350},
-        {37, "6_2_closeup_1", 730, 820},
-        {38, "6_4_closeup_1", 940, 600},
-        // The second part of the chapter's sub-scenes.
+        // The sub-scenes of the chapter's second part.
         {69, "6_2_mg_1", 450, 440},
         {70, "6_3_mg_2", 560, 616},
         {71, "6_5_mg_1", 1774, 1204},
@@ -158,6 +153,7 @@ std::string Two_Digits(int value)
 void Write_Sample_Chapter_6(Sample_Folder& folder)
 {
     Write_Minimal_Chapter(folder, Chapter_6());
+    Write_Sample_Chapter_6_Art(folder);
     Write_Plain_Pairs(folder);
     Write_Help_Pictures(folder);
 }
