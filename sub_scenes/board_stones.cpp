@@ -58,7 +58,7 @@ void Cls_Game::Update_Sub_Scene_69()
     block.Mg69_Background->SetColor(frame.alpha);
     block.Mg69_Reward->SetColor(frame.alpha);
     for (Cls_Mg69_Stone& stone : block.Mg69_Stones) stone.Sprite->SetColor(frame.alpha);
-    float no_timer = 0;
+    float no_timer = 0; // solved on the next update
     Update_Solved_Transition_Of(NUMBER, block.Mg69_Finished, no_timer);
     if (frame.solved) {
         Update_Reward_Step_Of(NUMBER, block.Mg69_Reward_Box, block.Mg69_Reward_X, block.Mg69_Reward_Y);
