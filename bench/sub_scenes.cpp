@@ -6,11 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "bench/sample_game.h"
 #include "engine/headless/headless.h"
 #include "game/game.h"
-#include "platform/files.h"
-#include "tests/fixtures/temp_folder.h"
-#include "tools/sample_data.h"
 
 namespace {
 
@@ -20,52 +18,39 @@ const int REFIRE_FRAMES = 15; // the bursts fire again before their particles di
 
 void Shard_Pairs_After_Skip(benchmark::State& state)
 {
-    Temp_Folder data;
-    if (!Make_Sample_Data(data.Path())) {
+    Sample_Game_Bench bench("<nm>Bench<ns>" + std::to_string(CHAPTER_6) + "<nl>" + std::to_string(STUDY) + "<end>");
+    if (!bench.game) {
         state.SkipWithError("the sample data set cannot be written");
         return;
     }
-    const std::string saved_root = Asset_Root();
-    Set_Asset_Root(data.Path());
-    std::string paths[GAME_PROFILE_PATHS];
-    for (int i = 0; i < GAME_PROFILE_PATHS; ++i)
-        paths[i] = data.Path("user/profile_0" + std::to_string(i + 1) + ".txt");
-    data.Write_File("user/profile_01.txt",
-                    "<nm>Bench<ns>" + std::to_string(CHAPTER_6) + "<nl>" + std::to_string(STUDY) + "<end>");
-
-    HGE* hge = hgeCreate(HGE_VERSION);
-    Headless_Engine& engine = *Headless();
-    engine.Set_Presented_Cap(1);
-    {
-        auto game = std::make_unique<Cls_Game>(0, 50, paths);
-        game_globals.frame_delta_time = 0.01f;
-        game->Open_Mini_Game(33);
-        game->sub_scene_frame.help_page = false;
-        engine.Set_Current_Input(Mouse_At(0, 0));
-        for (int n = 0; n < 40; ++n) game->Update_Sub_Scene_Frame();
-        game->sub_scene_frame.skip_charge = SKIP_SEGMENT_COUNT;
-        engine.Set_Current_Input(Click_At(SKIP_X, SKIP_Y));
-        game->mouse_x = SKIP_X;
-        game->mouse_y = SKIP_Y;
-        game->Update_Sub_Scene_33();
-        engine.Set_Current_Input(Mouse_At(SKIP_X, SKIP_Y));
-        size_t quads = 0;
-        int frame = 0;
-        for (auto _ : state) {
-            if (++frame % REFIRE_FRAMES == 0)
-                for (Cls_Mg33_Shard& shard : game->shard_pairs.Mg33_Shards)
-                    if (shard.Joined) shard.Burst->FireAt(shard.Pos_X, shard.Pos_Y);
-            game_globals.input_consumed = false;
-            game->Update_Sub_Scene_33();
-            hge->Gfx_BeginScene();
-            game->Render_Sub_Scene_33();
-            hge->Gfx_EndScene();
-            quads = engine.Presented().back().drawn.size();
-        }
-        state.counters["quads"] = double(quads);
+    HGE* hge = bench.hge;
+    Headless_Engine& engine = *bench.engine;
+    Cls_Game& game = *bench.game;
+    game_globals.frame_delta_time = 0.01f;
+    game.Open_Mini_Game(33);
+    game.sub_scene_frame.help_page = false;
+    engine.Set_Current_Input(Mouse_At(0, 0));
+    for (int n = 0; n < 40; ++n) game.Update_Sub_Scene_Frame();
+    game.sub_scene_frame.skip_charge = SKIP_SEGMENT_COUNT;
+    engine.Set_Current_Input(Click_At(SKIP_X, SKIP_Y));
+    game.mouse_x = SKIP_X;
+    game.mouse_y = SKIP_Y;
+    game.Update_Sub_Scene_33();
+    engine.Set_Current_Input(Mouse_At(SKIP_X, SKIP_Y));
+    size_t quads = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % REFIRE_FRAMES == 0)
+            for (Cls_Mg33_Shard& shard : game.shard_pairs.Mg33_Shards)
+                if (shard.Joined) shard.Burst->FireAt(shard.Pos_X, shard.Pos_Y);
+        game_globals.input_consumed = false;
+        game.Update_Sub_Scene_33();
+        hge->Gfx_BeginScene();
+        game.Render_Sub_Scene_33();
+        hge->Gfx_EndScene();
+        quads = engine.Presented().back().drawn.size();
     }
-    hge->Release();
-    Set_Asset_Root(saved_root);
+    state.counters["quads"] = double(quads);
 }
 
 } // namespace

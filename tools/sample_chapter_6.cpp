@@ -1,8 +1,9 @@
-// Chapter 6 of the sample data set: a minimal chapter of five locations, each a single exploration
-// stage, with a hotspot at every index that opens a close-up or a mini-game (the hidden-object indexes
-// stay empty) and the location overlays and meshes at their cuts; the art of its sub-scenes, a plain
-// background and atlas of the right size for every sub-scene that has no art of its own yet, the help
-// pictures and the chapter's texts.
+// Chapter 6 of the sample data set: a minimal chapter of five locations with a hotspot at every index
+// that opens a close-up or a mini-game (the hidden-object indexes stay empty), and the location overlays
+// and meshes at their cuts. The gallery opens with a dialogue of two pages, whose end moves every other
+// location on to its next stage; the others explore in both of theirs. Then the art of its sub-scenes,
+// a plain background and atlas of the right size for every sub-scene that has no art of its own yet,
+// the help pictures and the chapter's texts.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,13 @@ const int CHAPTER_INDEX = 5;
 const int FON_WIDTH = 800, FON_HEIGHT = 600;
 const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
 const int TASK_LINES = 7;
+const int GALLERY = 2;
+
+// The gallery's dialogue; the chapter's locations all read the one file of pages.
+const char* const gallery_pages[] = {
+    "Placeholder dialogue in the gallery, page 1 of 2. Someone tells what happened here.",
+    "Placeholder dialogue in the gallery, page 2 of 2. Look around the house.",
+};
 
 // The mini-games of the chapter's help pages, page 0 first.
 const int help_pages[] = {33, 34, 36, 69, 70, 71};
@@ -43,7 +51,7 @@ Minimal_Chapter Chapter_6()
         CHAPTER_INDEX,
         {
             {"Study",
-             "2",
+             "22",
              0xFF4A4436,
              0,
              {Hotspot(0, "Shards (mini-game 33)", {220, 420, 140, 90}),
@@ -55,21 +63,21 @@ Minimal_Chapter Chapter_6()
                                                                                            {400, 291, 70, 90},
                                                                                            {470, 291, 40, 80}})},
             {"Cellar",
-             "2",
+             "22",
              0xFF3A4A52,
              0,
              {Hotspot(0, "Layers (close-up 37)", {220, 420, 140, 90}),
               Hotspot(1, "Stones (mini-game 69)", {620, 420, 140, 90})},
              Location_Art({{170, 0, 330, 160}, {40, 220, 120, 120}})},
             {"Gallery",
-             "2",
+             "02",
              0xFF52405A,
              0,
              {Hotspot(0, "Arrows (mini-game 70)", {420, 420, 140, 90})},
              Location_Art(
                  {{0, 40, 400, 310}, {570, 160, 120, 60}, {400, 0, 100, 210}, {590, 0, 70, 60}, {609, 370, 70, 90}})},
             {"Workshop",
-             "2",
+             "22",
              0xFF4E5A3E,
              0,
              {Hotspot(0, "Parts (mini-game 34)", {220, 420, 140, 90}),
@@ -83,7 +91,7 @@ Minimal_Chapter Chapter_6()
                            {240, 160, 120, 120},
                            {550, 0, 270, 160}})},
             {"Chapel",
-             "2",
+             "22",
              0xFF5A3E3A,
              0,
              {Hotspot(0, "Cover (close-up 35)", {220, 420, 140, 90}),
@@ -156,11 +164,16 @@ void Write_Sample_Chapter_6(Sample_Folder& folder)
     Write_Sample_Chapter_6_Art(folder);
     Write_Plain_Pairs(folder);
     Write_Help_Pictures(folder);
+    std::string dialogue;
+    for (int page = 0; page < 2; ++page) dialogue += "<t" + std::to_string(page) + ">" + gallery_pages[page];
+    folder.Write_Bytes("data/txt_dialog12.txt", dialogue + "<end>\n");
 }
 
 std::string Chapter_6_Texts()
 {
-    std::string texts = "[task_s05]\n";
+    std::string texts = "[chapdialog5" + std::to_string(GALLERY) + "]\n";
+    for (int page = 0; page < 2; ++page) texts += "<0" + std::to_string(page) + ">" + gallery_pages[page] + "<\n";
+    texts += "[task_s05]\n";
     for (int line = 0; line < TASK_LINES; ++line)
         for (int text = 0; text < 2; ++text)
             texts += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 6, task " +

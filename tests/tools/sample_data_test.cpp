@@ -504,9 +504,10 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
     EXPECT_GT(close_ups.Cu24_Steam[0]->info.emission, 0);
 }
 
-// A profile naming chapter 6 reaches its minimal locations: one exploration stage each, a hotspot at
-// every index that opens a close-up or a mini-game, the overlays at their cuts, the help pictures of
-// its six mini-games and its two quest pictures.
+// A profile naming chapter 6 reaches its minimal locations: exploration stages after the gallery's
+// dialogue, a hotspot at every index that opens a close-up or a mini-game, the overlays and meshes at
+// their cuts, the gallery's two dialogue pages, the help pictures of its six mini-games and its two
+// quest pictures.
 TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hotspots)
 {
     auto game = Load_Chapter(5);
@@ -516,7 +517,9 @@ TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hot
     for (int l = 0; l < 5; l++) {
         SCOPED_TRACE("location " + std::to_string(l));
         const Cls_Location& location = game->locations[l];
-        EXPECT_EQ(location.stage_types[0], STAGE_EXPLORATION);
+        // The gallery opens with its dialogue; the other locations explore in two stages.
+        EXPECT_EQ(location.stage_types[0], l == 2 ? STAGE_DIALOGUE : STAGE_EXPLORATION);
+        EXPECT_EQ(location.stage_types[1], STAGE_EXPLORATION);
         ASSERT_EQ(location.hotspot_count, int(opened[l].size()));
         for (int h = 0; h < location.hotspot_count; h++) {
             const Cls_Hotspot& hotspot = location.hotspots[h];
@@ -529,6 +532,11 @@ TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hot
         }
     }
     Expect_Visual_Cuts_Drawn(*this, *game);
+    for (int page = 0; page < 2; page++) {
+        const Cls_Dialogue_Block& block = game->locations[2].dialogue_box.blocks[page];
+        EXPECT_GE(block.line_count, 1) << "page " << page;
+        EXPECT_NE(block.wide_lines[0][0], u'\0') << "page " << page;
+    }
     ASSERT_EQ(game->sub_scene_frame.help_page_count, 6);
     for (int page = 0; page < 6; page++) {
         float x, y, w, h;
