@@ -154,22 +154,11 @@ TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
 class Chapter_4_Test : public Sub_Scene_Test
 {
 protected:
-    // A dialogue shown in the location is clicked through, page by page, until it has closed.
-    void Pass_Dialogue()
-    {
-        const Cls_Dialogue_Box& box = game().locations[game().location_index].dialogue_box;
-        for (int click = 0; click < 2 * DIALOGUE_BLOCK_COUNT && box.shown; ++click) {
-            Click(512, 300);
-            Frames(40);
-        }
-        ASSERT_FALSE(box.shown) << "the dialogue never closed";
-    }
-
     // Opens the sub-scene of the hotspot of the current location by a click on it, once any dialogue
     // there is over, and runs that frame.
     void Open_By_Hotspot(int hotspot)
     {
-        Pass_Dialogue();
+        ASSERT_NO_FATAL_FAILURE(Pass_Dialogue());
         const int location = game().location_index;
         const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];
         ASSERT_TRUE(record.available) << "hotspot " << hotspot;

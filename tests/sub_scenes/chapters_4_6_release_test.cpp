@@ -45,6 +45,7 @@ class Sub_Scene_Release_Test : public Sub_Scene_Test
 protected:
     void Open_By_Hotspot(const Release_Row& row)
     {
+        ASSERT_NO_FATAL_FAILURE(Pass_Dialogue());
         ASSERT_TRUE(game().locations[row.location].hotspots[row.hotspot].available);
         Click_Hotspot(row.hotspot);
         ASSERT_EQ(game().sub_scene, row.number);

@@ -101,16 +101,20 @@ bool Sub_Scene_Test::Open(int number)
     return false;
 }
 
+void Sub_Scene_Test::Pass_Dialogue()
+{
+    const Cls_Dialogue_Box& box = running->locations[running->location_index].dialogue_box;
+    for (int click = 0; click < 2 * DIALOGUE_BLOCK_COUNT && box.shown; ++click) {
+        Click(512, 300);
+        Frames(40);
+    }
+    ASSERT_FALSE(box.shown) << "the dialogue never closed";
+}
+
 void Sub_Scene_Test::Click_Hotspot(int hotspot)
 {
-    const Cls_Game& game = *running;
-    const Cls_Location& location = game.locations[game.location_index];
-    if (location.dialogue_box.shown) {
-        EXPECT_TRUE(Open(Sub_Scene_Opening_At(game.chapter_index, game.location_index, hotspot).number));
-    } else {
-        const Cls_Hotspot& record = location.hotspots[hotspot];
-        Click(record.x, record.y);
-    }
+    const Cls_Hotspot& record = running->locations[running->location_index].hotspots[hotspot];
+    Click(record.x, record.y);
     Frame();
 }
 

@@ -47,9 +47,9 @@ protected:
     // components after the hotspots see the click taken or not. False when nothing opens here.
     bool Open(int number);
 
-    // Clicks the hotspot of the current location and runs that frame. A location whose start dialogue
-    // box is up keeps its hotspots from clicks, and the sample chapters give that box no page that
-    // closes it: there the hotspot's sub-scene opens as the click opens it.
+    // Clicks through the dialogue shown in the current location, page by page, until it has closed.
+    void Pass_Dialogue();
+    // Clicks the hotspot of the current location and runs that frame.
     void Click_Hotspot(int hotspot);
 
     // The input of the frames to come: the mouse at (x, y); a click there in the next frame only.
