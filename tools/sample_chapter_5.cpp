@@ -364,27 +364,6 @@ void Write_Close_Up_32(Sample_Folder& folder)
     folder.Write_Png(Atlas_File("5_4_closeup_1"), atlas);
 }
 
-// The chapter's other mini-games: a plain background and a plain atlas large enough for their cuts.
-void Write_Plain_Pairs(Sample_Folder& folder)
-{
-    struct Pair
-    {
-        int number;
-        const char* name;
-        int atlas_width, atlas_height;
-    };
-    const Pair pairs[] = {{62, "5_1_mg_1", 1140, 1250}, {55, "5_3_mg_1", 950, 760}, {63, "5_3_mg_2", 1060, 1200}};
-    const Text_Face& face = folder.Face();
-    for (size_t i = 0; i < sizeof pairs / sizeof pairs[0]; ++i) {
-        const Pair& pair = pairs[i];
-        const std::string role = "Mini-game " + std::to_string(pair.number);
-        folder.Write_Jpeg(Fon_File(pair.name), Fon(face, Palette(int(i)), role, Fon_File(pair.name)));
-        folder.Write_Png(Atlas_File(pair.name),
-                         Title_Picture(face, pair.atlas_width, pair.atlas_height, Palette(int(i) + 1), role + " atlas",
-                                       Atlas_File(pair.name)));
-    }
-}
-
 // Page i of the help pictures at (0, 120 i, 440, 120), showing its page and mini-game.
 void Write_Help_Pictures(Sample_Folder& folder)
 {
@@ -445,7 +424,6 @@ void Write_Sample_Chapter_5(Sample_Folder& folder)
     Write_Close_Up_30(folder);
     Write_Close_Up_31(folder);
     Write_Close_Up_32(folder);
-    Write_Plain_Pairs(folder);
     Write_Help_Pictures(folder);
     Write_Presets(folder);
 }

@@ -12,7 +12,6 @@
 namespace {
 
 const int CHAPTER_INDEX = 5;
-const int FON_WIDTH = 800, FON_HEIGHT = 600;
 const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
 const int TASK_LINES = 7;
 const int GALLERY = 2;
@@ -107,36 +106,6 @@ Minimal_Chapter Chapter_6()
          "textures/6_3_mg_2_img.png",      "textures/6_5_mg_1_fon.jpg",      "textures/6_5_mg_1_img.png"}};
 }
 
-struct Plain_Pair
-{
-    int number;
-    const char* name;
-    int atlas_width, atlas_height;
-};
-
-// A plain background and a plain atlas large enough for every cut of the sub-scene.
-void Write_Plain_Pair(Sample_Folder& folder, const Plain_Pair& pair, int colour)
-{
-    const Text_Face& face = folder.Face();
-    const std::string role = "Sub-scene " + std::to_string(pair.number);
-    const std::string fon = "textures/" + std::string(pair.name) + "_fon.jpg";
-    const std::string atlas = "textures/" + std::string(pair.name) + "_img.png";
-    folder.Write_Jpeg(fon, Title_Picture(face, FON_WIDTH, FON_HEIGHT, Palette(colour), role, fon));
-    folder.Write_Png(
-        atlas, Title_Picture(face, pair.atlas_width, pair.atlas_height, Palette(colour + 1), role + " atlas", atlas));
-}
-
-void Write_Plain_Pairs(Sample_Folder& folder)
-{
-    const Plain_Pair pairs[] = {
-        // The sub-scenes of the chapter's second part.
-        {69, "6_2_mg_1", 450, 440},
-        {70, "6_3_mg_2", 560, 616},
-        {71, "6_5_mg_1", 1774, 1204},
-    };
-    for (size_t i = 0; i < sizeof pairs / sizeof pairs[0]; ++i) Write_Plain_Pair(folder, pairs[i], int(i));
-}
-
 // Page i of the help pictures at (0, 120 i, 440, 120), showing its page and mini-game.
 void Write_Help_Pictures(Sample_Folder& folder)
 {
@@ -162,7 +131,6 @@ void Write_Sample_Chapter_6(Sample_Folder& folder)
 {
     Write_Minimal_Chapter(folder, Chapter_6());
     Write_Sample_Chapter_6_Art(folder);
-    Write_Plain_Pairs(folder);
     Write_Help_Pictures(folder);
     std::string dialogue;
     for (int page = 0; page < 2; ++page) dialogue += "<t" + std::to_string(page) + ">" + gallery_pages[page];

@@ -57,6 +57,7 @@ bool Make_Sample_Data(const std::string& folder)
     if (sample.Ok()) Write_Sample_Chapter_5_Art_2(sample);
     if (sample.Ok()) Write_Sample_Chapter_4_Art(sample);
     if (sample.Ok()) Write_Sample_Chapter_6(sample);
+    if (sample.Ok()) Write_Sample_Rings_Stones_Arrows(sample);
     if (sample.Ok()) Write_Sample_Inventory(sample);
     if (sample.Ok()) Write_Sample_Quests(sample);
     if (sample.Ok()) Write_Sample_Hidden_Objects(sample);

@@ -116,6 +116,8 @@ void Write_Sample_Chapter_6(Sample_Folder& folder);
 void Write_Sample_Chapter_6_Art(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" of chapter 6: task lines, titles and help of its sub-scenes.
 std::string Chapter_6_Texts();
+// Chapter 6's edge-matching rings, stones on a board and arrow chain: backgrounds and atlases.
+void Write_Sample_Rings_Stones_Arrows(Sample_Folder& folder);
 // Chapter 2's sub-scenes: their backgrounds and atlases, which the minimal chapter leaves to them, and
 // their particle presets.
 void Write_Sample_Chapter_2_Art(Sample_Folder& folder);

@@ -122,8 +122,8 @@ TEST(Sub_Scene_Params_Test, MotionRulesOfTheSubScenes)
 
 // The loader builds the blocks of the loaded chapter's sub-scenes and of no other chapter's: chapter
 // 4's tokens, pipes, close-ups and mini-games stand preset after its load, and stay empty when chapter 5
-// or 6 loads; chapter 5's toggles, close-ups and pieces, and chapter 6's shards, parts, coins and pieces,
-// the other way round.
+// or 6 loads; chapter 5's toggles, close-ups and pieces, and chapter 6's shards, parts, coins, pieces,
+// stones, arrows and rings, the other way round.
 using Chapter_Inits_Test = Game_Test;
 
 TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
@@ -159,33 +159,24 @@ TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
         EXPECT_EQ(game->opening_targets.Mg34_Parts[6].Burst != nullptr, chapter_6);
         EXPECT_EQ(game->coin_pile.Mg36_Coin_Count, chapter_6 ? MG36_COIN_COUNT : 0);
         EXPECT_EQ(game->close_ups_35_37_38.Cu38_Pieces[7].Trail != nullptr, chapter_6);
+        EXPECT_EQ(game->board_stones.Mg69_Stones[2].Sprite != nullptr, chapter_6);
+        EXPECT_EQ(game->arrow_chain.Mg70_Finale != nullptr, chapter_6);
+        EXPECT_EQ(game->edge_rings.Mg71_Reward_X, chapter_6 ? 404.0f : 0.0f);
     }
 }
 
 class Chapter_4_Test : public Sub_Scene_Test
 {
 protected:
-    // A dialogue shown in the location is clicked through, page by page, until it has closed.
-    void Pass_Dialogue()
-    {
-        const Cls_Dialogue_Box& box = game().locations[game().location_index].dialogue_box;
-        for (int click = 0; click < 2 * DIALOGUE_BLOCK_COUNT && box.shown; ++click) {
-            Click(512, 300);
-            Frames(40);
-        }
-        ASSERT_FALSE(box.shown) << "the dialogue never closed";
-    }
-
     // Opens the sub-scene of the hotspot of the current location by a click on it, once any dialogue
     // there is over, and runs that frame.
     void Open_By_Hotspot(int hotspot)
     {
-        Pass_Dialogue();
+        ASSERT_NO_FATAL_FAILURE(Pass_Dialogue());
         const int location = game().location_index;
         const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];
         ASSERT_TRUE(record.available) << "hotspot " << hotspot;
-        Click(record.x, record.y);
-        Frame();
+        Click_Hotspot(hotspot);
     }
 
     // The input of a frame of the close-up's script: a strike of 30's and 32's tool, the mouse held on
@@ -283,8 +274,8 @@ protected:
 // is gone within 37 frames.
 TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
 {
-    for (int number :
-         {21, 22, 23, 24, 25, 26, 58, 59, 60, 61, 27, 28, 29, 30, 31, 32, 53, 55, 62, 63, 33, 34, 35, 36, 37, 38}) {
+    for (int number : {21, 22, 23, 24, 25, 26, 58, 59, 60, 61, 27, 28, 29, 30, 31,
+                       32, 53, 55, 62, 63, 33, 34, 35, 36, 37, 38, 69, 70, 71}) {
         SCOPED_TRACE("sub-scene " + std::to_string(number));
         const Listed_Sub_Scene& sub_scene = *std::find_if(
             std::begin(listed), std::end(listed), [&](const Listed_Sub_Scene& s) { return s.number == number; });

@@ -99,6 +99,11 @@ Cls_Game& Sub_Scene_Test::Start(int chapter, int location)
     return *running;
 }
 
+void Sub_Scene_Test::End_Game()
+{
+    running.reset();
+}
+
 bool Sub_Scene_Test::Open(int number)
 {
     Cls_Game& game = *running;
@@ -120,6 +125,23 @@ bool Sub_Scene_Test::Open(int number)
         return true;
     }
     return false;
+}
+
+void Sub_Scene_Test::Pass_Dialogue()
+{
+    const Cls_Dialogue_Box& box = running->locations[running->location_index].dialogue_box;
+    for (int click = 0; click < 2 * DIALOGUE_BLOCK_COUNT && box.shown; ++click) {
+        Click(512, 300);
+        Frames(40);
+    }
+    ASSERT_FALSE(box.shown) << "the dialogue never closed";
+}
+
+void Sub_Scene_Test::Click_Hotspot(int hotspot)
+{
+    const Cls_Hotspot& record = running->locations[running->location_index].hotspots[hotspot];
+    Click(record.x, record.y);
+    Frame();
 }
 
 // The written chapter sees the sample data set through links, but for the location files it replaces.

@@ -40,6 +40,8 @@ protected:
     // Builds the game of the chapter index with the location current, from a new profile, and runs
     // frames until the location has faded in.
     Cls_Game& Start(int chapter, int location);
+    // Destroys the game object, as leaving the chapter does.
+    void End_Game();
     // Opens the sub-scene as the click on its hotspot does (26 as its dialogue page does): the frame
     // state is written at once, and the next frame is the rest of the click's frame, in which the
     // components after the hotspots see the click taken or not. False when nothing opens here.
@@ -52,6 +54,11 @@ protected:
     // they are empty, and the game frees them like loaded ones; the initialiser runs, and the
     // mini-game opens as Open opens one. False when it does not open.
     bool Set_Up_And_Open(int number);
+
+    // Clicks through the dialogue shown in the current location, page by page, until it has closed.
+    void Pass_Dialogue();
+    // Clicks the hotspot of the current location and runs that frame.
+    void Click_Hotspot(int hotspot);
 
     // The input of the frames to come: the mouse at (x, y); a click there in the next frame only.
     void Point(float x, float y);
