@@ -30,7 +30,7 @@ Minimal_Chapter Chapter_7()
                  "2",
                  0xFF4A4640,
                  0,
-                 {Hotspot(0, "Chest (close-up 42)", {240, 400, 140, 90}),
+                 {Hotspot(0, "Chest (close-up 42)", {120, 560, 140, 90}),
                   Hotspot(1, "Niche (close-up 44)", {600, 400, 140, 90})},
                  {}},
                 {"Workshop",
