@@ -1,6 +1,7 @@
 // Chapter 7 of the sample data set: a minimal chapter of four locations, each a single exploration
-// stage. The hotspots of its mini-games and close-ups are available; the other indexes that the tables
-// name are records that nothing makes available.
+// stage; the first starts with the dialogue the game shows there. The hotspots of its mini-games and
+// close-ups are available; the other indexes that the tables name are records that nothing makes
+// available.
 #include "tools/sample_chapter_7.h"
 
 #include "tools/sample_chapters_7_8.h"
@@ -27,11 +28,11 @@ Minimal_Chapter Chapter_7()
     return {CHAPTER_INDEX,
             {
                 {"Ruined gate",
-                 "2",
+                 "02",
                  0xFF4A4640,
                  0,
                  {Hotspot(0, "Chest (close-up 42)", {120, 560, 140, 90}),
-                  Hotspot(1, "Niche (close-up 44)", {600, 400, 140, 90})},
+                  Hotspot(1, "Niche (close-up 44)", {420, 500, 140, 90})},
                  {}},
                 {"Workshop",
                  "2",

@@ -1,6 +1,7 @@
-// Chapter 8 of the sample data set: a minimal chapter of four locations, each a single exploration
-// stage, whose available hotspots open the chapter's six sub-scenes; and the texts of the sub-scenes
-// that chapters 7 and 8 add.
+// Chapter 8 of the sample data set: a minimal chapter of four locations, each an exploration, whose
+// available hotspots open the chapter's six sub-scenes; and the texts of the sub-scenes that chapters 7
+// and 8 add. The first and the last location start with the dialogue the game shows there; the last
+// one's moves the other three on by a stage, to a second exploration, so their exits keep working.
 #include "tools/sample_chapters_7_8.h"
 #include "tools/sample_minimal_chapter.h"
 
@@ -17,17 +18,17 @@ Minimal_Chapter Chapter_8()
 {
     return {CHAPTER_INDEX,
             {
-                {"Boathouse", "2", 0xFF3A4A52, 0, {Hotspot(0, "Locker (close-up 65)", {420, 380, 140, 90})}, {}},
-                {"Mill", "2", 0xFF4A4636, 0, {Hotspot(0, "Gear box (close-up 66)", {240, 380, 140, 90})}, {}},
+                {"Boathouse", "022", 0xFF3A4A52, 0, {Hotspot(0, "Locker (close-up 65)", {420, 380, 140, 90})}, {}},
+                {"Mill", "22", 0xFF4A4636, 0, {Hotspot(0, "Gear box (close-up 66)", {240, 380, 140, 90})}, {}},
                 {"Chapel",
-                 "2",
+                 "22",
                  0xFF46384A,
                  0,
                  {Hotspot(0, "Slots (mini-game 64)", {200, 380, 140, 90}),
-                  Hotspot(1, "Flags (mini-game 74)", {640, 380, 140, 90})},
+                  Hotspot(1, "Flags (mini-game 74)", {560, 480, 140, 90})},
                  {}},
                 {"Crypt",
-                 "2",
+                 "02",
                  0xFF363A46,
                  0,
                  {Hotspot(0, "Bolts (mini-game 73)", {200, 380, 140, 90}),

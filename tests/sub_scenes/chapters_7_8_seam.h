@@ -117,6 +117,37 @@ protected:
         EXPECT_GT(Frames_Until([&] { return game().sub_scene == 0; }), 0) << number;
     }
 
+    Cls_Close_Up_Base& Close_Up(int number)
+    {
+        switch (number) {
+        case 42: return game().close_up_42;
+        case 43: return game().close_up_43;
+        case 44: return game().close_up_44;
+        case 65: return game().close_up_65;
+        case 66: return game().close_up_66;
+        default: return game().close_up_67;
+        }
+    }
+
+    // Runs a close-up's script to its end as a player would: the clicks it needs, or frames.
+    void Play_Close_Up_Script(int number)
+    {
+        Cls_Close_Up_Base& close_up = Close_Up(number);
+        if (number == 42) Click(470, 340);
+        if (number == 65) Click(600, 430);
+        if (number == 43) {
+            Cls_Close_Up_43& block = game().close_up_43;
+            for (int piece = 0; piece < CU43_PIECE_COUNT; piece++) {
+                Click(500, 650);
+                ASSERT_GT(Frames_Until([&] { return block.Cu43_Current != piece; }, 200), 0) << piece;
+            }
+        }
+        for (int n = 0; !close_up.Script_Done; n++) {
+            ASSERT_LT(n, 300) << number;
+            Frame();
+        }
+    }
+
     bool Quest_Piece_Obtained(int k)
     {
         const Cls_Quest_Collection& pieces = game().quest_collections;

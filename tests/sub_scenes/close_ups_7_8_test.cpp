@@ -13,37 +13,6 @@ const Box CLOSED_65 = {0, 160, 200, 190};
 class Close_Ups_7_8_Test : public Chapters_7_8_Test
 {
 protected:
-    Cls_Close_Up_Base& Close_Up(int number)
-    {
-        switch (number) {
-        case 42: return game().close_up_42;
-        case 43: return game().close_up_43;
-        case 44: return game().close_up_44;
-        case 65: return game().close_up_65;
-        case 66: return game().close_up_66;
-        default: return game().close_up_67;
-        }
-    }
-
-    // Runs the close-up's script to its end as a player would: the clicks it needs, or frames.
-    void Play_Script(int number)
-    {
-        Cls_Close_Up_Base& close_up = Close_Up(number);
-        if (number == 42) Click(470, 340);
-        if (number == 65) Click(600, 430);
-        if (number == 43) {
-            Cls_Close_Up_43& block = game().close_up_43;
-            for (int piece = 0; piece < CU43_PIECE_COUNT; piece++) {
-                Click(500, 650);
-                ASSERT_GT(Frames_Until([&] { return block.Cu43_Current != piece; }, 200), 0) << piece;
-            }
-        }
-        for (int n = 0; !close_up.Script_Done; n++) {
-            ASSERT_LT(n, 300) << number;
-            Frame();
-        }
-    }
-
     void Expect_Open(int number) { EXPECT_TRUE(frame().open && game().sub_scene == number) << number; }
 };
 
@@ -84,7 +53,7 @@ TEST_P(Close_Up_Play_Test, OpenedByItsHotspotItPlaysToItsRewardAndNeverClosesByI
     Click(892, 102);
     Frame();
     Expect_Open(number);
-    Play_Script(number);
+    Play_Close_Up_Script(number);
     Click(892, 102);
     Frame();
     Expect_Open(number);
@@ -266,7 +235,7 @@ TEST_F(Close_Ups_7_8_Test, ALineCompletedTwiceSweepsAgainAndEndsDone)
     for (int number : {42, 44}) {
         Click_Hotspot(number);
         Wait_For_Zoom();
-        Play_Script(number);
+        Play_Close_Up_Script(number);
         Take_Reward_And_Check(number, Close_Up(number).Reward_X, Close_Up(number).Reward_Y);
         ASSERT_GT(Frames_Until([&] { return !line.sweeping; }, 1000), 0) << number;
         EXPECT_TRUE(line.done);
