@@ -14,10 +14,6 @@ namespace {
 
 const int CHAPTER_4 = 3;
 
-// Until the hotspot update takes clicks, the tests open a hotspot's sub-scene as its click does. Set
-// once the hotspots open sub-scenes on a click: the tests then click the hotspot's zone.
-const bool HOTSPOT_CLICKS_OPEN = false;
-
 // A sub-scene of chapters 4 to 6 as the game's tables list it: chapter, location and hotspot counted
 // from 1, 1 and 0; its two pictures; the reward point, box, quest piece (collection, piece) and task
 // line; how it turns solved and the order of its update.
@@ -149,25 +145,13 @@ TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
 class Chapter_4_Test : public Sub_Scene_Test
 {
 protected:
-    // Opens the sub-scene of the hotspot of the current location as the hotspot's click does, and runs
-    // that frame.
+    // Opens the sub-scene of the hotspot of the current location by a click on it, and runs that frame.
     void Open_By_Hotspot(int hotspot)
     {
         const int location = game().location_index;
         const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];
         ASSERT_TRUE(record.available) << "hotspot " << hotspot;
-        if (HOTSPOT_CLICKS_OPEN) {
-            Click(record.x, record.y);
-            Frame();
-            return;
-        }
-        const Sub_Scene_Opening opening = Sub_Scene_Opening_At(CHAPTER_4, location, hotspot);
-        if (opening.kind == OPENS_CLOSE_UP) {
-            ASSERT_TRUE(game().Open_Close_Up(opening.number));
-        } else {
-            ASSERT_TRUE(game().Open_Mini_Game(opening.number));
-            game_globals.input_consumed = true;
-        }
+        Click(record.x, record.y);
         Frame();
     }
 
