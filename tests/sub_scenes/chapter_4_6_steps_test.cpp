@@ -149,6 +149,13 @@ protected:
     void Open_By_Hotspot(int hotspot)
     {
         const int location = game().location_index;
+        // The dialogue box the first location greets with holds the hotspots' clicks until its continue
+        // button closes it.
+        for (int n = 0; game().locations[location].dialogue_box.shown; n++) {
+            ASSERT_LT(n, 10) << "the dialogue box does not close";
+            Click(512, 658);
+            Frame();
+        }
         const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];
         ASSERT_TRUE(record.available) << "hotspot " << hotspot;
         Click(record.x, record.y);
