@@ -26,6 +26,8 @@ struct Sub_Scene_Row
     // The point the reward step puts its box about; none yet: the screen centre.
     hgeVector (*reward_point)(const Cls_Game& game) = nullptr;
     Sub_Scene_Params params = {};
+    // For a mini-game that no chapter builds: whether its block has been built.
+    bool (*set_up)(const Cls_Game& game) = nullptr;
 };
 
 // Reward boxes, closing steps and update orders of the chapter 4 to 6 rows.
@@ -111,12 +113,42 @@ const Sub_Scene_Row sub_scene_rows[] = {
     {30, CLOSE_FREE, nullptr, nullptr, {36, 37, 450, 535, WIDE, 1, 1, 2, OPENED, 0, CLOSE_UP}},
     {31, CLOSE_FREE, nullptr, nullptr, {43, 51, 482, 576, SQUARE, 1, 2, 3, OPENED, 0, CLOSE_UP}},
     {32, CLOSE_FREE, nullptr, nullptr, {44, 49, 503, 364, WIDE, 1, 3, 4, OPENED, 0, CLOSE_UP}},
-    {33, CLOSE_FREE, nullptr, nullptr, {26, 25, 526, 392, SQUARE, 1, 0, 1, NEXT, 0, ORDER_1}},
-    {34, CLOSE_FREE, nullptr, nullptr, {28, 29, 211, 282, SQUARE, 1, 3, 4, NEXT, 0, ORDER_1}},
-    {35, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {31, 32, 506, 455, SQUARE, 1, 4, 5, OPENED, 0, CLOSE_UP}},
-    {36, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {36, 37, 513, 206, SQUARE, 2, 0, 1, NEXT, 0, ORDER_3}},
-    {37, CLOSE_NEVER, nullptr, nullptr, {43, 51, 445, 295, SQUARE, 2, 1, 2, OPENED, 0, CLOSE_UP}},
-    {38, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {44, 49, 489, 482, SQUARE, 2, 3, 4, OPENED, 0, CLOSE_UP}},
+    {33,
+     CLOSE_FREE,
+     nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.shard_pairs.Mg33_Reward_X, g.shard_pairs.Mg33_Reward_Y); },
+     {26, 25, 526, 392, SQUARE, 1, 0, 1, NEXT, 0, ORDER_1}},
+    {34,
+     CLOSE_FREE,
+     nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.opening_targets.Mg34_Reward_X, g.opening_targets.Mg34_Reward_Y); },
+     {28, 29, 211, 282, SQUARE, 1, 3, 4, NEXT, 0, ORDER_1}},
+    {35,
+     CLOSE_UNLESS_BLOCKED,
+     nullptr,
+     [](const Cls_Game& g) {
+         return hgeVector(g.close_ups_35_37_38.Cu35_Reward_X, g.close_ups_35_37_38.Cu35_Reward_Y);
+     },
+     {31, 32, 506, 455, SQUARE, 1, 4, 5, OPENED, 0, CLOSE_UP}},
+    {36,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.coin_pile.Mg36_Finished; },
+     [](const Cls_Game& g) { return hgeVector(g.coin_pile.Mg36_Reward_X, g.coin_pile.Mg36_Reward_Y); },
+     {36, 37, 513, 206, SQUARE, 2, 0, 1, NEXT, 0, ORDER_3}},
+    {37,
+     CLOSE_NEVER,
+     nullptr,
+     [](const Cls_Game& g) {
+         return hgeVector(g.close_ups_35_37_38.Cu37_Reward_X, g.close_ups_35_37_38.Cu37_Reward_Y);
+     },
+     {43, 51, 445, 295, SQUARE, 2, 1, 2, OPENED, 0, CLOSE_UP}},
+    {38,
+     CLOSE_UNLESS_BLOCKED,
+     nullptr,
+     [](const Cls_Game& g) {
+         return hgeVector(g.close_ups_35_37_38.Cu38_Reward_X, g.close_ups_35_37_38.Cu38_Reward_Y);
+     },
+     {44, 49, 489, 482, SQUARE, 2, 3, 4, OPENED, 0, CLOSE_UP}},
     {39, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.sliding_tiles_39.Mg39_Puzzle_Solved; },
      [](const Cls_Game& g) {
          const Cls_Sliding_Tiles_39& block = g.sliding_tiles_39;
@@ -138,11 +170,37 @@ const Sub_Scene_Row sub_scene_rows[] = {
      [](const Cls_Game& g) { return hgeVector(g.close_up_43.Reward_X, g.close_up_43.Reward_Y); }},
     {44, CLOSE_UNLESS_BLOCKED, nullptr,
      [](const Cls_Game& g) { return hgeVector(g.close_up_44.Reward_X, g.close_up_44.Reward_Y); }},
-    {45, CLOSE_NEVER},
-    {46, CLOSE_UNLESS_BLOCKED},
-    {47, CLOSE_UNLESS_BLOCKED},
-    {48, CLOSE_UNLESS_BLOCKED},
-    {49, CLOSE_UNLESS_BLOCKED},
+    {45,
+     CLOSE_NEVER,
+     nullptr,
+     nullptr,
+     {},
+     [](const Cls_Game& g) { return g.fill_to_mark.Mg45_Background != nullptr; }},
+    {46,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.stacked_pairs.Mg46_Puzzle_Solved; },
+     [](const Cls_Game& g) { return hgeVector(g.stacked_pairs.Mg46_Reward_X, g.stacked_pairs.Mg46_Reward_Y); },
+     {},
+     [](const Cls_Game& g) { return g.stacked_pairs.Mg46_Background != nullptr; }},
+    {47,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.three_pans.Mg47_Puzzle_Solved; },
+     [](const Cls_Game& g) { return hgeVector(g.three_pans.Mg47_Reward.X, g.three_pans.Mg47_Reward.Y); },
+     {},
+     [](const Cls_Game& g) { return g.three_pans.Mg47_Background != nullptr; }},
+    {48,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.unlock_chain.Mg48_Puzzle_Solved; },
+     [](const Cls_Game& g) { return hgeVector(g.unlock_chain.Mg48_Reward.X, g.unlock_chain.Mg48_Reward.Y); },
+     {},
+     [](const Cls_Game& g) { return g.unlock_chain.Mg48_Background != nullptr; }},
+    // Its own close-blocking flag is never set.
+    {49,
+     CLOSE_FREE,
+     nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.pendulum_shot.Mg49_Reward_X, g.pendulum_shot.Mg49_Reward_Y); },
+     {},
+     [](const Cls_Game& g) { return g.pendulum_shot.Mg49_Background != nullptr; }},
     {50, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.fireplace.Mg50_Won; },
      [](const Cls_Game& g) { return hgeVector(float(g.fireplace.Mg50_Reward_X), float(g.fireplace.Mg50_Reward_Y)); }},
     {51, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.patches.Mg51_Won; },
@@ -222,6 +280,12 @@ bool Cls_Game::Close_Permitted(int number) const
     case CLOSE_NEVER: return false;
     }
     return true;
+}
+
+bool Cls_Game::Sub_Scene_Set_Up(int number) const
+{
+    const Sub_Scene_Row* row = Row_Of(number);
+    return row && row->set_up && row->set_up(*this);
 }
 
 const Sub_Scene_Params* Find_Sub_Scene_Params(int number)
