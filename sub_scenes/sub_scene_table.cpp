@@ -192,9 +192,12 @@ const Sub_Scene_Row sub_scene_rows[] = {
          const Cls_Twelve_Piece_Swap& block = g.twelve_piece_swap;
          return hgeVector(float(block.Mg41_Reward_X), float(block.Mg41_Reward_Y));
      }},
-    {42, CLOSE_UNLESS_BLOCKED},
-    {43, CLOSE_UNLESS_BLOCKED},
-    {44, CLOSE_UNLESS_BLOCKED},
+    {42, CLOSE_UNLESS_BLOCKED, nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.close_up_42.Reward_X, g.close_up_42.Reward_Y); }},
+    {43, CLOSE_UNLESS_BLOCKED, nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.close_up_43.Reward_X, g.close_up_43.Reward_Y); }},
+    {44, CLOSE_UNLESS_BLOCKED, nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.close_up_44.Reward_X, g.close_up_44.Reward_Y); }},
     {45,
      CLOSE_NEVER,
      nullptr,
@@ -288,10 +291,16 @@ const Sub_Scene_Row sub_scene_rows[] = {
      [](const Cls_Game& g) { return g.triangle_tiling.Mg63_Finished; },
      [](const Cls_Game& g) { return hgeVector(g.triangle_tiling.Mg63_Reward_X, g.triangle_tiling.Mg63_Reward_Y); },
      {58, 59, 794, 494, FIXED, 2, 2, 3, NEXT, 0, ORDER_1}},
-    {64, CLOSE_UNLESS_BLOCKED},
-    {65, CLOSE_UNLESS_BLOCKED},
-    {66, CLOSE_UNLESS_BLOCKED},
-    {67, CLOSE_UNLESS_BLOCKED},
+    {64, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.slot_pieces.Mg64_Puzzle_Solved; },
+     [](const Cls_Game& g) {
+         return hgeVector(float(g.slot_pieces.Mg64_Reward_X), float(g.slot_pieces.Mg64_Reward_Y));
+     }},
+    {65, CLOSE_UNLESS_BLOCKED, nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.close_up_65.Reward_X, g.close_up_65.Reward_Y); }},
+    {66, CLOSE_UNLESS_BLOCKED, nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.close_up_66.Reward_X, g.close_up_66.Reward_Y); }},
+    {67, CLOSE_UNLESS_BLOCKED, nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.close_up_67.Reward_X, g.close_up_67.Reward_Y); }},
     {SUB_SCENE_HOG, CLOSE_FREE},
     {69,
      CLOSE_FREE,
@@ -310,9 +319,12 @@ const Sub_Scene_Row sub_scene_rows[] = {
      {58, 59, 404, 384, ROUND, 2, 4, 5, DELAY, 0.5f, ORDER_1}},
     {72, CLOSE_FREE, nullptr,
      [](const Cls_Game& g) { return hgeVector(g.sliding_tiles_72.Mg72_Reward_X, g.sliding_tiles_72.Mg72_Reward_Y); }},
-    {73, CLOSE_FREE},
-    {74, CLOSE_FREE},
-    {75, CLOSE_FREE},
+    {73, CLOSE_FREE, nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.sliding_bolts.Mg73_Reward_X, g.sliding_bolts.Mg73_Reward_Y); }},
+    {74, CLOSE_FREE, nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.flags_to_places.Mg74_Reward_X, g.flags_to_places.Mg74_Reward_Y); }},
+    {75, CLOSE_FREE, nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.knight_board.Mg75_Reward_X, g.knight_board.Mg75_Reward_Y); }},
 };
 
 const Sub_Scene_Row* Row_Of(int number)

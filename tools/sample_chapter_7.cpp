@@ -1,8 +1,10 @@
 // Chapter 7 of the sample data set: a minimal chapter of four locations, each a single exploration
-// stage. The hotspots of its mini-games are available; the lower indexes that other tables name are
-// records that nothing makes available.
+// stage; the first starts with the dialogue the game shows there. The hotspots of its mini-games and
+// close-ups are available; the other indexes that the tables name are records that nothing makes
+// available.
 #include "tools/sample_chapter_7.h"
 
+#include "tools/sample_chapters_7_8.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {
@@ -25,7 +27,13 @@ Minimal_Chapter Chapter_7()
 {
     return {CHAPTER_INDEX,
             {
-                {"Ruined gate", "2", 0xFF4A4640, 0, {}, {}},
+                {"Ruined gate",
+                 "02",
+                 0xFF4A4640,
+                 0,
+                 {Hotspot(0, "Chest (close-up 42)", {120, 560, 140, 90}),
+                  Hotspot(1, "Niche (close-up 44)", {420, 500, 140, 90})},
+                 {}},
                 {"Workshop",
                  "2",
                  0xFF4E4A3A,
@@ -35,18 +43,25 @@ Minimal_Chapter Chapter_7()
                   Unavailable_Hotspot(2, "Cupboard, lower", {540, 560, 110, 80}),
                   Hotspot(3, "Picture (mini-game 72)", {700, 400, 140, 90})},
                  {}},
-                {"Observatory", "2", 0xFF3A465A, 0, {Hotspot(0, "Tokens (mini-game 40)", {440, 400, 140, 90})}, {}},
+                {"Observatory",
+                 "2",
+                 0xFF3A465A,
+                 0,
+                 {Hotspot(0, "Tokens (mini-game 40)", {440, 400, 140, 90}),
+                  Hotspot(2, "Board (mini-game 75)", {700, 400, 140, 90})},
+                 {}},
                 {"Tower top",
                  "2",
                  0xFF4A3A52,
                  0,
-                 {Unavailable_Hotspot(0, "Niche", {240, 560, 110, 80}),
+                 {Hotspot(0, "Picture (close-up 43)", {240, 560, 110, 80}),
                   Hotspot(1, "Lights (mini-game 41)", {600, 400, 140, 90})},
                  {}},
             },
             // Chapter 2 draws the clouds; the mini-games and the help pictures have art of their own.
             [] {
                 std::vector<std::string> own = chapter_7_puzzle_pictures;
+                own.insert(own.end(), chapter_7_board_pictures.begin(), chapter_7_board_pictures.end());
                 own.push_back("textures/clouds.png");
                 return own;
             }()};
@@ -58,6 +73,7 @@ void Write_Sample_Chapter_7(Sample_Folder& folder)
 {
     Write_Minimal_Chapter(folder, Chapter_7());
     Write_Chapter_7_Puzzle_Art(folder);
+    Write_Chapter_7_Board_Art(folder);
 }
 
 std::string Chapter_7_Texts()

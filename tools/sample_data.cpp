@@ -51,7 +51,7 @@ bool Make_Sample_Data(const std::string& folder)
          {Write_Sample_Texts, Write_Sample_Fonts, Write_Sample_Pictures, Write_Sample_Sounds, Write_Sample_Videos,
           Write_Sample_Chapter_1, Write_Sample_Chapter_1_Mini_Games, Write_Sample_Chapter_2, Write_Sample_Chapter_3,
           Write_Sample_Maze_Stones_Tiles, Write_Sample_Chapter_4, Write_Sample_Chapter_5, Write_Sample_Chapter_7,
-          Write_Sample_Sub_Scenes, Write_Sample_Cut_Scenes, Write_Sample_Pause_Panels})
+          Write_Sample_Chapter_8, Write_Sample_Sub_Scenes, Write_Sample_Cut_Scenes, Write_Sample_Pause_Panels})
         if (sample.Ok()) write_part(sample);
     if (sample.Ok()) Write_Sample_Chapter_3_Art(sample);
     if (sample.Ok()) Write_Sample_Chapter_5_Art_2(sample);

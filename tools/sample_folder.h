@@ -94,6 +94,10 @@ void Write_Sample_Chapter_1_Mini_Games(Sample_Folder& folder);
 void Write_Sample_Chapter_2(Sample_Folder& folder);
 // Chapter 7: a minimal chapter with the art of its mini-games (tools/sample_chapter_7.h).
 void Write_Sample_Chapter_7(Sample_Folder& folder);
+// Chapter 8: a minimal chapter with the art of its sub-scenes (tools/sample_chapters_7_8.h).
+void Write_Sample_Chapter_8(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" of the sub-scenes chapters 7 and 8 add: titles, help, chapter 8's task lines.
+std::string Chapters_7_8_Texts();
 // The sections of "data/ALL_TEXT.txt" of chapter 7: titles and help of its mini-games, its task lines.
 std::string Chapter_7_Texts();
 // Chapter 3's magnet maze, stones and hundred tiles: backgrounds, atlases and their sparkle.

@@ -55,9 +55,9 @@ TEST_P(Chapter_Release_Test, DeletingTheGameGivesBackEverythingItTook)
     EXPECT_EQ(headless::Live_Counts(), before);
 }
 
-// Chapter 1, chapter 4 and chapter 7 with their sub-scenes.
+// Chapter 1, chapter 4, chapter 7 and chapter 8 with their sub-scenes.
 INSTANTIATE_TEST_SUITE_P(Chapters, Chapter_Release_Test,
                          testing::Values(Release_Chapter{0, 2, true}, Release_Chapter{3, 2, true},
-                                         Release_Chapter{6, 1, false}));
+                                         Release_Chapter{6, 1, false}, Release_Chapter{7, 2, false}));
 
 } // namespace

@@ -1,0 +1,374 @@
+// The art of chapter 7's knight's-jump board and close-ups and of chapter 8's sub-scenes in the sample
+// data set: backgrounds that show where each sub-scene plays (cells, places, slots, tracks, click areas),
+// atlases with a labelled picture at every rectangle the sub-scenes cut, as large as the mini-games that
+// no hotspot opens also cut from them, and chapter 8's help pictures.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "sub_scenes/close_up_43.h"
+#include "sub_scenes/flags_to_places.h"
+#include "sub_scenes/knight_board.h"
+#include "sub_scenes/sliding_bolts.h"
+#include "sub_scenes/slot_pieces.h"
+#include "tools/sample_chapters_7_8.h"
+
+namespace {
+
+const uint32_t WHITE = 0xFFFFFFFF;
+const int BACKGROUND_W = 800, BACKGROUND_H = 600;
+// A background is drawn centred on the screen: its pixel (x, y) lies at screen (x + 112, y + 84).
+const float BACKGROUND_LEFT = 112, BACKGROUND_TOP = 84;
+const int HELP_WIDTH = 440, HELP_HEIGHT = 120, CHAPTER_8_HELP_PAGES = 5;
+const int chapter_8_help_games[] = {64, 74, 73};
+
+// The box of the given size centred on a screen point, in background pixels.
+Box Background_Box(float screen_x, float screen_y, int w, int h)
+{
+    return {int(std::lrintf(screen_x - BACKGROUND_LEFT)) - w / 2, int(std::lrintf(screen_y - BACKGROUND_TOP)) - h / 2,
+            w, h};
+}
+
+// A screen rectangle in background pixels.
+Box Background_Rect(float x1, float y1, float x2, float y2)
+{
+    return {int(x1 - BACKGROUND_LEFT), int(y1 - BACKGROUND_TOP), int(x2 - x1), int(y2 - y1)};
+}
+
+Canvas Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title)
+{
+    Canvas canvas(BACKGROUND_W, BACKGROUND_H);
+    canvas.Vertical_Gradient({0, 0, BACKGROUND_W, BACKGROUND_H}, top, bottom);
+    canvas.Outline({0, 0, BACKGROUND_W, BACKGROUND_H}, 6, 0xFF1A140E);
+    Draw_Label(face, &canvas, {0, 30, BACKGROUND_W, 40}, title, 26, 0xFFE8DCC0);
+    return canvas;
+}
+
+// A marked area of a background with its name.
+void Mark(const Text_Face& face, Canvas* canvas, const Box& box, const std::string& name, uint32_t colour)
+{
+    canvas->Outline(box, 3, colour);
+    Draw_Label(face, canvas, box, name, 18, colour);
+}
+
+void Region_At(const Text_Face& face, Canvas* canvas, const std::string& name, Box box, uint32_t colour,
+               E_Label label = LABEL_CENTRE)
+{
+    Draw_Region(face, canvas, {name, box, label}, colour, 0xFF);
+}
+
+// The knight's board: every cell as a diamond round its marker point with its row and column, the
+// start, the trigger, the link cell and the goal named; the panel's place.
+Canvas Knight_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF3A3A4A, 0xFF1E1E2A, "Knight's board (sample)");
+    const Box panel = Background_Box(574, 461, 450, 300);
+    canvas.Fill(panel, 0xFF15151E);
+    for (int row = 0; row < MG75_ROWS; row++)
+        for (int column = 0; column < MG75_COLUMNS; column++) {
+            const Cls_Mg75_Place_Param& cell = Mg75_Places_Params[row][column];
+            if (cell.marker_x == 100 && cell.marker_y == 100) continue;
+            const float x = cell.marker_x - BACKGROUND_LEFT, y = cell.marker_y - BACKGROUND_TOP;
+            const uint32_t colour = row < 3 ? 0xFF4A4460 : 0xFF6A6480;
+            canvas.Fill_Triangle(x - 44, y, x, y - 27, x + 44, y, colour);
+            canvas.Fill_Triangle(x - 44, y, x + 44, y, x, y + 27, colour);
+            std::string name = std::to_string(row) + "," + std::to_string(column);
+            if (row == 6 && column == 3) name += " start";
+            if (row == 4 && column == 0) name += " key";
+            if (row == 0 && column == 1) name += " goal";
+            Draw_Label(face, &canvas, {int(x) - 30, int(y) - 9, 60, 18}, name, 14, 0xFFE8E0FF);
+        }
+    return canvas;
+}
+
+// The reward's lit twin and the reward, the foreground (clear but for its frame and the block that hides
+// the reward at its start), the panel, the figure, the marker and the link tile.
+Canvas Knight_Atlas(const Text_Face& face)
+{
+    Canvas canvas(656, 609);
+    Region_At(face, &canvas, "reward\n(lit)", {0, 0, 200, 200}, 0xFFE8C060);
+    Region_At(face, &canvas, "reward", {0, 200, 200, 200}, 0xFFB08030);
+    Draw_Region(face, &canvas, {"foreground", {200, 0, 456, 309}, LABEL_CORNER}, 0xFF5A5070, 0x30);
+    // The reward starts at (606, 472); the foreground stands at (565, 454) with its hot spot (228, 154).
+    Region_At(face, &canvas, "foreground", {369, 72, 200, 200}, 0xFF5A5070);
+    Region_At(face, &canvas, "panel", {200, 309, 450, 300}, 0xFF3A3450);
+    Region_At(face, &canvas, "figure", {80, 400, 60, 100}, 0xFFD84040);
+    Region_At(face, &canvas, "marker", {20, 500, 90, 60}, 0xFF40C0F0);
+    Region_At(face, &canvas, "link", {110, 500, 90, 60}, 0xFF8A80B0);
+    return canvas;
+}
+
+// Close-up 42: the area a click opens.
+Canvas Close_Up_42_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF4A3E30, 0xFF2A2218, "Close-up 42 (sample)");
+    Mark(face, &canvas, Background_Rect(310, 180, 630, 500), "click here to open", 0xFFE8D8A0);
+    return canvas;
+}
+
+Canvas Close_Up_42_Atlas(const Text_Face& face)
+{
+    Canvas canvas(750, 330);
+    Region_At(face, &canvas, "closed", {0, 0, 320, 330}, 0xFF7A5A3A);
+    Region_At(face, &canvas, "opened", {320, 120, 310, 210}, 0xFF3A2A1A);
+    Region_At(face, &canvas, "object", {630, 120, 60, 190}, 0xFFB08030, LABEL_CORNER);
+    Region_At(face, &canvas, "lit", {690, 120, 60, 190}, 0xFFE8C060, LABEL_CORNER);
+    return canvas;
+}
+
+// Close-up 43: the four places the pieces fly to.
+Canvas Close_Up_43_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF3A4A4A, 0xFF1E2A2A, "Close-up 43 (sample)");
+    Mark(face, &canvas, Background_Box(482, 374, 540, 360), "", 0xFF8AA0A0);
+    for (int i = 0; i < CU43_PIECE_COUNT; i++)
+        Mark(face, &canvas, Background_Box(Cu43_Piece_Targets[i][0], Cu43_Piece_Targets[i][1], 60, 40),
+             std::to_string(i + 1), 0xFFE8F0F0);
+    return canvas;
+}
+
+Canvas Close_Up_43_Atlas(const Text_Face& face)
+{
+    Canvas canvas(650, 360);
+    Region_At(face, &canvas, "whole picture", {0, 0, 540, 360}, 0xFF4A7A7A);
+    Region_At(face, &canvas, "piece", {540, 0, 60, 40}, 0xFFD0A040);
+    Region_At(face, &canvas, "object", {540, 40, 110, 110}, 0xFFB08030);
+    Region_At(face, &canvas, "lit", {540, 150, 110, 110}, 0xFFE8C060);
+    return canvas;
+}
+
+// Close-up 44: the cover's place and the object's way down.
+Canvas Close_Up_44_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF3E4A34, 0xFF222A1C, "Close-up 44 (sample)");
+    Mark(face, &canvas, Background_Box(426, 393, 260, 350), "cover", 0xFFC8D8A0);
+    Mark(face, &canvas, Background_Box(606, 491, 50, 136), "", 0xFFC8D8A0);
+    return canvas;
+}
+
+Canvas Close_Up_44_Atlas(const Text_Face& face)
+{
+    Canvas canvas(260, 430);
+    Region_At(face, &canvas, "cover", {0, 0, 260, 350}, 0xFF6A7A4A);
+    Region_At(face, &canvas, "B", {0, 350, 40, 70}, 0xFF9A6A4A);
+    Region_At(face, &canvas, "object", {40, 350, 50, 80}, 0xFFB08030, LABEL_CORNER);
+    Region_At(face, &canvas, "front", {90, 350, 50, 70}, 0xFF5A5A3A, LABEL_CORNER);
+    Region_At(face, &canvas, "lit", {140, 350, 50, 80}, 0xFFE8C060, LABEL_CORNER);
+    Region_At(face, &canvas, "A", {190, 350, 70, 40}, 0xFF4A6A9A);
+    return canvas;
+}
+
+// Close-up 65: the area a click opens.
+Canvas Close_Up_65_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF4A3A44, 0xFF2A1E26, "Close-up 65 (sample)");
+    Mark(face, &canvas, Background_Rect(520, 390, 700, 470), "click", 0xFFF0C8E0);
+    return canvas;
+}
+
+Canvas Close_Up_65_Atlas(const Text_Face& face)
+{
+    Canvas canvas(610, 400);
+    Region_At(face, &canvas, "object", {10, 0, 200, 160}, 0xFFB08030);
+    Region_At(face, &canvas, "lit", {410, 0, 200, 160}, 0xFFE8C060);
+    Region_At(face, &canvas, "closed", {0, 160, 200, 190}, 0xFF7A4A6A);
+    Region_At(face, &canvas, "opened", {410, 160, 200, 240}, 0xFF3A2A34);
+    return canvas;
+}
+
+// Close-up 66: the object's path into its place.
+Canvas Close_Up_66_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF34404A, 0xFF1C242A, "Close-up 66 (sample)");
+    Mark(face, &canvas, Background_Box(308, 223, 160, 110), "start", 0xFFA0C8E8);
+    Mark(face, &canvas, Background_Box(527, 340, 160, 110), "place", 0xFFA0C8E8);
+    return canvas;
+}
+
+// The panel that travels with the object and the front picture over both, clear but for their frames.
+Canvas Close_Up_66_Atlas(const Text_Face& face)
+{
+    Canvas canvas(560, 1030);
+    Draw_Region(face, &canvas, {"panel", {0, 0, 560, 369}, LABEL_CORNER}, 0xFF4A6A8A, 0x60);
+    Draw_Region(face, &canvas, {"front", {0, 370, 510, 550}, LABEL_CORNER}, 0xFF6A5A4A, 0x30);
+    Region_At(face, &canvas, "lit", {0, 920, 160, 110}, 0xFFE8C060);
+    Region_At(face, &canvas, "object", {320, 920, 160, 110}, 0xFFB08030);
+    return canvas;
+}
+
+// Close-up 67: where the cover stands.
+Canvas Close_Up_67_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF4A4434, 0xFF2A261C, "Close-up 67 (sample)");
+    Mark(face, &canvas, Background_Box(523, 393, 320, 380), "", 0xFFE8E0A0);
+    return canvas;
+}
+
+Canvas Close_Up_67_Atlas(const Text_Face& face)
+{
+    Canvas canvas(560, 500);
+    Region_At(face, &canvas, "cover", {0, 0, 320, 380}, 0xFF7A6A3A);
+    Region_At(face, &canvas, "lit", {320, 0, 240, 190}, 0xFFE8C060);
+    Region_At(face, &canvas, "object", {320, 190, 240, 190}, 0xFFB08030);
+    Region_At(face, &canvas, "uncovered", {20, 380, 300, 120}, 0xFF3A3424);
+    return canvas;
+}
+
+// Slot pieces: the six slots with their pairs' sums, and the pieces' homes.
+Canvas Slot_Pieces_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF4A4034, 0xFF2A241C, "Slot pieces (sample)");
+    for (int pair = 0; pair < MG64_PAIR_COUNT; pair++) {
+        for (int side = 0; side < 2; side++) {
+            const float* centre = Mg64_Slot_Centres[2 * pair + side];
+            const Box box = Background_Box(centre[0], centre[1], 56, 74);
+            canvas.Fill(box, 0xFF1A1610);
+            Mark(face, &canvas, box, "=" + std::to_string(Mg64_Pair_Sums[pair]), Palette(pair));
+        }
+    }
+    for (float x : Mg64_Home_X) Mark(face, &canvas, Background_Box(x, Mg64_Home_Y, 56, 74), "", 0xFF8A7A5A);
+    return canvas;
+}
+
+// The solved and unsolved pictures, the reward and its lit twin, the six pieces with their values.
+Canvas Slot_Pieces_Atlas(const Text_Face& face)
+{
+    Canvas canvas(520, 550);
+    Region_At(face, &canvas, "solved", {0, 0, 80, 550}, 0xFF4A6A3A);
+    Region_At(face, &canvas, "unsolved", {80, 0, 170, 530}, 0xFF6A3A3A);
+    Region_At(face, &canvas, "reward", {250, 0, 100, 230}, 0xFFB08030);
+    Region_At(face, &canvas, "lit", {350, 0, 100, 230}, 0xFFE8C060);
+    for (int i = 0; i < MG64_PIECE_COUNT; i++) {
+        const Box box = {250 + 52 * (i % 4), 230 + 70 * (i / 4), 52, 70};
+        Region_At(face, &canvas, "", box, 0xFFC8A870, LABEL_NONE);
+        Draw_Label(face, &canvas, box, std::to_string(4 + i), 40, 0xFF2A1E10);
+    }
+    return canvas;
+}
+
+// Flags: each flag's own place with its number, the row they stand in, and the lid's place.
+Canvas Flags_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF344A40, 0xFF1C2A24, "Flags to their places (sample)");
+    for (int k = 0; k < MG74_FLAG_COUNT; k++) {
+        const hgeVector& place = Mg74_Flag_Params[2 * k + 1];
+        Mark(face, &canvas, Background_Rect(place.x - 28, place.y - 55, place.x + 33, place.y + 42),
+             std::to_string(k + 1), 0xFFE0F0C0);
+    }
+    canvas.Fill(Background_Rect(280, 574, 780, 670), 0xFF14201A);
+    canvas.Fill(Background_Box(510, 583, 130, 100), 0xFF0E1410);
+    return canvas;
+}
+
+// The reward's lit twin and the reward, the lid, what it uncovers, and each flag carried and standing.
+Canvas Flags_Atlas(const Text_Face& face)
+{
+    Canvas canvas(580, 860);
+    Region_At(face, &canvas, "lit", {50, 0, 130, 100}, 0xFFE8C060);
+    Region_At(face, &canvas, "reward", {50, 100, 130, 100}, 0xFFB08030);
+    Region_At(face, &canvas, "lid", {10, 300, 170, 110}, 0xFF4A6A5A);
+    Region_At(face, &canvas, "uncovered", {0, 410, 180, 160}, 0xFF2A3A30);
+    for (int k = 0; k < MG74_FLAG_COUNT; k++) {
+        for (int carried = 0; carried < 2; carried++) {
+            const Box box = {carried ? 180 : 250, 90 * k, 70, 90};
+            Region_At(face, &canvas, "", box, Palette(k), LABEL_NONE);
+            Draw_Label(face, &canvas, box, std::to_string(k + 1), 36, WHITE);
+        }
+    }
+    return canvas;
+}
+
+// Bolts: each brick's track with its slots, the locking slots marked, and the reward's way out.
+Canvas Bolts_Background(const Text_Face& face)
+{
+    Canvas canvas = Backdrop(face, 0xFF44404A, 0xFF24202A, "Sliding bolts (sample)");
+    canvas.Fill(Background_Rect(505, 498, 875, 588), 0xFF141218);
+    for (int i = 0; i < MG73_BRICK_COUNT; i++) {
+        const Cls_Mg73_Brick_Param& brick = Mg73_Brick_Params[i];
+        for (int slot = 0; slot < brick.slot_count; slot++) {
+            const hgeVector point = brick.base + float(slot) * brick.step;
+            bool locking = false;
+            for (const Cls_Mg73_Slot_Ref& lock : Mg73_Locking_Slots) locking |= lock.brick == i && lock.slot == slot;
+            const Box box = Background_Box(point.x, point.y, 40, 40);
+            canvas.Outline(box, 2, locking ? 0xFFF06060 : 0xFF8A80A0);
+            Draw_Label(face, &canvas, box, std::to_string(i) + "." + std::to_string(slot), 14, 0xFFC8C0E0);
+        }
+    }
+    return canvas;
+}
+
+// The six bricks, the reward, its lit twin and its cover.
+Canvas Bolts_Atlas(const Text_Face& face)
+{
+    Canvas canvas(950, 600);
+    for (int i = 0; i < MG73_BRICK_COUNT; i++) {
+        const Cls_Mg73_Brick_Param& brick = Mg73_Brick_Params[i];
+        Region_At(face, &canvas, "brick " + std::to_string(i),
+                  {int(brick.source_x), int(brick.source_y), int(brick.source_width), int(brick.source_height)},
+                  Palette(i));
+    }
+    Region_At(face, &canvas, "lit", {170, 60, 190, 90}, 0xFFE8C060);
+    Region_At(face, &canvas, "cover", {170, 150, 190, 90}, 0xFF5A5468);
+    Region_At(face, &canvas, "reward", {170, 240, 190, 90}, 0xFFB08030);
+    return canvas;
+}
+
+Canvas Chapter_8_Help_Pictures(const Text_Face& face)
+{
+    Canvas canvas(HELP_WIDTH, HELP_HEIGHT * CHAPTER_8_HELP_PAGES);
+    const int games = int(sizeof chapter_8_help_games / sizeof chapter_8_help_games[0]);
+    for (int page = 0; page < CHAPTER_8_HELP_PAGES; page++) {
+        const std::string name =
+            "help page " + std::to_string(page) + "\n" +
+            (page < games ? "mini-game " + std::to_string(chapter_8_help_games[page]) : std::string("(not shown)"));
+        Region_At(face, &canvas, name, {0, HELP_HEIGHT * page, HELP_WIDTH, HELP_HEIGHT}, Palette(page));
+    }
+    return canvas;
+}
+
+} // namespace
+
+const std::vector<std::string> chapter_7_board_pictures = {
+    "textures/7_3_mg_2_fon.jpg",      "textures/7_3_mg_2_img.png",      "textures/7_1_closeup_1_fon.png",
+    "textures/7_1_closeup_1_img.png", "textures/7_4_closeup_1_fon.jpg", "textures/7_4_closeup_1_img.png",
+    "textures/7_1_closeup_2_fon.jpg", "textures/7_1_closeup_2_img.png",
+};
+
+const std::vector<std::string> chapter_8_sub_scene_pictures = {
+    "textures/8_mg_help.png",       "textures/8_1_closeup_fon.jpg", "textures/8_1_closeup_img.png",
+    "textures/8_2_closeup_fon.jpg", "textures/8_2_closeup_img.png", "textures/8_4_closeup_fon.jpg",
+    "textures/8_4_closeup_img.png", "textures/8_3_mg_1_fon.jpg",    "textures/8_3_mg_1_img.png",
+    "textures/8_3_mg_2_fon.jpg",    "textures/8_3_mg_2_img.png",    "textures/8_4_mg_1_fon.jpg",
+    "textures/8_4_mg_1_img.png",
+};
+
+void Write_Chapter_7_Board_Art(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    folder.Write_Jpeg("textures/7_3_mg_2_fon.jpg", Knight_Background(face));
+    folder.Write_Png("textures/7_3_mg_2_img.png", Knight_Atlas(face));
+    folder.Write_Png("textures/7_1_closeup_1_fon.png", Close_Up_42_Background(face));
+    folder.Write_Png("textures/7_1_closeup_1_img.png", Close_Up_42_Atlas(face));
+    folder.Write_Jpeg("textures/7_4_closeup_1_fon.jpg", Close_Up_43_Background(face));
+    folder.Write_Png("textures/7_4_closeup_1_img.png", Close_Up_43_Atlas(face));
+    folder.Write_Jpeg("textures/7_1_closeup_2_fon.jpg", Close_Up_44_Background(face));
+    folder.Write_Png("textures/7_1_closeup_2_img.png", Close_Up_44_Atlas(face));
+}
+
+void Write_Chapter_8_Sub_Scene_Art(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    folder.Write_Png("textures/8_mg_help.png", Chapter_8_Help_Pictures(face));
+    folder.Write_Jpeg("textures/8_1_closeup_fon.jpg", Close_Up_65_Background(face));
+    folder.Write_Png("textures/8_1_closeup_img.png", Close_Up_65_Atlas(face));
+    folder.Write_Jpeg("textures/8_2_closeup_fon.jpg", Close_Up_66_Background(face));
+    folder.Write_Png("textures/8_2_closeup_img.png", Close_Up_66_Atlas(face));
+    folder.Write_Jpeg("textures/8_4_closeup_fon.jpg", Close_Up_67_Background(face));
+    folder.Write_Png("textures/8_4_closeup_img.png", Close_Up_67_Atlas(face));
+    folder.Write_Jpeg("textures/8_3_mg_1_fon.jpg", Slot_Pieces_Background(face));
+    folder.Write_Png("textures/8_3_mg_1_img.png", Slot_Pieces_Atlas(face));
+    folder.Write_Jpeg("textures/8_3_mg_2_fon.jpg", Flags_Background(face));
+    folder.Write_Png("textures/8_3_mg_2_img.png", Flags_Atlas(face));
+    folder.Write_Jpeg("textures/8_4_mg_1_fon.jpg", Bolts_Background(face));
+    folder.Write_Png("textures/8_4_mg_1_img.png", Bolts_Atlas(face));
+}
