@@ -5,7 +5,8 @@
 //
 // The first location's script: a dialogue of two pages, a click on the marked zone, an automatic
 // leave, a second dialogue, the click task, then exploration with the exit to the second location,
-// and in the chapter's second part exploration again.
+// and in the chapter's second part exploration again. The other locations explore (the attic after a
+// dialogue), and explore again in the second part.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -88,7 +89,7 @@ const Sample_Location locations[] = {
      0xFF5A4A3A},
     // Mini-game 2, the hidden objects (first and second round) and mini-game 50.
     {"Garden",
-     "2",
+     "22",
      2,
      {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", 820, 300}}},
       {"Bench", 260, 560, 1, {{"Cushion", 700, 600}}}},
@@ -100,7 +101,7 @@ const Sample_Location locations[] = {
      0xFF3E5A3A},
     // A hotspot that opens nothing, close-up 3, the hidden objects and mini-game 52.
     {"Cellar",
-     "2",
+     "22",
      1,
      {{"Barrel", 600, 400, 2, {{"Tap", 300, 560}, {"Hoop", 800, 480}}}},
      5,
@@ -112,7 +113,7 @@ const Sample_Location locations[] = {
      0xFF3A3A52},
     // Close-up 4 and mini-game 51.
     {"Attic",
-     "02",
+     "022",
      1,
      {{"Chest", 480, 460, 2, {{"Lock", 220, 560}, {"Hinge", 760, 420}}}},
      2,

@@ -30,6 +30,7 @@ TEST_P(Chapter_Finish_Test, ThePlayerFinishesTheChapter)
     EXPECT_EQ(report.chapter, run.chapter + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, Chapter_Finish_Test, testing::Values(Chapter_Run{0, 25000}));
+INSTANTIATE_TEST_SUITE_P(Chapters, Chapter_Finish_Test,
+                         testing::Values(Chapter_Run{0, 25000}, Chapter_Run{1, 30000}, Chapter_Run{2, 36000}));
 
 } // namespace
