@@ -6,11 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "bench/sample_game.h"
 #include "engine/headless/headless.h"
 #include "game/game.h"
-#include "platform/files.h"
-#include "tests/fixtures/temp_folder.h"
-#include "tools/sample_data.h"
 
 namespace {
 
@@ -28,24 +26,14 @@ void Run_Frame(Cls_Game& game, Headless_Engine& engine, const Frame_Input& input
 
 void Hint_Frame(benchmark::State& state)
 {
-    Temp_Folder data;
-    if (!Make_Sample_Data(data.Path())) {
+    Sample_Game_Bench bench("<nm>Bench<ns>0<nl>0<il0>4<end>");
+    if (!bench.game) {
         state.SkipWithError("the sample data set cannot be written");
         return;
     }
-    const std::string saved_root = Asset_Root();
-    Set_Asset_Root(data.Path());
-    std::string paths[GAME_PROFILE_PATHS];
-    for (int i = 0; i < GAME_PROFILE_PATHS; ++i)
-        paths[i] = data.Path("user/profile_0" + std::to_string(i + 1) + ".txt");
-    // The hall past its dialogues, exploring.
-    data.Write_File("user/profile_01.txt", "<nm>Bench<ns>0<nl>0<il0>4<end>");
-
-    HGE* hge = hgeCreate(HGE_VERSION);
-    Headless_Engine& engine = *Headless();
-    engine.Set_Presented_Cap(1);
+    Headless_Engine& engine = *bench.engine;
+    std::unique_ptr<Cls_Game>& game = bench.game;
     {
-        auto game = std::make_unique<Cls_Game>(0, 50, paths);
         while (game->locations[0].fading_in) Run_Frame(*game, engine, Pointer);
         Run_Frame(*game, engine, Hint_Click);
         int runs = 1;
@@ -64,8 +52,6 @@ void Hint_Frame(benchmark::State& state)
         for (const Cls_Hint_Target& target : game->hint_targets) built += target.kind != HINT_TARGET_NONE;
         state.counters["hint_targets"] = built;
     }
-    hge->Release();
-    Set_Asset_Root(saved_root);
 }
 
 } // namespace

@@ -6,24 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "bench/sample_game.h"
 #include "engine/headless/headless.h"
 #include "game/game.h"
-#include "platform/files.h"
-#include "tests/fixtures/temp_folder.h"
-#include "tools/sample_data.h"
 
 namespace {
 
 const int CHAPTER = 2, LABORATORY = 3, CRYPT = 4;
 const int REFIRE_FRAMES = 30; // the sparkles burst again before their particles die out
-
-// The sample data set, made once for every benchmark of the run.
-const std::string* Sample_Data()
-{
-    static Temp_Folder data;
-    static const bool made = Make_Sample_Data(data.Path());
-    return made ? &data.Path() : nullptr;
-}
 
 struct Mini_Game
 {
@@ -37,24 +27,16 @@ struct Mini_Game
 template <typename Prepare, typename Fire>
 void Run_Mini_Game(benchmark::State& state, const Mini_Game& mini_game, Prepare prepare, Fire fire)
 {
-    const std::string* data = Sample_Data();
-    if (!data) {
+    Sample_Game_Bench bench("<nm>Bench<ns>" + std::to_string(CHAPTER) + "<nl>" + std::to_string(mini_game.location) +
+                            "<end>");
+    if (!bench.game) {
         state.SkipWithError("the sample data set cannot be written");
         return;
     }
-    const std::string saved_root = Asset_Root();
-    Set_Asset_Root(*data);
-    Temp_Folder user;
-    std::string paths[GAME_PROFILE_PATHS];
-    for (int i = 0; i < GAME_PROFILE_PATHS; ++i) paths[i] = user.Path("profile_0" + std::to_string(i + 1) + ".txt");
-    user.Write_File("profile_01.txt",
-                    "<nm>Bench<ns>" + std::to_string(CHAPTER) + "<nl>" + std::to_string(mini_game.location) + "<end>");
-
-    HGE* hge = hgeCreate(HGE_VERSION);
-    Headless_Engine& engine = *Headless();
-    engine.Set_Presented_Cap(1);
+    HGE* hge = bench.hge;
+    Headless_Engine& engine = *bench.engine;
+    std::unique_ptr<Cls_Game>& game = bench.game;
     {
-        auto game = std::make_unique<Cls_Game>(0, 50, paths);
         game_globals.frame_delta_time = 0.01f;
         game->Open_Mini_Game(mini_game.number);
         game->sub_scene_frame.help_page = false;
@@ -74,8 +56,6 @@ void Run_Mini_Game(benchmark::State& state, const Mini_Game& mini_game, Prepare 
         }
         state.counters["quads"] = double(quads);
     }
-    hge->Release();
-    Set_Asset_Root(saved_root);
 }
 
 void Stones(benchmark::State& state)

@@ -6,11 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "bench/sample_game.h"
 #include "engine/headless/headless.h"
 #include "game/game.h"
-#include "platform/files.h"
-#include "tests/fixtures/temp_folder.h"
-#include "tools/sample_data.h"
 
 namespace {
 
@@ -18,23 +16,15 @@ const int MINI_GAME = 2;
 
 void Sub_Scene_Frame(benchmark::State& state)
 {
-    Temp_Folder data;
-    if (!Make_Sample_Data(data.Path())) {
+    Sample_Game_Bench bench("<nm>Bench<ns>0<nl>1<end>");
+    if (!bench.game) {
         state.SkipWithError("the sample data set cannot be written");
         return;
     }
-    const std::string saved_root = Asset_Root();
-    Set_Asset_Root(data.Path());
-    std::string paths[GAME_PROFILE_PATHS];
-    for (int i = 0; i < GAME_PROFILE_PATHS; ++i)
-        paths[i] = data.Path("user/profile_0" + std::to_string(i + 1) + ".txt");
-    data.Write_File("user/profile_01.txt", "<nm>Bench<ns>0<nl>1<end>");
-
-    HGE* hge = hgeCreate(HGE_VERSION);
-    Headless_Engine& engine = *Headless();
-    engine.Set_Presented_Cap(1);
+    HGE* hge = bench.hge;
+    Headless_Engine& engine = *bench.engine;
+    std::unique_ptr<Cls_Game>& game = bench.game;
     {
-        auto game = std::make_unique<Cls_Game>(0, 50, paths);
         game_globals.frame_delta_time = 0.01f;
         game->Open_Mini_Game(MINI_GAME);
         game->sub_scene_frame.skip_charge = SKIP_SEGMENT_COUNT;
@@ -49,8 +39,6 @@ void Sub_Scene_Frame(benchmark::State& state)
         }
         state.counters["quads"] = double(quads);
     }
-    hge->Release();
-    Set_Asset_Root(saved_root);
 }
 
 } // namespace

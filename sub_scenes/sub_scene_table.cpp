@@ -111,12 +111,42 @@ const Sub_Scene_Row sub_scene_rows[] = {
     {30, CLOSE_FREE, nullptr, nullptr, {36, 37, 450, 535, WIDE, 1, 1, 2, OPENED, 0, CLOSE_UP}},
     {31, CLOSE_FREE, nullptr, nullptr, {43, 51, 482, 576, SQUARE, 1, 2, 3, OPENED, 0, CLOSE_UP}},
     {32, CLOSE_FREE, nullptr, nullptr, {44, 49, 503, 364, WIDE, 1, 3, 4, OPENED, 0, CLOSE_UP}},
-    {33, CLOSE_FREE, nullptr, nullptr, {26, 25, 526, 392, SQUARE, 1, 0, 1, NEXT, 0, ORDER_1}},
-    {34, CLOSE_FREE, nullptr, nullptr, {28, 29, 211, 282, SQUARE, 1, 3, 4, NEXT, 0, ORDER_1}},
-    {35, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {31, 32, 506, 455, SQUARE, 1, 4, 5, OPENED, 0, CLOSE_UP}},
-    {36, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {36, 37, 513, 206, SQUARE, 2, 0, 1, NEXT, 0, ORDER_3}},
-    {37, CLOSE_NEVER, nullptr, nullptr, {43, 51, 445, 295, SQUARE, 2, 1, 2, OPENED, 0, CLOSE_UP}},
-    {38, CLOSE_UNLESS_BLOCKED, nullptr, nullptr, {44, 49, 489, 482, SQUARE, 2, 3, 4, OPENED, 0, CLOSE_UP}},
+    {33,
+     CLOSE_FREE,
+     nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.shard_pairs.Mg33_Reward_X, g.shard_pairs.Mg33_Reward_Y); },
+     {26, 25, 526, 392, SQUARE, 1, 0, 1, NEXT, 0, ORDER_1}},
+    {34,
+     CLOSE_FREE,
+     nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.opening_targets.Mg34_Reward_X, g.opening_targets.Mg34_Reward_Y); },
+     {28, 29, 211, 282, SQUARE, 1, 3, 4, NEXT, 0, ORDER_1}},
+    {35,
+     CLOSE_UNLESS_BLOCKED,
+     nullptr,
+     [](const Cls_Game& g) {
+         return hgeVector(g.close_ups_35_37_38.Cu35_Reward_X, g.close_ups_35_37_38.Cu35_Reward_Y);
+     },
+     {31, 32, 506, 455, SQUARE, 1, 4, 5, OPENED, 0, CLOSE_UP}},
+    {36,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.coin_pile.Mg36_Finished; },
+     [](const Cls_Game& g) { return hgeVector(g.coin_pile.Mg36_Reward_X, g.coin_pile.Mg36_Reward_Y); },
+     {36, 37, 513, 206, SQUARE, 2, 0, 1, NEXT, 0, ORDER_3}},
+    {37,
+     CLOSE_NEVER,
+     nullptr,
+     [](const Cls_Game& g) {
+         return hgeVector(g.close_ups_35_37_38.Cu37_Reward_X, g.close_ups_35_37_38.Cu37_Reward_Y);
+     },
+     {43, 51, 445, 295, SQUARE, 2, 1, 2, OPENED, 0, CLOSE_UP}},
+    {38,
+     CLOSE_UNLESS_BLOCKED,
+     nullptr,
+     [](const Cls_Game& g) {
+         return hgeVector(g.close_ups_35_37_38.Cu38_Reward_X, g.close_ups_35_37_38.Cu38_Reward_Y);
+     },
+     {44, 49, 489, 482, SQUARE, 2, 3, 4, OPENED, 0, CLOSE_UP}},
     {39, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.sliding_tiles_39.Mg39_Puzzle_Solved; },
      [](const Cls_Game& g) {
          const Cls_Sliding_Tiles_39& block = g.sliding_tiles_39;

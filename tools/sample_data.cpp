@@ -54,6 +54,7 @@ bool Make_Sample_Data(const std::string& folder)
           Write_Sample_Cut_Scenes, Write_Sample_Pause_Panels})
         if (sample.Ok()) write_part(sample);
     if (sample.Ok()) Write_Sample_Chapter_3_Art(sample);
+    if (sample.Ok()) Write_Sample_Chapter_6(sample);
     if (sample.Ok()) Write_Sample_Inventory(sample);
     if (sample.Ok()) Write_Sample_Quests(sample);
     if (sample.Ok()) Write_Sample_Hidden_Objects(sample);

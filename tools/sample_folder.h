@@ -99,6 +99,12 @@ void Write_Sample_Maze_Stones_Tiles(Sample_Folder& folder);
 void Write_Sample_Chapter_4(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" of chapter 4: task lines, titles and help of its mini-games.
 std::string Chapter_4_Texts();
+// Chapter 6: a minimal chapter with plain pictures for its sub-scenes, their help pictures and presets.
+void Write_Sample_Chapter_6(Sample_Folder& folder);
+// Chapter 6's shard pairs, opening targets, coin pile and close-ups 35, 37 and 38: backgrounds and atlases.
+void Write_Sample_Chapter_6_Art(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" of chapter 6: task lines, titles and help of its sub-scenes.
+std::string Chapter_6_Texts();
 // Chapter 2's sub-scenes: their backgrounds and atlases, which the minimal chapter leaves to them, and
 // their particle presets.
 void Write_Sample_Chapter_2_Art(Sample_Folder& folder);

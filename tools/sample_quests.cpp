@@ -20,10 +20,8 @@ struct Sample_Quest_Picture
 
 // Chapter 2 loads its first picture under its own name.
 const Sample_Quest_Picture quest_pictures[] = {
-    {0, 0, "textures/1_quest.png"},
-    {0, 1, "textures/1_quest_2.png"},
-    {1, 0, "textures/2_quest_1.png"},
-    {1, 1, "textures/2_quest_2.png"},
+    {0, 0, "textures/1_quest.png"},   {0, 1, "textures/1_quest_2.png"}, {1, 0, "textures/2_quest_1.png"},
+    {1, 1, "textures/2_quest_2.png"}, {5, 0, "textures/6_quest.png"},   {5, 1, "textures/6_quest_2.png"},
 };
 
 std::string Piece_Name(int piece)

@@ -1,6 +1,6 @@
 // The steps the sub-scenes of chapters 4 to 6 share and the rows of parameters they take; what those
-// sub-scenes need of the game (sounds, motion, the pause, the drawing order); and chapter 4 of the
-// sample data set played through its hotspots.
+// sub-scenes need of the game (sounds, motion, the pause, the drawing order); and chapters 4 and 6 of
+// the sample data set played through their hotspots.
 #include <algorithm>
 #include <cstring>
 
@@ -12,11 +12,7 @@
 
 namespace {
 
-const int CHAPTER_4 = 3;
-
-// Until the hotspot update takes clicks, the tests open a hotspot's sub-scene as its click does. Set
-// once the hotspots open sub-scenes on a click: the tests then click the hotspot's zone.
-const bool HOTSPOT_CLICKS_OPEN = false;
+const int CHAPTER_4 = 3, CHAPTER_6 = 5;
 
 // A sub-scene of chapters 4 to 6 as the game's tables list it: chapter, location and hotspot counted
 // from 1, 1 and 0; its two pictures; the reward point, box, quest piece (collection, piece) and task
@@ -125,7 +121,8 @@ TEST(Sub_Scene_Params_Test, MotionRulesOfTheSubScenes)
 }
 
 // The loader builds the blocks of the loaded chapter's sub-scenes and of no other chapter's: chapter
-// 4's tokens, tiles and close-ups stand preset after its load, and stay empty when chapter 5 or 6 loads.
+// 4's tokens, tiles and close-ups stand preset after its load, and stay empty when chapter 5 or 6 loads;
+// chapter 6's shards, parts, coins and pieces the other way round.
 using Chapter_Inits_Test = Game_Test;
 
 TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
@@ -143,32 +140,46 @@ TEST_F(Chapter_Inits_Test, EachChapterBuildsItsOwnSubScenes)
         EXPECT_EQ(game->close_ups_24_26.Cu24_Background != nullptr, built);
         EXPECT_EQ(game->close_ups_24_26.Cu25_Background != nullptr, built);
         EXPECT_EQ(game->close_ups_24_26.Cu26_Reward_Y, built ? 589.0f : 0.0f);
+        const bool chapter_6 = chapter == CHAPTER_6;
+        EXPECT_EQ(game->shard_pairs.Mg33_Shards[62].Picture != nullptr, chapter_6);
+        EXPECT_EQ(game->opening_targets.Mg34_Parts[6].Burst != nullptr, chapter_6);
+        EXPECT_EQ(game->coin_pile.Mg36_Coin_Count, chapter_6 ? MG36_COIN_COUNT : 0);
+        EXPECT_EQ(game->close_ups_35_37_38.Cu38_Pieces[7].Trail != nullptr, chapter_6);
     }
 }
 
 class Chapter_4_Test : public Sub_Scene_Test
 {
 protected:
-    // Opens the sub-scene of the hotspot of the current location as the hotspot's click does, and runs
-    // that frame.
+    // A dialogue shown in the location is clicked through, page by page, until it has closed.
+    void Pass_Dialogue()
+    {
+        const Cls_Dialogue_Box& box = game().locations[game().location_index].dialogue_box;
+        for (int click = 0; click < 2 * DIALOGUE_BLOCK_COUNT && box.shown; ++click) {
+            Click(512, 300);
+            Frames(40);
+        }
+        ASSERT_FALSE(box.shown) << "the dialogue never closed";
+    }
+
+    // Opens the sub-scene of the hotspot of the current location by a click on it, once any dialogue
+    // there is over, and runs that frame.
     void Open_By_Hotspot(int hotspot)
     {
+        Pass_Dialogue();
         const int location = game().location_index;
         const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];
         ASSERT_TRUE(record.available) << "hotspot " << hotspot;
-        if (HOTSPOT_CLICKS_OPEN) {
-            Click(record.x, record.y);
-            Frame();
-            return;
-        }
-        const Sub_Scene_Opening opening = Sub_Scene_Opening_At(CHAPTER_4, location, hotspot);
-        if (opening.kind == OPENS_CLOSE_UP) {
-            ASSERT_TRUE(game().Open_Close_Up(opening.number));
-        } else {
-            ASSERT_TRUE(game().Open_Mini_Game(opening.number));
-            game_globals.input_consumed = true;
-        }
+        Click(record.x, record.y);
         Frame();
+    }
+
+    // The input of a frame of the close-up's script: the mouse held on 37's spot, a click for each of
+    // 38's pieces (away from its reward); the others play by themselves.
+    void Close_Up_Input(int number)
+    {
+        if (number == 37) Point(425, 300);
+        if (number == 38) Click(100, 650);
     }
 
     // Brings the open sub-scene to its reward: a mini-game by its skip, a close-up by its script; then
@@ -182,9 +193,43 @@ protected:
             Click(512, 686);
             Frame();
         }
-        ASSERT_GT(Frames_Until([&] { return frame().solved && game_globals.celebration_done; }, 2000), 0);
+        ASSERT_GT(Frames_Until(
+                      [&] {
+                          Close_Up_Input(number);
+                          return frame().solved && game_globals.celebration_done;
+                      },
+                      2000),
+                  0);
         // A close-up's celebration starts with its reward step.
-        ASSERT_GT(Frames_Until([&] { return game_globals.celebration_done && celebration().timer <= 0; }, 2000), 0);
+        ASSERT_GT(Frames_Until(
+                      [&] {
+                          Close_Up_Input(number);
+                          return game_globals.celebration_done && celebration().timer <= 0;
+                      },
+                      2000),
+                  0);
+    }
+
+    // Each hotspot of the chapter's locations opens the sub-scene the table gives it; 0 marks the
+    // hidden-object indexes, whose records stay empty.
+    void Expect_Each_Hotspot_Opens(int chapter, const std::vector<std::vector<int>>& opened)
+    {
+        for (int l = 0; l < int(opened.size()); ++l) {
+            Start(chapter, l);
+            const int count = game().locations[l].hotspot_count;
+            ASSERT_EQ(count, int(opened[l].size()));
+            for (int h = 0; h < count; ++h) {
+                SCOPED_TRACE("location " + std::to_string(l) + ", hotspot " + std::to_string(h));
+                if (opened[l][h] == 0) {
+                    EXPECT_EQ(Sub_Scene_Opening_At(chapter, l, h).kind, OPENS_HOG_SCENE);
+                    EXPECT_FALSE(game().locations[l].hotspots[h].available);
+                    continue;
+                }
+                if (h > 0) Start(chapter, l);
+                Open_By_Hotspot(h);
+                EXPECT_EQ(game().sub_scene, opened[l][h]);
+            }
+        }
     }
 
     struct Earned
@@ -215,11 +260,11 @@ protected:
 // is gone within 37 frames.
 TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
 {
-    for (int number : {21, 22, 24, 25, 26}) {
+    for (int number : {21, 22, 24, 25, 26, 33, 34, 35, 36, 37, 38}) {
         SCOPED_TRACE("sub-scene " + std::to_string(number));
         const Listed_Sub_Scene& sub_scene = *std::find_if(
             std::begin(listed), std::end(listed), [&](const Listed_Sub_Scene& s) { return s.number == number; });
-        Start(CHAPTER_4, sub_scene.location - 1);
+        Start(sub_scene.chapter - 1, sub_scene.location - 1);
         Open_By_Hotspot(sub_scene.hotspot);
         ASSERT_EQ(game().sub_scene, number);
         Bring_To_Reward(number);
@@ -246,23 +291,13 @@ TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
 // hidden-object hotspots stay empty.
 TEST_F(Chapter_4_Test, EachHotspotOpensItsSubScene)
 {
-    const int opened[5][4] = {{24, 25}, {58, 61}, {22, 0, 0, 59}, {21, 26}, {23, 60}};
-    for (int l = 0; l < 5; ++l) {
-        Start(CHAPTER_4, l);
-        const int count = game().locations[l].hotspot_count;
-        ASSERT_EQ(count, l == 2 ? 4 : 2);
-        for (int h = 0; h < count; ++h) {
-            SCOPED_TRACE("location " + std::to_string(l) + ", hotspot " + std::to_string(h));
-            if (opened[l][h] == 0) {
-                EXPECT_EQ(Sub_Scene_Opening_At(CHAPTER_4, l, h).kind, OPENS_HOG_SCENE);
-                EXPECT_FALSE(game().locations[l].hotspots[h].available);
-                continue;
-            }
-            if (h > 0) Start(CHAPTER_4, l);
-            Open_By_Hotspot(h);
-            EXPECT_EQ(game().sub_scene, opened[l][h]);
-        }
-    }
+    Expect_Each_Hotspot_Opens(CHAPTER_4, {{24, 25}, {58, 61}, {22, 0, 0, 59}, {21, 26}, {23, 60}});
+}
+
+// The same for chapter 6's nine.
+TEST_F(Chapter_4_Test, EachHotspotOfChapter6OpensItsSubScene)
+{
+    Expect_Each_Hotspot_Opens(CHAPTER_6, {{33, 0, 0, 36}, {37, 69}, {70}, {34, 38}, {35, 71}});
 }
 
 // The sound effects of the chapter 4 to 6 sub-scenes play the files named for them.

@@ -18,6 +18,7 @@
 #include "shell/sound_effects.h"
 #include "shell/text_tables.h"
 #include "shell/video_player.h"
+#include "sub_scenes/sub_scene_openings.h"
 #include "tests/fixtures/temp_folder.h"
 
 namespace {
@@ -536,6 +537,55 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
     EXPECT_GT(pipes.Mg22_Source->info.emission, 0);
     EXPECT_GT(close_ups.Cu24_Fires[0]->info.emission, 0);
     EXPECT_GT(close_ups.Cu24_Steam[0]->info.emission, 0);
+}
+
+// A profile naming chapter 6 reaches its minimal locations: exploration stages after the gallery's
+// dialogue, a hotspot at every index that opens a close-up or a mini-game, the overlays and meshes at
+// their cuts, the gallery's two dialogue pages, the help pictures of its six mini-games and its two
+// quest pictures.
+TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hotspots)
+{
+    auto game = Load_Chapter(5);
+    ASSERT_EQ(game->location_count, 5);
+    // The sub-scene each hotspot opens; 0 for the hidden-object indexes, which stay empty.
+    const std::vector<std::vector<int>> opened = {{33, 0, 0, 36}, {37, 69}, {70}, {34, 38}, {35, 71}};
+    for (int l = 0; l < 5; l++) {
+        SCOPED_TRACE("location " + std::to_string(l));
+        const Cls_Location& location = game->locations[l];
+        // The gallery opens with its dialogue; the other locations explore in two stages.
+        EXPECT_EQ(location.stage_types[0], l == 2 ? STAGE_DIALOGUE : STAGE_EXPLORATION);
+        EXPECT_EQ(location.stage_types[1], STAGE_EXPLORATION);
+        ASSERT_EQ(location.hotspot_count, int(opened[l].size()));
+        for (int h = 0; h < location.hotspot_count; h++) {
+            const Cls_Hotspot& hotspot = location.hotspots[h];
+            // Made available when the location's exploration starts.
+            EXPECT_EQ(hotspot.next_exploration || hotspot.available, opened[l][h] != 0) << "hotspot " << h;
+            if (opened[l][h] == 0) continue;
+            EXPECT_EQ(Sub_Scene_Opening_At(5, l, h).number, opened[l][h]);
+            const HTEXTURE atlas = game->textures[LOCATION_ATLAS_ENTRIES[l]];
+            Expect_Cut_Drawn(atlas, "hotspot", hotspot.atlas_x, hotspot.atlas_y, hotspot.width, hotspot.height);
+        }
+    }
+    Expect_Visual_Cuts_Drawn(*this, *game);
+    for (int page = 0; page < 2; page++) {
+        const Cls_Dialogue_Block& block = game->locations[2].dialogue_box.blocks[page];
+        EXPECT_GE(block.line_count, 1) << "page " << page;
+        EXPECT_NE(block.wide_lines[0][0], u'\0') << "page " << page;
+    }
+    ASSERT_EQ(game->sub_scene_frame.help_page_count, 6);
+    for (int page = 0; page < 6; page++) {
+        float x, y, w, h;
+        game->sub_scene_frame.help_pictures[page]->GetTextureRect(&x, &y, &w, &h);
+        Expect_Cut_Drawn(game->textures[0], "help page", x, y, w, h);
+    }
+    for (int c = 0; c < 2; c++) {
+        const Quest_Collection_Layout layout = Quest_Layout(5, c);
+        for (int i = 0; i < layout.piece_count; i++) {
+            const Quest_Piece_Layout& piece = layout.pieces[i];
+            Expect_Cut_Drawn(game->textures[QUEST_TEXTURE_ENTRIES[c]], "quest piece", float(piece.x), float(piece.y),
+                             float(piece.width), float(piece.height));
+        }
+    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "tests/desktop/desktop_test.h"
+#include "tests/desktop/game_window_test.h"
 #include "tests/fixtures/images.h"
 #include "tests/fixtures/sample_data_cache.h"
 
@@ -14,36 +14,11 @@ namespace {
 
 const int GARDEN = 1;
 const int BACKGROUND = 69, ROUND_1_ATLAS = 70; // slot 0's textures
-const int FRAME_LIMIT = 3000;
-const uint32_t LIST_PANEL = 0xFFE6DCC2; // the sample interface atlas's list band
+const uint32_t LIST_PANEL = 0xFFE6DCC2;        // the sample interface atlas's list band
 
-class Hog_Window_Test : public Desktop_Test
+class Hog_Window_Test : public Game_Window_Test
 {
 protected:
-    // Runs the game's frames until done() holds after one; false when FRAME_LIMIT frames did not do it.
-    bool Run_Game_Until(Cls_Game& game, const std::function<bool()>& done)
-    {
-        struct Loop
-        {
-            Cls_Game* game;
-            std::function<bool()> done;
-            int frames;
-        };
-        static Loop* loop;
-        Loop this_loop = {&game, done, 0};
-        loop = &this_loop;
-        hge->System_SetState(HGE_FRAMEFUNC, []() {
-            bool finished = false, fullscreen = false;
-            int music = 0, effects = 0;
-            loop->game->Update(finished, music, effects, fullscreen);
-            loop->game->Render();
-            return loop->done() || ++loop->frames >= FRAME_LIMIT;
-        });
-        EXPECT_TRUE(hge->System_Start());
-        loop = nullptr;
-        return done();
-    }
-
     uint32_t Texel(HTEXTURE texture, int x, int y)
     {
         const int width = hge->Texture_GetWidth(texture);

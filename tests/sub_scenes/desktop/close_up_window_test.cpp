@@ -7,7 +7,7 @@
 
 #include "game/game.h"
 #include "sub_scenes/flasks.h"
-#include "tests/desktop/desktop_test.h"
+#include "tests/desktop/game_window_test.h"
 #include "tests/fixtures/images.h"
 #include "tests/fixtures/sample_data_cache.h"
 
@@ -16,35 +16,10 @@ namespace {
 const int HALL = 0, CELLAR = 2;
 const int FLASKS_BACKGROUND = 43;
 const int CLOSE_UP_3_BACKGROUND = 31;
-const int FRAME_LIMIT = 3000;
 const uint32_t BORDER_GOLD = 0xFFD8B060; // the edge of the sample frame picture
 
-class Close_Up_Window_Test : public Desktop_Test
+class Close_Up_Window_Test : public Game_Window_Test
 {
-protected:
-    // Runs the game's frames until done() holds after one; false when FRAME_LIMIT frames did not do it.
-    template <typename Done> bool Run_Game_Until(Cls_Game& game, Done done)
-    {
-        struct Loop
-        {
-            Cls_Game* game;
-            std::function<bool()> done;
-            int frames;
-        };
-        static Loop* loop;
-        Loop this_loop = {&game, done, 0};
-        loop = &this_loop;
-        hge->System_SetState(HGE_FRAMEFUNC, []() {
-            bool finished = false, fullscreen = false;
-            int music = 0, effects = 0;
-            loop->game->Update(finished, music, effects, fullscreen);
-            loop->game->Render();
-            return loop->done() || ++loop->frames >= FRAME_LIMIT;
-        });
-        EXPECT_TRUE(hge->System_Start());
-        loop = nullptr;
-        return done();
-    }
 };
 
 TEST_F(Close_Up_Window_Test, CloseUp3IsDrawnZoomedInWithItsFrame)

@@ -6,58 +6,18 @@
 #include <string>
 
 #include "game/game.h"
-#include "tests/desktop/desktop_test.h"
+#include "tests/desktop/game_window_test.h"
 #include "tests/fixtures/images.h"
 #include "tests/fixtures/sample_data_cache.h"
 
 namespace {
 
 const int CHAPTER_4 = 3, TOWER_ROOM = 3;
-const int FRAME_LIMIT = 3000;
 const uint32_t TOKEN_FACE = 0xFFF8DC70; // the middle of a sample token
 const uint32_t EMPTY_HOLE = 0xFF2C261A; // the middle of a hole on the sample board
-// Until the hotspot update takes clicks, the puzzle is opened as the hotspot's click opens it.
-const bool HOTSPOT_CLICKS_OPEN = false;
 
-class Token_Jumps_Window_Test : public Desktop_Test
+class Token_Jumps_Window_Test : public Game_Window_Test
 {
-protected:
-    // Runs the game's frames until done() holds after one; false when FRAME_LIMIT frames did not do it.
-    bool Run_Game_Until(Cls_Game& game, std::function<bool()> done)
-    {
-        struct Loop
-        {
-            Cls_Game* game;
-            std::function<bool()> done;
-            int frames;
-        };
-        static Loop* loop;
-        Loop this_loop = {&game, done, 0};
-        loop = &this_loop;
-        hge->System_SetState(HGE_FRAMEFUNC, []() {
-            bool finished = false, fullscreen = false;
-            int music = 0, effects = 0;
-            loop->game->Update(finished, music, effects, fullscreen);
-            loop->game->Render();
-            return loop->done() || ++loop->frames >= FRAME_LIMIT;
-        });
-        EXPECT_TRUE(hge->System_Start());
-        loop = nullptr;
-        return done();
-    }
-
-    void Click(Cls_Game& game, int x, int y)
-    {
-        SDL_Event event = {};
-        event.type = SDL_MOUSEBUTTONDOWN;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = SDL_PRESSED;
-        event.button.clicks = 1;
-        event.button.x = x;
-        event.button.y = y;
-        Push(event);
-        Run_Game_Until(game, [] { return true; });
-    }
 };
 
 TEST_F(Token_Jumps_Window_Test, TheTowerRoomsFirstHotspotShowsTheTokensAtTheirHoles)
@@ -74,12 +34,7 @@ TEST_F(Token_Jumps_Window_Test, TheTowerRoomsFirstHotspotShowsTheTokensAtTheirHo
         ASSERT_TRUE(Run_Game_Until(game, [&] { return !game.locations[TOWER_ROOM].fading_in; }));
         const Cls_Hotspot& hotspot = game.locations[TOWER_ROOM].hotspots[0];
         ASSERT_TRUE(hotspot.available);
-        if (HOTSPOT_CLICKS_OPEN) {
-            Click(game, int(hotspot.x), int(hotspot.y));
-        } else {
-            ASSERT_TRUE(game.Open_Mini_Game(21));
-            game_globals.input_consumed = true;
-        }
+        Click(game, int(hotspot.x), int(hotspot.y));
         ASSERT_EQ(game.sub_scene, 21);
         // The help page shown at the opening flies out; the mouse leaves the board, whose token under it
         // would be drawn lighter.

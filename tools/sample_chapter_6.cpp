@@ -1,0 +1,188 @@
+// Chapter 6 of the sample data set: a minimal chapter of five locations with a hotspot at every index
+// that opens a close-up or a mini-game (the hidden-object indexes stay empty), and the location overlays
+// and meshes at their cuts. The gallery opens with a dialogue of two pages, whose end moves every other
+// location on to its next stage; the others explore in both of theirs. Then the art of its sub-scenes,
+// a plain background and atlas of the right size for every sub-scene that has no art of its own yet,
+// the help pictures and the chapter's texts.
+#include <string>
+#include <vector>
+
+#include "tools/sample_minimal_chapter.h"
+
+namespace {
+
+const int CHAPTER_INDEX = 5;
+const int FON_WIDTH = 800, FON_HEIGHT = 600;
+const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
+const int TASK_LINES = 7;
+const int GALLERY = 2;
+
+// The gallery's dialogue; the chapter's locations all read the one file of pages.
+const char* const gallery_pages[] = {
+    "Placeholder dialogue in the gallery, page 1 of 2. Someone tells what happened here.",
+    "Placeholder dialogue in the gallery, page 2 of 2. Look around the house.",
+};
+
+// The mini-games of the chapter's help pages, page 0 first.
+const int help_pages[] = {33, 34, 36, 69, 70, 71};
+// Every sub-scene of the chapter, for its title.
+const int sub_scenes[] = {33, 34, 35, 36, 37, 38, 69, 70, 71};
+
+// Available once the location's exploration starts; the title names what it opens.
+Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
+{
+    return {index, name, zone, true, false, false};
+}
+
+// The overlays and meshes the program cuts from a location's atlas.
+std::vector<Region> Location_Art(const std::vector<Box>& overlays, const std::vector<Box>& meshes = {})
+{
+    std::vector<Region> regions;
+    for (size_t k = 0; k < overlays.size(); ++k)
+        regions.push_back({"overlay " + std::to_string(k), overlays[k], LABEL_CENTRE});
+    for (size_t k = 0; k < meshes.size(); ++k)
+        regions.push_back({"mesh " + std::to_string(k), meshes[k], LABEL_CENTRE});
+    return regions;
+}
+
+Minimal_Chapter Chapter_6()
+{
+    return {
+        CHAPTER_INDEX,
+        {
+            {"Study",
+             "22",
+             0xFF4A4436,
+             0,
+             {Hotspot(0, "Shards (mini-game 33)", {220, 420, 140, 90}),
+              Hotspot(3, "Coins (mini-game 36)", {620, 420, 140, 90})},
+             Location_Art({{330, 0, 140, 200}, {370, 200, 130, 90}, {470, 100, 40, 100}}, {{10, 330, 50, 130},
+                                                                                           {60, 330, 60, 110},
+                                                                                           {120, 330, 50, 100},
+                                                                                           {170, 320, 230, 160},
+                                                                                           {400, 291, 70, 90},
+                                                                                           {470, 291, 40, 80}})},
+            {"Cellar",
+             "22",
+             0xFF3A4A52,
+             0,
+             {Hotspot(0, "Layers (close-up 37)", {220, 420, 140, 90}),
+              Hotspot(1, "Stones (mini-game 69)", {620, 420, 140, 90})},
+             Location_Art({{170, 0, 330, 160}, {40, 220, 120, 120}})},
+            {"Gallery",
+             "02",
+             0xFF52405A,
+             0,
+             {Hotspot(0, "Arrows (mini-game 70)", {420, 420, 140, 90})},
+             Location_Art(
+                 {{0, 40, 400, 310}, {570, 160, 120, 60}, {400, 0, 100, 210}, {590, 0, 70, 60}, {609, 370, 70, 90}})},
+            {"Workshop",
+             "22",
+             0xFF4E5A3E,
+             0,
+             {Hotspot(0, "Parts (mini-game 34)", {220, 420, 140, 90}),
+              Hotspot(1, "Pieces (close-up 38)", {620, 420, 140, 90})},
+             Location_Art({{0, 0, 110, 200},
+                           {110, 0, 100, 120},
+                           {210, 0, 70, 150},
+                           {280, 0, 80, 160},
+                           {360, 0, 190, 200},
+                           {110, 160, 50, 90},
+                           {240, 160, 120, 120},
+                           {550, 0, 270, 160}})},
+            {"Chapel",
+             "22",
+             0xFF5A3E3A,
+             0,
+             {Hotspot(0, "Cover (close-up 35)", {220, 420, 140, 90}),
+              Hotspot(1, "Rings (mini-game 71)", {620, 420, 140, 90})},
+             Location_Art({{270, 0, 90, 330}, {200, 0, 70, 280}, {360, 150, 90, 100}}, {{450, 0, 150, 300}})},
+        },
+        {"textures/6_mg_help.png",         "textures/6_quest.png",           "textures/6_quest_2.png",
+         "textures/6_1_mg_1_fon.jpg",      "textures/6_1_mg_1_img.png",      "textures/6_4_mg_1_fon.jpg",
+         "textures/6_4_mg_1_img.png",      "textures/6_5_closeup_1_fon.jpg", "textures/6_5_closeup_1_img.png",
+         "textures/6_1_mg_2_fon.jpg",      "textures/6_1_mg_2_img.png",      "textures/6_2_closeup_1_fon.jpg",
+         "textures/6_2_closeup_1_img.png", "textures/6_4_closeup_1_fon.jpg", "textures/6_4_closeup_1_img.png",
+         "textures/6_2_mg_1_fon.jpg",      "textures/6_2_mg_1_img.png",      "textures/6_3_mg_2_fon.jpg",
+         "textures/6_3_mg_2_img.png",      "textures/6_5_mg_1_fon.jpg",      "textures/6_5_mg_1_img.png"}};
+}
+
+struct Plain_Pair
+{
+    int number;
+    const char* name;
+    int atlas_width, atlas_height;
+};
+
+// A plain background and a plain atlas large enough for every cut of the sub-scene.
+void Write_Plain_Pair(Sample_Folder& folder, const Plain_Pair& pair, int colour)
+{
+    const Text_Face& face = folder.Face();
+    const std::string role = "Sub-scene " + std::to_string(pair.number);
+    const std::string fon = "textures/" + std::string(pair.name) + "_fon.jpg";
+    const std::string atlas = "textures/" + std::string(pair.name) + "_img.png";
+    folder.Write_Jpeg(fon, Title_Picture(face, FON_WIDTH, FON_HEIGHT, Palette(colour), role, fon));
+    folder.Write_Png(
+        atlas, Title_Picture(face, pair.atlas_width, pair.atlas_height, Palette(colour + 1), role + " atlas", atlas));
+}
+
+void Write_Plain_Pairs(Sample_Folder& folder)
+{
+    const Plain_Pair pairs[] = {
+        // The sub-scenes of the chapter's second part.
+        {69, "6_2_mg_1", 450, 440},
+        {70, "6_3_mg_2", 560, 616},
+        {71, "6_5_mg_1", 1774, 1204},
+    };
+    for (size_t i = 0; i < sizeof pairs / sizeof pairs[0]; ++i) Write_Plain_Pair(folder, pairs[i], int(i));
+}
+
+// Page i of the help pictures at (0, 120 i, 440, 120), showing its page and mini-game.
+void Write_Help_Pictures(Sample_Folder& folder)
+{
+    const int pages = int(sizeof help_pages / sizeof help_pages[0]);
+    Canvas canvas(HELP_WIDTH, HELP_HEIGHT * pages);
+    for (int page = 0; page < pages; ++page)
+        Draw_Region(folder.Face(), &canvas,
+                    {"help page " + std::to_string(page) + "\nmini-game " + std::to_string(help_pages[page]),
+                     {0, HELP_HEIGHT * page, HELP_WIDTH, HELP_HEIGHT},
+                     LABEL_CENTRE},
+                    Palette(page), 0xFF);
+    folder.Write_Png("textures/6_mg_help.png", canvas);
+}
+
+std::string Two_Digits(int value)
+{
+    return std::string(1, char('0' + value / 10)) + char('0' + value % 10);
+}
+
+} // namespace
+
+void Write_Sample_Chapter_6(Sample_Folder& folder)
+{
+    Write_Minimal_Chapter(folder, Chapter_6());
+    Write_Sample_Chapter_6_Art(folder);
+    Write_Plain_Pairs(folder);
+    Write_Help_Pictures(folder);
+    std::string dialogue;
+    for (int page = 0; page < 2; ++page) dialogue += "<t" + std::to_string(page) + ">" + gallery_pages[page];
+    folder.Write_Bytes("data/txt_dialog12.txt", dialogue + "<end>\n");
+}
+
+std::string Chapter_6_Texts()
+{
+    std::string texts = "[chapdialog5" + std::to_string(GALLERY) + "]\n";
+    for (int page = 0; page < 2; ++page) texts += "<0" + std::to_string(page) + ">" + gallery_pages[page] + "<\n";
+    texts += "[task_s05]\n";
+    for (int line = 0; line < TASK_LINES; ++line)
+        for (int text = 0; text < 2; ++text)
+            texts += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 6, task " +
+                     std::to_string(line + 1) + (text ? " (again)" : "") + "\n";
+    texts += "[titlemi]\n";
+    for (int number : sub_scenes) texts += "<" + Two_Digits(number) + ">Sub-scene " + std::to_string(number) + "\n";
+    texts += "[mini_help]\n";
+    for (int game : help_pages)
+        texts += "<" + Two_Digits(game) + ">Help for mini-game " + std::to_string(game) +
+                 ": placeholder wording that is long enough to wrap onto a second line.<\n";
+    return texts;
+}

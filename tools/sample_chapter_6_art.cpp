@@ -1,0 +1,209 @@
+// Chapter 6's sample art of its shard pairs, opening targets, coin pile and close-ups 35, 37 and 38:
+// each atlas has a labelled shape at every rectangle the sub-scene cuts, each background marks where the
+// sub-scene's slots, targets and places are, drawn from the sub-scenes' own tables.
+#include <string>
+
+#include "sub_scenes/close_ups_35_37_38.h"
+#include "sub_scenes/coin_pile.h"
+#include "sub_scenes/opening_targets.h"
+#include "sub_scenes/shard_pairs.h"
+#include "tools/sample_folder.h"
+
+namespace {
+
+const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
+const int FON_WIDTH = 800, FON_HEIGHT = 600;
+// A background or full-screen picture of a sub-scene is drawn with its centre at the screen's centre.
+const int FON_LEFT = 112, FON_TOP = 84;
+
+// A background with its role along the top edge and its file along the bottom one.
+Canvas Fon(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
+{
+    Canvas canvas(FON_WIDTH, FON_HEIGHT);
+    canvas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
+    canvas.Outline({0, 0, FON_WIDTH, FON_HEIGHT}, 8, 0xFF101010);
+    Draw_Label(face, &canvas, {0, 92, FON_WIDTH, 30}, role, 26, WHITE);
+    Draw_Label(face, &canvas, {0, FON_HEIGHT - 40, FON_WIDTH, 24}, file + " (placeholder)", 18, 0xFFE0E0E0);
+    return canvas;
+}
+
+// A screen box as a box of a picture drawn at the screen's centre.
+Box On_Fon(float screen_x, float screen_y, int w, int h)
+{
+    return {int(screen_x) - w / 2 - FON_LEFT, int(screen_y) - h / 2 - FON_TOP, w, h};
+}
+
+// A numbered square outline on a background: where something goes.
+void Mark_Place(const Text_Face& face, Canvas* canvas, const Box& box, const std::string& name, uint32_t colour)
+{
+    canvas->Fill(box, (colour & 0x00FFFFFF) | 0x50000000);
+    canvas->Outline(box, 2, colour);
+    Draw_Label(face, canvas, box, name, 16, WHITE);
+}
+
+// Shard pairs: a cloth under the pile; in the atlas the two shards of a pair in one colour, each named by
+// its pair and a or b, and the object with its highlight.
+void Write_Shard_Pairs(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/6_1_mg_1_fon.jpg";
+    Canvas fon = Fon(face, 0xFF4A4436, "Shard pairs (mini-game 33)", fon_file);
+    fon.Fill(On_Fon(520, 395, 330, 520), 0xFF2E2A20);
+    fon.Outline(On_Fon(520, 395, 330, 520), 3, 0xFF8A7A50);
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(520, 530);
+    for (int k = 0; k < MG33_PAIR_COUNT; ++k)
+        for (int side = 0; side < 2; ++side) {
+            int x, y, w, h;
+            Mg33_Entry_Cell(2 * k + side, x, y, w, h);
+            const std::string name = std::to_string(k) + (side ? "b" : "a");
+            Draw_Region(face, &atlas, {name, {x, y, w, h}, LABEL_CENTRE}, Palette(k), 0xE0);
+        }
+    Draw_Region(face, &atlas, {"object", {360, 380, 80, 150}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Region(face, &atlas, {"object, lit", {440, 380, 80, 150}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    folder.Write_Png("textures/6_1_mg_1_img.png", atlas);
+}
+
+// Opening targets: the mechanism with each part's target square, numbered; in the atlas each part loose
+// and fitted, the result and the reward with its highlight.
+void Write_Opening_Targets(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/6_4_mg_1_fon.jpg";
+    Canvas fon = Fon(face, 0xFF4E5A3E, "Opening targets (mini-game 34)", fon_file);
+    fon.Fill(On_Fon(480, 370, 200, 280), 0xFF3A3A30);
+    fon.Outline(On_Fon(480, 370, 200, 280), 3, 0xFF9A9A70);
+    for (int i = 0; i < MG34_PART_COUNT; ++i) {
+        const Cls_Mg34_Part_Param& part = Mg34_Part_Params[i];
+        Mark_Place(face, &fon, On_Fon(part.Target_X, part.Target_Y, 40, 40), std::to_string(i), Palette(i));
+    }
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(560, 670);
+    for (int i = 0; i < MG34_PART_COUNT; ++i) {
+        const Cls_Mg34_Part_Param& part = Mg34_Part_Params[i];
+        const std::string name = "part " + std::to_string(i);
+        Draw_Region(face, &atlas, {name, {part.Loose_X, part.Loose_Y, part.Loose_W, part.Loose_H}, LABEL_CENTRE},
+                    Palette(i), 0xE0);
+        Draw_Region(face, &atlas,
+                    {name + "\nfitted", {part.Fitted_X, part.Fitted_Y, part.Fitted_W, part.Fitted_H}, LABEL_CENTRE},
+                    Palette(i), 0xFF);
+    }
+    Draw_Region(face, &atlas, {"result", {330, 460, 230, 210}, LABEL_CENTRE}, 0xFF6A6A4A, 0xC0);
+    Draw_Region(face, &atlas, {"reward", {194, 520, 70, 110}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Region(face, &atlas, {"lit", {264, 520, 70, 110}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    folder.Write_Png("textures/6_4_mg_1_img.png", atlas);
+}
+
+// A coin: a golden disc with its number.
+void Draw_Coin(const Text_Face& face, Canvas* canvas, float x, float y, float w, float h, int number)
+{
+    const float radius = (w < h ? w : h) / 2 - 1;
+    Fill_Disc(canvas, x, y, radius, 0xFFB08A30);
+    Fill_Disc(canvas, x, y, radius - 4, 0xFFE8C050);
+    face.Draw_Centred(canvas, {int(x - radius), int(y - radius), int(2 * radius), int(2 * radius)},
+                      std::to_string(number), radius, INK);
+}
+
+// The coin pile: the heap of coins drawn on the background with the twenty slots, numbered; in the
+// atlas the coins of the four sizes, the heap's highlight, the result and the reward.
+void Write_Coin_Pile(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/6_1_mg_2_fon.jpg";
+    Canvas fon = Fon(face, 0xFF3A4A52, "Coin pile (mini-game 36)", fon_file);
+    const Box pile = On_Fon(MG36_PILE_X, MG36_PILE_Y, 170, 180);
+    const float pile_x = MG36_PILE_X - FON_LEFT, pile_y = MG36_PILE_Y - FON_TOP;
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k <= row; ++k)
+            Fill_Disc(&fon, pile_x + 44 * (float(k) - float(row) / 2), pile_y - 40 + 40 * float(row), 24, 0xFFB08A30);
+    Draw_Label(face, &fon, {pile.x, pile.y, pile.w, 40}, "pile", 20, WHITE);
+    for (int i = 0; i < MG36_COIN_COUNT; ++i) {
+        const Cls_Mg36_Coin_Param& coin = Mg36_Coin_Params[i];
+        Mark_Place(face, &fon, On_Fon(coin.Slot_X, coin.Slot_Y, 40, 40), std::to_string(i), Palette(i / 5));
+    }
+    folder.Write_Jpeg(fon_file, fon);
+
+    Canvas atlas(430, 350);
+    for (int i = 0; i < MG36_COIN_COUNT; ++i) {
+        const Cls_Mg36_Coin_Param& coin = Mg36_Coin_Params[i];
+        Draw_Coin(face, &atlas, float(coin.X) + coin.Hot_X, float(coin.Y) + coin.Hot_Y, float(coin.W), float(coin.H),
+                  i);
+    }
+    Draw_Region(face, &atlas, {"pile, lit", {260, 0, 170, 180}, LABEL_CENTRE}, 0xFFF0E0A0, 0x60);
+    Draw_Region(face, &atlas, {"reward", {260, 180, 120, 70}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Region(face, &atlas, {"reward, lit", {260, 250, 120, 70}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    Draw_Region(face, &atlas, {"result", {0, 260, 260, 90}, LABEL_CENTRE}, 0xFF6A5A3A, 0xE0);
+    folder.Write_Png("textures/6_1_mg_2_img.png", atlas);
+}
+
+// Close-up 35: the cover over the object, the object and its highlight.
+void Write_Close_Up_35(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/6_5_closeup_1_fon.jpg";
+    Canvas fon = Fon(face, 0xFF5A3E3A, "Close-up 35", fon_file);
+    Mark_Place(face, &fon, On_Fon(506, 455, 200, 110), "object", 0xFFE0C080);
+    folder.Write_Jpeg(fon_file, fon);
+    Canvas atlas(510, 260);
+    Draw_Region(face, &atlas, {"cover", {0, 0, 310, 260}, LABEL_CENTRE}, 0xFF6A6A70, 0xFF);
+    Draw_Region(face, &atlas, {"object, lit", {310, 0, 200, 110}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    Draw_Region(face, &atlas, {"object", {310, 110, 200, 110}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    folder.Write_Png("textures/6_5_closeup_1_img.png", atlas);
+}
+
+// Close-up 37: the spot to rub, the three layers over it, the object and its highlight, and the
+// rubbing picture.
+void Write_Close_Up_37(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/6_2_closeup_1_fon.jpg";
+    Canvas fon = Fon(face, 0xFF3A4A52, "Close-up 37", fon_file);
+    Mark_Place(face, &fon, {310 - FON_LEFT, 150 - FON_TOP, 230, 300}, "rub here", 0xFFE0C080);
+    folder.Write_Jpeg(fon_file, fon);
+    Canvas atlas(730, 820);
+    Draw_Region(face, &atlas, {"layer 2 (top)", {0, 0, 330, 400}, LABEL_CENTRE}, 0xFF6A5A4A, 0xFF);
+    Draw_Region(face, &atlas, {"layer 1", {0, 400, 330, 400}, LABEL_CENTRE}, 0xFF5A6A4A, 0xFF);
+    Draw_Region(face, &atlas, {"layer 0", {330, 0, 330, 400}, LABEL_CENTRE}, 0xFF4A5A6A, 0xFF);
+    Draw_Region(face, &atlas, {"object", {330, 400, 200, 250}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Region(face, &atlas, {"object, lit", {530, 400, 200, 250}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    Draw_Region(face, &atlas, {"cloth", {330, 650, 150, 170}, LABEL_CENTRE}, 0xFFD0D0C0, 0xC0);
+    folder.Write_Png("textures/6_2_closeup_1_img.png", atlas);
+}
+
+// Close-up 38: the eight places on the background; in the atlas the finished picture with the pieces in
+// their places, the object, its highlight and the eight numbered pieces.
+void Write_Close_Up_38(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    const char* fon_file = "textures/6_4_closeup_1_fon.jpg";
+    Canvas fon = Fon(face, 0xFF4E5A3E, "Close-up 38", fon_file);
+    Canvas atlas(940, 600);
+    atlas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, 0xFF6E7A5E, 0xFF3E4A2E);
+    Draw_Label(face, &atlas, {0, 92, FON_WIDTH, 30}, "finished", 26, WHITE);
+    for (int i = 0; i < CU38_PIECE_COUNT; ++i) {
+        const Cls_Cu38_Piece_Param& piece = Cu38_Piece_Params[i];
+        const Box place = On_Fon(piece.Target_X, piece.Target_Y, 60, 60);
+        Mark_Place(face, &fon, place, std::to_string(i), Palette(i));
+        Draw_Region(face, &atlas, {std::to_string(i), place, LABEL_CENTRE}, Palette(i), 0xFF);
+        Draw_Region(face, &atlas, {std::to_string(i), {piece.Cell_X, piece.Cell_Y, 60, 60}, LABEL_CENTRE}, Palette(i),
+                    0xFF);
+    }
+    folder.Write_Jpeg(fon_file, fon);
+    Draw_Region(face, &atlas, {"object", {800, 0, 140, 140}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Region(face, &atlas, {"object, lit", {800, 140, 140, 140}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    folder.Write_Png("textures/6_4_closeup_1_img.png", atlas);
+}
+
+} // namespace
+
+void Write_Sample_Chapter_6_Art(Sample_Folder& folder)
+{
+    Write_Shard_Pairs(folder);
+    Write_Opening_Targets(folder);
+    Write_Coin_Pile(folder);
+    Write_Close_Up_35(folder);
+    Write_Close_Up_37(folder);
+    Write_Close_Up_38(folder);
+}
