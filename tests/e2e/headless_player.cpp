@@ -19,6 +19,8 @@ const float CONTINUE_X = 512, CONTINUE_Y = 658;
 const float FIRST_SLOT_X = QUEST_ITEM_REST_X, FIRST_SLOT_Y = QUEST_ITEM_REST_Y;
 // A click on the back strip, left of the bar's slots and right of the hint button.
 const float BACK_STRIP_X = 300, BACK_STRIP_Y = 720;
+// The top of the inventory bar's slots.
+const float BAR_TOP = 700;
 // Where the hint's wisps rest when nothing is pointed at.
 const float HINT_PARKED_X = 200, HINT_PARKED_Y = 610;
 // Where a click closes a mini-game's help page: a corner outside every board.
@@ -524,8 +526,9 @@ Headless_Player::Action Headless_Player::Explore(Cls_Game& game)
     const Cls_Hint_Wisp& wisp = game.hint_button.wisps[0];
     const std::string hint = Digest(game) + "@" + std::to_string(l) + ":" + std::to_string(int(wisp.target_x)) + "," +
                              std::to_string(int(wisp.target_y));
+    // The items in the bar, which the hint may point at, are looked after above.
     const bool parked = wisp.target_x == HINT_PARKED_X && wisp.target_y == HINT_PARKED_Y;
-    if (!game.hint_on_exit && !parked && tried_hints.insert(hint).second)
+    if (!game.hint_on_exit && !parked && wisp.target_y < BAR_TOP && tried_hints.insert(hint).second)
         return {Action::CLICK, wisp.target_x, wisp.target_y, 0, AFTER_CLICK, "where the hint points"};
     return Travel(game);
 }

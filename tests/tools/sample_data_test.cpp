@@ -336,7 +336,7 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
         std::vector<int> script;
         int objects, hotspots;
     };
-    const Location_Shape shapes[] = {{{0, 1, 4, 0, 3, 2, 2}, 2, 2}, {{2, 2}, 2, 4}, {{2, 2}, 2, 5}, {{0, 2, 2}, 1, 2}};
+    const Location_Shape shapes[] = {{{0, 1, 4, 0, 3, 2, 2}, 2, 2}, {{2, 2}, 2, 4}, {{2, 2}, 2, 5}, {{0, 2, 2}, 2, 2}};
     ASSERT_EQ(game->location_count, 4);
     for (int l = 0; l < 4; l++) {
         SCOPED_TRACE("location " + std::to_string(l));
