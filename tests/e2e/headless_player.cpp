@@ -63,7 +63,7 @@ const char* Stage_Name(int type)
     }
 }
 
-// The object of the location whose items the player carries: armed and opened once.
+// The object of a location, or null when the indexes name none.
 const Cls_Location_Object* Object_At(const Cls_Game& game, int location, int object)
 {
     if (location < 0 || location >= game.location_count) return nullptr;
@@ -72,6 +72,7 @@ const Cls_Location_Object* Object_At(const Cls_Game& game, int location, int obj
     return &place.objects[object];
 }
 
+// An armed object takes its items once it has been opened, until it is done.
 bool Takes_Items(const Cls_Location_Object* object)
 {
     return object && object->armed && object->first_activation && !object->done;
@@ -122,18 +123,32 @@ bool Completing(const Cls_Location_Object& object)
     return true;
 }
 
-// An item picked up where it lay flies to the bar while the player stays in its location.
-bool Item_Flying_From(const Cls_Game& game, int location)
+// The first item of any object of the chapter that the test holds for, or null.
+template <class Test> const Cls_Object_Use* Find_Use(const Cls_Game& game, Test test)
 {
     for (int l = 0; l < game.location_count; ++l) {
         const Cls_Location& owner = game.locations[l];
         for (int o = 0; o < owner.object_count; ++o)
-            for (int u = 0; u < owner.objects[o].use_count; ++u) {
-                const Cls_Object_Use& use = owner.objects[o].uses[u];
-                if (use.item_location == location && use.picked_up && !use.obtained) return true;
-            }
+            for (int u = 0; u < owner.objects[o].use_count; ++u)
+                if (test(owner.objects[o].uses[u], owner.objects[o])) return &owner.objects[o].uses[u];
     }
-    return false;
+    return nullptr;
+}
+
+// An item lying in the location that the player can pick up there.
+const Cls_Object_Use* Item_Lying_In(const Cls_Game& game, int location)
+{
+    return Find_Use(game, [&](const Cls_Object_Use& use, const Cls_Location_Object& object) {
+        return use.item_location == location && Lies_Free(use, object);
+    });
+}
+
+// An item picked up where it lay flies to the bar while the player stays in its location.
+bool Item_Flying_From(const Cls_Game& game, int location)
+{
+    return Find_Use(game, [&](const Cls_Object_Use& use, const Cls_Location_Object&) {
+        return use.item_location == location && use.picked_up && !use.obtained;
+    });
 }
 
 // An item lies in the bar's first slot, where an assembled item rests.
@@ -173,6 +188,26 @@ void Append(std::string& text, const char* format, ...)
 }
 
 } // namespace
+
+Headless_Player::Action Headless_Player::Click(float x, float y, int wait, const std::string& what)
+{
+    return {Action::CLICK, x, y, 0, wait, what};
+}
+
+Headless_Player::Action Headless_Player::Key(int key, int wait, const std::string& what)
+{
+    return {Action::KEY, 0, 0, key, wait, what};
+}
+
+Headless_Player::Action Headless_Player::Wait(int frames, const std::string& what)
+{
+    return {Action::WAIT, 0, 0, 0, frames, what};
+}
+
+Headless_Player::Action Headless_Player::Wait_Long(int frames, const std::string& what)
+{
+    return {Action::WAIT, 0, 0, 0, frames, what, true};
+}
 
 Headless_Player::~Headless_Player()
 {
@@ -309,22 +344,21 @@ Headless_Player::Action Headless_Player::Decide()
 Headless_Player::Action Headless_Player::Decide_Shell()
 {
     const Shell_State& shell = Shell();
-    if (shell.logo_timers[MAKER_LOGO] < LOGO_DURATION) return {Action::CLICK, LOGO_X, LOGO_Y, 0, 2, "logo"};
-    if (shell.video_playing) return {Action::KEY, 0, 0, HGEK_ESCAPE, 20, "skip the video"};
-    if (shell.fade_quad.v[0].col != 0) return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "the menu fades in"};
+    if (shell.logo_timers[MAKER_LOGO] < LOGO_DURATION) return Click(LOGO_X, LOGO_Y, 2, "logo");
+    if (shell.video_playing) return Key(HGEK_ESCAPE, 20, "skip the video");
+    if (shell.fade_quad.v[0].col != 0) return Wait(WHILE_MOVING, "the menu fades in");
     if (shell.profile_dialog || shell.options_dialog || shell.exit_dialog || shell.information_panel)
-        return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "a menu dialog is open"};
-    return {Action::CLICK, PLAY_X, PLAY_Y, 0, 30, "play"};
+        return Wait(WHILE_MOVING, "a menu dialog is open");
+    return Click(PLAY_X, PLAY_Y, 30, "play");
 }
 
 Headless_Player::Action Headless_Player::Decide_Game(Cls_Game& game)
 {
     const Cls_Location& here = game.locations[game.location_index];
-    if (game.leave) return {Action::WAIT, 0, 0, 0, 1, "the chapter ends"};
-    if (here.fading_in || here.fading_out) return {Action::WAIT, 0, 0, 0, 2, "the location fades"};
-    if (game.cut_scene_flag) return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "a cut-scene plays"};
-    if (game.video_player && game.video_player->Is_Playing())
-        return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "a video plays"};
+    if (game.leave) return Wait(1, "the chapter ends");
+    if (here.fading_in || here.fading_out) return Wait(2, "the location fades");
+    if (game.cut_scene_flag) return Wait(WHILE_MOVING, "a cut-scene plays");
+    if (game.video_player && game.video_player->Is_Playing()) return Wait(WHILE_MOVING, "a video plays");
     if (game.sub_scene != 0 || game.sub_scene_frame.open) return Sub_Scene(game);
     if (opened_hotspot.first >= 0) {
         // Back from a sub-scene whose reward the player took.
@@ -341,77 +375,72 @@ Headless_Player::Action Headless_Player::Decide_Game(Cls_Game& game)
         hgeRect use_rect;
         if (Assembled_Item_Use_Place(game.chapter_index, k, use_location, use_rect) &&
             use_location == game.location_index)
-            return {Action::CLICK, Centre_X(use_rect), Centre_Y(use_rect), 0, AFTER_CLICK, "use the assembled item"};
+            return Click(Centre_X(use_rect), Centre_Y(use_rect), AFTER_CLICK, "use the assembled item");
         const auto free = Free_Point(game);
-        return {Action::CLICK, free.first, free.second, 0, AFTER_CLICK, "drop the assembled item"};
+        return Click(free.first, free.second, AFTER_CLICK, "drop the assembled item");
     }
     const int collection = Current_Collection();
     for (int i = 0; i < quests.Piece_Count(collection) && i < QUEST_PIECE_SLOTS; ++i) {
         const Cls_Quest_Piece& piece = quests.Pieces(collection)[i];
         if (piece.obtained && !piece.released)
-            return {Action::CLICK, piece.home_x, piece.home_y, 0, AFTER_CLICK, "place a quest piece"};
+            return Click(piece.home_x, piece.home_y, AFTER_CLICK, "place a quest piece");
     }
-    if (quests.panel_shown) return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "the quest panel shows"};
+    if (quests.panel_shown) return Wait(WHILE_MOVING, "the quest panel shows");
     if (game.chapter_portal.shown) {
-        if (!Portal_Ready(game.chapter_portal)) return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "the passage fades in"};
-        return {Action::CLICK, game.chapter_portal.x, game.chapter_portal.y, 0, AFTER_CLICK, "the passage"};
+        if (!Portal_Ready(game.chapter_portal)) return Wait(WHILE_MOVING, "the passage fades in");
+        return Click(game.chapter_portal.x, game.chapter_portal.y, AFTER_CLICK, "the passage");
     }
     if (here.dialogue_box.shown) {
-        if (here.dialogue_box.closing) return {Action::WAIT, 0, 0, 0, 2, "the dialogue page fades"};
-        return {Action::CLICK, CONTINUE_X, CONTINUE_Y, 0, AFTER_CLICK, "continue the dialogue"};
+        if (here.dialogue_box.closing) return Wait(2, "the dialogue page fades");
+        return Click(CONTINUE_X, CONTINUE_Y, AFTER_CLICK, "continue the dialogue");
     }
     switch (here.Stage_Type()) {
     case STAGE_CLICK_ZONE:
-        return {Action::CLICK,   Centre_X(game.stage_click_zone), Centre_Y(game.stage_click_zone), 0, AFTER_CLICK,
-                "the click zone"};
+        return Click(Centre_X(game.stage_click_zone), Centre_Y(game.stage_click_zone), AFTER_CLICK, "the click zone");
     case STAGE_CLICK_TASK: return Click_Task(game);
     case STAGE_EXPLORATION:
     case STAGE_TO_EXIT: return Explore(game);
-    default:
-        return {Action::WAIT, 0, 0, 0, WHILE_MOVING, std::string("wait in stage ") + Stage_Name(here.Stage_Type())};
+    default: return Wait(WHILE_MOVING, std::string("wait in stage ") + Stage_Name(here.Stage_Type()));
     }
 }
 
 Headless_Player::Action Headless_Player::Sub_Scene(Cls_Game& game)
 {
     const Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
-    if (!frame.open) return {Action::WAIT, 0, 0, 0, 2, "the sub-scene closes"};
+    if (!frame.open) return Wait(2, "the sub-scene closes");
     if (game.sub_scene == SUB_SCENE_HOG) return Hidden_Object_Scene(game);
-    if (frame.help_page) return {Action::CLICK, HELP_CLOSE_X, HELP_CLOSE_Y, 0, AFTER_CLICK, "close the help page"};
+    if (frame.help_page) return Click(HELP_CLOSE_X, HELP_CLOSE_Y, AFTER_CLICK, "close the help page");
     if (!frame.solved) {
-        if (Empty(frame.skip_button_rect)) return {Action::WAIT, 0, 0, 0, SKIP_WAIT, "wait for the skip button", true};
-        return {Action::CLICK, Centre_X(frame.skip_button_rect), Centre_Y(frame.skip_button_rect), 0, AFTER_CLICK,
-                "skip"};
+        if (Empty(frame.skip_button_rect)) return Wait_Long(SKIP_WAIT, "wait for the skip button");
+        return Click(Centre_X(frame.skip_button_rect), Centre_Y(frame.skip_button_rect), AFTER_CLICK, "skip");
     }
-    if (frame.zooming || frame.result_fade < 1.0f) return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "the close-up zooms"};
+    if (frame.zooming || frame.result_fade < 1.0f) return Wait(WHILE_MOVING, "the close-up zooms");
     const hgeVector reward = game.Sub_Scene_Reward_Point(game.sub_scene);
-    return {Action::CLICK, reward.x, reward.y, 0, 25, "take the reward of sub-scene " + std::to_string(game.sub_scene)};
+    return Click(reward.x, reward.y, 25, "take the reward of sub-scene " + std::to_string(game.sub_scene));
 }
 
 // The first item of the round not yet found, or one of its parts.
 Headless_Player::Action Headless_Player::Hidden_Object_Scene(Cls_Game& game)
 {
-    if (game_globals.misclick_penalty) return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "the misclick penalty"};
+    if (game_globals.misclick_penalty) return Wait(WHILE_MOVING, "the misclick penalty");
     Cls_Hog_Scene& scene = game.hog_scenes[game.hog_slot];
     const int round = Active_Hog_Round(scene);
     for (int i = 0; i < Hog_Item_Count(scene, round); ++i) {
         const Cls_Hog_Item& item = scene.items[round][i];
         const hgeRect* place = Finding_Rect(item);
         if (!item.found && place)
-            return {Action::CLICK,     Centre_X(*place),
-                    Centre_Y(*place),  0,
-                    AFTER_QUICK_CLICK, "find hidden-object item " + std::to_string(i)};
+            return Click(Centre_X(*place), Centre_Y(*place), AFTER_QUICK_CLICK,
+                         "find hidden-object item " + std::to_string(i));
         if (!item.parts_pending) continue;
         for (int p = 0; p < Hog_Part_Count(item); ++p) {
             const Cls_Hog_Item_Part& part = item.parts[p];
             const hgeRect* part_place = Finding_Rect(part);
             if (!part.found && part_place)
-                return {Action::CLICK,         Centre_X(*part_place),
-                        Centre_Y(*part_place), 0,
-                        AFTER_QUICK_CLICK,     "find a part of hidden-object item " + std::to_string(i)};
+                return Click(Centre_X(*part_place), Centre_Y(*part_place), AFTER_QUICK_CLICK,
+                             "find a part of hidden-object item " + std::to_string(i));
         }
     }
-    return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "the found items land"};
+    return Wait(WHILE_MOVING, "the found items land");
 }
 
 // The item in the hand goes onto its object, when it is here; else back to where it came from.
@@ -419,14 +448,14 @@ Headless_Player::Action Headless_Player::Held_Item(Cls_Game& game)
 {
     const Cls_Held_Item& held = game.held_item;
     Cls_Object_Use* use = game.Object_Use(held.location, held.object, held.use);
-    if (use && use->returning) return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "the item flies back"};
+    if (use && use->returning) return Wait(WHILE_MOVING, "the item flies back");
     const Cls_Location_Object* object = Object_At(game, held.location, held.object);
     if (held.location == game.location_index && object && object->armed) {
         const hgeRect zone = Object_Zone(*object);
-        return {Action::CLICK, Centre_X(zone), Centre_Y(zone), 0, AFTER_CLICK, "place the item on its object"};
+        return Click(Centre_X(zone), Centre_Y(zone), AFTER_CLICK, "place the item on its object");
     }
     const auto free = Free_Point(game);
-    return {Action::CLICK, free.first, free.second, 0, AFTER_CLICK, "send the item back"};
+    return Click(free.first, free.second, AFTER_CLICK, "send the item back");
 }
 
 Headless_Player::Action Headless_Player::Click_Task(Cls_Game& game)
@@ -437,19 +466,19 @@ Headless_Player::Action Headless_Player::Click_Task(Cls_Game& game)
         for (int k = 0; k < here.click_task_item_count; ++k) {
             const Cls_Click_Task_Item& item = here.click_task_items[k];
             if (!item.collected)
-                return {Action::CLICK,     Centre_X(item.click_rect), Centre_Y(item.click_rect), 0,
-                        AFTER_QUICK_CLICK, "a click-task item"};
+                return Click(Centre_X(item.click_rect), Centre_Y(item.click_rect), AFTER_QUICK_CLICK,
+                             "a click-task item");
         }
-        return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "the click-task items land"};
+        return Wait(WHILE_MOVING, "the click-task items land");
     }
-    if (!panel.closing) return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "the click task starts"};
+    if (!panel.closing) return Wait(WHILE_MOVING, "the click task starts");
     hgeRect drop;
     if (panel.reward_held && Click_Task_Drop_Zone(game.chapter_index, game.location_index, drop))
-        return {Action::CLICK, Centre_X(drop), Centre_Y(drop), 0, AFTER_CLICK, "drop the click task's reward"};
+        return Click(Centre_X(drop), Centre_Y(drop), AFTER_CLICK, "drop the click task's reward");
     const bool landed = panel.reward_x == panel.reward_target_x && panel.reward_y == panel.reward_target_y;
     if (panel.reward_sprite && landed && !panel.reward_held)
-        return {Action::CLICK, panel.reward_x, panel.reward_y, 0, AFTER_CLICK, "pick up the click task's reward"};
-    return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "the click task's reward flies"};
+        return Click(panel.reward_x, panel.reward_y, AFTER_CLICK, "pick up the click task's reward");
+    return Wait(WHILE_MOVING, "the click task's reward flies");
 }
 
 Headless_Player::Action Headless_Player::Explore(Cls_Game& game)
@@ -458,8 +487,8 @@ Headless_Player::Action Headless_Player::Explore(Cls_Game& game)
     const Cls_Location& here = game.locations[l];
     for (int k = 0; k < game.collectible_piece_count && k < COLLECTIBLE_PIECE_COUNT; ++k) {
         const Cls_Collectible_Piece& piece = game.collectible_pieces[k];
-        if (piece.landed) return {Action::CLICK, piece.x, piece.y, 0, AFTER_CLICK, "a collectible piece"};
-        if (piece.flying) return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "a collectible piece flies"};
+        if (piece.landed) return Click(piece.x, piece.y, AFTER_CLICK, "a collectible piece");
+        if (piece.flying) return Wait(WHILE_MOVING, "a collectible piece flies");
     }
 
     // The assembled item resting in the bar is carried to its place.
@@ -467,20 +496,20 @@ Headless_Player::Action Headless_Player::Explore(Cls_Game& game)
     for (int k = 0; k < ASSEMBLED_ITEM_COUNT; ++k) {
         const Cls_Assembled_Item& item = quests.items[k];
         if (!item.active) continue;
-        if (item.flying && item.sprite) return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "the assembled item flies"};
+        if (item.flying && item.sprite) return Wait(WHILE_MOVING, "the assembled item flies");
         int use_location = -1;
         hgeRect use_rect;
         if (!Assembled_Item_Use_Place(game.chapter_index, k, use_location, use_rect) || use_location != l) continue;
         if (!item.sprite && !game.chapter_portal.shown)
-            return {Action::CLICK, Centre_X(use_rect), Centre_Y(use_rect), 0, AFTER_CLICK, "use the assembled item"};
+            return Click(Centre_X(use_rect), Centre_Y(use_rect), AFTER_CLICK, "use the assembled item");
         // An item in the bar's first slot would be picked up with it: it goes to its object first.
         if (item.sprite && !First_Slot_Taken(game.inventory_bar))
-            return {Action::CLICK, FIRST_SLOT_X, FIRST_SLOT_Y, 0, AFTER_CLICK, "pick up the assembled item"};
+            return Click(FIRST_SLOT_X, FIRST_SLOT_Y, AFTER_CLICK, "pick up the assembled item");
     }
 
     for (int o = 0; o < here.object_count; ++o)
-        if (Completing(here.objects[o])) return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "an object completes"};
-    if (Item_Flying_From(game, l)) return {Action::WAIT, 0, 0, 0, WHILE_MOVING, "an item flies to the bar"};
+        if (Completing(here.objects[o])) return Wait(WHILE_MOVING, "an object completes");
+    if (Item_Flying_From(game, l)) return Wait(WHILE_MOVING, "an item flies to the bar");
 
     // Items in the bar for the objects here.
     const Cls_Inventory_Bar& bar = game.inventory_bar;
@@ -488,39 +517,30 @@ Headless_Player::Action Headless_Player::Explore(Cls_Game& game)
         if (bar.keep_slot[slot] || bar.slot_location[slot] != l) continue;
         const Cls_Object_Use* use = game.Object_Use(l, bar.slot_object[slot], bar.slot_use[slot]);
         if (!use || use->done || !Takes_Items(Object_At(game, l, bar.slot_object[slot]))) continue;
-        return {Action::CLICK, use->item_x, bar.slot_y, 0, AFTER_CLICK, "take an item from the bar"};
+        return Click(use->item_x, bar.slot_y, AFTER_CLICK, "take an item from the bar");
     }
     for (int o = 0; o < here.object_count; ++o) {
         const Cls_Location_Object& object = here.objects[o];
         if (!Takes_Items(&object)) continue;
         for (int u = 0; u < object.use_count; ++u)
             if (Takes_Directly(here, object.uses[u]))
-                return {Action::CLICK, Centre_X(object.uses[u].pick_zone), Centre_Y(object.uses[u].pick_zone), 0,
-                        AFTER_CLICK,   "take an item from its place"};
+                return Click(Centre_X(object.uses[u].pick_zone), Centre_Y(object.uses[u].pick_zone), AFTER_CLICK,
+                             "take an item from its place");
     }
-    // Items lying here, for objects of any location.
-    for (int other = 0; other < game.location_count; ++other) {
-        const Cls_Location& place = game.locations[other];
-        for (int o = 0; o < place.object_count; ++o)
-            for (int u = 0; u < place.objects[o].use_count; ++u) {
-                const Cls_Object_Use& use = place.objects[o].uses[u];
-                if (use.item_location == l && Lies_Free(use, place.objects[o]))
-                    return {Action::CLICK, use.pick_x, use.pick_y, 0, AFTER_CLICK, "pick up an item"};
-            }
-    }
+    if (const Cls_Object_Use* use = Item_Lying_In(game, l))
+        return Click(use->pick_x, use->pick_y, AFTER_CLICK, "pick up an item");
     for (int o = 0; o < here.object_count; ++o) {
         const Cls_Location_Object& object = here.objects[o];
         if (object.armed && !object.first_activation && !object.done) {
             const hgeRect zone = Object_Zone(object);
-            return {Action::CLICK, Centre_X(zone), Centre_Y(zone), 0, AFTER_CLICK, "open an object"};
+            return Click(Centre_X(zone), Centre_Y(zone), AFTER_CLICK, "open an object");
         }
     }
     for (int h = 0; h < here.hotspot_count; ++h) {
         const Cls_Hotspot& hotspot = here.hotspots[h];
         if (!hotspot.available || hotspot.solved || finished_hotspots.count({l, h}) || Empty(hotspot.zone)) continue;
         opened_hotspot = {l, h};
-        return {Action::CLICK, Centre_X(hotspot.zone),        Centre_Y(hotspot.zone), 0,
-                AFTER_CLICK,   "hotspot " + std::to_string(h)};
+        return Click(Centre_X(hotspot.zone), Centre_Y(hotspot.zone), AFTER_CLICK, "hotspot " + std::to_string(h));
     }
     // What the hint points at, once for each state of the game.
     const Cls_Hint_Wisp& wisp = game.hint_button.wisps[0];
@@ -529,7 +549,7 @@ Headless_Player::Action Headless_Player::Explore(Cls_Game& game)
     // The items in the bar, which the hint may point at, are looked after above.
     const bool parked = wisp.target_x == HINT_PARKED_X && wisp.target_y == HINT_PARKED_Y;
     if (!game.hint_on_exit && !parked && wisp.target_y < BAR_TOP && tried_hints.insert(hint).second)
-        return {Action::CLICK, wisp.target_x, wisp.target_y, 0, AFTER_CLICK, "where the hint points"};
+        return Click(wisp.target_x, wisp.target_y, AFTER_CLICK, "where the hint points");
     return Travel(game);
 }
 
@@ -572,7 +592,7 @@ Headless_Player::Action Headless_Player::Travel(Cls_Game& game)
             const bool wanted = pass == 0 ? Work_At(game, l) : explored[l] != digest;
             if (wanted && (target < 0 || distance[l] < distance[target])) target = l;
         }
-    if (target < 0) return {Action::WAIT, 0, 0, 0, WHEN_IDLE, "nothing to do anywhere"};
+    if (target < 0) return Wait(WHEN_IDLE, "nothing to do anywhere");
 
     const int exit = first_exit[target];
     const Cls_Location_Exits& exits = game.locations[here].exits;
@@ -581,7 +601,7 @@ Headless_Player::Action Headless_Player::Travel(Cls_Game& game)
     if (exit == EXIT_ZONE_2) x = Centre_X(exits.zone_2), y = Centre_Y(exits.zone_2);
     exit_clicked = Exit_Key(digest, here, exit);
     exit_clicked_frame = frame_now;
-    return {Action::CLICK, x, y, 0, AFTER_CLICK, "go towards location " + std::to_string(target)};
+    return Click(x, y, AFTER_CLICK, "go towards location " + std::to_string(target));
 }
 
 // What the player knows waits in another location: a stage that is not exploration, an object to open,
@@ -597,15 +617,7 @@ bool Headless_Player::Work_At(const Cls_Game& game, int l) const
         for (int u = 0; u < object.use_count && Takes_Items(&object); ++u)
             if (object.uses[u].obtained && !object.uses[u].done) return true;
     }
-    if (Item_Flying_From(game, l)) return true;
-    for (int other = 0; other < game.location_count; ++other) {
-        const Cls_Location& owner = game.locations[other];
-        for (int o = 0; o < owner.object_count; ++o)
-            for (int u = 0; u < owner.objects[o].use_count; ++u)
-                if (owner.objects[o].uses[u].item_location == l &&
-                    Lies_Free(owner.objects[o].uses[u], owner.objects[o]))
-                    return true;
-    }
+    if (Item_Flying_From(game, l) || Item_Lying_In(game, l)) return true;
     for (int h = 0; h < place.hotspot_count; ++h)
         if (place.hotspots[h].available && !place.hotspots[h].solved && !finished_hotspots.count({l, h})) return true;
     return false;

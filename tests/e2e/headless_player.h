@@ -89,6 +89,11 @@ private:
         bool long_frames = false; // the wait runs in frames of a slow machine
     };
 
+    static Action Click(float x, float y, int wait, const std::string& what);
+    static Action Key(int key, int wait, const std::string& what);
+    static Action Wait(int frames, const std::string& what);
+    static Action Wait_Long(int frames, const std::string& what);
+
     void On_Frame(int frame);
     void Observe(int frame);
     bool Goal_Reached() const;
