@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -355,6 +356,9 @@ public:
     hgeVector Sub_Scene_Reward_Point(int number) const;
     // Whether the frame's close button may close the sub-scene, by its block's close-blocking flag.
     bool Close_Permitted(int number) const;
+    // Whether the block of a mini-game that no chapter builds (45 to 49) has been built, so that it may
+    // open.
+    bool Sub_Scene_Set_Up(int number) const;
     // A mini-game's skip test, first in its update: offers the skip button while the frame is open, the
     // bar full and the puzzle not solved by its own rule; true for the left click that takes it (the
     // button is withdrawn; the caller completes the puzzle and decides whether the click is taken).
@@ -383,6 +387,15 @@ public:
     // collection, 7 to 13 the second) and a hotspot marked solved, unavailable and done.
     void Earn_Quest_Piece(int record);
     void Mark_Hotspot_Solved(int location, int hotspot);
+    // The reward that mini-games 47 and 48 hand to the inventory bar: a use of a location object of the
+    // current location. Aimed at the bar's next slot when the puzzle is solved; after the celebration
+    // the cover (the first sprite leading) fades and the reward flies there; on arrival the frame
+    // closes, the use enters the bar (unless the bar is full or the indexes name no use) and the
+    // hotspot is marked solved.
+    void Aim_Bar_Reward(Cls_Bar_Reward& reward, int object, int use);
+    void Update_Bar_Reward(Cls_Bar_Reward& reward, std::initializer_list<hgeSprite*> cover, int object, int use,
+                           int hotspot);
+    void Render_Bar_Reward(Cls_Bar_Reward& reward, int object, int use);
     // The initialiser, update and render of every sub-scene number; the update and render are called
     // while the sub-scene number names them.
 #define DECLARE_SUB_SCENE(n)                                                                                           \
@@ -458,6 +471,11 @@ public:
     Cls_Close_Up_42 close_up_42;
     Cls_Close_Up_43 close_up_43;
     Cls_Close_Up_44 close_up_44;
+    Cls_Fill_To_Mark fill_to_mark;
+    Cls_Stacked_Pairs stacked_pairs;
+    Cls_Three_Pans three_pans;
+    Cls_Unlock_Chain unlock_chain;
+    Cls_Pendulum_Shot pendulum_shot;
     Cls_Fireplace fireplace;
     Cls_Patches patches;
     Cls_Linked_Knobs linked_knobs;

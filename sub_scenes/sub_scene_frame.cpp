@@ -61,9 +61,13 @@ uint32_t Faded_In(uint32_t colour)
     return colour >= FADE_FULL ? OPAQUE : colour + FADE_STEP;
 }
 
+// The mini-games that no chapter builds show the pages of their places after the first of them.
+const int FIRST_UNBUILT = 45, LAST_UNBUILT = 49;
+
 // Index of a sub-scene's help page in the chapter; numbers without one show page 0.
 int Help_Page_Of(int chapter, int number)
 {
+    if (number >= FIRST_UNBUILT && number <= LAST_UNBUILT) return number - FIRST_UNBUILT;
     if (chapter < 0 || chapter >= CHAPTER_COUNT) return 0;
     for (int page = 0; page < HELP_PAGE_SLOTS && help_page_games[chapter][page] != 0; ++page)
         if (help_page_games[chapter][page] == number) return page;

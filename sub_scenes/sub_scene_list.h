@@ -1,6 +1,6 @@
 // Every sub-scene number that a hotspot or a dialogue page can open, but 68, the hidden-object
-// scene of the current slot. X(n) is expanded once per number; the game declares the
-// Init_/Update_/Render_Sub_Scene_n triple and the dispatch table from it.
+// scene of the current slot; and 45 to 49, which nothing opens. X(n) is expanded once per number; the
+// game declares the Init_/Update_/Render_Sub_Scene_n triple and the dispatch table from it.
 #pragma once
 
 #define FOR_EACH_SUB_SCENE(X)                                                                                          \
@@ -47,6 +47,11 @@
     X(42)                                                                                                              \
     X(43)                                                                                                              \
     X(44)                                                                                                              \
+    X(45)                                                                                                              \
+    X(46)                                                                                                              \
+    X(47)                                                                                                              \
+    X(48)                                                                                                              \
+    X(49)                                                                                                              \
     X(50)                                                                                                              \
     X(51)                                                                                                              \
     X(52)                                                                                                              \

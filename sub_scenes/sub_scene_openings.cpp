@@ -151,11 +151,12 @@ void Cls_Game::Open_Hog_Scene()
     completion_overlay.timer = CELEBRATION_SECONDS;
 }
 
-// The mini-game opens unsolved, with sound 7 and its help page shown until the next click.
+// The mini-game opens unsolved, with sound 7 and its help page shown until the next click. One that no
+// hotspot opens opens wherever its block has been built.
 bool Cls_Game::Open_Mini_Game(int number)
 {
     const Mini_Game_Row* row = Find_Mini_Game(number);
-    if (!row || row->chapter != chapter_index) return false;
+    if (row ? row->chapter != chapter_index : !Sub_Scene_Set_Up(number)) return false;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     frame.open = true;
     frame.skip_all = false;
@@ -163,7 +164,7 @@ bool Cls_Game::Open_Mini_Game(int number)
     Play_Sound_Effect(MINI_GAME_SOUND);
     sub_scene = number;
     frame.help_page = true;
-    if (row->centre_at_reward) {
+    if (!row || row->centre_at_reward) {
         const hgeVector reward = Sub_Scene_Reward_Point(number);
         completion_overlay.centre_x = reward.x;
         completion_overlay.centre_y = reward.y;

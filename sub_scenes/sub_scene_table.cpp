@@ -26,6 +26,8 @@ struct Sub_Scene_Row
     // The point the reward step puts its box about; none yet: the screen centre.
     hgeVector (*reward_point)(const Cls_Game& game) = nullptr;
     Sub_Scene_Params params = {};
+    // For a mini-game that no chapter builds: whether its block has been built.
+    bool (*set_up)(const Cls_Game& game) = nullptr;
 };
 
 // Reward boxes, closing steps and update orders of the chapter 4 to 6 rows.
@@ -165,11 +167,37 @@ const Sub_Scene_Row sub_scene_rows[] = {
     {42, CLOSE_UNLESS_BLOCKED},
     {43, CLOSE_UNLESS_BLOCKED},
     {44, CLOSE_UNLESS_BLOCKED},
-    {45, CLOSE_NEVER},
-    {46, CLOSE_UNLESS_BLOCKED},
-    {47, CLOSE_UNLESS_BLOCKED},
-    {48, CLOSE_UNLESS_BLOCKED},
-    {49, CLOSE_UNLESS_BLOCKED},
+    {45,
+     CLOSE_NEVER,
+     nullptr,
+     nullptr,
+     {},
+     [](const Cls_Game& g) { return g.fill_to_mark.Mg45_Background != nullptr; }},
+    {46,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.stacked_pairs.Mg46_Puzzle_Solved; },
+     [](const Cls_Game& g) { return hgeVector(g.stacked_pairs.Mg46_Reward_X, g.stacked_pairs.Mg46_Reward_Y); },
+     {},
+     [](const Cls_Game& g) { return g.stacked_pairs.Mg46_Background != nullptr; }},
+    {47,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.three_pans.Mg47_Puzzle_Solved; },
+     [](const Cls_Game& g) { return hgeVector(g.three_pans.Mg47_Reward.X, g.three_pans.Mg47_Reward.Y); },
+     {},
+     [](const Cls_Game& g) { return g.three_pans.Mg47_Background != nullptr; }},
+    {48,
+     CLOSE_UNLESS_BLOCKED,
+     [](const Cls_Game& g) { return g.unlock_chain.Mg48_Puzzle_Solved; },
+     [](const Cls_Game& g) { return hgeVector(g.unlock_chain.Mg48_Reward.X, g.unlock_chain.Mg48_Reward.Y); },
+     {},
+     [](const Cls_Game& g) { return g.unlock_chain.Mg48_Background != nullptr; }},
+    // Its own close-blocking flag is never set.
+    {49,
+     CLOSE_FREE,
+     nullptr,
+     [](const Cls_Game& g) { return hgeVector(g.pendulum_shot.Mg49_Reward_X, g.pendulum_shot.Mg49_Reward_Y); },
+     {},
+     [](const Cls_Game& g) { return g.pendulum_shot.Mg49_Background != nullptr; }},
     {50, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.fireplace.Mg50_Won; },
      [](const Cls_Game& g) { return hgeVector(float(g.fireplace.Mg50_Reward_X), float(g.fireplace.Mg50_Reward_Y)); }},
     {51, CLOSE_UNLESS_BLOCKED, [](const Cls_Game& g) { return g.patches.Mg51_Won; },
@@ -240,6 +268,12 @@ bool Cls_Game::Close_Permitted(int number) const
     case CLOSE_NEVER: return false;
     }
     return true;
+}
+
+bool Cls_Game::Sub_Scene_Set_Up(int number) const
+{
+    const Sub_Scene_Row* row = Row_Of(number);
+    return row && row->set_up && row->set_up(*this);
 }
 
 const Sub_Scene_Params* Find_Sub_Scene_Params(int number)

@@ -95,6 +95,8 @@ void Write_Sample_Chapter_7(Sample_Folder& folder);
 std::string Chapter_7_Texts();
 // Chapter 3's magnet maze, stones and hundred tiles: backgrounds, atlases and their sparkle.
 void Write_Sample_Maze_Stones_Tiles(Sample_Folder& folder);
+// The particle presets of the stacked pairs, the mini-game 46 that no chapter builds.
+void Write_Sample_Stacked_Pairs(Sample_Folder& folder);
 // Chapter 4: a minimal chapter with the art of its first sub-scenes, their presets and help pictures.
 void Write_Sample_Chapter_4(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" of chapter 4: task lines, titles and help of its mini-games.

@@ -1,11 +1,13 @@
 #include "tests/sub_scenes/sub_scene_seam.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "tests/fixtures/sample_data_cache.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tests/fixtures/unbuilt_mini_game_pictures.h"
 
 namespace {
 
@@ -26,6 +28,30 @@ const Sub_Scene_Update sub_scene_updates[] = {
     {SUB_SCENE_HOG, &Cls_Game::Update_Hog_Scene},
 };
 #undef SUB_SCENE_UPDATE
+
+// The mini-games that no chapter builds: their initialisers, and the texture-table entries of the
+// pictures no chapter loads, with their writer (none: the chapter's own entries).
+struct Unbuilt_Mini_Game
+{
+    int number;
+    void (Cls_Game::*init)();
+    int background_entry, atlas_entry;
+    bool (*write_pictures)(const std::string& background, const std::string& atlas);
+};
+
+const Unbuilt_Mini_Game unbuilt_mini_games[] = {
+    {45, &Cls_Game::Init_Sub_Scene_45, 58, 59, Write_Fill_To_Mark_Pictures},
+    {46, &Cls_Game::Init_Sub_Scene_46, 0, 0, nullptr},
+    {47, &Cls_Game::Init_Sub_Scene_47, 0, 0, nullptr},
+    {48, &Cls_Game::Init_Sub_Scene_48, 0, 0, nullptr},
+    {49, &Cls_Game::Init_Sub_Scene_49, 63, 64, Write_Pendulum_Shot_Pictures},
+};
+
+std::string Location_File(int chapter, int location)
+{
+    if (chapter == 0) return "data/data_lev" + std::to_string(location + 1) + ".txt";
+    return "data/data_s" + std::to_string(chapter) + "l" + std::to_string(location) + ".txt";
+}
 
 // The sample data set, made (or copied from the test run's) once per test program; the game only reads
 // it.
@@ -89,6 +115,46 @@ bool Sub_Scene_Test::Open(int number)
     }
     if (Find_Close_Up(number)) return game.Open_Close_Up(number);
     if (Find_Mini_Game(number)) {
+        if (!game.Open_Mini_Game(number)) return false;
+        game_globals.input_consumed = true;
+        return true;
+    }
+    return false;
+}
+
+// The written chapter sees the sample data set through links, but for the location files it replaces.
+Cls_Game& Sub_Scene_Test::Start_Written(int chapter, int location, const std::vector<std::string>& lines)
+{
+    namespace fs = std::filesystem;
+    const fs::path sample = *Sample_Data(), root = written.Path();
+    for (const fs::directory_entry& entry : fs::directory_iterator(sample))
+        if (entry.path().filename() != "data") fs::create_symlink(entry.path(), root / entry.path().filename());
+    fs::create_directory(root / "data");
+    for (const fs::directory_entry& entry : fs::directory_iterator(sample / "data"))
+        fs::create_symlink(entry.path(), root / "data" / entry.path().filename());
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const std::string file = Location_File(chapter, int(l));
+        fs::remove(root / file);
+        written.Write_File(file, lines[l]);
+    }
+    Set_Asset_Root(written.Path());
+    return Start(chapter, location);
+}
+
+bool Sub_Scene_Test::Set_Up_And_Open(int number)
+{
+    Cls_Game& game = *running;
+    for (const Unbuilt_Mini_Game& mini_game : unbuilt_mini_games) {
+        if (mini_game.number != number) continue;
+        if (mini_game.write_pictures && !game.textures[mini_game.background_entry] &&
+            !game.textures[mini_game.atlas_entry]) {
+            const std::string background = written.Path("pictures/" + std::to_string(number) + "_fon.jpg");
+            const std::string atlas = written.Path("pictures/" + std::to_string(number) + "_img.png");
+            EXPECT_TRUE(mini_game.write_pictures(background, atlas));
+            game.textures[mini_game.background_entry] = hge->Texture_Load(background.c_str());
+            game.textures[mini_game.atlas_entry] = hge->Texture_Load(atlas.c_str());
+        }
+        (game.*mini_game.init)();
         if (!game.Open_Mini_Game(number)) return false;
         game_globals.input_consumed = true;
         return true;

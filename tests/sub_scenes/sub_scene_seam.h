@@ -44,6 +44,14 @@ protected:
     // state is written at once, and the next frame is the rest of the click's frame, in which the
     // components after the hotspots see the click taken or not. False when nothing opens here.
     bool Open(int number);
+    // Builds the game of the chapter index on the sample data set with the location data lines given
+    // in place of its own (location l reads lines[l]); the location is current and faded in.
+    Cls_Game& Start_Written(int chapter, int location, const std::vector<std::string>& lines);
+    // Builds and opens one of the mini-games that no chapter builds (45 to 49): the pictures no
+    // chapter loads (45's entries 58 and 59, 49's 63 and 64) are generated into those entries while
+    // they are empty, and the game frees them like loaded ones; the initialiser runs, and the
+    // mini-game opens as Open opens one. False when it does not open.
+    bool Set_Up_And_Open(int number);
 
     // The input of the frames to come: the mouse at (x, y); a click there in the next frame only.
     void Point(float x, float y);
@@ -106,7 +114,8 @@ private:
     // Ends a step: whether the click was taken, the flag cleared.
     bool End_Step();
 
-    Temp_Folder user; // the profiles
+    Temp_Folder user;    // the profiles
+    Temp_Folder written; // a chapter written by the test, and generated pictures
     std::string paths[GAME_PROFILE_PATHS];
     HGE* hge = nullptr;
     std::unique_ptr<Cls_Game> running;
