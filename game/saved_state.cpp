@@ -307,9 +307,15 @@ void Restore_Second_Part_Lines(Cls_Game& game, const std::string& value)
 
 void Restore_Second_Collection(Cls_Game& game, const std::string& value)
 {
-    if (!game_globals.second_part) return;
     Cls_Quest_Collection& quests = game.quest_collections;
     int count = std::min(quests.second_piece_count, QUEST_PIECE_SLOTS);
+    // A piece earned in the first part waits for its collection, as it did when the game was saved;
+    // dropping it would leave the chapter without it, its sub-scene being solved.
+    if (!game_globals.second_part) {
+        for (int j = 0; j < static_cast<int>(value.size()) && j < count; ++j)
+            if (Is_Set(value[j])) quests.second_pieces[j].obtained = true;
+        return;
+    }
     for (int j = 0; j < static_cast<int>(value.size()) && j < count; ++j) {
         bool collected = Is_Set(value[j]);
         quests.second_pieces[j].placed = collected;

@@ -184,6 +184,15 @@ bool At_Target(const Cls_Click_Task_Panel& panel)
 
 } // namespace
 
+bool Click_Task_Drop_Zone(int chapter, int location, hgeRect& zone)
+{
+    const Click_Task_Layout* layout = Layout_Of(chapter, location);
+    if (!layout || !layout->reward.present) return false;
+    const Reward_Row& reward = layout->reward;
+    zone.Set(reward.drop_x1, reward.drop_y1, reward.drop_x2, reward.drop_y2);
+    return true;
+}
+
 void Set_Click_Rect(Cls_Click_Task_Item& item)
 {
     item.click_rect.Set(item.x - item.box_width / 2 + item.inset_left, item.y - item.box_height / 2 + item.inset_top,

@@ -124,6 +124,19 @@ void Set_Fade_Quad_Colour(hgeQuad& quad, uint32_t colour)
 
 } // namespace
 
+int Exit_Target(int chapter, int location, int exit)
+{
+    const int chapters = int(sizeof exit_table / sizeof exit_table[0]);
+    if (chapter < 0 || chapter >= chapters || location < 0 || location >= MAX_LOCATION_COUNT) return -1;
+    const Exit_Row& row = exit_table[chapter][location];
+    switch (exit) {
+    case EXIT_ZONE_1: return row.zone_1.target;
+    case EXIT_ZONE_2: return row.zone_2.target;
+    case EXIT_BACK_STRIP: return location != 0 ? row.back : -1;
+    default: return -1;
+    }
+}
+
 void Cls_Game::Init_Location_Exits()
 {
     for (int l = 0; l < location_count; ++l) {

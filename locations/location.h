@@ -86,6 +86,19 @@ enum E_Object_Pass
 
 // The click rectangle of a click-task item: its box about its centre, the insets added to the edges.
 void Set_Click_Rect(Cls_Click_Task_Item& item);
+// Where the click task's reward of a location is dropped to end its stage; false where the location's
+// task has no reward.
+bool Click_Task_Drop_Zone(int chapter, int location, hgeRect& zone);
+
+// The exits of a location by kind: its two zones and its back strip.
+enum E_Exit
+{
+    EXIT_ZONE_1 = 0,
+    EXIT_ZONE_2 = 1,
+    EXIT_BACK_STRIP = 2,
+};
+// The location an exit of a location leads to; -1 where the location has no such exit.
+int Exit_Target(int chapter, int location, int exit);
 
 // The hotspots' drawing at three depths of the frame: their pictures, their hover stars or sparkles,
 // and the hover picture with the name tooltip. Pictures and tooltip draw only in the main pass.

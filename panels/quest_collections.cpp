@@ -476,6 +476,16 @@ void Cls_Game::Update_Assembled_Item(int k)
     }
 }
 
+bool Assembled_Item_Use_Place(int chapter, int item, int& location, hgeRect& rect)
+{
+    if (chapter < 0 || chapter >= CHAPTER_COUNT || item < 0 || item >= ASSEMBLED_ITEM_COUNT) return false;
+    const Item_Use& use = item_uses[chapter][item];
+    if (use.location == NO_RECORD) return false;
+    location = use.location;
+    rect = use.rect;
+    return true;
+}
+
 void Cls_Game::Set_Tooltip_Active(int record, bool active)
 {
     if (record >= 0 && record < inventory_bar.tooltip_count && record < INVENTORY_TOOLTIP_COUNT)

@@ -110,3 +110,6 @@ struct Quest_Collection_Layout
 
 // The layout of collection 0 or 1 of a chapter index; chapter index 0's for numbers that name none.
 Quest_Collection_Layout Quest_Layout(int chapter, int collection);
+// Where assembled item 0 or 1 of a chapter index is used: its location and the rectangle there; false
+// where the chapter has no such item.
+bool Assembled_Item_Use_Place(int chapter, int item, int& location, hgeRect& rect);

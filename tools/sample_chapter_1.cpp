@@ -5,7 +5,8 @@
 //
 // The first location's script: a dialogue of two pages, a click on the marked zone, an automatic
 // leave, a second dialogue, the click task, then exploration with the exit to the second location,
-// and in the chapter's second part exploration again.
+// and in the chapter's second part exploration again. The other locations explore (the attic after a
+// dialogue), and explore again in the second part.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -88,7 +89,7 @@ const Sample_Location locations[] = {
      0xFF5A4A3A},
     // Mini-game 2, the hidden objects (first and second round) and mini-game 50.
     {"Garden",
-     "2",
+     "22",
      2,
      {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", 820, 300}}},
       {"Bench", 260, 560, 1, {{"Cushion", 700, 600}}}},
@@ -96,11 +97,11 @@ const Sample_Location locations[] = {
      {{"Shed", 700, 200, 110, 90, false, true, 0, 0},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
-      {"Birdhouse", 400, 560, 110, 90, false, true, 1, 0}},
+      {"Birdhouse", 400, 560, 110, 90, false, false, 1, 0}},
      0xFF3E5A3A},
     // A hotspot that opens nothing, close-up 3, the hidden objects and mini-game 52.
     {"Cellar",
-     "2",
+     "22",
      1,
      {{"Barrel", 600, 400, 2, {{"Tap", 300, 560}, {"Hoop", 800, 480}}}},
      5,
@@ -108,15 +109,17 @@ const Sample_Location locations[] = {
       {"Crate", 450, 180, 110, 90, false, true, 0, 1},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 0},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 1},
-      {"Sack", 150, 520, 110, 90, false, true, 0, 0}},
+      {"Sack", 150, 520, 110, 90, false, false, 1, 0}},
      0xFF3A3A52},
-    // Close-up 4 and mini-game 51.
+    // Close-up 4 and mini-game 51. The second collection's sub-scenes open in the second part, once the
+    // locations' objects 1 (armed by its stages) have been opened.
     {"Attic",
-     "02",
-     1,
-     {{"Chest", 480, 460, 2, {{"Lock", 220, 560}, {"Hinge", 760, 420}}}},
+     "022",
      2,
-     {{"Window", 800, 200, 110, 90, false, true, 0, 0}, {"Rocking horse", 250, 250, 110, 90, false, true, 0, 1}},
+     {{"Chest", 480, 460, 2, {{"Lock", 220, 560}, {"Hinge", 760, 420}}},
+      {"Wardrobe", 120, 420, 2, {{"Key ring", 600, 200}, {"Hanger", 380, 600}}}},
+     2,
+     {{"Window", 800, 200, 110, 90, false, true, 0, 0}, {"Rocking horse", 250, 250, 110, 90, false, false, 1, 0}},
      0xFF52463A},
 };
 const int LOCATION_COUNT = sizeof locations / sizeof locations[0];

@@ -1,5 +1,6 @@
-// Chapter 2 of the sample data set: a minimal chapter of four locations, each a single exploration
-// stage, whose first two locations show the sky through a clear band of their backgrounds, with
+// Chapter 2 of the sample data set: a minimal chapter of four locations, each an exploration stage for
+// either part of the chapter, with objects and their items and the hotspots of the chapter's
+// sub-scenes; the first two locations show the sky through a clear band of their backgrounds, with
 // drifting clouds, the fog band and the storm's rain and splashes.
 #include <cmath>
 
@@ -31,46 +32,127 @@ const std::vector<Atlas_Cut> chapel_cuts = {
     {"chain 7", {200, 0, 130, 190}, 1},  {"candle light", {0, 630, 240, 190}, 1},
 };
 
-// A hotspot at every index that the close-up, hidden-object and mini-game tables name, with plain ones
-// that open nothing where a table names a later index only; all below the sky band.
-Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone, bool hidden_object = false)
+// Hotspots of three kinds: plain ones that open nothing, available once the location explores; those
+// an object's first activation makes available; and those an object's completion makes available and
+// opens at once.
+Minimal_Hotspot Plain_Hotspot(int index, const std::string& name, Box zone)
 {
-    return {index, name, zone, true, hidden_object, false};
+    return {index, name, zone, true, false, true};
 }
 
+Minimal_Hotspot Opened_By(int object, int index, const std::string& name, Box zone, bool hidden_object = false,
+                          int given_use = 0)
+{
+    return {index, name, zone, false, hidden_object, false, object, given_use};
+}
+
+Minimal_Hotspot Done_Object_Opens(int index, const std::string& name, Box zone)
+{
+    return {index, name, zone, false, false, true};
+}
+
+// Items lie in rows along the top of the screen; a hidden-object round's reward off the screen.
+const int ROW_1 = 120, ROW_2 = 240;
+const int OFF_SCREEN = 2000;
+
+Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
+{
+    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
+}
+
+// The first part's pieces come from the sub-scenes that the objects 0 open when done; the second
+// part's from the hotspots that the objects 1, armed once the part's stages start, make available.
+// The items that the program's table lays in other locations lie there; the hidden-object rounds of
+// the gate hand out the gate's last items.
 const std::vector<Minimal_Hotspot> courtyard_hotspots = {
-    Hotspot(0, "Loose stone", {80, 560, 110, 80}),
-    Hotspot(1, "Old crate", {240, 560, 110, 80}),
-    Hotspot(2, "Pieces (mini-game 6)", {420, 420, 140, 90}),
-    Hotspot(3, "Basin (close-up 11)", {650, 450, 140, 90}),
+    Plain_Hotspot(0, "Loose stone", {80, 560, 110, 80}),
+    Plain_Hotspot(1, "Old crate", {240, 560, 110, 80}),
+    Done_Object_Opens(2, "Pieces (mini-game 6)", {420, 420, 140, 90}),
+    Opened_By(1, 3, "Basin (close-up 11)", {650, 450, 140, 90}),
+};
+const std::vector<Minimal_Object> courtyard_objects = {
+    {"Fountain",
+     860,
+     300,
+     {{"Jug", 80, ROW_1},
+      {"Cup", 180, ROW_1},
+      {"Coin", 280, ROW_1},
+      {"Ribbon", 380, ROW_1},
+      {"Shell", 480, ROW_1},
+      {"Pebble", 580, ROW_1},
+      {"Gate token", 480, ROW_1}}, // lies at the gate
+     2},
+    {"Cart",
+     880,
+     560,
+     {{"Wheel", 380, ROW_2},
+      {"Axle", 480, ROW_2},
+      {"Shaft", 580, ROW_2},
+      {"Harness", 700, 150},
+      {"Whip", 80, 330},
+      {"Tower spoke", 280, ROW_2}}}, // lies in the tower
 };
 const std::vector<Minimal_Hotspot> gate_hotspots = {
-    Hotspot(0, "Gate post", {80, 560, 110, 80}),
-    Hotspot(1, "Statue (close-up 12)", {240, 420, 120, 90}),
-    Hotspot(2, "Cart load", {430, 430, 140, 90}, true),
-    Hotspot(3, "Cart side", {600, 430, 140, 90}, true),
-    Hotspot(4, "Swing (mini-game 54)", {780, 440, 140, 90}),
+    Plain_Hotspot(0, "Gate post", {40, 560, 100, 80}),
+    Opened_By(1, 1, "Statue (close-up 12)", {160, 440, 110, 90}),
+    Opened_By(0, 2, "Cart load", {300, 340, 110, 80}, true, 5),
+    Opened_By(1, 3, "Cart side", {300, 440, 110, 80}, true),
+    Done_Object_Opens(4, "Swing (mini-game 54)", {780, 440, 140, 90}),
+};
+const std::vector<Minimal_Object> gate_objects = {
+    {"Lantern post",
+     860,
+     200,
+     {{"Wick", 80, ROW_1},
+      {"Glass", 180, ROW_1},
+      {"Hook", 280, ROW_1},
+      {"Oil can", 380, ROW_1},
+      {"Chapel flint", 480, ROW_1}, // lies in the chapel
+      Reward_Of_Round("Lantern cap", 2)},
+     4},
+    {"Statue base", 700, 580, {Reward_Of_Round("Plaque", 3)}},
 };
 const std::vector<Minimal_Hotspot> tower_hotspots = {
-    Hotspot(0, "Window ledge", {80, 560, 110, 80}),
-    Hotspot(1, "Gears (mini-game 7)", {300, 420, 140, 90}),
-    Hotspot(2, "Vessels (mini-game 8)", {560, 420, 140, 90}),
+    Plain_Hotspot(0, "Window ledge", {80, 560, 110, 80}),
+    Done_Object_Opens(1, "Gears (mini-game 7)", {300, 420, 140, 90}),
+    Opened_By(1, 2, "Vessels (mini-game 8)", {560, 420, 140, 90}),
+};
+const std::vector<Minimal_Object> tower_objects = {
+    {"Ledge", 860, 200, {{"Latch", 80, ROW_1}, {"Hinge", 180, ROW_1}, {"Courtyard pin", 480, 330}}, 1},
+    {"Bell",
+     860,
+     480,
+     {{"Clapper", 280, ROW_1},
+      {"Rope", 380, ROW_1},
+      {"Yoke", 480, ROW_1},
+      {"Bolt", 580, ROW_1},
+      {"Wedge", 680, ROW_1},
+      {"Collar", 80, ROW_2},
+      {"Pin", 180, ROW_2},
+      {"Chapel strap", 580, ROW_1}}}, // lies in the chapel
 };
 const std::vector<Minimal_Hotspot> chapel_hotspots = {
-    Hotspot(0, "Niche (close-up 9)", {200, 420, 140, 90}),
-    Hotspot(1, "Bench", {420, 560, 110, 80}),
-    Hotspot(2, "Tiles (mini-game 10)", {640, 420, 140, 90}),
+    Done_Object_Opens(0, "Niche (close-up 9)", {200, 420, 140, 90}),
+    Plain_Hotspot(1, "Bench", {420, 560, 110, 80}),
+    Opened_By(1, 2, "Tiles (mini-game 10)", {640, 420, 140, 90}),
+};
+const std::vector<Minimal_Object> chapel_objects = {
+    {"Font", 860, 200, {{"Ladle", 80, ROW_1}, {"Lid", 180, ROW_1}}, 0},
+    {"Altar", 860, 520, {{"Candle", 280, ROW_1}, {"Cloth", 380, ROW_1}}},
 };
 
 Minimal_Chapter Chapter_2()
 {
     return {CHAPTER_INDEX,
             {
-                {"Courtyard", "2", 0xFF4E5A46, SKY_BAND, courtyard_hotspots,
-                 Atlas_Regions(MINIMAL_ATLAS_SIZE, courtyard_cuts)},
-                {"Gate", "2", 0xFF5A5046, SKY_BAND, gate_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, gate_cuts)},
-                {"Tower", "2", 0xFF464E5A, 0, tower_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, tower_cuts)},
-                {"Chapel", "2", 0xFF54465A, 0, chapel_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, chapel_cuts)},
+                {"Courtyard", "22", 0xFF4E5A46, SKY_BAND, courtyard_hotspots,
+                 Atlas_Regions(MINIMAL_ATLAS_SIZE, courtyard_cuts), courtyard_objects},
+                {"Gate", "22", 0xFF5A5046, SKY_BAND, gate_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, gate_cuts),
+                 gate_objects},
+                {"Tower", "22", 0xFF464E5A, 0, tower_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, tower_cuts),
+                 tower_objects},
+                {"Chapel", "22", 0xFF54465A, 0, chapel_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, chapel_cuts),
+                 chapel_objects},
             },
             // The sub-scene writer draws the help pictures, the quest writer the quest pictures.
             {"textures/2_1_sky.jpg", "textures/2_1_tuman.png", "textures/clouds.png", "textures/2_mg_help.png",

@@ -1,6 +1,11 @@
-// Chapter 3 of the sample data set: a minimal chapter of five locations, each a single exploration
-// stage, with a hotspot at every index that the close-up, hidden-object and mini-game tables name (a plain
-// one that opens nothing where a table names only a later index).
+// Chapter 3 of the sample data set: a minimal chapter of five locations with objects and their items
+// and a hotspot at every index that the close-up, hidden-object and mini-game tables name (a plain one
+// that opens nothing where a table names only a later index).
+//
+// The gatehouse and the crypt open with the dialogue the chapter shows from its start. The gatehouse
+// then has its click task and explores; in the second part another dialogue, then exploration again.
+// The crypt, reached in the second part, has its click task between its two dialogues. The other
+// locations explore in either part.
 #include "tools/sample_minimal_chapter.h"
 #include "tools/sample_sub_scenes.h"
 
@@ -13,50 +18,145 @@ const int CHAPTER_INDEX = 2;
 const std::vector<Atlas_Cut> great_hall_cuts = {
     {"chandelier", {0, 190, 150, 140}, 1}, {"candles", {150, 190, 110, 130}, 1}, {"table", {0, 330, 290, 190}, 1}};
 
-// Available once the location's exploration starts; the hidden-object ones open the chapter's scene.
-Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone, bool hidden_object = false)
+// Hotspots of three kinds: plain ones that open nothing, available once the location explores; those
+// an object's first activation makes available; and those an object's completion makes available and
+// opens at once.
+Minimal_Hotspot Plain_Hotspot(int index, const std::string& name, Box zone)
 {
-    return {index, name, zone, true, hidden_object, false};
+    return {index, name, zone, true, false, true};
+}
+
+Minimal_Hotspot Opened_By(int object, int index, const std::string& name, Box zone, bool hidden_object = false,
+                          int given_use = 0)
+{
+    return {index, name, zone, false, hidden_object, false, object, given_use};
+}
+
+Minimal_Hotspot Done_Object_Opens(int index, const std::string& name, Box zone)
+{
+    return {index, name, zone, false, false, true};
+}
+
+// Items lie in rows along the top of the screen; a hidden-object round's reward off the screen.
+const int ROW_1 = 120, ROW_2 = 240;
+const int OFF_SCREEN = 2000;
+
+Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
+{
+    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
+}
+
+// The first part's pieces come from the sub-scenes that the objects 0 open when done; the second
+// part's from the hotspots that the objects 1 (armed once the part's stages start) and the crypt's
+// object make available. The items that the program's table lays in other locations lie there; the
+// hidden-object rounds hand out the last items of the gatehouse and the library.
+Minimal_Location Gatehouse()
+{
+    return {"Gatehouse",
+            "03202",
+            0xFF4A4E5A,
+            0,
+            {Plain_Hotspot(0, "Loose stone", {40, 560, 100, 80}),
+             Done_Object_Opens(1, "Blade (close-up 16)", {200, 420, 110, 90}),
+             Opened_By(1, 2, "Watering can (close-up 19)", {500, 560, 110, 80}),
+             Opened_By(0, 3, "Shelves", {330, 300, 110, 50}, true, 7),
+             Opened_By(1, 4, "Shelves, lower", {330, 350, 110, 50}, true)},
+            {},
+            {{"Winch",
+              760,
+              600,
+              {{"Laboratory gear", 680, ROW_1}, // lies in the laboratory
+               {"Chain", 80, ROW_1},
+               {"Handle", 180, ROW_1},
+               {"Pawl", 280, ROW_1},
+               {"Drum", 380, ROW_1},
+               {"Spring", 480, ROW_1},
+               {"Peg", 580, ROW_1},
+               Reward_Of_Round("Crank", 3)},
+              1},
+             {"Bench", 560, 450, {Reward_Of_Round("Cushion", 4)}}}};
+}
+
+Minimal_Location Great_Hall()
+{
+    return {"Great hall",
+            "22",
+            0xFF5A4A46,
+            0,
+            {Done_Object_Opens(0, "Chandelier (mini-game 14)", {300, 400, 140, 90}),
+             Opened_By(1, 1, "Tripod (close-up 20)", {560, 560, 140, 80})},
+            Atlas_Regions(MINIMAL_ATLAS_SIZE, great_hall_cuts),
+            {{"Table", 860, 180, {{"Plate", 180, ROW_1}, {"Goblet", 280, ROW_1}}, 0},
+             {"Stand", 250, 580, {{"Leg", 380, ROW_1}, {"Bowl", 480, ROW_1}}}}};
+}
+
+Minimal_Location Library()
+{
+    return {"Library",
+            "22",
+            0xFF46564A,
+            0,
+            {Done_Object_Opens(0, "Rings (mini-game 15)", {160, 400, 140, 90}),
+             Opened_By(1, 1, "Maze (mini-game 18)", {360, 400, 140, 90}),
+             Opened_By(0, 2, "Book stacks", {780, 300, 110, 80}, true, 6),
+             Opened_By(1, 3, "Book stacks, lower", {780, 400, 110, 80}, true)},
+            {},
+            {{"Lectern",
+              600,
+              560,
+              {{"Quill", 80, ROW_1},
+               {"Laboratory seal", 80, ROW_2}, // lies in the laboratory
+               {"Ink", 180, ROW_1},
+               {"Page", 280, ROW_1},
+               {"Ribbon", 380, ROW_1},
+               {"Clasp", 480, ROW_1},
+               Reward_Of_Round("Bookmark", 2)},
+              0},
+             {"Book cart",
+              250,
+              580,
+              {{"Tome", 580, ROW_1},
+               {"Scroll", 680, ROW_1},
+               {"Map", 80, ROW_2},
+               {"Atlas", 180, ROW_2},
+               Reward_Of_Round("Index", 3)}}}};
+}
+
+Minimal_Location Laboratory()
+{
+    return {"Laboratory",
+            "22",
+            0xFF56465A,
+            0,
+            {Opened_By(1, 0, "Levers (mini-game 17)", {300, 400, 140, 90}),
+             Done_Object_Opens(1, "Stones (mini-game 56)", {600, 400, 140, 90})},
+            {},
+            {{"Workbench", 860, 180, {{"Tongs", 80, ROW_1}, {"Mortar", 180, ROW_1}}, 1},
+             {"Cabinet",
+              860,
+              520,
+              {{"Flask", 280, ROW_1},
+               {"Funnel", 380, ROW_1},
+               {"Retort", 480, ROW_1},
+               {"Burner", 580, ROW_1},
+               {"Library lens", 680, ROW_2}}}}}; // lies in the library
+}
+
+Minimal_Location Crypt()
+{
+    return {"Crypt",
+            "0302",
+            0xFF3E3E46,
+            0,
+            {Opened_By(0, 0, "Tiles (mini-game 57)", {440, 400, 140, 90})},
+            {},
+            {{"Sarcophagus", 700, 250, {{"Lid stone", 80, 560}, {"Urn", 180, 560}}}}};
 }
 
 Minimal_Chapter Chapter_3()
 {
     return {CHAPTER_INDEX,
-            {
-                {"Gatehouse",
-                 "2",
-                 0xFF4A4E5A,
-                 0,
-                 {Hotspot(0, "Loose stone", {80, 560, 110, 80}), Hotspot(1, "Blade (close-up 16)", {240, 400, 140, 90}),
-                  Hotspot(2, "Watering can (close-up 19)", {420, 400, 140, 90}),
-                  Hotspot(3, "Shelves", {600, 420, 140, 90}, true),
-                  Hotspot(4, "Shelves, lower", {780, 420, 140, 90}, true)},
-                 {}},
-                {"Great hall",
-                 "2",
-                 0xFF5A4A46,
-                 0,
-                 {Hotspot(0, "Chandelier (mini-game 14)", {300, 400, 140, 90}),
-                  Hotspot(1, "Tripod (close-up 20)", {600, 400, 140, 90})},
-                 Atlas_Regions(MINIMAL_ATLAS_SIZE, great_hall_cuts)},
-                {"Library",
-                 "2",
-                 0xFF46564A,
-                 0,
-                 {Hotspot(0, "Rings (mini-game 15)", {160, 400, 140, 90}),
-                  Hotspot(1, "Maze (mini-game 18)", {360, 400, 140, 90}),
-                  Hotspot(2, "Book stacks", {560, 420, 140, 90}, true),
-                  Hotspot(3, "Book stacks, lower", {760, 420, 140, 90}, true)},
-                 {}},
-                {"Laboratory",
-                 "2",
-                 0xFF56465A,
-                 0,
-                 {Hotspot(0, "Levers (mini-game 17)", {300, 400, 140, 90}),
-                  Hotspot(1, "Stones (mini-game 56)", {600, 400, 140, 90})},
-                 {}},
-                {"Crypt", "2", 0xFF3E3E46, 0, {Hotspot(0, "Tiles (mini-game 57)", {440, 400, 140, 90})}, {}},
-            },
+            {Gatehouse(), Great_Hall(), Library(), Laboratory(), Crypt()},
             // Chapter 2 draws the clouds; the sub-scene writer draws the help pictures; the maze, stones and
             // tiles have art of their own.
             {"textures/clouds.png", "textures/3_mg_help.png", "textures/3_3_mg_2_fon.jpg", "textures/3_3_mg_2_img.png",

@@ -10,6 +10,14 @@ namespace {
 const double MUSIC_SECONDS = 4.0;
 const int SCREEN_W = 1024, SCREEN_H = 768;
 
+// Objects: a zone of this half-size about the centre; two animation frames side by side per object,
+// then a row of the items' pictures, in the atlas below the fixed cuts; the icon atlases hold a row of
+// two cells per item, the missing item and the item.
+const int OBJECT_RADIUS = 60;
+const int OBJECT_FRAME = 128, OBJECT_FRAMES = 2, OBJECT_FRAME_RATE = 8;
+const int ITEM_SIZE = 64;
+const int ICON_SIZE = 64, MIN_ICON_ROWS = 4;
+
 struct Size
 {
     int width, height;
@@ -68,6 +76,63 @@ Box Hotspot_Picture(const Minimal_Location& location, size_t h)
     return {x, MINIMAL_ATLAS_SIZE - 2 * zone.h, zone.w, zone.h};
 }
 
+std::string Digit(int value)
+{
+    return std::string(1, char('0' + value));
+}
+
+Box Object_Frame(int object, int frame)
+{
+    return {OBJECT_FRAME * (OBJECT_FRAMES * object + frame), MINIMAL_OBJECT_ART_Y, OBJECT_FRAME, OBJECT_FRAME};
+}
+
+// The pictures of the location's items lie side by side, object after object.
+Box Item_Picture(const Minimal_Location& location, size_t object, size_t use)
+{
+    int k = int(use);
+    for (size_t o = 0; o < object; ++o) k += int(location.objects[o].uses.size());
+    return {ITEM_SIZE * k, MINIMAL_OBJECT_ART_Y + OBJECT_FRAME, ITEM_SIZE, ITEM_SIZE};
+}
+
+int Atlas_Height(const Minimal_Location& location)
+{
+    return location.objects.empty() ? MINIMAL_ATLAS_SIZE : MINIMAL_OBJECT_ART_Y + OBJECT_FRAME + ITEM_SIZE;
+}
+
+// "textures/C_L_icons_O.png" of object O, counted from 1.
+std::string Icon_Atlas_File(int chapter, int location, int object)
+{
+    return Location_Prefix(chapter, location) + "icons_" + std::to_string(object + 1) + ".png";
+}
+
+std::string Object_Tags(const Minimal_Location& location)
+{
+    std::string line = "<kms>" + Digit(int(location.objects.size()));
+    for (size_t o = 0; o < location.objects.size(); ++o) {
+        const Minimal_Object& object = location.objects[o];
+        const std::string n = Digit(int(o));
+        const Box frame = Object_Frame(int(o), 0);
+        line += Tag("xm" + n, object.x) + Tag("ym" + n, object.y) + Tag("xam" + n, object.x) +
+                Tag("yam" + n, object.y) + Tag("rm" + n, OBJECT_RADIUS) + Tag("kkm" + n, OBJECT_FRAMES) +
+                Tag("skm" + n, OBJECT_FRAME_RATE) + Tag("xkm" + n, frame.x) + Tag("ykm" + n, frame.y) +
+                Tag("wkm" + n, frame.w) + Tag("hkm" + n, frame.h) + Tag("pkm" + n, 2) + Tag("lkm" + n, 4) +
+                Tag("oom" + n, object.arms_hotspot >= 0) + Tag("iom" + n, std::max(object.arms_hotspot, 0)) +
+                Tag("ksm" + n, int(object.uses.size()));
+        for (size_t u = 0; u < object.uses.size(); ++u) {
+            const Minimal_Use& use = object.uses[u];
+            const std::string k = Digit(int(u)) + "_" + n;
+            const Box picture = Item_Picture(location, o, u);
+            line += Tag("xns" + k, use.x) + Tag("yns" + k, use.y) + Tag("xts" + k, picture.x) +
+                    Tag("yts" + k, picture.y) + Tag("wts" + k, picture.w) + Tag("hts" + k, picture.h) +
+                    Tag("ins" + k, use.bound_hotspot >= 0);
+            if (use.bound_hotspot >= 0) line += Tag("ios" + k, use.bound_hotspot);
+            line +=
+                Tag("xrs" + k, use.x) + Tag("yrs" + k, use.y) + Tag("wrs" + k, ITEM_SIZE) + Tag("hrs" + k, ITEM_SIZE);
+        }
+    }
+    return line;
+}
+
 // Indexes the location does not list stay empty records.
 int Hotspot_Count(const Minimal_Location& location)
 {
@@ -78,7 +143,9 @@ int Hotspot_Count(const Minimal_Location& location)
 
 std::string Data_Line(const Minimal_Location& location)
 {
-    std::string line = "<sc>" + location.script + Tag("kob", Hotspot_Count(location));
+    std::string line = "<sc>" + location.script;
+    if (!location.objects.empty()) line += Object_Tags(location);
+    line += Tag("kob", Hotspot_Count(location));
     for (size_t h = 0; h < location.hotspots.size(); ++h) {
         const Minimal_Hotspot& hotspot = location.hotspots[h];
         const std::string n(1, char('0' + hotspot.index));
@@ -86,8 +153,9 @@ std::string Data_Line(const Minimal_Location& location)
         line += Tag("xnob" + n, hotspot.zone.x + hotspot.zone.w / 2) +
                 Tag("ynob" + n, hotspot.zone.y + hotspot.zone.h / 2) + Tag("wnob" + n, hotspot.zone.w) +
                 Tag("hnob" + n, hotspot.zone.h) + Tag("xtob" + n, picture.x) + Tag("ytob" + n, picture.y) +
-                Tag("i0ob" + n, 0) + Tag("i1ob" + n, 0) + Tag("nsob" + n, hotspot.not_armed_by_object) +
-                Tag("zmob" + n, hotspot.hidden_object) + Tag("aqob" + n, hotspot.next_exploration);
+                Tag("i0ob" + n, hotspot.owner_object) + Tag("i1ob" + n, hotspot.given_use) +
+                Tag("nsob" + n, hotspot.not_armed_by_object) + Tag("zmob" + n, hotspot.hidden_object) +
+                Tag("aqob" + n, hotspot.next_exploration);
     }
     return line + "<end>\n";
 }
@@ -97,10 +165,15 @@ void Write_Background(Sample_Folder& folder, const std::string& file, const Mini
     Canvas canvas = Plain_Picture(folder.Face(), {SCREEN_W, SCREEN_H}, location.colour, file);
     Draw_Label(folder.Face(), &canvas, {0, SCREEN_H / 2, SCREEN_W, 60},
                "Location " + std::to_string(l + 1) + ": " + location.title, 48, 0xFFFFFFFF);
-    // Where each hotspot takes its click, with its index.
+    // Where each hotspot takes its click, with its index, and where each object takes its items.
     for (const Minimal_Hotspot& hotspot : location.hotspots) {
         canvas.Outline(hotspot.zone, 3, 0xFFE8D8A0);
         Draw_Label(folder.Face(), &canvas, hotspot.zone, std::to_string(hotspot.index), 24, 0xFFE8D8A0);
+    }
+    for (const Minimal_Object& object : location.objects) {
+        const Box zone = {object.x - OBJECT_RADIUS, object.y - OBJECT_RADIUS, 2 * OBJECT_RADIUS, 2 * OBJECT_RADIUS};
+        canvas.Outline(zone, 3, 0xFFA0D8E8);
+        Draw_Label(folder.Face(), &canvas, zone, object.name, 20, 0xFFA0D8E8);
     }
     if (Ends_With(file, ".png") && location.sky_band_height > 0)
         canvas.Fill({0, 0, SCREEN_W, location.sky_band_height}, 0x00000000);
@@ -109,7 +182,7 @@ void Write_Background(Sample_Folder& folder, const std::string& file, const Mini
 
 void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_Location& location)
 {
-    Canvas canvas(MINIMAL_ATLAS_SIZE, MINIMAL_ATLAS_SIZE);
+    Canvas canvas(MINIMAL_ATLAS_SIZE, Atlas_Height(location));
     for (size_t i = 0; i < location.atlas_art.size(); ++i)
         Draw_Region(folder.Face(), &canvas, location.atlas_art[i], Palette(int(i)), 0xD0);
     for (size_t h = 0; h < location.hotspots.size(); ++h) {
@@ -118,6 +191,30 @@ void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_L
         Draw_Region(folder.Face(), &canvas, {name, solved, LABEL_CENTRE}, Palette(6), 0xC0);
         solved.y += solved.h;
         Draw_Region(folder.Face(), &canvas, {name + "\n(solved)", solved, LABEL_CENTRE}, Palette(7), 0xC0);
+    }
+    for (size_t o = 0; o < location.objects.size(); ++o) {
+        const Minimal_Object& object = location.objects[o];
+        for (int n = 0; n < OBJECT_FRAMES; ++n)
+            Draw_Region(folder.Face(), &canvas,
+                        {object.name + "\n(done) " + std::to_string(n + 1), Object_Frame(int(o), n), LABEL_CENTRE},
+                        Palette(int(o)), 0xC0);
+        for (size_t u = 0; u < object.uses.size(); ++u)
+            Draw_Region(folder.Face(), &canvas, {object.uses[u].name, Item_Picture(location, o, u), LABEL_CENTRE},
+                        Palette(3 + int(u)), 0xE0);
+    }
+    folder.Write_Png(file, canvas);
+}
+
+void Write_Icon_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_Object& object)
+{
+    const int rows = std::max(MIN_ICON_ROWS, int(object.uses.size()));
+    Canvas canvas(2 * ICON_SIZE, rows * ICON_SIZE);
+    for (int u = 0; u < rows; ++u) {
+        const std::string name = u < int(object.uses.size()) ? object.uses[size_t(u)].name : "item";
+        Draw_Region(folder.Face(), &canvas, {name, {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE}, 0xFF404040,
+                    0x80);
+        Draw_Region(folder.Face(), &canvas, {name, {ICON_SIZE, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
+                    Palette(3 + u), 0xFF);
     }
     folder.Write_Png(file, canvas);
 }
@@ -145,6 +242,12 @@ void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter
                 Write_Atlas(folder, file, chapter.locations[l]);
                 written = true;
             }
+            const std::vector<Minimal_Object>& objects = chapter.locations[l].objects;
+            for (size_t o = 0; o < objects.size() && !written; ++o)
+                if (file == Icon_Atlas_File(c, int(l), int(o))) {
+                    Write_Icon_Atlas(folder, file, objects[o]);
+                    written = true;
+                }
         }
         if (written) continue;
         const Size size = Picture_Size(file);

@@ -1,8 +1,9 @@
 // A minimal chapter of the sample data set, written from a table: what the chapter loader opens,
-// cheaply. Each location gets its one-line data file (its stage script and hotspots, no objects), its
-// background at the name the loader opens, and its atlas with the pictures of its hotspots and the
-// art the chapter's fixed cuts need; every other texture of the chapter is a plain title picture large
-// enough for the cuts the program takes from it, and the chapter's music a short tone.
+// cheaply. Each location gets its one-line data file (its stage script, objects with their items, and
+// hotspots), its background at the name the loader opens, its atlas with the pictures of its hotspots
+// and objects and the art the chapter's fixed cuts need, and the icon atlases of its objects; every
+// other texture of the chapter is a plain title picture large enough for the cuts the program takes
+// from it, and the chapter's music a short tone.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,28 @@ struct Minimal_Hotspot
     bool next_exploration;    // available when the location's next exploration stage starts
     bool hidden_object;       // opens the chapter's hidden-object scene
     bool not_armed_by_object; // no object's first activation makes it available
+    int owner_object = 0;     // whose first activation makes it available, unless that is refused
+    int given_use = 0;        // the use of the owner object that opening it frees
+};
+
+// An item an object needs, lying where the player picks it up: in its object's location, or in the
+// location the program's table of items lying elsewhere names. A hidden-object round's reward lies
+// off the screen, held by the round's hotspot until the round hands it out.
+struct Minimal_Use
+{
+    std::string name;
+    int x, y;               // the centre of its picture and of the zone that picks it up
+    int bound_hotspot = -1; // taken only once this hotspot of the object's location has been opened
+};
+
+// An object that takes items: its zone about its centre, its icon and items in the ring about it, its
+// animation once it is done; completing it may make a hotspot available (and open its sub-scene).
+struct Minimal_Object
+{
+    std::string name;
+    int x, y;
+    std::vector<Minimal_Use> uses;
+    int arms_hotspot = -1;
 };
 
 struct Minimal_Location
@@ -30,6 +53,7 @@ struct Minimal_Location
     std::vector<Minimal_Hotspot> hotspots;
     // Art at the fixed cuts the program takes from the location atlas ("textures/C_L_img.png").
     std::vector<Region> atlas_art;
+    std::vector<Minimal_Object> objects = {};
 };
 
 struct Minimal_Chapter
@@ -41,7 +65,10 @@ struct Minimal_Chapter
 };
 
 // The location atlases are this large; the hotspot pictures lie along their bottom edge, each with its
-// unsolved picture below its solved one, so the fixed cuts above keep clear of them.
+// unsolved picture below its solved one, so the fixed cuts above keep clear of them. The atlas of a
+// location with objects reaches further down, and their pictures lie there, below every row that the
+// fixed animation frames wrap into.
 const int MINIMAL_ATLAS_SIZE = 1024;
+const int MINIMAL_OBJECT_ART_Y = 1424;
 
 void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter);

@@ -219,6 +219,9 @@ bool Headless_Engine::Gfx_BeginScene(HTARGET target)
     if (in_scene || target != 0) return false;
     in_scene = true;
     scene = Presented_Frame();
+    scene.drawn = std::move(spare_drawn);
+    scene.drawn.clear();
+    spare_drawn = std::vector<Drawn>();
     scene.frame = frame;
     scene.index = presented_count;
     run_key = Run_Key();
@@ -232,7 +235,10 @@ void Headless_Engine::Gfx_EndScene()
     ++presented_count;
     presented.push_back(std::move(scene));
     scene = Presented_Frame();
-    if (presented.size() > presented_cap) presented.erase(presented.begin());
+    if (presented.size() > presented_cap) {
+        spare_drawn = std::move(presented.front().drawn);
+        presented.erase(presented.begin());
+    }
 }
 
 void Headless_Engine::Set_Presented_Cap(size_t frames)
@@ -258,7 +264,10 @@ void Headless_Engine::Count_Run(int primitive, HTEXTURE texture, int blend)
 {
     Run_Key key;
     key.primitive = primitive;
-    key.texture = Find_Texture(texture) ? texture : 0;
+    key.given_texture = texture;
+    // The texture of the quad before is still alive: the same handle needs no second look.
+    const bool same_texture = run_key.primitive >= 0 && texture == run_key.given_texture;
+    key.texture = same_texture ? run_key.texture : Find_Texture(texture) ? texture : 0;
     key.blend = blend & (BLEND_COLORADD | BLEND_ALPHABLEND);
     if (key.primitive != run_key.primitive || key.texture != run_key.texture || key.blend != run_key.blend)
         ++scene.runs;

@@ -214,11 +214,15 @@ private:
 
     bool in_scene = false;
     Presented_Frame scene;
+    // The drawing list of the frame that left the record last, kept for the next frame to fill, so that
+    // a long run does not allocate its lists anew every frame.
+    std::vector<Drawn> spare_drawn;
     struct Run_Key
     {
         int primitive = -1; // -1: no run open
         HTEXTURE texture = 0;
         int blend = 0;
+        HTEXTURE given_texture = 0; // as the quad gave it, before the check that it is alive
     } run_key;
     std::vector<Presented_Frame> presented;
     size_t presented_cap = Default_Presented_Cap;

@@ -183,6 +183,32 @@ TEST_F(Saved_State_Test, TheSecondPartRestoresItsLinesAndCollection)
     EXPECT_EQ(Profile(), saved);
 }
 
+// A piece of the second collection earned in the first part waits for its part: it is saved, read
+// back as earned, not placed, and saved again the same.
+TEST_F(Saved_State_Test, ASecondPieceEarnedInTheFirstPartWaitsForItsPart)
+{
+    Write_Locations();
+    std::string saved;
+    {
+        auto game = Fresh_Game();
+        game->quest_collections.second_pieces[2].obtained = true;
+        game->Save_Profile();
+        saved = Profile();
+    }
+    EXPECT_NE(saved.find("<p2>0<z2>00100<hg0>"), std::string::npos) << saved;
+
+    auto game = Fresh_Game();
+    Write_Profile(saved);
+    game->Load_Profile();
+    EXPECT_FALSE(game_globals.second_part);
+    const Cls_Quest_Piece& piece = game->quest_collections.second_pieces[2];
+    EXPECT_TRUE(piece.obtained);
+    EXPECT_FALSE(piece.placed);
+    EXPECT_EQ(game->quest_collections.second_placed_count, 0);
+    game->Save_Profile();
+    EXPECT_EQ(Profile(), saved);
+}
+
 // With the chapter's own collections and task lines: a save read back and saved again is the same
 // line, and the lines show the same texts at the same strength.
 TEST_F(Saved_State_Test, TheCollectionsAndTaskLinesOfEitherPartComeBackAsSaved)

@@ -37,7 +37,10 @@ protected:
             check();
         }
         ASSERT_TRUE(done);
-        EXPECT_EQ(Plays("task_recived"), 1) << "the chapter line's own reveal alone";
+        // The chapter line reveals itself where the location explores; a location that opens with its
+        // dialogue has not revealed it yet.
+        const bool explores = game().locations[game().location_index].Stage_Type() == STAGE_EXPLORATION;
+        EXPECT_EQ(Plays("task_recived"), explores ? 1 : 0) << "the chapter line's own reveal alone";
     }
 
     // Waits for the celebration, still refusing the close button, and takes the reward.

@@ -142,6 +142,41 @@ public:
         }
     }
 
+    // The pictures of a location's objects, their items (in the atlas and in the icon atlases) and its
+    // hotspots (solved and unsolved) are drawn where the data file names them.
+    void Expect_Object_And_Hotspot_Cuts_Drawn(const Cls_Game& game, int l)
+    {
+        const Cls_Location& location = game.locations[l];
+        const HTEXTURE atlas = game.textures[LOCATION_ATLAS_ENTRIES[l]];
+        ASSERT_NE(atlas, 0u);
+        for (int o = 0; o < location.object_count; o++) {
+            const Cls_Location_Object& object = location.objects[o];
+            EXPECT_GT(object.use_count, 0);
+            hgeAnimation frames(atlas, int(object.frame_count), object.frame_rate, object.atlas_x, object.atlas_y,
+                                object.frame_width, object.frame_height);
+            for (int n = 0; n < int(object.frame_count); n++) {
+                frames.SetFrame(n);
+                float x, y, w, h;
+                frames.GetTextureRect(&x, &y, &w, &h);
+                Expect_Cut_Drawn(atlas, "object frame", x, y, w, h);
+            }
+            for (int u = 0; u < object.use_count; u++) {
+                const Cls_Object_Use& use = object.uses[u];
+                Expect_Cut_Drawn(atlas, "item", use.texture_x, use.texture_y, use.texture_width, use.texture_height);
+                if (!use.item_sprite) continue;
+                float x, y, w, h;
+                use.item_sprite->GetTextureRect(&x, &y, &w, &h);
+                Expect_Cut_Drawn(use.item_sprite->GetTexture(), "item icon", x, y, w, h);
+            }
+        }
+        for (int h = 0; h < location.hotspot_count; h++) {
+            const Cls_Hotspot& hotspot = location.hotspots[h];
+            Expect_Cut_Drawn(atlas, "hotspot", hotspot.atlas_x, hotspot.atlas_y, hotspot.width, hotspot.height);
+            Expect_Cut_Drawn(atlas, "unsolved hotspot", hotspot.atlas_x, hotspot.atlas_y + hotspot.height,
+                             hotspot.width, hotspot.height);
+        }
+    }
+
     static Temp_Folder* folder;
     static bool made;
     std::string saved_root;
@@ -295,15 +330,13 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
     EXPECT_EQ(missing, std::vector<std::string>());
 
     // The first location: dialogue, click zone, automatic leave, dialogue, click task, exploration, and
-    // exploration again in the second part.
+    // exploration again in the second part, as in the other locations.
     struct Location_Shape
     {
         std::vector<int> script;
         int objects, hotspots;
     };
-    const Location_Shape shapes[] = {{{0, 1, 4, 0, 3, 2, 2}, 2, 2}, {{2}, 2, 4}, {{2}, 2, 5}, {{0, 2}, 1, 2}};
-    // The object atlases of the four locations in the texture table.
-    const int atlas_entries[] = {82, 83, 84, 86};
+    const Location_Shape shapes[] = {{{0, 1, 4, 0, 3, 2, 2}, 2, 2}, {{2, 2}, 2, 4}, {{2, 2}, 2, 5}, {{0, 2, 2}, 2, 2}};
     ASSERT_EQ(game->location_count, 4);
     for (int l = 0; l < 4; l++) {
         SCOPED_TRACE("location " + std::to_string(l));
@@ -315,30 +348,7 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
         ASSERT_EQ(location.object_count, shapes[l].objects);
         ASSERT_EQ(location.hotspot_count, shapes[l].hotspots);
 
-        const HTEXTURE atlas = game->textures[atlas_entries[l]];
-        ASSERT_NE(atlas, 0u);
-        for (int o = 0; o < location.object_count; o++) {
-            const Cls_Location_Object& object = location.objects[o];
-            EXPECT_GT(object.use_count, 0);
-            hgeAnimation frames(atlas, int(object.frame_count), object.frame_rate, object.atlas_x, object.atlas_y,
-                                object.frame_width, object.frame_height);
-            for (int n = 0; n < int(object.frame_count); n++) {
-                frames.SetFrame(n);
-                float x, y, w, h;
-                frames.GetTextureRect(&x, &y, &w, &h);
-                Expect_Cut_Drawn(atlas, "object frame", x, y, w, h);
-            }
-            for (int u = 0; u < object.use_count; u++) {
-                const Cls_Object_Use& use = object.uses[u];
-                Expect_Cut_Drawn(atlas, "item", use.texture_x, use.texture_y, use.texture_width, use.texture_height);
-            }
-        }
-        for (int h = 0; h < location.hotspot_count; h++) {
-            const Cls_Hotspot& hotspot = location.hotspots[h];
-            Expect_Cut_Drawn(atlas, "hotspot", hotspot.atlas_x, hotspot.atlas_y, hotspot.width, hotspot.height);
-            Expect_Cut_Drawn(atlas, "unsolved hotspot", hotspot.atlas_x, hotspot.atlas_y + hotspot.height,
-                             hotspot.width, hotspot.height);
-        }
+        Expect_Object_And_Hotspot_Cuts_Drawn(*game, l);
     }
     // The hall's click task: its items, their slot pictures and the reward.
     const Cls_Location& hall = game->locations[0];
@@ -348,7 +358,7 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
           hall.click_task_items[0].sprite.get(), hall.click_task_items[9].sprite.get()}) {
         float x, y, w, h;
         sprite->GetTextureRect(&x, &y, &w, &h);
-        Expect_Cut_Drawn(game->textures[atlas_entries[0]], "click task", x, y, w, h);
+        Expect_Cut_Drawn(game->textures[LOCATION_ATLAS_ENTRIES[0]], "click task", x, y, w, h);
     }
     // The 8-bit dialogue file gives every page of the first location's two dialogues its lines, and
     // the text file the lines the page draws.
@@ -422,16 +432,41 @@ TEST_F(Sample_Chapter_Test, Chapter_1_Has_Art_At_Every_Cut_Of_Its_Location_Visua
     for (int l : {1, 2}) EXPECT_GT(game->locations[l].particles.slots[0].system->info.emission, 0) << l;
 }
 
-// A profile naming chapter 2 reaches its minimal locations: one exploration stage each, skies behind
-// the clear bands of the first two backgrounds, and the art of its clouds and rain.
+// Chapters 2 and 3 load with the scripts of their locations, and the pictures of their objects, items
+// and hotspots are drawn where their data files name them.
+TEST_F(Sample_Chapter_Test, Chapters_2_And_3_Load_Their_Scripts_Objects_And_Hotspots)
+{
+    struct Chapter_Shape
+    {
+        int chapter;
+        std::vector<std::vector<int>> scripts;
+    };
+    const Chapter_Shape chapters[] = {
+        {1, {{2, 2}, {2, 2}, {2, 2}, {2, 2}}},
+        {2, {{0, 3, 2, 0, 2}, {2, 2}, {2, 2}, {2, 2}, {0, 3, 0, 2}}},
+    };
+    for (const Chapter_Shape& chapter : chapters) {
+        SCOPED_TRACE("chapter index " + std::to_string(chapter.chapter));
+        auto game = Load_Chapter(chapter.chapter);
+        ASSERT_EQ(size_t(game->location_count), chapter.scripts.size());
+        for (int l = 0; l < game->location_count; l++) {
+            SCOPED_TRACE("location " + std::to_string(l));
+            const Cls_Location& location = game->locations[l];
+            const std::vector<int>& script = chapter.scripts[size_t(l)];
+            EXPECT_EQ(std::vector<int>(location.stage_types, location.stage_types + script.size()), script);
+            EXPECT_EQ(location.stage_types[script.size()], STAGE_NONE);
+            EXPECT_GE(location.object_count, 1);
+            Expect_Object_And_Hotspot_Cuts_Drawn(*game, l);
+        }
+    }
+}
+
+// A profile naming chapter 2 reaches its locations with skies behind the clear bands of the first two
+// backgrounds, and the art of its clouds and rain.
 TEST_F(Sample_Chapter_Test, Chapter_2_Loads_Its_Minimal_Locations_With_Their_Weather)
 {
     auto game = Load_Chapter(1);
     ASSERT_EQ(game->location_count, 4);
-    for (int l = 0; l < 4; l++) {
-        EXPECT_EQ(game->locations[l].stage_types[0], STAGE_EXPLORATION) << l;
-        EXPECT_EQ(game->locations[l].object_count, 0) << l;
-    }
     Expect_Visual_Cuts_Drawn(*this, *game);
     for (int l : {0, 1}) {
         const HTEXTURE background = game->textures[l == 0 ? 1 : 4];

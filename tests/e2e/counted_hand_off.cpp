@@ -1,0 +1,39 @@
+#include "tests/e2e/counted_hand_off.h"
+
+#include "game/game.h"
+#include "shell/game_hand_off.h"
+
+static_assert(PROFILE_COUNT == GAME_PROFILE_PATHS, "the game takes the seven profile paths");
+
+Game_Object_Counts& Recorded_Game_Object_Counts()
+{
+    static Game_Object_Counts counts;
+    return counts;
+}
+
+Cls_Game* Create_Game(int profile_slot, int music_volume, const std::string (&profile_paths)[PROFILE_COUNT])
+{
+    Recorded_Game_Object_Counts().before_built.push_back(headless::Live_Counts());
+    return new Cls_Game(profile_slot, music_volume, profile_paths);
+}
+
+bool Update_Game(Cls_Game* game, bool& chapter_finished, int& music_volume, int& effects_volume, bool& fullscreen)
+{
+    return game->Update(chapter_finished, music_volume, effects_volume, fullscreen);
+}
+
+void Render_Game(Cls_Game* game)
+{
+    game->Render();
+}
+
+void Save_Game_On_Exit(Cls_Game* game)
+{
+    game->Save_On_Exit();
+}
+
+void Delete_Game(Cls_Game* game)
+{
+    delete game;
+    Recorded_Game_Object_Counts().after_deleted.push_back(headless::Live_Counts());
+}
