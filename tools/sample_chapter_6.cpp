@@ -1,9 +1,11 @@
 // Chapter 6 of the sample data set: a minimal chapter of five locations with a hotspot at every index
-// that opens a close-up or a mini-game (the hidden-object indexes stay empty), and the location overlays
-// and meshes at their cuts. The gallery opens with a dialogue of two pages, whose end moves every other
-// location on to its next stage; the others explore in both of theirs. Then the art of its sub-scenes,
-// a plain background and atlas of the right size for every sub-scene that has no art of its own yet,
-// the help pictures and the chapter's texts.
+// that opens a close-up, a mini-game or a round of the study's hidden-object scene, and the location
+// overlays and meshes at their cuts. The gallery opens with a dialogue of two pages, whose end moves
+// every other location on to its next stage; then its click task, whose reward dropped on the easel
+// starts its exploration; the first assembled item used there brings the video interlude and the
+// second part. The others explore in all three of theirs. Then the art of its sub-scenes, a plain
+// background and atlas of the right size for every sub-scene that has no art of its own yet, the help
+// pictures and the chapter's texts.
 #include <string>
 #include <vector>
 
@@ -33,6 +35,45 @@ Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
     return {index, name, zone, true, false, false};
 }
 
+// A round of the study's hidden-object scene, held by an object: the first activation of object 0 makes
+// round 1 available; round 2 comes once object 1 has been opened. The round hands out its object's item.
+Minimal_Hotspot Hidden_Object_Round(int object, int index, const std::string& name, Box zone, int given_use)
+{
+    return {index, name, zone, false, true, false, object, given_use};
+}
+
+// Items lie in rows along the top of the screen; a hidden-object round's reward off the screen.
+const int ROW_1 = 120, ROW_2 = 240;
+const int OFF_SCREEN = 2000;
+
+Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
+{
+    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
+}
+
+// The desk's last item comes from round 1 of the hidden-object scene, the cabinet's from round 2.
+std::vector<Minimal_Object> Study_Objects()
+{
+    return {{"Desk", 820, 200, {{"Inkwell", 80, ROW_1}, {"Pen", 180, ROW_1}, Reward_Of_Round("Seal", 1)}},
+            {"Cabinet",
+             820,
+             560,
+             {{"Key", 280, ROW_1},
+              {"Hinge", 380, ROW_1},
+              {"Latch", 480, ROW_1},
+              {"Knob", 580, ROW_1},
+              {"Plate", 80, ROW_2},
+              {"Screw", 180, ROW_2},
+              Reward_Of_Round("Lens", 2)}}};
+}
+
+// The easel, which opens only with a click; once complete it sends a piece of the first collection to
+// the bar.
+std::vector<Minimal_Object> Gallery_Objects()
+{
+    return {{"Easel", 820, 220, {{"Brush", 80, ROW_1}, {"Palette", 180, ROW_1}, {"Canvas", 280, ROW_1}}}};
+}
+
 // The overlays and meshes the program cuts from a location's atlas.
 std::vector<Region> Location_Art(const std::vector<Box>& overlays, const std::vector<Box>& meshes = {})
 {
@@ -50,33 +91,37 @@ Minimal_Chapter Chapter_6()
         CHAPTER_INDEX,
         {
             {"Study",
-             "22",
+             "222",
              0xFF4A4436,
              0,
              {Hotspot(0, "Shards (mini-game 33)", {220, 420, 140, 90}),
+              Hidden_Object_Round(0, 1, "Shelves", {420, 300, 120, 70}, 2),
+              Hidden_Object_Round(1, 2, "Shelves, lower", {420, 380, 120, 70}, 6),
               Hotspot(3, "Coins (mini-game 36)", {620, 420, 140, 90})},
              Location_Art({{330, 0, 140, 200}, {370, 200, 130, 90}, {470, 100, 40, 100}}, {{10, 330, 50, 130},
                                                                                            {60, 330, 60, 110},
                                                                                            {120, 330, 50, 100},
                                                                                            {170, 320, 230, 160},
                                                                                            {400, 291, 70, 90},
-                                                                                           {470, 291, 40, 80}})},
+                                                                                           {470, 291, 40, 80}}),
+             Study_Objects()},
             {"Cellar",
-             "22",
+             "222",
              0xFF3A4A52,
              0,
              {Hotspot(0, "Layers (close-up 37)", {220, 420, 140, 90}),
               Hotspot(1, "Stones (mini-game 69)", {620, 420, 140, 90})},
              Location_Art({{170, 0, 330, 160}, {40, 220, 120, 120}})},
             {"Gallery",
-             "02",
+             "03262",
              0xFF52405A,
              0,
              {Hotspot(0, "Arrows (mini-game 70)", {420, 420, 140, 90})},
              Location_Art(
-                 {{0, 40, 400, 310}, {570, 160, 120, 60}, {400, 0, 100, 210}, {590, 0, 70, 60}, {609, 370, 70, 90}})},
+                 {{0, 40, 400, 310}, {570, 160, 120, 60}, {400, 0, 100, 210}, {590, 0, 70, 60}, {609, 370, 70, 90}}),
+             Gallery_Objects()},
             {"Workshop",
-             "22",
+             "222",
              0xFF4E5A3E,
              0,
              {Hotspot(0, "Parts (mini-game 34)", {220, 420, 140, 90}),
@@ -90,7 +135,7 @@ Minimal_Chapter Chapter_6()
                            {240, 160, 120, 120},
                            {550, 0, 270, 160}})},
             {"Chapel",
-             "22",
+             "222",
              0xFF5A3E3A,
              0,
              {Hotspot(0, "Cover (close-up 35)", {220, 420, 140, 90}),
