@@ -1,11 +1,11 @@
 // Chapter 6 of the sample data set: a minimal chapter of five locations with a hotspot at every index
 // that opens a close-up, a mini-game or a round of the study's hidden-object scene, and the location
 // overlays and meshes at their cuts. The gallery opens with a dialogue of two pages, whose end moves
-// every other location on to its next stage; then its click task, whose reward dropped on the easel
-// starts its exploration; the first assembled item used there brings the video interlude and the
-// second part. The others explore in all three of theirs. Then the art of its sub-scenes, a plain
-// background and atlas of the right size for every sub-scene that has no art of its own yet, the help
-// pictures and the chapter's texts.
+// every other location on to its next stage; then its click task, whose reward dropped on its spot
+// starts the exploration; the first assembled item used there brings the video interlude, the second
+// part and its dialogue. The others explore in all three of theirs. Then the art of its sub-scenes, a
+// plain background and atlas of the right size for every sub-scene that has no art of its own yet, the
+// help pictures and the chapter's texts.
 #include <string>
 #include <vector>
 
@@ -18,11 +18,14 @@ const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
 const int TASK_LINES = 7;
 const int GALLERY = 2;
 
-// The gallery's dialogue; the chapter's locations all read the one file of pages.
+// The gallery's dialogues, the chapter's first of two pages and the second part's of one; the chapter's
+// locations all read the one file of pages.
 const char* const gallery_pages[] = {
     "Placeholder dialogue in the gallery, page 1 of 2. Someone tells what happened here.",
     "Placeholder dialogue in the gallery, page 2 of 2. Look around the house.",
+    "Placeholder dialogue in the gallery after the film. Now find the rest of the second picture.",
 };
+const int GALLERY_PAGES = int(sizeof gallery_pages / sizeof gallery_pages[0]);
 
 // The mini-games of the chapter's help pages, page 0 first.
 const int help_pages[] = {33, 34, 36, 69, 70, 71};
@@ -85,70 +88,82 @@ std::vector<Region> Location_Art(const std::vector<Box>& overlays, const std::ve
     return regions;
 }
 
+// The gallery's overlays, then the cuts of its click task: its ten items in a row and its reward.
+std::vector<Region> Gallery_Art()
+{
+    std::vector<Region> regions = Location_Art(
+        {{0, 40, 400, 310}, {570, 160, 120, 60}, {400, 0, 100, 210}, {590, 0, 70, 60}, {609, 370, 70, 90}});
+    const Box items[] = {{0, 350, 60, 60},   {60, 350, 50, 50},  {110, 350, 60, 60}, {170, 350, 50, 70},
+                         {220, 350, 60, 60}, {280, 350, 60, 60}, {340, 350, 50, 40}, {390, 350, 50, 50},
+                         {440, 350, 60, 40}, {500, 350, 50, 40}};
+    for (size_t k = 0; k < sizeof items / sizeof items[0]; ++k)
+        regions.push_back({"find " + std::to_string(k + 1), items[k], LABEL_CENTRE});
+    regions.push_back({"reward", {550, 362, 58, 58}, LABEL_CENTRE});
+    return regions;
+}
+
 Minimal_Chapter Chapter_6()
 {
-    return {
-        CHAPTER_INDEX,
-        {
-            {"Study",
-             "222",
-             0xFF4A4436,
-             0,
-             {Hotspot(0, "Shards (mini-game 33)", {220, 420, 140, 90}),
-              Hidden_Object_Round(0, 1, "Shelves", {420, 300, 120, 70}, 2),
-              Hidden_Object_Round(1, 2, "Shelves, lower", {420, 380, 120, 70}, 6),
-              Hotspot(3, "Coins (mini-game 36)", {620, 420, 140, 90})},
-             Location_Art({{330, 0, 140, 200}, {370, 200, 130, 90}, {470, 100, 40, 100}}, {{10, 330, 50, 130},
-                                                                                           {60, 330, 60, 110},
-                                                                                           {120, 330, 50, 100},
-                                                                                           {170, 320, 230, 160},
-                                                                                           {400, 291, 70, 90},
-                                                                                           {470, 291, 40, 80}}),
-             Study_Objects()},
-            {"Cellar",
-             "222",
-             0xFF3A4A52,
-             0,
-             {Hotspot(0, "Layers (close-up 37)", {220, 420, 140, 90}),
-              Hotspot(1, "Stones (mini-game 69)", {620, 420, 140, 90})},
-             Location_Art({{170, 0, 330, 160}, {40, 220, 120, 120}})},
-            {"Gallery",
-             "03262",
-             0xFF52405A,
-             0,
-             {Hotspot(0, "Arrows (mini-game 70)", {420, 420, 140, 90})},
-             Location_Art(
-                 {{0, 40, 400, 310}, {570, 160, 120, 60}, {400, 0, 100, 210}, {590, 0, 70, 60}, {609, 370, 70, 90}}),
-             Gallery_Objects()},
-            {"Workshop",
-             "222",
-             0xFF4E5A3E,
-             0,
-             {Hotspot(0, "Parts (mini-game 34)", {220, 420, 140, 90}),
-              Hotspot(1, "Pieces (close-up 38)", {620, 420, 140, 90})},
-             Location_Art({{0, 0, 110, 200},
-                           {110, 0, 100, 120},
-                           {210, 0, 70, 150},
-                           {280, 0, 80, 160},
-                           {360, 0, 190, 200},
-                           {110, 160, 50, 90},
-                           {240, 160, 120, 120},
-                           {550, 0, 270, 160}})},
-            {"Chapel",
-             "222",
-             0xFF5A3E3A,
-             0,
-             {Hotspot(0, "Cover (close-up 35)", {220, 420, 140, 90}),
-              Hotspot(1, "Rings (mini-game 71)", {620, 420, 140, 90})},
-             Location_Art({{270, 0, 90, 330}, {200, 0, 70, 280}, {360, 150, 90, 100}}, {{450, 0, 150, 300}})},
-        },
-        {"textures/6_mg_help.png",         "textures/6_quest.png",           "textures/6_quest_2.png",
-         "textures/6_1_mg_1_fon.jpg",      "textures/6_1_mg_1_img.png",      "textures/6_4_mg_1_fon.jpg",
-         "textures/6_4_mg_1_img.png",      "textures/6_5_closeup_1_fon.jpg", "textures/6_5_closeup_1_img.png",
-         "textures/6_1_mg_2_fon.jpg",      "textures/6_1_mg_2_img.png",      "textures/6_2_closeup_1_fon.jpg",
-         "textures/6_2_closeup_1_img.png", "textures/6_4_closeup_1_fon.jpg", "textures/6_4_closeup_1_img.png",
-         "textures/6_2_mg_1_fon.jpg",      "textures/6_2_mg_1_img.png",      "textures/6_3_mg_2_fon.jpg",
-         "textures/6_3_mg_2_img.png",      "textures/6_5_mg_1_fon.jpg",      "textures/6_5_mg_1_img.png"}};
+    return {CHAPTER_INDEX,
+            {
+                {"Study",
+                 "222",
+                 0xFF4A4436,
+                 0,
+                 {Hotspot(0, "Shards (mini-game 33)", {220, 420, 140, 90}),
+                  Hidden_Object_Round(0, 1, "Shelves", {420, 300, 120, 70}, 2),
+                  Hidden_Object_Round(1, 2, "Shelves, lower", {420, 380, 120, 70}, 6),
+                  Hotspot(3, "Coins (mini-game 36)", {620, 420, 140, 90})},
+                 Location_Art({{330, 0, 140, 200}, {370, 200, 130, 90}, {470, 100, 40, 100}}, {{10, 330, 50, 130},
+                                                                                               {60, 330, 60, 110},
+                                                                                               {120, 330, 50, 100},
+                                                                                               {170, 320, 230, 160},
+                                                                                               {400, 291, 70, 90},
+                                                                                               {470, 291, 40, 80}}),
+                 Study_Objects()},
+                {"Cellar",
+                 "222",
+                 0xFF3A4A52,
+                 0,
+                 {Hotspot(0, "Layers (close-up 37)", {220, 420, 140, 90}),
+                  Hotspot(1, "Stones (mini-game 69)", {620, 420, 140, 90})},
+                 Location_Art({{170, 0, 330, 160}, {40, 220, 120, 120}})},
+                {"Gallery",
+                 "032602",
+                 0xFF52405A,
+                 0,
+                 {Hotspot(0, "Arrows (mini-game 70)", {420, 420, 140, 90})},
+                 Gallery_Art(),
+                 Gallery_Objects()},
+                {"Workshop",
+                 "222",
+                 0xFF4E5A3E,
+                 0,
+                 {Hotspot(0, "Parts (mini-game 34)", {220, 420, 140, 90}),
+                  Hotspot(1, "Pieces (close-up 38)", {620, 420, 140, 90})},
+                 Location_Art({{0, 0, 110, 200},
+                               {110, 0, 100, 120},
+                               {210, 0, 70, 150},
+                               {280, 0, 80, 160},
+                               {360, 0, 190, 200},
+                               {110, 160, 50, 90},
+                               {240, 160, 120, 120},
+                               {550, 0, 270, 160}})},
+                {"Chapel",
+                 "222",
+                 0xFF5A3E3A,
+                 0,
+                 {Hotspot(0, "Cover (close-up 35)", {220, 420, 140, 90}),
+                  Hotspot(1, "Rings (mini-game 71)", {620, 420, 140, 90})},
+                 Location_Art({{270, 0, 90, 330}, {200, 0, 70, 280}, {360, 150, 90, 100}}, {{450, 0, 150, 300}})},
+            },
+            {"textures/6_mg_help.png",         "textures/6_quest.png",           "textures/6_quest_2.png",
+             "textures/6_1_mg_1_fon.jpg",      "textures/6_1_mg_1_img.png",      "textures/6_4_mg_1_fon.jpg",
+             "textures/6_4_mg_1_img.png",      "textures/6_5_closeup_1_fon.jpg", "textures/6_5_closeup_1_img.png",
+             "textures/6_1_mg_2_fon.jpg",      "textures/6_1_mg_2_img.png",      "textures/6_2_closeup_1_fon.jpg",
+             "textures/6_2_closeup_1_img.png", "textures/6_4_closeup_1_fon.jpg", "textures/6_4_closeup_1_img.png",
+             "textures/6_2_mg_1_fon.jpg",      "textures/6_2_mg_1_img.png",      "textures/6_3_mg_2_fon.jpg",
+             "textures/6_3_mg_2_img.png",      "textures/6_5_mg_1_fon.jpg",      "textures/6_5_mg_1_img.png"}};
 }
 
 // Page i of the help pictures at (0, 120 i, 440, 120), showing its page and mini-game.
@@ -178,14 +193,16 @@ void Write_Sample_Chapter_6(Sample_Folder& folder)
     Write_Sample_Chapter_6_Art(folder);
     Write_Help_Pictures(folder);
     std::string dialogue;
-    for (int page = 0; page < 2; ++page) dialogue += "<t" + std::to_string(page) + ">" + gallery_pages[page];
+    for (int page = 0; page < GALLERY_PAGES; ++page)
+        dialogue += "<t" + std::to_string(page) + ">" + gallery_pages[page];
     folder.Write_Bytes("data/txt_dialog12.txt", dialogue + "<end>\n");
 }
 
 std::string Chapter_6_Texts()
 {
     std::string texts = "[chapdialog5" + std::to_string(GALLERY) + "]\n";
-    for (int page = 0; page < 2; ++page) texts += "<0" + std::to_string(page) + ">" + gallery_pages[page] + "<\n";
+    for (int page = 0; page < GALLERY_PAGES; ++page)
+        texts += "<0" + std::to_string(page) + ">" + gallery_pages[page] + "<\n";
     texts += "[task_s05]\n";
     for (int line = 0; line < TASK_LINES; ++line)
         for (int text = 0; text < 2; ++text)
