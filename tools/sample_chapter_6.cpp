@@ -3,9 +3,11 @@
 // overlays and meshes at their cuts. The gallery opens with a dialogue of two pages, whose end moves
 // every other location on to its next stage; then its click task, whose reward dropped on its spot
 // starts the exploration; the first assembled item used there brings the video interlude, the second
-// part and its dialogue. The others explore in all three of theirs. Then the art of its sub-scenes, a
-// plain background and atlas of the right size for every sub-scene that has no art of its own yet, the
-// help pictures and the chapter's texts.
+// part and its dialogue. The chapel has a dialogue after each of those; the others explore in all three
+// of their stages. Every location has an object. Then the art of its sub-scenes, a plain background and
+// atlas of the right size for every sub-scene that has no art of its own yet, the help pictures and the
+// chapter's texts.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,15 @@ const char* const gallery_pages[] = {
     "Placeholder dialogue in the gallery after the film. Now find the rest of the second picture.",
 };
 const int GALLERY_PAGES = int(sizeof gallery_pages / sizeof gallery_pages[0]);
+// The chapel's two dialogues, of one page and of three, each shown once another location's dialogue
+// or the first assembled item has moved the chapel on to it.
+const char* const chapel_pages[] = {
+    "Placeholder dialogue in the chapel. Something is hidden under the cover.",
+    "Placeholder dialogue in the chapel, second time, page 1 of 3. The film showed the rings.",
+    "Placeholder dialogue in the chapel, page 2 of 3. They turn on the disc.",
+    "Placeholder dialogue in the chapel, page 3 of 3. Match their edges.",
+};
+const int CHAPEL = 4, CHAPEL_PAGES = int(sizeof chapel_pages / sizeof chapel_pages[0]);
 
 // The mini-games of the chapter's help pages, page 0 first.
 const int help_pages[] = {33, 34, 36, 69, 70, 71};
@@ -75,6 +86,14 @@ std::vector<Minimal_Object> Study_Objects()
 std::vector<Minimal_Object> Gallery_Objects()
 {
     return {{"Easel", 820, 220, {{"Brush", 80, ROW_1}, {"Palette", 180, ROW_1}, {"Canvas", 280, ROW_1}}}};
+}
+
+// One object in each of the other locations, with its items lying about.
+std::vector<Minimal_Object> Object_With(const std::string& name, const std::vector<std::string>& items)
+{
+    std::vector<Minimal_Use> uses;
+    for (size_t k = 0; k < items.size(); ++k) uses.push_back({items[k], 80 + 100 * int(k), ROW_1});
+    return {{name, 820, 220, uses}};
 }
 
 // The overlays and meshes the program cuts from a location's atlas.
@@ -127,7 +146,8 @@ Minimal_Chapter Chapter_6()
                  0,
                  {Hotspot(0, "Layers (close-up 37)", {220, 420, 140, 90}),
                   Hotspot(1, "Stones (mini-game 69)", {620, 420, 140, 90})},
-                 Location_Art({{170, 0, 330, 160}, {40, 220, 120, 120}})},
+                 Location_Art({{170, 0, 330, 160}, {40, 220, 120, 120}}),
+                 Object_With("Barrel", {"Hoop", "Tap"})},
                 {"Gallery",
                  "032602",
                  0xFF52405A,
@@ -148,14 +168,16 @@ Minimal_Chapter Chapter_6()
                                {360, 0, 190, 200},
                                {110, 160, 50, 90},
                                {240, 160, 120, 120},
-                               {550, 0, 270, 160}})},
+                               {550, 0, 270, 160}}),
+                 Object_With("Lathe", {"Belt", "Chisel", "Wheel"})},
                 {"Chapel",
-                 "222",
+                 "20202",
                  0xFF5A3E3A,
                  0,
                  {Hotspot(0, "Cover (close-up 35)", {220, 420, 140, 90}),
                   Hotspot(1, "Rings (mini-game 71)", {620, 420, 140, 90})},
-                 Location_Art({{270, 0, 90, 330}, {200, 0, 70, 280}, {360, 150, 90, 100}}, {{450, 0, 150, 300}})},
+                 Location_Art({{270, 0, 90, 330}, {200, 0, 70, 280}, {360, 150, 90, 100}}, {{450, 0, 150, 300}}),
+                 Object_With("Altar", {"Candle", "Cloth"})},
             },
             {"textures/6_mg_help.png",         "textures/6_quest.png",           "textures/6_quest_2.png",
              "textures/6_1_mg_1_fon.jpg",      "textures/6_1_mg_1_img.png",      "textures/6_4_mg_1_fon.jpg",
@@ -192,9 +214,10 @@ void Write_Sample_Chapter_6(Sample_Folder& folder)
     Write_Minimal_Chapter(folder, Chapter_6());
     Write_Sample_Chapter_6_Art(folder);
     Write_Help_Pictures(folder);
+    // The narrow lines of every location's blocks come from this one file.
     std::string dialogue;
-    for (int page = 0; page < GALLERY_PAGES; ++page)
-        dialogue += "<t" + std::to_string(page) + ">" + gallery_pages[page];
+    for (int page = 0; page < std::max(GALLERY_PAGES, CHAPEL_PAGES); ++page)
+        dialogue += "<t" + std::to_string(page) + ">" + (page < GALLERY_PAGES ? gallery_pages : chapel_pages)[page];
     folder.Write_Bytes("data/txt_dialog12.txt", dialogue + "<end>\n");
 }
 
@@ -203,6 +226,9 @@ std::string Chapter_6_Texts()
     std::string texts = "[chapdialog5" + std::to_string(GALLERY) + "]\n";
     for (int page = 0; page < GALLERY_PAGES; ++page)
         texts += "<0" + std::to_string(page) + ">" + gallery_pages[page] + "<\n";
+    texts += "[chapdialog5" + std::to_string(CHAPEL) + "]\n";
+    for (int page = 0; page < CHAPEL_PAGES; ++page)
+        texts += "<0" + std::to_string(page) + ">" + chapel_pages[page] + "<\n";
     texts += "[task_s05]\n";
     for (int line = 0; line < TASK_LINES; ++line)
         for (int text = 0; text < 2; ++text)

@@ -633,16 +633,17 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
 }
 
 // A profile naming chapter 6 reaches its minimal locations: the gallery's dialogue and click task before
-// its exploration, the video interlude and another dialogue before the second, exploration elsewhere, a
-// hotspot at every index that opens a close-up or a mini-game, the overlays and meshes at their cuts, the
-// gallery's three dialogue pages, the help pictures of its six mini-games and its two quest pictures.
+// its exploration, the video interlude and another dialogue before the second, the chapel's two
+// dialogues between its explorations, exploration elsewhere, a hotspot at every index that opens a
+// close-up or a mini-game, the overlays and meshes at their cuts, the gallery's three dialogue pages, the
+// help pictures of its six mini-games and its two quest pictures.
 TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hotspots)
 {
     auto game = Load_Chapter(5);
     ASSERT_EQ(game->location_count, 5);
     // The sub-scene each hotspot opens; 0 for the hidden-object rounds, which their objects make available.
     const std::vector<std::vector<int>> opened = {{33, 0, 0, 36}, {37, 69}, {70}, {34, 38}, {35, 71}};
-    const std::string scripts[] = {"222", "222", "032602", "222", "222"};
+    const std::string scripts[] = {"222", "222", "032602", "222", "20202"};
     for (int l = 0; l < 5; l++) {
         SCOPED_TRACE("location " + std::to_string(l));
         const Cls_Location& location = game->locations[l];
