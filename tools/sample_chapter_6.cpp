@@ -19,6 +19,8 @@ const int CHAPTER_INDEX = 5;
 const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
 const int TASK_LINES = 7;
 const int GALLERY = 2;
+// The study's hidden-object scene in the text tables, and its items in a round.
+const int HIDDEN_OBJECT_SCENE = 9, HIDDEN_OBJECT_ITEMS = 12;
 
 // The gallery's dialogues, the chapter's first of two pages and the second part's of one; the chapter's
 // locations all read the one file of pages.
@@ -207,6 +209,39 @@ std::string Two_Digits(int value)
     return std::string(1, char('0' + value / 10)) + char('0' + value % 10);
 }
 
+std::string Digit(int value)
+{
+    return std::string(1, char('0' + value));
+}
+
+// The names of the objects, their items and the hotspots, the click task's line and the names of the
+// hidden-object scene's items; the keys start with the chapter's digit.
+std::string Chapter_6_Names()
+{
+    const Minimal_Chapter chapter = Chapter_6();
+    const std::string c = Digit(CHAPTER_INDEX);
+    std::string objects = "[ma]\n", uses = "[su]\n", hotspots = "[ob]\n";
+    for (size_t l = 0; l < chapter.locations.size(); ++l) {
+        const Minimal_Location& location = chapter.locations[l];
+        const std::string place = c + Digit(int(l));
+        for (size_t o = 0; o < location.objects.size(); ++o) {
+            objects += "<m" + place + Digit(int(o)) + ">" + location.objects[o].name + "\n";
+            for (size_t u = 0; u < location.objects[o].uses.size(); ++u)
+                uses += "<" + place + Digit(int(o)) + Digit(int(u)) + ">" + location.objects[o].uses[u].name + "\n";
+        }
+        for (const Minimal_Hotspot& hotspot : location.hotspots)
+            hotspots += "<" + place + "0" + Digit(hotspot.index) + ">" + hotspot.name + "\n";
+    }
+    std::string texts = objects + uses + hotspots;
+    texts += "[taskscl]\n<" + c + Digit(GALLERY) + ">Find the ten marked things in the gallery\n";
+    for (int round = 1; round <= 2; ++round) {
+        texts += "[hog" + Two_Digits(HIDDEN_OBJECT_SCENE) + "_" + Digit(round) + "]\n";
+        for (int item = 0; item < HIDDEN_OBJECT_ITEMS; ++item)
+            texts += "<" + Digit(item) + ">Study thing " + std::to_string(item + 1) + "\n";
+    }
+    return texts;
+}
+
 } // namespace
 
 void Write_Sample_Chapter_6(Sample_Folder& folder)
@@ -229,6 +264,7 @@ std::string Chapter_6_Texts()
     texts += "[chapdialog5" + std::to_string(CHAPEL) + "]\n";
     for (int page = 0; page < CHAPEL_PAGES; ++page)
         texts += "<0" + std::to_string(page) + ">" + chapel_pages[page] + "<\n";
+    texts += Chapter_6_Names();
     texts += "[task_s05]\n";
     for (int line = 0; line < TASK_LINES; ++line)
         for (int text = 0; text < 2; ++text)

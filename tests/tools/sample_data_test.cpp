@@ -635,8 +635,8 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
 // A profile naming chapter 6 reaches its minimal locations: the gallery's dialogue and click task before
 // its exploration, the video interlude and another dialogue before the second, the chapel's two
 // dialogues between its explorations, exploration elsewhere, a hotspot at every index that opens a
-// close-up or a mini-game, the overlays and meshes at their cuts, the gallery's three dialogue pages, the
-// help pictures of its six mini-games and its two quest pictures.
+// close-up or a mini-game, the names of the objects, the overlays and meshes at their cuts, the gallery's
+// three dialogue pages, the help pictures of its six mini-games and its two quest pictures.
 TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hotspots)
 {
     auto game = Load_Chapter(5);
@@ -649,6 +649,8 @@ TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hot
         const Cls_Location& location = game->locations[l];
         for (size_t k = 0; k <= scripts[l].size(); k++)
             EXPECT_EQ(location.stage_types[k], k < scripts[l].size() ? scripts[l][k] - '0' : STAGE_NONE);
+        for (int o = 0; o < location.object_count; o++)
+            EXPECT_NE(location.objects[o].wide_name[0], u'\0') << "the name of object " << o;
         ASSERT_EQ(location.hotspot_count, int(opened[l].size()));
         for (int h = 0; h < location.hotspot_count; h++) {
             const Cls_Hotspot& hotspot = location.hotspots[h];
