@@ -22,7 +22,8 @@ struct Sample_Quest_Picture
 const Sample_Quest_Picture quest_pictures[] = {
     {0, 0, "textures/1_quest.png"},   {0, 1, "textures/1_quest_2.png"}, {1, 0, "textures/2_quest_1.png"},
     {1, 1, "textures/2_quest_2.png"}, {4, 0, "textures/5_quest.png"},   {4, 1, "textures/5_quest_2.png"},
-    {5, 0, "textures/6_quest.png"},   {5, 1, "textures/6_quest_2.png"},
+    {5, 0, "textures/6_quest.png"},   {5, 1, "textures/6_quest_2.png"}, {7, 0, "textures/8_quest.png"},
+    {7, 1, "textures/8_quest_2.png"},
 };
 
 std::string Piece_Name(int piece)
