@@ -1,14 +1,15 @@
 // Chapter 8 of the sample data set, the last chapter: four locations whose objects, items, hotspots and
 // hidden-object rounds play through both parts of the chapter.
 //
-// The boathouse greets the player with a dialogue, then points to the exits. The crypt's first dialogue
-// moves the other three locations on to their first exploration: the boat and the millstone, once
-// done, release the two pieces that lie about; the altar opens the slot pieces and the crypt's tomb
-// the bolts. With the first collection complete its item is used in the boathouse: its second
-// dialogue, then the exits again until the crypt's second dialogue moves the others on once more. In
-// the second part the net rack, the sack hoist, the font and the reliquary open the close-ups and the
-// flags, the hidden-object rounds 2 hand out the last items of the mill and the chapel, and the second
-// collection's item, used in the boathouse, ends the game.
+// The boathouse greets the player with a dialogue, then sends them through its exits. The crypt's first
+// dialogue moves the other three locations on to their first exploration. The boat and the millstone,
+// once done, release the two pieces of the first collection that wait in the bar; the altar opens the
+// slot pieces and the tomb the bolts; the first rounds of the mill's and the chapel's hidden-object
+// scenes hand out the last items of the millstone and the altar. The first collection's item, used in
+// the boathouse, starts the second part there with its second dialogue; then its exits again, until the
+// crypt's second dialogue moves the others on once more. The net rack, the sack hoist, the font and the
+// reliquary open the close-ups and the flags, the second rounds hand out the last items of the sack
+// hoist and the font, and the second collection's item, used in the boathouse, ends the game.
 #include "tools/sample_chapters_7_8.h"
 #include "tools/sample_minimal_chapter.h"
 
@@ -26,7 +27,8 @@ Minimal_Hotspot Opened_When_Done(int index, const std::string& name, Box zone)
     return {index, name, zone, false, false, true};
 }
 
-// A hidden-object hotspot of the object's; its round hands out the object's use.
+// A hidden-object hotspot: the first opening of object 0 makes the first round's available, the game the
+// second round's once object 1 has been opened; the round hands out the object's use.
 Minimal_Hotspot Round_Of(int object, int index, const std::string& name, Box zone, int reward_use)
 {
     return {index, name, zone, false, true, false, object, reward_use};
