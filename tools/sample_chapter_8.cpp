@@ -10,6 +10,7 @@
 // crypt's second dialogue moves the others on once more. The net rack, the sack hoist, the font and the
 // reliquary open the close-ups and the flags, the second rounds hand out the last items of the sack
 // hoist and the font, and the second collection's item, used in the boathouse, ends the game.
+#include "hidden_object/hog_scene.h"
 #include "tools/sample_chapters_7_8.h"
 #include "tools/sample_minimal_chapter.h"
 
@@ -120,13 +121,15 @@ Minimal_Chapter Chapter_8()
     return {CHAPTER_INDEX, {Boathouse(), Mill(), Chapel(), Crypt()}, chapter_8_sub_scene_pictures};
 }
 
-// The pictures the quest collections' writer draws.
-const std::vector<std::string> quest_pictures = {"textures/8_quest.png", "textures/8_quest_2.png"};
+// The pictures the quest collections' and the hidden-object scenes' writers draw.
+const std::vector<std::string> drawn_elsewhere = {"textures/8_quest.png",      "textures/8_quest_2.png",
+                                                  "textures/8_2_hog_img1.png", "textures/8_2_hog_img2.png",
+                                                  "textures/8_3_hog_img1.png", "textures/8_3_hog_img2.png"};
 
 std::vector<std::string> Own_Pictures()
 {
     std::vector<std::string> pictures = chapter_8_sub_scene_pictures;
-    pictures.insert(pictures.end(), quest_pictures.begin(), quest_pictures.end());
+    pictures.insert(pictures.end(), drawn_elsewhere.begin(), drawn_elsewhere.end());
     return pictures;
 }
 
@@ -142,7 +145,6 @@ const char* const crypt_pages[] = {
 };
 const int BOATHOUSE = 0, CRYPT = 3;
 const int HOG_SCENE_NUMBERS[] = {11, 12}; // the text sections count the scenes from 1
-const int NAMED_HOG_ITEMS = 10;
 
 std::string Digit(int value)
 {
@@ -184,8 +186,8 @@ std::string Name_Texts()
     for (int scene : HOG_SCENE_NUMBERS)
         for (int round = 1; round <= 2; round++) {
             hidden_objects += "[hog" + std::to_string(scene) + "_" + Digit(round) + "]\n";
-            for (int item = 0; item < NAMED_HOG_ITEMS; item++)
-                hidden_objects += "<" + Digit(item) + ">Relic " + std::to_string(item + 1) + "\n";
+            for (int item = 0; item < HOG_ROUND_ITEM_COUNT; item++)
+                hidden_objects += "<" + Digit(item) + ">Thing " + std::to_string(item + 1) + "\n";
         }
     return objects + uses + hotspots + hidden_objects;
 }

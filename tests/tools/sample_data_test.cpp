@@ -683,7 +683,8 @@ TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hot
 
 // A profile naming chapter 8 reaches its four locations with the scripts of both parts, the pictures of
 // their objects, items and hotspots, the pages of the boathouse's and the crypt's two dialogues, and in
-// the quest pictures every piece, both items and the cells of the two pieces that objects release.
+// the quest pictures every piece, both items and the cells of the two pieces that objects release; its
+// hidden-object rounds with their rewards, names and pictures.
 TEST_F(Sample_Chapter_Test, Chapter_8_Loads_Its_Scripts_Objects_Hotspots_Dialogues_And_Quest_Pictures)
 {
     auto game = Load_Chapter(7);
@@ -719,6 +720,29 @@ TEST_F(Sample_Chapter_Test, Chapter_8_Loads_Its_Scripts_Objects_Hotspots_Dialogu
         float x, y, w, h;
         game->collectible_pieces[k].sprite->GetTextureRect(&x, &y, &w, &h);
         Expect_Cut_Drawn(game->collectible_pieces[k].sprite->GetTexture(), "collectible piece", x, y, w, h);
+    }
+    // Each hidden-object round hands out a use of its location, held by the round's hotspot, and shows
+    // its items by name and by the pictures drawn where its atlas is cut.
+    for (int slot = 0; slot < HOG_SLOT_COUNT; slot++) {
+        const Hog_Rounds* rounds = Hog_Rounds_Of(7, slot);
+        ASSERT_NE(rounds, nullptr);
+        const Cls_Hog_Scene& scene = game->hog_scenes[slot];
+        for (int round = 0; round < HOG_ROUND_COUNT; round++) {
+            SCOPED_TRACE("slot " + std::to_string(slot) + " round " + std::to_string(round + 1));
+            const Hog_Reward& reward = rounds->rewards[round];
+            const Cls_Object_Use* use = game->Object_Use(rounds->location, reward.object, reward.use);
+            ASSERT_NE(use, nullptr);
+            EXPECT_TRUE(use->hotspot_bound);
+            EXPECT_EQ(use->bound_hotspot, rounds->hotspots[round]);
+            EXPECT_GT(Hog_Item_Count(scene, round), 0);
+            for (int i = 0; i < Hog_Item_Count(scene, round); i++) {
+                const Cls_Hog_Item& item = scene.items[round][i];
+                EXPECT_NE(item.wide_name[0], u'\0') << "item " << i;
+                float x, y, w, h;
+                item.image->GetTextureRect(&x, &y, &w, &h);
+                Expect_Cut_Drawn(item.image->GetTexture(), "hidden-object item", x, y, w, h);
+            }
+        }
     }
 }
 
