@@ -169,10 +169,11 @@ class Chapter_4_Test : public Sub_Scene_Test
 {
 protected:
     // Opens the sub-scene of the hotspot of the current location by a click on it, once any dialogue
-    // there is over, and runs that frame.
+    // and click task there are over, and runs that frame.
     void Open_By_Hotspot(int hotspot)
     {
         ASSERT_NO_FATAL_FAILURE(Pass_Dialogue());
+        ASSERT_NO_FATAL_FAILURE(Pass_Click_Task());
         const int location = game().location_index;
         const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];
         ASSERT_TRUE(record.available) << "hotspot " << hotspot;

@@ -137,6 +137,31 @@ void Sub_Scene_Test::Pass_Dialogue()
     ASSERT_FALSE(box.shown) << "the dialogue never closed";
 }
 
+void Sub_Scene_Test::Pass_Click_Task()
+{
+    Cls_Location& here = running->locations[running->location_index];
+    if (here.Stage_Type() != STAGE_CLICK_TASK) return;
+    for (int k = 0; k < here.click_task_item_count; ++k) {
+        const hgeRect& item = here.click_task_items[k].click_rect;
+        Click((item.x1 + item.x2) / 2, (item.y1 + item.y2) / 2);
+        Frames(3);
+    }
+    const Cls_Click_Task_Panel& panel = here.click_task_panel;
+    ASSERT_GT(Frames_Until([&] {
+                  return panel.closing && panel.reward_x == panel.reward_target_x &&
+                         panel.reward_y == panel.reward_target_y;
+              }),
+              0)
+        << "the click task's reward never reached the bar";
+    Click(panel.reward_x, panel.reward_y);
+    Frame();
+    hgeRect drop;
+    ASSERT_TRUE(Click_Task_Drop_Zone(running->chapter_index, running->location_index, drop));
+    Click((drop.x1 + drop.x2) / 2, (drop.y1 + drop.y2) / 2);
+    Frame();
+    ASSERT_NE(here.Stage_Type(), STAGE_CLICK_TASK) << "the dropped reward did not end the click task";
+}
+
 void Sub_Scene_Test::Click_Hotspot(int hotspot)
 {
     const Cls_Hotspot& record = running->locations[running->location_index].hotspots[hotspot];

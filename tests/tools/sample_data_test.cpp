@@ -632,22 +632,25 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
     EXPECT_GT(pieces.Mg53_Pieces[0].Burst->info.emission, 0);
 }
 
-// A profile naming chapter 6 reaches its minimal locations: exploration stages after the gallery's
-// dialogue, a hotspot at every index that opens a close-up or a mini-game, the overlays and meshes at
-// their cuts, the gallery's two dialogue pages, the help pictures of its six mini-games and its two
-// quest pictures.
+// A profile naming chapter 6 reaches its minimal locations: the gallery's dialogue and click task before
+// its exploration, the video interlude and another dialogue before the second, the chapel's two
+// dialogues between its explorations, exploration elsewhere, a hotspot at every index that opens a
+// close-up or a mini-game, the names of the objects, the overlays and meshes at their cuts, the gallery's
+// three dialogue pages, the help pictures of its six mini-games and its two quest pictures.
 TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hotspots)
 {
     auto game = Load_Chapter(5);
     ASSERT_EQ(game->location_count, 5);
-    // The sub-scene each hotspot opens; 0 for the hidden-object indexes, which stay empty.
+    // The sub-scene each hotspot opens; 0 for the hidden-object rounds, which their objects make available.
     const std::vector<std::vector<int>> opened = {{33, 0, 0, 36}, {37, 69}, {70}, {34, 38}, {35, 71}};
+    const std::string scripts[] = {"222", "222", "032602", "222", "20202"};
     for (int l = 0; l < 5; l++) {
         SCOPED_TRACE("location " + std::to_string(l));
         const Cls_Location& location = game->locations[l];
-        // The gallery opens with its dialogue; the other locations explore in two stages.
-        EXPECT_EQ(location.stage_types[0], l == 2 ? STAGE_DIALOGUE : STAGE_EXPLORATION);
-        EXPECT_EQ(location.stage_types[1], STAGE_EXPLORATION);
+        for (size_t k = 0; k <= scripts[l].size(); k++)
+            EXPECT_EQ(location.stage_types[k], k < scripts[l].size() ? scripts[l][k] - '0' : STAGE_NONE);
+        for (int o = 0; o < location.object_count; o++)
+            EXPECT_NE(location.objects[o].wide_name[0], u'\0') << "the name of object " << o;
         ASSERT_EQ(location.hotspot_count, int(opened[l].size()));
         for (int h = 0; h < location.hotspot_count; h++) {
             const Cls_Hotspot& hotspot = location.hotspots[h];
@@ -660,7 +663,7 @@ TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hot
         }
     }
     Expect_Visual_Cuts_Drawn(*this, *game);
-    for (int page = 0; page < 2; page++) {
+    for (int page = 0; page < 3; page++) {
         const Cls_Dialogue_Block& block = game->locations[2].dialogue_box.blocks[page];
         EXPECT_GE(block.line_count, 1) << "page " << page;
         EXPECT_NE(block.wide_lines[0][0], u'\0') << "page " << page;
