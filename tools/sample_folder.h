@@ -135,7 +135,7 @@ std::string Chapter_3_Texts();
 std::string Chapter_1_Texts();
 // textures/rolik_1.ogv to textures/rolik_4.ogv.
 void Write_Sample_Videos(Sample_Folder& folder);
-// The hidden-object item atlases of chapters 1 to 3 and the name files of chapters 1 and 2, and the sparkles of the
+// The hidden-object item atlases of chapters 1 to 3 and 8, the name files of chapters 1 and 2, and the sparkles of the
 // exits and of found items.
 void Write_Sample_Hidden_Objects(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" that name the items of both rounds of a hidden-object scene
