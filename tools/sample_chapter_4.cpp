@@ -179,7 +179,10 @@ Minimal_Chapter Chapter_4()
              "textures/4_4_closeup_1_img.png", "textures/4_5_mg_1_fon.jpg", "textures/4_5_mg_1_img.png",
              "textures/4_2_mg_1_fon.jpg", "textures/4_2_mg_1_img.png", "textures/4_3_mg_2_fon.jpg",
              "textures/4_3_mg_2_img.png", "textures/4_5_mg_2_fon.jpg", "textures/4_5_mg_2_img.png",
-             "textures/4_2_mg_2_fon.jpg", "textures/4_2_mg_2_img.png"}};
+             "textures/4_2_mg_2_fon.jpg", "textures/4_2_mg_2_img.png",
+             // The quest pictures and the hidden-object atlases are drawn from the program's layouts.
+             "textures/4_quest.png", "textures/4_quest_2.png", "textures/4_1_hog_img_1.png",
+             "textures/4_1_hog_img_2.png", "textures/4_3_hog_img_1.png", "textures/4_3_hog_img_2.png"}};
 }
 
 // A disc around a screen point, drawn into a background.

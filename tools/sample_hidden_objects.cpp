@@ -1,6 +1,6 @@
-// The hidden-object share of the sample data set: chapter 1's four item atlases, drawn from the
+// The hidden-object share of the sample data set: chapters 1 and 4's item atlases, drawn from the
 // program's own layout table so that every image and highlight the scenes cut shows its item, the
-// name files of both scenes' rounds, and the sparkle presets of the exits and of found items.
+// name files of chapter 1's rounds, and the sparkle presets of the exits and of found items.
 #include <string>
 
 #include "hidden_object/hog_scene.h"
@@ -25,6 +25,11 @@ const Sample_Round sample_rounds[] = {
     {0, 1, "textures/1_2_hog_img_2.png", "data/hog_01a.txt"},
     {1, 0, "textures/1_3_hog_img_1.png", "data/hog_02.txt"},
     {1, 1, "textures/1_3_hog_img_2.png", "data/hog_02a.txt"},
+    // Chapter 4's scenes read their names from the text table alone.
+    {5, 0, "textures/4_1_hog_img_1.png", nullptr},
+    {5, 1, "textures/4_1_hog_img_2.png", nullptr},
+    {6, 0, "textures/4_3_hog_img_1.png", nullptr},
+    {6, 1, "textures/4_3_hog_img_2.png", nullptr},
 };
 
 // The wording of the shown names in the sample texts.
@@ -122,7 +127,7 @@ void Write_Sample_Hidden_Objects(Sample_Folder& folder)
 {
     for (const Sample_Round& sample : sample_rounds) {
         Write_Atlas(folder, sample);
-        folder.Write_Bytes(sample.names, Name_File());
+        if (sample.names) folder.Write_Bytes(sample.names, Name_File());
     }
     folder.Write_Bytes("textures/exit_par.psi", Particle_Preset_Bytes(Exit_Sparkle()));
     folder.Write_Bytes("textures/mini68_sub.psi", Particle_Preset_Bytes(Found_Item_Sparkle()));
