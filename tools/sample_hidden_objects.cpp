@@ -1,4 +1,4 @@
-// The hidden-object share of the sample data set: chapters 1 and 4's item atlases, drawn from the
+// The hidden-object share of the sample data set: chapters 1, 4 and 8's item atlases, drawn from the
 // program's own layout table so that every image and highlight the scenes cut shows its item, the
 // name files of chapter 1's rounds, and the sparkle presets of the exits and of found items.
 #include <string>
@@ -30,6 +30,14 @@ const Sample_Round sample_rounds[] = {
     {5, 1, "textures/4_1_hog_img_2.png", nullptr},
     {6, 0, "textures/4_3_hog_img_1.png", nullptr},
     {6, 1, "textures/4_3_hog_img_2.png", nullptr},
+};
+
+// Chapter 8's scenes: their rounds read no name file.
+const Sample_Round chapter_8_rounds[] = {
+    {10, 0, "textures/8_2_hog_img1.png", nullptr},
+    {10, 1, "textures/8_2_hog_img2.png", nullptr},
+    {11, 0, "textures/8_3_hog_img1.png", nullptr},
+    {11, 1, "textures/8_3_hog_img2.png", nullptr},
 };
 
 // The wording of the shown names in the sample texts.
@@ -129,6 +137,7 @@ void Write_Sample_Hidden_Objects(Sample_Folder& folder)
         Write_Atlas(folder, sample);
         if (sample.names) folder.Write_Bytes(sample.names, Name_File());
     }
+    for (const Sample_Round& sample : chapter_8_rounds) Write_Atlas(folder, sample);
     folder.Write_Bytes("textures/exit_par.psi", Particle_Preset_Bytes(Exit_Sparkle()));
     folder.Write_Bytes("textures/mini68_sub.psi", Particle_Preset_Bytes(Found_Item_Sparkle()));
 }
