@@ -1,5 +1,5 @@
-// The hidden-object share of the sample data set: the item atlases of chapters 1 to 3 and 8, drawn from the
-// program's own layout table so that every image and highlight the scenes cut shows its item, the
+// The hidden-object share of the sample data set: the item atlases of chapters 1 to 4 and 8, drawn from
+// the program's own layout table so that every image and highlight the scenes cut shows its item, the
 // name files of chapters 1 and 2's rounds, and the sparkle presets of the exits and of found items.
 #include <string>
 
@@ -28,14 +28,15 @@ const Sample_Round sample_rounds[] = {
     {1, 1, "textures/1_3_hog_img_2.png", "data/hog_02a.txt"},
     {2, 0, "textures/2_2_hog_img_1.png", "data/hog_03a.txt"},
     {2, 1, "textures/2_2_hog_img_2.png", "data/hog_03.txt"},
+    // From here on the scenes read their names from the text table alone.
     {3, 0, "textures/3_3_hog_img_1.png", nullptr},
     {3, 1, "textures/3_3_hog_img_2.png", nullptr},
     {4, 0, "textures/3_1_hog_img_1.png", nullptr},
     {4, 1, "textures/3_1_hog_img_2.png", nullptr},
-};
-
-// Chapter 8's scenes: their rounds read no name file.
-const Sample_Round chapter_8_rounds[] = {
+    {5, 0, "textures/4_1_hog_img_1.png", nullptr},
+    {5, 1, "textures/4_1_hog_img_2.png", nullptr},
+    {6, 0, "textures/4_3_hog_img_1.png", nullptr},
+    {6, 1, "textures/4_3_hog_img_2.png", nullptr},
     {10, 0, "textures/8_2_hog_img1.png", nullptr},
     {10, 1, "textures/8_2_hog_img2.png", nullptr},
     {11, 0, "textures/8_3_hog_img1.png", nullptr},
@@ -139,7 +140,6 @@ void Write_Sample_Hidden_Objects(Sample_Folder& folder)
         Write_Atlas(folder, sample);
         if (sample.names) folder.Write_Bytes(sample.names, Name_File());
     }
-    for (const Sample_Round& sample : chapter_8_rounds) Write_Atlas(folder, sample);
     folder.Write_Bytes("textures/exit_par.psi", Particle_Preset_Bytes(Exit_Sparkle()));
     folder.Write_Bytes("textures/mini68_sub.psi", Particle_Preset_Bytes(Found_Item_Sparkle()));
 }

@@ -103,6 +103,7 @@ private:
     Action Decide_Game(Cls_Game& game);
     Action Sub_Scene(Cls_Game& game);
     Action Hidden_Object_Scene(Cls_Game& game);
+    Action Click_What_Remains(const Cls_Game& game);
     Action Held_Item(Cls_Game& game);
     Action Click_Task(Cls_Game& game);
     Action Explore(Cls_Game& game);
@@ -140,6 +141,11 @@ private:
     std::map<int, std::string> explored;
     std::set<std::string> dead_exits;
     std::set<std::string> tried_hints;
+    // The sub-scene whose skip the player used in this opening, whether it has waited for the skip to
+    // take effect, and the points of its board clicked since.
+    int skipped_sub_scene = 0;
+    bool skip_settled = false;
+    std::set<std::pair<int, int>> probed_points;
     int exit_clicked_frame = -1;
     std::string exit_clicked;
     int frame_now = 0;

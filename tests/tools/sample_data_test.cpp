@@ -499,9 +499,14 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
 {
     auto game = Load_Chapter(3);
     ASSERT_EQ(game->location_count, 5);
-    // The quay opens with the dialogue the chapter shows there at its start.
-    EXPECT_EQ(game->locations[0].stage_types[0], STAGE_DIALOGUE);
-    for (int l = 0; l < 5; l++) EXPECT_EQ(game->locations[l].stage_types[l == 0 ? 1 : 0], STAGE_EXPLORATION) << l;
+    // The quay opens with the dialogue the chapter shows there at its start, explores, and has its click
+    // task before it explores again; the other locations explore; the pictures of objects, items and
+    // hotspots are drawn.
+    const Cls_Location& quay = game->locations[0];
+    EXPECT_EQ(std::vector<int>(quay.stage_types, quay.stage_types + 4),
+              std::vector<int>({STAGE_DIALOGUE, STAGE_EXPLORATION, STAGE_CLICK_TASK, STAGE_EXPLORATION}));
+    for (int l = 1; l < 5; l++) EXPECT_EQ(game->locations[l].stage_types[0], STAGE_EXPLORATION) << l;
+    for (int l = 0; l < 5; l++) Expect_Object_And_Hotspot_Cuts_Drawn(*game, l);
     std::vector<const hgeSprite*> sprites;
     const auto add = [&](const std::unique_ptr<hgeSprite>& sprite) { sprites.push_back(sprite.get()); };
     const Cls_Token_Jumps& jumps = game->token_jumps;
