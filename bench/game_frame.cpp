@@ -1,21 +1,21 @@
-// The real program on the sample data set, headless, measured frame by frame at its heaviest points:
-// the hall of chapter 1 with its first dialogue open, and for each chapter index the frame with the
-// most quads that the headless player meets while it plays the chapter from a profile naming it.
+// The real program on the sample data set, headless, measured at its heaviest frames: the hall of
+// chapter 1 with its first dialogue open, and for each chapter index the frame with the most quads that
+// the headless player meets while it plays the chapter from a profile naming it.
 //
 // A run of the program is the same every time: the engine's clock is fixed (0.01 s a frame), its
 // random numbers start from a fixed seed, and the state the game keeps outside its game object is set
-// back before each run. Each benchmark restores its frame by running the program again up to it, then
-// measures from inside the program's frame loop: an iteration is one whole frame, the program's frame
-// and render callbacks (the game's Update and Render). The first iteration is the heaviest frame itself,
-// with the input the player gave it; the ones after it follow on with the mouse held still. A chapter's
-// heaviest frame may be a passing one (a fade, a zoom), so a chapter's benchmark measures a fixed, small
-// number of frames from there in each repetition.
+// back before each run. A benchmark restores its frame by running the program again up to it, then
+// measures from inside the program's frame loop; an iteration is one whole frame, the program's frame
+// and render callbacks (the game's Update and Render). The hall's dialogue stays as it is, frame after
+// frame. A chapter's heaviest frame is often a passing one (a burst of particles, a sub-scene that
+// closes over its location), so its benchmark measures that one frame, with the input the player gave
+// it, once in each run of the program: run it with repetitions.
 //
-// The CPU time is per frame. The counters describe the first measured frame: "quads" drawn, "texture
-// runs" and "blend runs" (runs of consecutive quads with one texture, with one blend mode), "runs" (the
-// draw calls of the desktop renderer, which starts a new one at a change of either), "frame" (the frame
-// of the player's run) and "finished" (0: the player did not end the chapter within its budget, and the
-// frame is the heaviest of the frames it played).
+// The CPU time is per frame. The counters describe the measured frame: "quads" drawn, "texture runs"
+// and "blend runs" (runs of consecutive quads with one texture, with one blend mode), "runs" (the draw
+// calls of the desktop renderer, which starts a new one at a change of either), and for a chapter
+// "frame" (the frame of the player's run) and "finished" (0: the player did not end the chapter within
+// its budget; the frame is the heaviest of those it played).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -45,8 +45,6 @@ const int HALL_DIALOGUE = 150;
 
 // The headless player starts once the logos have been clicked away.
 const int PLAYER_FIRST_FRAME = 30;
-// Frames measured from a chapter's heaviest frame on, in each repetition.
-const int CHAPTER_FRAMES = 20;
 
 struct Chapter_Bench
 {
@@ -102,13 +100,28 @@ void Reset_Process_State()
 
 // A run of the program on a user folder of its own. set_up scripts the engine (a frame hook it sets
 // still runs); measure runs at the start of measured_frame, after that frame's input is given, and the
-// program closes after it.
+// program closes after it. The measured frame draws up to measured_quads quads.
 struct Program_Run
 {
     std::function<void(Headless_Engine&, const Temp_Folder& app_data)> set_up;
     int measured_frame = -1;
+    int measured_quads = 0;
     std::function<void()> measure;
 };
+
+// The engine records each frame's drawing in one of two lists, taken in turn, which grow to the most
+// a frame has drawn. Both are made long enough for the measured frame beforehand: the heaviest frame
+// would otherwise be measured growing one, which the desktop renderer, whose vertex buffer has a fixed
+// size, never does.
+void Presize_Drawing_Lists(Headless_Engine& engine, int quads)
+{
+    const hgeQuad quad = {};
+    for (int list = 0; list < 2; ++list) {
+        engine.Gfx_BeginScene();
+        for (int q = 0; q < quads; ++q) engine.Gfx_RenderQuad(&quad);
+        engine.Gfx_EndScene();
+    }
+}
 
 void Run(const Program_Run& run)
 {
@@ -119,6 +132,7 @@ void Run(const Program_Run& run)
     HGE* hge = hgeCreate(HGE_VERSION);
     Headless_Engine& engine = *Headless();
     engine.Set_Presented_Cap(1);
+    Presize_Drawing_Lists(engine, run.measured_quads);
     Script_Logo_Clicks(engine);
     if (run.set_up) run.set_up(engine, app_data);
     const std::function<void(int)> earlier_hook = engine.Frame_Hook();
@@ -135,33 +149,19 @@ void Run(const Program_Run& run)
     hge->Release();
 }
 
-// Whole frames, the first with the input the frame was given, the others with the mouse held still.
-// Returns the counts of the first.
+// Whole frames, each with the input of the measured frame; the counts are those of the last.
 Frame_Counts Measure_Frames(benchmark::State& state)
 {
-    Headless_Engine& engine = *Headless();
-    Frame_Input held;
-    held.has_mouse = true;
-    engine.Input_GetMousePos(&held.mouse_x, &held.mouse_y);
-    held.delta = engine.Timer_GetDelta();
-    held.fps = engine.Timer_GetFPS();
-    Frame_Counts first;
-    bool counted = false;
     for (auto _ : state) {
         Frame_Func();
         Render_Func();
-        if (counted) continue;
-        state.PauseTiming();
-        first = Count(engine.Presented().back());
-        counted = true;
-        engine.Set_Current_Input(held);
-        state.ResumeTiming();
     }
-    state.counters["quads"] = first.quads;
-    state.counters["texture runs"] = first.texture_runs;
-    state.counters["blend runs"] = first.blend_runs;
-    state.counters["runs"] = first.runs;
-    return first;
+    const Frame_Counts counts = Count(Headless()->Presented().back());
+    state.counters["quads"] = counts.quads;
+    state.counters["texture runs"] = counts.texture_runs;
+    state.counters["blend runs"] = counts.blend_runs;
+    state.counters["runs"] = counts.runs;
+    return counts;
 }
 
 void BM_Hall_Dialogue(benchmark::State& state)
@@ -224,12 +224,13 @@ void BM_Chapter_Heaviest_Frame(benchmark::State& state, const Chapter_Bench& ben
         player = Start_Player(engine, app_data, bench);
     };
     run.measured_frame = report.heaviest_frame;
-    Frame_Counts first;
+    run.measured_quads = report.heaviest_quads;
+    Frame_Counts counts;
     bool measured = false;
     run.measure = [&] {
         const Shell_State& shell = Shell();
         if (!shell.game_running || !shell.game || shell.game->chapter_index != bench.chapter) return;
-        first = Measure_Frames(state);
+        counts = Measure_Frames(state);
         measured = true;
     };
     Run(run);
@@ -239,7 +240,7 @@ void BM_Chapter_Heaviest_Frame(benchmark::State& state, const Chapter_Bench& ben
     }
     state.counters["frame"] = report.heaviest_frame;
     state.counters["finished"] = report.finished;
-    if (first.quads != report.heaviest_quads) state.SkipWithError("the run did not come to the same frame again");
+    if (counts.quads != report.heaviest_quads) state.SkipWithError("the run did not come to the same frame again");
 }
 
 } // namespace
@@ -259,7 +260,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("BM_Chapter_Heaviest_Frame/" + std::to_string(bench.chapter)).c_str(),
                                      BM_Chapter_Heaviest_Frame, bench)
             ->Unit(benchmark::kMicrosecond)
-            ->Iterations(CHAPTER_FRAMES);
+            ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
