@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "engine/headless/headless.h"
