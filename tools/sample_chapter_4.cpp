@@ -370,12 +370,12 @@ hgeParticleSystemInfo Preset(int emission, float lifetime, float life, float spe
     return info;
 }
 
-// Token sparks and the water of the pipes: short bursts; the fires: for as long as they burn; the
-// steam: a slow rise.
+// Token sparks and the water of the pipes: short bursts (two dozen sparks, as a hundred tiles can burst
+// at once); the fires: for as long as they burn; the steam: a slow rise.
 void Write_Presets(Sample_Folder& folder)
 {
     folder.Write_Bytes("textures/mini21_par.psi",
-                       Particle_Preset_Bytes(Preset(200, 0.2f, 0.6f, 120, 0, hgeColorRGB(1, 0.9f, 0.5f, 1),
+                       Particle_Preset_Bytes(Preset(120, 0.2f, 0.6f, 120, 0, hgeColorRGB(1, 0.9f, 0.5f, 1),
                                                     hgeColorRGB(1, 0.6f, 0.2f, 0))));
     folder.Write_Bytes("textures/mini5_parr.psi",
                        Particle_Preset_Bytes(Preset(60, -1, 0.8f, 60, 120, hgeColorRGB(0.5f, 0.7f, 1, 1),
