@@ -102,6 +102,7 @@ private:
     Action Decide_Shell();
     Action Decide_Game(Cls_Game& game);
     Action Sub_Scene(Cls_Game& game);
+    Action Search_Close_Up(Cls_Game& game);
     Action Hidden_Object_Scene(Cls_Game& game);
     Action Held_Item(Cls_Game& game);
     Action Click_Task(Cls_Game& game);
@@ -130,6 +131,9 @@ private:
     bool waiting_long = false;
     float mouse_x = 512, mouse_y = 384;
     std::string last_action;
+    // Clicks in the open close-up once it had zoomed in, and the next point to search there.
+    int close_up_clicks = 0;
+    size_t search_next = 0;
 
     // What a player remembers of a chapter: hotspots whose sub-scene it took the reward of, the state of
     // the game when it last found nothing to do in a location, exits that led nowhere then, and hint

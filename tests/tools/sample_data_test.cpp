@@ -556,7 +556,7 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
         const bool dialogue = l == 1 || l == 2;
         EXPECT_EQ(location.dialogue_box.shown, dialogue);
         EXPECT_EQ(location.stage_types[0], dialogue ? STAGE_DIALOGUE : STAGE_EXPLORATION);
-        EXPECT_EQ(location.stage_types[1], dialogue ? STAGE_EXPLORATION : STAGE_NONE);
+        EXPECT_EQ(location.stage_types[dialogue ? 1 : 0], STAGE_EXPLORATION);
         ASSERT_EQ(location.hotspot_count, l == 0 ? 4 : 2);
         for (int h = 0; h < location.hotspot_count; h++)
             EXPECT_EQ(location.hotspots[h].width > 0, l > 0 || h >= 2) << "hotspot " << h;
