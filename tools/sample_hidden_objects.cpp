@@ -1,6 +1,6 @@
-// The hidden-object share of the sample data set: chapter 1's four item atlases, drawn from the
-// program's own layout table so that every image and highlight the scenes cut shows its item, the
-// name files of both scenes' rounds, and the sparkle presets of the exits and of found items.
+// The hidden-object share of the sample data set: chapter 1's four item atlases and chapter 5's two,
+// drawn from the program's own layout table so that every image and highlight the scenes cut shows its
+// item, the name files of chapter 1's rounds, and the sparkle presets of the exits and of found items.
 #include <string>
 
 #include "hidden_object/hog_scene.h"
@@ -12,7 +12,8 @@ namespace {
 const uint32_t LIT = 0xFFFFF0B0; // the highlight copies, labelled in a dark brown
 const uint32_t LIT_LABEL = 0xFF5A4020;
 
-// Chapter 1's scenes and the files of their rounds: atlas and name file.
+// Chapter 1's scenes and the files of their rounds: atlas and name file; chapter 5's scene, whose
+// names are in the texts, and its atlases.
 struct Sample_Round
 {
     int scene, round;
@@ -20,12 +21,16 @@ struct Sample_Round
     const char* names;
 };
 
+// clang-format off
 const Sample_Round sample_rounds[] = {
     {0, 0, "textures/1_2_hog_img_1.png", "data/hog_01.txt"},
     {0, 1, "textures/1_2_hog_img_2.png", "data/hog_01a.txt"},
     {1, 0, "textures/1_3_hog_img_1.png", "data/hog_02.txt"},
     {1, 1, "textures/1_3_hog_img_2.png", "data/hog_02a.txt"},
+    {7, 0, "textures/5_1_hog_img_1.png", nullptr},
+    {7, 1, "textures/5_1_hog_img_2.png", nullptr},
 };
+// clang-format on
 
 // The wording of the shown names in the sample texts.
 std::string Item_Name(int item)
@@ -122,7 +127,7 @@ void Write_Sample_Hidden_Objects(Sample_Folder& folder)
 {
     for (const Sample_Round& sample : sample_rounds) {
         Write_Atlas(folder, sample);
-        folder.Write_Bytes(sample.names, Name_File());
+        if (sample.names) folder.Write_Bytes(sample.names, Name_File());
     }
     folder.Write_Bytes("textures/exit_par.psi", Particle_Preset_Bytes(Exit_Sparkle()));
     folder.Write_Bytes("textures/mini68_sub.psi", Particle_Preset_Bytes(Found_Item_Sparkle()));
