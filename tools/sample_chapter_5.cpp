@@ -507,6 +507,24 @@ std::string Chapter_5_Texts()
         for (size_t page = 0; page < dialogue.pages.size(); ++page)
             texts += "<0" + std::to_string(page) + ">" + dialogue.pages[page] + "<\n";
     }
+    // The names the tooltips show: objects, their items and hotspots, the chapter's digit first.
+    const Minimal_Chapter chapter = Chapter_5();
+    const std::string c = std::to_string(CHAPTER_INDEX);
+    texts += "[ma]\n";
+    for (size_t l = 0; l < chapter.locations.size(); ++l)
+        for (size_t o = 0; o < chapter.locations[l].objects.size(); ++o)
+            texts +=
+                "<m" + c + std::to_string(l) + std::to_string(o) + ">" + chapter.locations[l].objects[o].name + "\n";
+    texts += "[su]\n";
+    for (size_t l = 0; l < chapter.locations.size(); ++l)
+        for (size_t o = 0; o < chapter.locations[l].objects.size(); ++o)
+            for (size_t u = 0; u < chapter.locations[l].objects[o].uses.size(); ++u)
+                texts += "<" + c + std::to_string(l) + std::to_string(o) + std::to_string(u) + ">" +
+                         chapter.locations[l].objects[o].uses[u].name + "\n";
+    texts += "[ob]\n";
+    for (size_t l = 0; l < chapter.locations.size(); ++l)
+        for (const Minimal_Hotspot& hotspot : chapter.locations[l].hotspots)
+            texts += "<" + c + std::to_string(l) + "0" + std::to_string(hotspot.index) + ">" + hotspot.name + "\n";
     // The orchard gate's hidden-object scene (the chapter's only one, scene 8): the names in its list.
     for (int round = 1; round <= 2; ++round) {
         texts += "[hog08_" + std::to_string(round) + "]\n";
