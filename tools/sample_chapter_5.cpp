@@ -1,10 +1,11 @@
-// Chapter 5 of the sample data set: a minimal chapter of five locations, each an exploration stage
-// (the clock room and the glasshouse after their opening dialogues), with a hotspot at every index that opens a
-// close-up or a mini-game (the hidden-object indexes stay empty); the art of the toggles, the combination lock, the
-// mosaic, the pieces and decoys and close-ups 30 to 32 at every rectangle they cut, drawn from the sub-scenes' own
-// layout tables, with backgrounds that show their points and places; plain pictures of the right size for the chapter's
-// other mini-games; the help pictures, the particle presets of the toggles' sparks, and the chapter's
-// texts.
+// Chapter 5 of the sample data set: a minimal chapter of five locations, each an exploration stage in
+// either part of the chapter (the clock room and the glasshouse after their opening dialogues), with
+// the objects and items of the first three locations, a hotspot at every index that opens a close-up,
+// a mini-game or a round of the orchard gate's hidden-object scene; the art of the toggles, the
+// combination lock, the mosaic, the pieces and decoys and close-ups 30 to 32 at every rectangle they
+// cut, drawn from the sub-scenes' own layout tables, with backgrounds that show their points and places;
+// plain pictures of the right size for the chapter's other mini-games; the help pictures, the particle
+// presets of the toggles' sparks, and the chapter's texts.
 #include <cmath>
 #include <string>
 #include <vector>

@@ -3,8 +3,9 @@
 // would: it clicks the logos away, starts play, skips the story videos, follows the dialogue, clicks the
 // click zone and the click task's items, activates objects, picks up the items lying about and carries
 // the items in the bar to their objects, opens the hotspots, plays the hidden-object scenes by clicking
-// their items, waits in each mini-game for the skip button and uses it, clicks close-ups through, takes
-// every reward, places the quest pieces, carries the assembled items to their places, walks through the
+// their items, waits in each mini-game for the skip button and uses it, clicks close-ups through
+// (searching a close-up's picture with clicks while a click on its reward takes nothing), takes every
+// reward, places the quest pieces, carries the assembled items to their places, walks through the
 // exits to wherever something is left to do, and clicks the chapter's passage. It never looks at a
 // sub-scene's solution. It waits for a skip button in the long frames of a slow machine (a tenth of a
 // second each), so that a whole chapter plays in fewer frames.
