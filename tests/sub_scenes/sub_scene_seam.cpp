@@ -157,6 +157,21 @@ void Sub_Scene_Test::Use_Skip(int number)
     }
 }
 
+Sub_Scene_Test::Earned_Rewards Sub_Scene_Test::What_Is_Earned() const
+{
+    Earned_Rewards earned;
+    for (int k = 0; k < QUEST_PIECE_SLOTS; ++k) {
+        if (running->quest_collections.first_pieces[k].obtained) earned.pieces.push_back(10 + k);
+        if (running->quest_collections.second_pieces[k].obtained) earned.pieces.push_back(20 + k);
+    }
+    for (int line = 0; line < TASK_LINE_COUNT; ++line)
+        if (running->task_panel.lines[line].done) earned.lines.push_back(line);
+    for (int l = 0; l < running->location_count; ++l)
+        for (int h = 0; h < running->locations[l].hotspot_count; ++h)
+            if (running->locations[l].hotspots[h].solved) earned.hotspots.push_back(10 * l + h);
+    return earned;
+}
+
 // The written chapter sees the sample data set through links, but for the location files it replaces.
 Cls_Game& Sub_Scene_Test::Start_Written(int chapter, int location, const std::vector<std::string>& lines)
 {

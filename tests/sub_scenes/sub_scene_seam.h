@@ -63,6 +63,15 @@ protected:
     // which is clicked too.
     void Use_Skip(int number);
 
+    // What the rewards taken so far have earned.
+    struct Earned_Rewards
+    {
+        std::vector<int> pieces; // collection x 10 + piece
+        std::vector<int> lines;
+        std::vector<int> hotspots; // location x 10 + hotspot
+    };
+    Earned_Rewards What_Is_Earned() const;
+
     // The input of the frames to come: the mouse at (x, y); a click there in the next frame only.
     void Point(float x, float y);
     void Click(float x, float y);
