@@ -1,6 +1,6 @@
-// The hidden-object share of the sample data set: chapter 1's four item atlases and chapter 5's two,
-// drawn from the program's own layout table so that every image and highlight the scenes cut shows its
-// item, the name files of chapter 1's rounds, and the sparkle presets of the exits and of found items.
+// The hidden-object share of the sample data set: chapter 1's, 5's and 8's item atlases, drawn from the
+// program's own layout table so that every image and highlight the scenes cut shows its item, the
+// name files of both scenes' rounds, and the sparkle presets of the exits and of found items.
 #include <string>
 
 #include "hidden_object/hog_scene.h"
@@ -12,8 +12,7 @@ namespace {
 const uint32_t LIT = 0xFFFFF0B0; // the highlight copies, labelled in a dark brown
 const uint32_t LIT_LABEL = 0xFF5A4020;
 
-// Chapter 1's scenes and the files of their rounds: atlas and name file; chapter 5's scene, whose
-// names are in the texts, and its atlases.
+// Chapter 1's scenes and the files of their rounds: atlas and name file.
 struct Sample_Round
 {
     int scene, round;
@@ -21,16 +20,26 @@ struct Sample_Round
     const char* names;
 };
 
-// clang-format off
 const Sample_Round sample_rounds[] = {
     {0, 0, "textures/1_2_hog_img_1.png", "data/hog_01.txt"},
     {0, 1, "textures/1_2_hog_img_2.png", "data/hog_01a.txt"},
     {1, 0, "textures/1_3_hog_img_1.png", "data/hog_02.txt"},
     {1, 1, "textures/1_3_hog_img_2.png", "data/hog_02a.txt"},
+};
+
+// Chapter 5's scene: its rounds read no name file.
+const Sample_Round chapter_5_rounds[] = {
     {7, 0, "textures/5_1_hog_img_1.png", nullptr},
     {7, 1, "textures/5_1_hog_img_2.png", nullptr},
 };
-// clang-format on
+
+// Chapter 8's scenes: their rounds read no name file.
+const Sample_Round chapter_8_rounds[] = {
+    {10, 0, "textures/8_2_hog_img1.png", nullptr},
+    {10, 1, "textures/8_2_hog_img2.png", nullptr},
+    {11, 0, "textures/8_3_hog_img1.png", nullptr},
+    {11, 1, "textures/8_3_hog_img2.png", nullptr},
+};
 
 // The wording of the shown names in the sample texts.
 std::string Item_Name(int item)
@@ -127,8 +136,10 @@ void Write_Sample_Hidden_Objects(Sample_Folder& folder)
 {
     for (const Sample_Round& sample : sample_rounds) {
         Write_Atlas(folder, sample);
-        if (sample.names) folder.Write_Bytes(sample.names, Name_File());
+        folder.Write_Bytes(sample.names, Name_File());
     }
+    for (const Sample_Round& sample : chapter_5_rounds) Write_Atlas(folder, sample);
+    for (const Sample_Round& sample : chapter_8_rounds) Write_Atlas(folder, sample);
     folder.Write_Bytes("textures/exit_par.psi", Particle_Preset_Bytes(Exit_Sparkle()));
     folder.Write_Bytes("textures/mini68_sub.psi", Particle_Preset_Bytes(Found_Item_Sparkle()));
 }
