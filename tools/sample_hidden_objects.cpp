@@ -1,4 +1,4 @@
-// The hidden-object share of the sample data set: the item atlases of chapters 1 to 4 and 8, drawn from
+// The hidden-object share of the sample data set: the item atlases of chapters 1 to 5 and 8, drawn from
 // the program's own layout table so that every image and highlight the scenes cut shows its item, the
 // name files of chapters 1 and 2's rounds, and the sparkle presets of the exits and of found items.
 #include <string>
@@ -37,6 +37,8 @@ const Sample_Round sample_rounds[] = {
     {5, 1, "textures/4_1_hog_img_2.png", nullptr},
     {6, 0, "textures/4_3_hog_img_1.png", nullptr},
     {6, 1, "textures/4_3_hog_img_2.png", nullptr},
+    {7, 0, "textures/5_1_hog_img_1.png", nullptr},
+    {7, 1, "textures/5_1_hog_img_2.png", nullptr},
     {10, 0, "textures/8_2_hog_img1.png", nullptr},
     {10, 1, "textures/8_2_hog_img2.png", nullptr},
     {11, 0, "textures/8_3_hog_img1.png", nullptr},

@@ -35,6 +35,10 @@ const float HELP_CLOSE_X = 20, HELP_CLOSE_Y = 20;
 const int AFTER_CLICK = 12, AFTER_QUICK_CLICK = 3, WHILE_MOVING = 10, WHEN_IDLE = 100;
 const int SKIP_WAIT = 50;
 const int EXIT_RESPONSE_FRAMES = 60;
+// A close-up whose reward a click did not take is searched with clicks over its picture, from the
+// centre outwards on a grid, the reward tried again between them.
+const int SEARCH_LEFT = 112, SEARCH_TOP = 84, SEARCH_RIGHT = 912, SEARCH_BOTTOM = 684, SEARCH_STEP = 40;
+const int SEARCH_CLICKS_PER_REWARD_TRY = 5;
 // The frames of a slow machine: the longest frame time the desktop engine passes on.
 const float LONG_FRAME = 0.1f;
 const int LONG_FRAME_FPS = 10;
@@ -185,6 +189,23 @@ hgeRect Quad_Box(const Drawn& drawn)
         box.x2 = std::max(box.x2, v.x), box.y2 = std::max(box.y2, v.y);
     }
     return box;
+}
+
+// The points a player searching a close-up clicks, nearest the screen centre first.
+const std::vector<std::pair<float, float>>& Search_Points()
+{
+    static const std::vector<std::pair<float, float>> points = [] {
+        std::vector<std::pair<float, float>> grid;
+        for (int y = SEARCH_TOP + SEARCH_STEP / 2; y < SEARCH_BOTTOM; y += SEARCH_STEP)
+            for (int x = SEARCH_LEFT + SEARCH_STEP / 2; x < SEARCH_RIGHT; x += SEARCH_STEP) grid.push_back({x, y});
+        auto distance = [](const std::pair<float, float>& p) {
+            return (p.first - 512) * (p.first - 512) + (p.second - 384) * (p.second - 384);
+        };
+        std::stable_sort(grid.begin(), grid.end(),
+                         [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+        return grid;
+    }();
+    return points;
 }
 
 bool Portal_Ready(const Cls_Chapter_Portal& portal)
@@ -376,6 +397,8 @@ Headless_Player::Action Headless_Player::Decide_Game(Cls_Game& game)
     if (game.cut_scene_flag) return Wait(WHILE_MOVING, "a cut-scene plays");
     if (game.video_player && game.video_player->Is_Playing()) return Wait(WHILE_MOVING, "a video plays");
     if (game.sub_scene != 0 || game.sub_scene_frame.open) return Sub_Scene(game);
+    close_up_clicks = 0;
+    search_next = 0;
     if (opened_hotspot.first >= 0) {
         // Back from a sub-scene whose reward the player took.
         finished_hotspots.insert(opened_hotspot);
@@ -445,6 +468,8 @@ Headless_Player::Action Headless_Player::Sub_Scene(Cls_Game& game)
         return Click(Centre_X(frame.skip_button_rect), Centre_Y(frame.skip_button_rect), AFTER_CLICK, "skip");
     }
     if (frame.zooming || frame.result_fade < 1.0f) return Wait(WHILE_MOVING, "the close-up zooms");
+    if (Find_Close_Up(game.sub_scene) && close_up_clicks++ % (SEARCH_CLICKS_PER_REWARD_TRY + 1) != 0)
+        return Search_Close_Up(game);
     const hgeVector reward = game.Sub_Scene_Reward_Point(game.sub_scene);
     return Click(reward.x, reward.y, 25, "take the reward of sub-scene " + std::to_string(game.sub_scene));
 }
@@ -480,6 +505,21 @@ Headless_Player::Action Headless_Player::Click_What_Remains(const Cls_Game& game
         return Click(x, y, AFTER_CLICK, "click what the skip left");
     }
     return Wait(1, "nothing left on the board");
+}
+
+// The next point of the close-up's picture, clear of the frame's buttons.
+Headless_Player::Action Headless_Player::Search_Close_Up(Cls_Game& game)
+{
+    const Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
+    const std::vector<std::pair<float, float>>& points = Search_Points();
+    for (size_t tried = 0; tried < points.size(); ++tried) {
+        const std::pair<float, float> point = points[search_next++ % points.size()];
+        bool clear = true;
+        for (const hgeRect* button : {&frame.close_button_rect, &frame.help_button_rect, &frame.skip_button_rect})
+            clear = clear && (Empty(*button) || !button->TestPoint(point.first, point.second));
+        if (clear) return Click(point.first, point.second, AFTER_CLICK, "search the close-up");
+    }
+    return Wait(WHILE_MOVING, "nowhere to search the close-up");
 }
 
 // The first item of the round not yet found, or one of its parts.

@@ -547,9 +547,9 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
 }
 
 // A profile naming chapter 5 reaches its minimal locations, two of them opening with a dialogue of its
-// pages, with a hotspot record at every index of the location's sub-scenes (the hidden-object ones of
-// the first location empty), its quest pictures, and every picture its built sub-scenes cut from their
-// backgrounds, atlases (animation frames included) and the particle texture shows something.
+// pages, with a hotspot at every index of the location's sub-scenes and hidden-object rounds, its quest pictures, and
+// every picture its built sub-scenes cut from their backgrounds, atlases (animation frames included) and the particle
+// texture shows something.
 TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_Cut_Of_Its_Sub_Scenes)
 {
     auto game = Load_Chapter(4);
@@ -561,10 +561,9 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
         const bool dialogue = l == 1 || l == 2;
         EXPECT_EQ(location.dialogue_box.shown, dialogue);
         EXPECT_EQ(location.stage_types[0], dialogue ? STAGE_DIALOGUE : STAGE_EXPLORATION);
-        EXPECT_EQ(location.stage_types[1], dialogue ? STAGE_EXPLORATION : STAGE_NONE);
+        EXPECT_EQ(location.stage_types[dialogue ? 1 : 0], STAGE_EXPLORATION);
         ASSERT_EQ(location.hotspot_count, l == 0 ? 4 : 2);
-        for (int h = 0; h < location.hotspot_count; h++)
-            EXPECT_EQ(location.hotspots[h].width > 0, l > 0 || h >= 2) << "hotspot " << h;
+        for (int h = 0; h < location.hotspot_count; h++) EXPECT_GT(location.hotspots[h].width, 0) << "hotspot " << h;
         if (dialogue) {
             EXPECT_NE(location.dialogue_box.blocks[0].wide_lines[0][0], u'\0');
         }
