@@ -15,7 +15,6 @@ namespace {
 
 const int CHAPTER_INDEX = 3;
 const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
-const int FON_WIDTH = 800, FON_HEIGHT = 600;
 // A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
 const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
@@ -203,25 +202,13 @@ void Ring(Canvas* canvas, const Box& cell, float thickness, uint32_t colour)
         }
 }
 
-// A background with its role along the top edge and its file along the bottom one, clear of the
-// places the sub-scene draws on.
-Canvas Fon(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
-{
-    Canvas canvas(FON_WIDTH, FON_HEIGHT);
-    canvas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
-    canvas.Outline({0, 0, FON_WIDTH, FON_HEIGHT}, 8, 0xFF101010);
-    Draw_Label(face, &canvas, {0, 92, FON_WIDTH, 30}, role, 26, WHITE);
-    Draw_Label(face, &canvas, {0, FON_HEIGHT - 40, FON_WIDTH, 24}, file + " (placeholder)", 18, 0xFFE0E0E0);
-    return canvas;
-}
-
 // Token jumps: the ten holes and the undo button on the board; in the atlas the result picture, the
 // reward and its highlight, nine numbered tokens, the selection ring and the two hole marks.
 void Write_Token_Jumps(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/4_4_mg_1_fon.jpg";
-    Canvas fon = Fon(face, 0xFF4E4636, "Token jumps (mini-game 21)", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF4E4636, "Token jumps (mini-game 21)", fon_file);
     const float holes[10][2] = {{389, 310}, {467, 310}, {545, 310}, {623, 310}, {428, 378},
                                 {506, 378}, {584, 378}, {467, 447}, {545, 447}, {506, 515}};
     for (const auto& hole : holes) {
@@ -256,7 +243,7 @@ void Write_Pipe_Tiles(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/4_3_mg_1_fon.jpg";
-    Canvas fon = Fon(face, 0xFF36504A, "Pipe tiles (mini-game 22)", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF36504A, "Pipe tiles (mini-game 22)", fon_file);
     for (int col = 0; col < 8; ++col)
         for (int row = 0; row < 4; ++row) {
             if ((col == 0 || col == 7) && (row == 0 || row == 3)) continue;
@@ -294,7 +281,7 @@ void Write_Close_Up_24(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/4_1_closeup_1_fon.jpg";
-    Canvas fon = Fon(face, 0xFF4A3A30, "Close-up 24", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF4A3A30, "Close-up 24", fon_file);
     for (const auto& point : {std::pair<float, float>{500, 400}, {600, 440}, {550, 500}}) {
         Fon_Disc(&fon, point.first, point.second, 20, 0xFF802010);
         Fon_Disc(&fon, point.first, point.second, 10, 0xFFE08020);
@@ -314,7 +301,7 @@ void Write_Close_Up_25(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/4_1_closeup_2_fon.jpg";
-    folder.Write_Jpeg(fon_file, Fon(face, 0xFF3A4A3A, "Close-up 25", fon_file));
+    folder.Write_Jpeg(fon_file, Sub_Scene_Background(face, 0xFF3A4A3A, "Close-up 25", fon_file));
     Canvas atlas(560, 320);
     Draw_Region(face, &atlas, {"object", {0, 0, 280, 320}, LABEL_CENTRE}, 0xFF3E6E8E, 0xE0);
     Draw_Region(face, &atlas, {"object, lit", {280, 0, 280, 320}, LABEL_CENTRE}, 0xFF6E9EBE, 0xE0);
@@ -326,7 +313,7 @@ void Write_Close_Up_26(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/4_4_closeup_1_fon.jpg";
-    folder.Write_Jpeg(fon_file, Fon(face, 0xFF403A4E, "Close-up 26", fon_file));
+    folder.Write_Jpeg(fon_file, Sub_Scene_Background(face, 0xFF403A4E, "Close-up 26", fon_file));
     Canvas atlas(460, 600);
     for (int band = 0; band < 600; band += 40) atlas.Fill({0, band, 230, 40}, band / 40 % 2 ? 0xFFA09070 : 0xFF807050);
     atlas.Outline({0, 0, 230, 600}, 3, 0xFF403020);

@@ -22,7 +22,6 @@ namespace {
 
 const int CHAPTER_INDEX = 4;
 const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
-const int FON_WIDTH = 800, FON_HEIGHT = 600;
 // A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
 const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
@@ -191,18 +190,6 @@ void Write_Dialogues(Sample_Folder& folder)
     }
 }
 
-// A background with its role along the top edge and its file along the bottom one, clear of the
-// points and places the sub-scene draws on.
-Canvas Fon(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
-{
-    Canvas canvas(FON_WIDTH, FON_HEIGHT);
-    canvas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
-    canvas.Outline({0, 0, FON_WIDTH, FON_HEIGHT}, 8, 0xFF101010);
-    Draw_Label(face, &canvas, {0, 92, FON_WIDTH, 30}, role, 26, WHITE);
-    Draw_Label(face, &canvas, {0, FON_HEIGHT - 40, FON_WIDTH, 24}, file + " (placeholder)", 18, 0xFFE0E0E0);
-    return canvas;
-}
-
 // A screen rectangle in a background's own pixels.
 Box On_Fon(float x, float y, float w, float h)
 {
@@ -234,7 +221,7 @@ void Write_Toggles(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const std::string fon_file = Fon_File("5_5_mg_2");
-    Canvas fon = Fon(face, 0xFF46404E, "Linked toggles (mini-game 27)", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF46404E, "Linked toggles (mini-game 27)", fon_file);
     fon.Fill(On_Fon(374, 248, 270, 290), 0xFF2A2630);
     for (int i = 0; i < MG27_TOGGLE_COUNT; ++i) {
         const Cls_Mg27_Toggle_Param& toggle = Mg27_Toggle_Params[i];
@@ -268,7 +255,7 @@ void Write_Combination_Lock(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const std::string fon_file = Fon_File("5_2_mg_1");
-    Canvas fon = Fon(face, 0xFF4E4030, "Combination lock (mini-game 28)", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF4E4030, "Combination lock (mini-game 28)", fon_file);
     Fon_Disc(&fon, 512, 280, 150, 0xFFE8DCC0);
     Fon_Disc(&fon, 512, 280, 8, INK);
     for (int hour = 1; hour <= 12; ++hour) {
@@ -311,7 +298,7 @@ void Write_Mosaic(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const std::string fon_file = Fon_File("5_5_mg_1");
-    Canvas fon = Fon(face, 0xFF3E4A56, "Mosaic (mini-game 29)", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF3E4A56, "Mosaic (mini-game 29)", fon_file);
     for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
         const Cls_Mg29_Piece_Param& piece = Mg29_Piece_Params[i];
         const Box place = On_Fon(piece.home_x - piece.source_width / 2, piece.home_y - piece.source_height / 2,
@@ -341,7 +328,7 @@ void Write_Pieces_Decoys(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const std::string fon_file = Fon_File("5_1_mg_2");
-    Canvas fon = Fon(face, 0xFF544436, "Pieces and decoys (mini-game 53)", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF544436, "Pieces and decoys (mini-game 53)", fon_file);
     fon.Fill(On_Fon(547, 202, 340, 340), 0xFF3A2E24);
     for (int i = 0; i < MG53_PLACED_PIECE_COUNT; ++i) {
         const Cls_Mg53_Piece_Param& piece = Mg53_Piece_Params[i];
@@ -372,7 +359,7 @@ void Write_Close_Up_30(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const std::string fon_file = Fon_File("5_2_closeup_1");
-    Canvas fon = Fon(face, 0xFF3A4650, "Close-up 30", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF3A4650, "Close-up 30", fon_file);
     const Box strike = On_Fon(441, -113, 480, 480);
     fon.Fill(strike, 0x20FFD080);
     fon.Outline(strike, 3, 0xA0FFD080);
@@ -396,7 +383,7 @@ void Write_Close_Up_31(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const std::string fon_file = Fon_File("5_3_closeup_1");
-    folder.Write_Jpeg(fon_file, Fon(face, 0xFF3A503E, "Close-up 31", fon_file));
+    folder.Write_Jpeg(fon_file, Sub_Scene_Background(face, 0xFF3A503E, "Close-up 31", fon_file));
     Canvas atlas(1070, 570);
     Draw_Cuts(face, &atlas,
               {{"fading in", {0, 0, 400, 570}, 1},
@@ -413,7 +400,7 @@ void Write_Close_Up_32(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const std::string fon_file = Fon_File("5_4_closeup_1");
-    Canvas fon = Fon(face, 0xFF503A3A, "Close-up 32", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF503A3A, "Close-up 32", fon_file);
     const Box target = On_Fon(530, 420, 80, 80);
     fon.Fill(target, 0x40FFD080);
     fon.Outline(target, 2, 0xC0FFD080);

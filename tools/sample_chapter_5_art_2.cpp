@@ -13,24 +13,12 @@
 namespace {
 
 const uint32_t WHITE = 0xFFFFFFFF;
-const int FON_WIDTH = 800, FON_HEIGHT = 600;
 // A background is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
 
 Box Fon_Box(float x1, float y1, float x2, float y2)
 {
     return {int(x1) - FON_LEFT, int(y1) - FON_TOP, int(x2 - x1), int(y2 - y1)};
-}
-
-// A background with its role along the top edge and its file along the bottom one.
-Canvas Fon(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
-{
-    Canvas canvas(FON_WIDTH, FON_HEIGHT);
-    canvas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
-    canvas.Outline({0, 0, FON_WIDTH, FON_HEIGHT}, 8, 0xFF101010);
-    Draw_Label(face, &canvas, {0, 92, FON_WIDTH, 30}, role, 26, WHITE);
-    Draw_Label(face, &canvas, {0, FON_HEIGHT - 40, FON_WIDTH, 24}, file + " (placeholder)", 18, 0xFFE0E0E0);
-    return canvas;
 }
 
 void Region_At(const Text_Face& face, Canvas* canvas, const std::string& name, Box box, uint32_t colour,
@@ -48,7 +36,7 @@ void Write_Turning_Blocks(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/5_3_mg_1_fon.jpg";
-    Canvas fon = Fon(face, 0xFF4A4036, "Turning blocks (mini-game 55)", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF4A4036, "Turning blocks (mini-game 55)", fon_file);
     // The board round the corner blocks' points; each block a quarter turn's reach about its point.
     const Cls_Mg55_Point_Param* points = Mg55_Point_Params;
     fon.Fill(Fon_Box(points[0].x - PIECE_HOT - 8, points[0].y - PIECE_HOT - 8, points[3].x + PIECE_HOT + 8,
@@ -97,7 +85,7 @@ void Write_Items_In_Order(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/5_1_mg_1_fon.jpg";
-    Canvas fon = Fon(face, 0xFF3A4A5A, "Items in a fixed order (mini-game 62)", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF3A4A5A, "Items in a fixed order (mini-game 62)", fon_file);
     for (const Box& area : {Fon_Box(169, 407, 349, 503), Fon_Box(131, 233, 472, 407)}) {
         fon.Fill(area, 0xFF2A3A2A);
         fon.Outline(area, 2, 0xFF80A080);
@@ -195,7 +183,7 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
     Mg63_Preset(board);
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/5_3_mg_2_fon.jpg";
-    Canvas fon = Fon(face, 0xFF40384A, "Triangle tiling (mini-game 63)", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF40384A, "Triangle tiling (mini-game 63)", fon_file);
     const hgeRect& tray = board.Mg63_Substratum_Area;
     fon.Fill(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 0xFF2A2430);
     fon.Outline(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 3, 0xFF8070A0);

@@ -16,17 +16,6 @@ const int FON_WIDTH = 800, FON_HEIGHT = 600;
 // A background or full-screen picture of a sub-scene is drawn with its centre at the screen's centre.
 const int FON_LEFT = 112, FON_TOP = 84;
 
-// A background with its role along the top edge and its file along the bottom one.
-Canvas Fon(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
-{
-    Canvas canvas(FON_WIDTH, FON_HEIGHT);
-    canvas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
-    canvas.Outline({0, 0, FON_WIDTH, FON_HEIGHT}, 8, 0xFF101010);
-    Draw_Label(face, &canvas, {0, 92, FON_WIDTH, 30}, role, 26, WHITE);
-    Draw_Label(face, &canvas, {0, FON_HEIGHT - 40, FON_WIDTH, 24}, file + " (placeholder)", 18, 0xFFE0E0E0);
-    return canvas;
-}
-
 // A screen box as a box of a picture drawn at the screen's centre.
 Box On_Fon(float screen_x, float screen_y, int w, int h)
 {
@@ -47,7 +36,7 @@ void Write_Shard_Pairs(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_1_mg_1_fon.jpg";
-    Canvas fon = Fon(face, 0xFF4A4436, "Shard pairs (mini-game 33)", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF4A4436, "Shard pairs (mini-game 33)", fon_file);
     fon.Fill(On_Fon(520, 395, 330, 520), 0xFF2E2A20);
     fon.Outline(On_Fon(520, 395, 330, 520), 3, 0xFF8A7A50);
     folder.Write_Jpeg(fon_file, fon);
@@ -71,7 +60,7 @@ void Write_Opening_Targets(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_4_mg_1_fon.jpg";
-    Canvas fon = Fon(face, 0xFF4E5A3E, "Opening targets (mini-game 34)", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF4E5A3E, "Opening targets (mini-game 34)", fon_file);
     fon.Fill(On_Fon(480, 370, 200, 280), 0xFF3A3A30);
     fon.Outline(On_Fon(480, 370, 200, 280), 3, 0xFF9A9A70);
     for (int i = 0; i < MG34_PART_COUNT; ++i) {
@@ -112,7 +101,7 @@ void Write_Coin_Pile(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_1_mg_2_fon.jpg";
-    Canvas fon = Fon(face, 0xFF3A4A52, "Coin pile (mini-game 36)", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF3A4A52, "Coin pile (mini-game 36)", fon_file);
     const Box pile = On_Fon(MG36_PILE_X, MG36_PILE_Y, 170, 180);
     const float pile_x = MG36_PILE_X - FON_LEFT, pile_y = MG36_PILE_Y - FON_TOP;
     for (int row = 0; row < 3; ++row)
@@ -143,7 +132,7 @@ void Write_Close_Up_35(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_5_closeup_1_fon.jpg";
-    Canvas fon = Fon(face, 0xFF5A3E3A, "Close-up 35", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF5A3E3A, "Close-up 35", fon_file);
     Mark_Place(face, &fon, On_Fon(506, 455, 200, 110), "object", 0xFFE0C080);
     folder.Write_Jpeg(fon_file, fon);
     Canvas atlas(510, 260);
@@ -159,7 +148,7 @@ void Write_Close_Up_37(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_2_closeup_1_fon.jpg";
-    Canvas fon = Fon(face, 0xFF3A4A52, "Close-up 37", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF3A4A52, "Close-up 37", fon_file);
     Mark_Place(face, &fon, {310 - FON_LEFT, 150 - FON_TOP, 230, 300}, "rub here", 0xFFE0C080);
     folder.Write_Jpeg(fon_file, fon);
     Canvas atlas(730, 820);
@@ -178,7 +167,7 @@ void Write_Close_Up_38(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_4_closeup_1_fon.jpg";
-    Canvas fon = Fon(face, 0xFF4E5A3E, "Close-up 38", fon_file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF4E5A3E, "Close-up 38", fon_file);
     Canvas atlas(940, 600);
     atlas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, 0xFF6E7A5E, 0xFF3E4A2E);
     Draw_Label(face, &atlas, {0, 92, FON_WIDTH, 30}, "finished", 26, WHITE);

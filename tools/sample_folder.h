@@ -59,6 +59,10 @@ void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, ui
 // A whole opaque picture showing its role and its file name.
 Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role,
                      const std::string& file);
+// An 800 x 600 sub-scene background: its colour darkening downwards, its role near the top edge (the
+// row given) and its file along the bottom one, clear of the places the sub-scene draws on.
+Canvas Sub_Scene_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file,
+                            int role_y = 92);
 // The named regions of the cuts in an atlas that wide, an animation's frames laid as the engine finds
 // them; only the larger ones show their names.
 std::vector<Region> Atlas_Regions(int atlas_width, const std::vector<Atlas_Cut>& cuts);

@@ -62,6 +62,18 @@ Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colo
     return canvas;
 }
 
+Canvas Sub_Scene_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file,
+                            int role_y)
+{
+    const int width = 800, height = 600;
+    Canvas canvas(width, height);
+    canvas.Vertical_Gradient({0, 0, width, height}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
+    canvas.Outline({0, 0, width, height}, 8, 0xFF101010);
+    Draw_Label(face, &canvas, {0, role_y, width, 30}, role, 26, WHITE);
+    Draw_Label(face, &canvas, {0, height - 40, width, 24}, file + " (placeholder)", 18, 0xFFE0E0E0);
+    return canvas;
+}
+
 // A round shape with its coverage at the edge: the object icon and the particles.
 void Fill_Disc(Canvas* canvas, float centre_x, float centre_y, float radius, uint32_t colour)
 {

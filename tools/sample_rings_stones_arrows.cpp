@@ -19,17 +19,6 @@ const int FON_WIDTH = 800, FON_HEIGHT = 600;
 const int FON_LEFT = 112, FON_TOP = 84;
 const float PI = 3.1415927f;
 
-// A background with its role along the top edge and its file along the bottom one.
-Canvas Fon(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
-{
-    Canvas canvas(FON_WIDTH, FON_HEIGHT);
-    canvas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
-    canvas.Outline({0, 0, FON_WIDTH, FON_HEIGHT}, 8, 0xFF101010);
-    Draw_Label(face, &canvas, {0, 20, FON_WIDTH, 30}, role, 26, WHITE);
-    Draw_Label(face, &canvas, {0, FON_HEIGHT - 40, FON_WIDTH, 24}, file + " (placeholder)", 18, 0xFFE0E0E0);
-    return canvas;
-}
-
 // A box given in screen pixels, in a background's pixels.
 Box On_Fon(int x, int y, int w, int h)
 {
@@ -64,7 +53,7 @@ void Write_Rings_Background(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* file = "textures/6_5_mg_1_fon.jpg";
-    Canvas fon = Fon(face, 0xFF3A4A5A, "Edge-matching rings (mini-game 71)", file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF3A4A5A, "Edge-matching rings (mini-game 71)", file, 20);
     for (int y = 0; y < FON_HEIGHT; ++y)
         for (int x = 0; x < FON_WIDTH; ++x) {
             const float sx = float(x + FON_LEFT) + 0.5f, sy = float(y + FON_TOP) + 0.5f;
@@ -158,7 +147,7 @@ void Write_Stones_Background(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* file = "textures/6_2_mg_1_fon.jpg";
-    Canvas fon = Fon(face, 0xFF4A4438, "Stones on a board (mini-game 69)", file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF4A4438, "Stones on a board (mini-game 69)", file, 20);
     fon.Fill({0, 0, 300 - FON_LEFT, FON_HEIGHT}, 0xFF3A5A3A);
     Draw_Label(face, &fon, {0, 280, 300 - FON_LEFT, 40}, "turn", 30, WHITE);
     fon.Fill({715 - FON_LEFT, 0, FON_WIDTH - (715 - FON_LEFT), FON_HEIGHT}, 0xFF3A3A5A);
@@ -202,7 +191,7 @@ void Write_Arrows_Background(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* file = "textures/6_3_mg_2_fon.jpg";
-    Canvas fon = Fon(face, 0xFF304A50, "Arrow chain (mini-game 70)", file);
+    Canvas fon = Sub_Scene_Background(face, 0xFF304A50, "Arrow chain (mini-game 70)", file, 20);
     const int half = int(MG70_CELL_SIZE) / 2;
     for (int row = 0; row < MG70_BOARD_SIDE; ++row)
         for (int col = 0; col < MG70_BOARD_SIDE; ++col) {
