@@ -444,6 +444,7 @@ TEST_F(Sample_Chapter_Test, Chapters_2_And_3_Load_Their_Scripts_Objects_And_Hots
     const Chapter_Shape chapters[] = {
         {1, {{2, 2}, {2, 2}, {2, 2}, {2, 2}}},
         {2, {{0, 3, 2, 0, 2}, {2, 2}, {2, 2}, {2, 2}, {0, 3, 0, 2}}},
+        {6, {{0, 2, 2}, {2, 2}, {2, 2}, {2, 2}}},
     };
     for (const Chapter_Shape& chapter : chapters) {
         SCOPED_TRACE("chapter index " + std::to_string(chapter.chapter));
