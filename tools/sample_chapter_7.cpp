@@ -14,6 +14,9 @@
 namespace {
 
 const int CHAPTER_INDEX = 6;
+// The number of the chapter's hidden-object scene in the text sections, and its items in a round.
+const int HIDDEN_OBJECT_SCENE = 10;
+const int HIDDEN_OBJECT_ITEMS = 12;
 
 // Hotspots that an object's first activation makes available, and those that only an object's
 // completion makes available, opening them at once.
@@ -101,13 +104,46 @@ Minimal_Chapter Chapter_7()
 {
     return {CHAPTER_INDEX,
             {Ruined_Gate(), Workshop(), Observatory(), Tower_Top()},
-            // Chapter 2 draws the clouds; the mini-games and the help pictures have art of their own.
+            // Chapter 2 draws the clouds, the quest writer the quest pictures; the mini-games and the help
+            // pictures have art of their own.
             [] {
                 std::vector<std::string> own = chapter_7_puzzle_pictures;
                 own.insert(own.end(), chapter_7_board_pictures.begin(), chapter_7_board_pictures.end());
-                own.push_back("textures/clouds.png");
+                own.insert(own.end(), {"textures/clouds.png", "textures/7_quest.png", "textures/7_quest_2.png"});
                 return own;
             }()};
+}
+
+std::string Digit(int value)
+{
+    return std::string(1, char('0' + value));
+}
+
+// The names of the objects, their items and the hotspots, keyed by chapter, location and index digits,
+// and of the hidden-object items of both rounds.
+std::string Name_Texts(const Minimal_Chapter& chapter)
+{
+    const std::string c = Digit(chapter.chapter_index);
+    std::string objects = "[ma]\n", uses = "[su]\n", hotspots = "[ob]\n";
+    for (size_t l = 0; l < chapter.locations.size(); ++l) {
+        const Minimal_Location& location = chapter.locations[l];
+        const std::string place = c + Digit(int(l));
+        for (size_t o = 0; o < location.objects.size(); ++o) {
+            const Minimal_Object& object = location.objects[o];
+            objects += "<m" + place + Digit(int(o)) + ">" + object.name + "\n";
+            for (size_t u = 0; u < object.uses.size(); ++u)
+                uses += "<" + place + Digit(int(o)) + Digit(int(u)) + ">" + object.uses[u].name + "\n";
+        }
+        for (const Minimal_Hotspot& hotspot : location.hotspots)
+            hotspots += "<" + place + "0" + Digit(hotspot.index) + ">" + hotspot.name + "\n";
+    }
+    std::string items;
+    for (int round = 1; round <= 2; ++round) {
+        items += "[hog" + std::to_string(HIDDEN_OBJECT_SCENE) + "_" + Digit(round) + "]\n";
+        for (int item = 0; item < HIDDEN_OBJECT_ITEMS; ++item)
+            items += "<" + Digit(item) + ">Find " + std::to_string(item + 1) + "\n";
+    }
+    return objects + uses + hotspots + items;
 }
 
 } // namespace
@@ -129,6 +165,7 @@ std::string Chapter_7_Texts()
              "<41>Click two lights to make them change places.<Move the lights until their lines draw the "
              "figure.<\n"
              "<72>Click a tile beside the empty place to slide it there.<Make the picture whole.<\n";
+    texts += Name_Texts(Chapter_7());
     // Two texts per task line: before and after it is revealed anew.
     texts += "[task_s06]\n";
     for (int line = 0; line < 5; line++)
