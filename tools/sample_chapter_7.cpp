@@ -18,6 +18,45 @@ const int CHAPTER_INDEX = 6;
 const int HIDDEN_OBJECT_SCENE = 10;
 const int HIDDEN_OBJECT_ITEMS = 12;
 
+// The cuts the program takes from the location atlases: overlays, meshes and the passage's frames.
+// Those of the workshop and the tower top reach right of 1024 and below the usual row of hotspot
+// pictures.
+const int WIDE_ATLAS = 2048;
+const int LOW_HOTSPOT_ART = MINIMAL_OBJECT_ART_Y;
+const std::vector<Atlas_Cut> gate_cuts = {
+    {"overlay 1", {130, 290, 180, 180}, 1}, {"overlay 2", {30, 20, 40, 30}, 1},  {"overlay 3", {30, 50, 40, 40}, 1},
+    {"overlay 4", {780, 292, 20, 60}, 1},   {"overlay 5", {70, 0, 120, 90}, 1},  {"mesh 1", {140, 470, 170, 100}, 1},
+    {"mesh 2", {628, 32, 200, 260}, 1},     {"mesh 3", {580, 292, 200, 230}, 1}, {"mesh 4", {310, 0, 320, 290}, 1},
+    {"mesh 5", {310, 290, 270, 240}, 1},
+};
+const std::vector<Atlas_Cut> workshop_cuts = {
+    {"overlay 1", {1264, 831, 330, 300}, 1}, {"overlay 2", {3, 660, 1001, 530}, 1},
+    {"overlay 3", {1383, 430, 210, 180}, 1}, {"overlay 4", {1383, 280, 80, 150}, 1},
+    {"overlay 5", {1383, 130, 80, 150}, 1},  {"mesh 1", {1274, 611, 300, 220}, 1},
+    {"mesh 2", {304, 20, 200, 180}, 1},      {"mesh 3", {815, 260, 190, 250}, 1},
+    {"mesh 4", {1005, 611, 270, 220}, 1},    {"mesh 5", {1024, 40, 331, 230}, 1},
+    {"mesh 6", {1005, 831, 260, 330}, 1},    {"mesh 7", {894, 120, 130, 140}, 1},
+    {"mesh 8", {414, 410, 90, 90}, 1},       {"mesh 9", {1174, 270, 210, 300}, 1},
+    {"mesh 10", {224, 410, 190, 200}, 1},    {"mesh 11", {13, 98, 211, 108}, 1},
+    {"mesh 12", {414, 500, 150, 158}, 1},    {"mesh 13", {4, 370, 220, 190}, 1},
+    {"mesh 14", {0, 208, 224, 162}, 1},      {"mesh 15", {504, 0, 310, 200}, 1},
+    {"mesh 16", {224, 200, 400, 210}, 1},
+};
+const std::vector<Atlas_Cut> observatory_cuts = {
+    {"overlay 1", {463, 9, 305, 414}, 1},
+    {"overlay 2", {110, 160, 200, 100}, 1},
+    {"overlay 3", {270, 110, 120, 50}, 1},
+    {"overlay 4", {110, 260, 140, 60}, 1},
+};
+const std::vector<Atlas_Cut> tower_top_cuts = {
+    {"overlay 1", {0, 330, 120, 80}, 1},   {"overlay 2", {0, 410, 120, 80}, 1},
+    {"overlay 3", {70, 490, 50, 90}, 1},   {"overlay 4", {120, 300, 200, 310}, 1},
+    {"overlay 5", {30, 610, 290, 170}, 1}, {"overlay 6", {820, 168, 260, 340}, 1},
+    {"overlay 7", {820, 0, 275, 168}, 1},  {"overlay 8", {320, 508, 1024, 279}, 1},
+    {"mesh 1", {330, 0, 490, 490}, 1},     {"mesh 2", {1080, 280, 240, 222}, 1},
+    {"passage", {0, 787, 220, 360}, 6},
+};
+
 // Hotspots that an object's first activation makes available, and those that only an object's
 // completion makes available, opening them at once.
 Minimal_Hotspot Opened_By(int object, int index, const std::string& name, Box zone, bool hidden_object = false,
@@ -50,7 +89,7 @@ Minimal_Location Ruined_Gate()
             0,
             {Done_Object_Opens(0, "Chest (close-up 42)", {120, 560, 140, 90}),
              Opened_By(1, 1, "Niche (close-up 44)", {620, 500, 140, 90})},
-            {},
+            Atlas_Regions(MINIMAL_ATLAS_SIZE, gate_cuts),
             {{"Gate bar", 900, 200, {{"Hinge pin", 360, ROW_1}, {"Iron key", 460, ROW_1}}, 0},
              {"Wall lamp", 900, 580, {{"Wick", 560, ROW_1}, {"Oil flask", 460, ROW_2}}}}};
 }
@@ -66,9 +105,11 @@ Minimal_Location Workshop()
              Opened_By(0, 1, "Cupboard", {380, 560, 110, 80}, true, 1),
              Opened_By(1, 2, "Cupboard, lower", {540, 560, 110, 80}, true, 1),
              Done_Object_Opens(3, "Picture (mini-game 72)", {620, 380, 140, 90})},
-            {},
+            Atlas_Regions(WIDE_ATLAS, workshop_cuts),
             {{"Workbench", 860, 200, {{"Chisel", 80, ROW_1}, Reward_Of_Round("Plane", 1)}, 0},
-             {"Easel", 860, 560, {{"Brush", 280, ROW_1}, Reward_Of_Round("Frame", 2)}, 3}}};
+             {"Easel", 860, 560, {{"Brush", 280, ROW_1}, Reward_Of_Round("Frame", 2)}, 3}},
+            WIDE_ATLAS,
+            LOW_HOTSPOT_ART};
 }
 
 // Its exit to the tower top lies in the middle: the hotspots keep left of it.
@@ -81,7 +122,7 @@ Minimal_Location Observatory()
             {Done_Object_Opens(0, "Tokens (mini-game 40)", {200, 400, 140, 90}),
              Done_Object_Opens(1, "Shelf", {420, 580, 110, 80}), // no object's completion names it
              Done_Object_Opens(2, "Board (mini-game 75)", {240, 560, 140, 90})},
-            {},
+            Atlas_Regions(MINIMAL_ATLAS_SIZE, observatory_cuts),
             {{"Telescope", 900, 200, {{"Lens", 80, ROW_1}, {"Eyepiece", 180, ROW_1}}, 0},
              {"Star chart", 900, 560, {{"Compass", 280, ROW_1}, {"Ruler", 380, ROW_1}}, 2}}};
 }
@@ -95,9 +136,11 @@ Minimal_Location Tower_Top()
             0,
             {Done_Object_Opens(0, "Picture (close-up 43)", {560, 560, 110, 80}),
              Done_Object_Opens(1, "Lights (mini-game 41)", {620, 400, 140, 90})},
-            {},
+            Atlas_Regions(WIDE_ATLAS, tower_top_cuts),
             {{"Brazier", 860, 200, {{"Coal", 580, ROW_1}, {"Bellows", 680, ROW_1}}, 0},
-             {"Beacon", 860, 560, {{"Mirror", 580, ROW_2}, {"Lamp oil", 680, ROW_2}}, 1}}};
+             {"Beacon", 860, 560, {{"Mirror", 580, ROW_2}, {"Lamp oil", 680, ROW_2}}, 1}},
+            WIDE_ATLAS,
+            LOW_HOTSPOT_ART};
 }
 
 Minimal_Chapter Chapter_7()
