@@ -23,22 +23,48 @@ const int CHAPTER_6 = 5, STUDY = 0;
 const float SKIP_X = 512, SKIP_Y = 686;
 const int SHARD_REFIRE_FRAMES = 15; // the shards' bursts fire again before their particles die out
 
-void Tile_Pairs_After_Skip(benchmark::State& state)
+// The sample game at a location of a chapter, the sub-scene open with its help page closed and its
+// opening done, the mouse at the point; null (and the benchmark skipped) when the data set cannot be
+// written.
+Cls_Game* Open_Sub_Scene(benchmark::State& state, Sample_Game_Bench& bench, int number, float mouse_x, float mouse_y)
 {
-    Sample_Game_Bench bench("<nm>Bench<ns>" + std::to_string(CHAPTER_4) + "<nl>" + std::to_string(FORGE) + "<end>");
     if (!bench.game) {
         state.SkipWithError("the sample data set cannot be written");
-        return;
+        return nullptr;
     }
-    HGE* hge = bench.hge;
-    Headless_Engine& engine = *bench.engine;
     Cls_Game& game = *bench.game;
     game_globals.frame_delta_time = 0.01f;
-    game.Open_Mini_Game(TILE_PAIRS);
+    game.Open_Mini_Game(number);
     game.sub_scene_frame.help_page = false;
-    engine.Set_Current_Input(Mouse_At(0, 0));
+    bench.engine->Set_Current_Input(Mouse_At(mouse_x, mouse_y));
+    game.mouse_x = mouse_x;
+    game.mouse_y = mouse_y;
     for (int n = 0; n < 40; ++n) game.Update_Sub_Scene_Frame();
-    Cls_Tile_Pairs& tiles = game.tile_pairs;
+    return &game;
+}
+
+std::string Profile_At(int chapter, int location)
+{
+    return "<nm>Bench<ns>" + std::to_string(chapter) + "<nl>" + std::to_string(location) + "<end>";
+}
+
+// One frame of a sub-scene, its update and its drawing; gives the quads drawn.
+size_t Sub_Scene_Frame(Sample_Game_Bench& bench, void (Cls_Game::*update)(), void (Cls_Game::*render)())
+{
+    game_globals.input_consumed = false;
+    (bench.game.get()->*update)();
+    bench.hge->Gfx_BeginScene();
+    (bench.game.get()->*render)();
+    bench.hge->Gfx_EndScene();
+    return bench.engine->Presented().back().drawn.size();
+}
+
+void Tile_Pairs_After_Skip(benchmark::State& state)
+{
+    Sample_Game_Bench bench(Profile_At(CHAPTER_4, FORGE));
+    Cls_Game* game = Open_Sub_Scene(state, bench, TILE_PAIRS, 0, 0);
+    if (!game) return;
+    Cls_Tile_Pairs& tiles = game->tile_pairs;
     Mg23_Skip_Remove_Tiles(tiles);
     size_t quads = 0;
     int frame = 0;
@@ -49,49 +75,29 @@ void Tile_Pairs_After_Skip(benchmark::State& state)
                     tiles.Mg23_Tiles[i].Burst->FireAt(tiles.Mg23_Tiles[i].Pos_X, tiles.Mg23_Tiles[i].Pos_Y);
         // As in the first update after the skip, no tile has been found free yet.
         for (Cls_Mg23_Tile& tile : tiles.Mg23_Tiles) tile.Free = false;
-        game_globals.input_consumed = false;
-        game.Update_Sub_Scene_23();
-        hge->Gfx_BeginScene();
-        game.Render_Sub_Scene_23();
-        hge->Gfx_EndScene();
-        quads = engine.Presented().back().drawn.size();
+        quads = Sub_Scene_Frame(bench, &Cls_Game::Update_Sub_Scene_23, &Cls_Game::Render_Sub_Scene_23);
     }
     state.counters["quads"] = double(quads);
 }
 
 void Shard_Pairs_After_Skip(benchmark::State& state)
 {
-    Sample_Game_Bench bench("<nm>Bench<ns>" + std::to_string(CHAPTER_6) + "<nl>" + std::to_string(STUDY) + "<end>");
-    if (!bench.game) {
-        state.SkipWithError("the sample data set cannot be written");
-        return;
-    }
-    HGE* hge = bench.hge;
-    Headless_Engine& engine = *bench.engine;
-    Cls_Game& game = *bench.game;
-    game_globals.frame_delta_time = 0.01f;
-    game.Open_Mini_Game(33);
-    game.sub_scene_frame.help_page = false;
-    engine.Set_Current_Input(Mouse_At(0, 0));
-    for (int n = 0; n < 40; ++n) game.Update_Sub_Scene_Frame();
-    game.sub_scene_frame.skip_charge = SKIP_SEGMENT_COUNT;
-    engine.Set_Current_Input(Click_At(SKIP_X, SKIP_Y));
-    game.mouse_x = SKIP_X;
-    game.mouse_y = SKIP_Y;
-    game.Update_Sub_Scene_33();
-    engine.Set_Current_Input(Mouse_At(SKIP_X, SKIP_Y));
+    Sample_Game_Bench bench(Profile_At(CHAPTER_6, STUDY));
+    Cls_Game* game = Open_Sub_Scene(state, bench, 33, 0, 0);
+    if (!game) return;
+    game->sub_scene_frame.skip_charge = SKIP_SEGMENT_COUNT;
+    bench.engine->Set_Current_Input(Click_At(SKIP_X, SKIP_Y));
+    game->mouse_x = SKIP_X;
+    game->mouse_y = SKIP_Y;
+    game->Update_Sub_Scene_33();
+    bench.engine->Set_Current_Input(Mouse_At(SKIP_X, SKIP_Y));
     size_t quads = 0;
     int frame = 0;
     for (auto _ : state) {
         if (++frame % SHARD_REFIRE_FRAMES == 0)
-            for (Cls_Mg33_Shard& shard : game.shard_pairs.Mg33_Shards)
+            for (Cls_Mg33_Shard& shard : game->shard_pairs.Mg33_Shards)
                 if (shard.Joined) shard.Burst->FireAt(shard.Pos_X, shard.Pos_Y);
-        game_globals.input_consumed = false;
-        game.Update_Sub_Scene_33();
-        hge->Gfx_BeginScene();
-        game.Render_Sub_Scene_33();
-        hge->Gfx_EndScene();
-        quads = engine.Presented().back().drawn.size();
+        quads = Sub_Scene_Frame(bench, &Cls_Game::Update_Sub_Scene_33, &Cls_Game::Render_Sub_Scene_33);
     }
     state.counters["quads"] = double(quads);
 }
@@ -110,29 +116,14 @@ void Skip_Mosaic(Cls_Mosaic& block)
 
 void Mosaic_After_Skip(benchmark::State& state)
 {
-    Sample_Game_Bench bench("<nm>Bench<ns>" + std::to_string(CHAPTER_5) + "<nl>" + std::to_string(CHAPEL) + "<end>");
-    if (!bench.game) {
-        state.SkipWithError("the sample data set cannot be written");
-        return;
-    }
-    Cls_Game& game = *bench.game;
-    game_globals.frame_delta_time = 0.01f;
-    game.Open_Mini_Game(29);
-    game.sub_scene_frame.help_page = false;
-    bench.engine->Set_Current_Input(Mouse_At(512, 384));
-    game.mouse_x = 512;
-    game.mouse_y = 384;
-    for (int n = 0; n < 40; ++n) game.Update_Sub_Scene_Frame();
+    Sample_Game_Bench bench(Profile_At(CHAPTER_5, CHAPEL));
+    Cls_Game* game = Open_Sub_Scene(state, bench, 29, 512, 384);
+    if (!game) return;
     size_t quads = 0;
     int frame = 0;
     for (auto _ : state) {
-        if (frame++ % RESKIP_FRAMES == 0) Skip_Mosaic(game.mosaic);
-        game_globals.input_consumed = false;
-        game.Update_Sub_Scene_29();
-        bench.hge->Gfx_BeginScene();
-        game.Render_Sub_Scene_29();
-        bench.hge->Gfx_EndScene();
-        quads = bench.engine->Presented().back().drawn.size();
+        if (frame++ % RESKIP_FRAMES == 0) Skip_Mosaic(game->mosaic);
+        quads = Sub_Scene_Frame(bench, &Cls_Game::Update_Sub_Scene_29, &Cls_Game::Render_Sub_Scene_29);
     }
     state.counters["quads"] = double(quads);
 }

@@ -2,11 +2,11 @@
 // column, and their update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/close_up_steps.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
 
-const float W = 1024, H = 768;
 const E_Sound_Effect POUR_SOUND = 16, STEAM_SOUND = 65, RISE_SOUND = 103;
 const float CU24_REWARD_HOT_X = 175, CU24_REWARD_HOT_Y = 205;
 const float CU24_JUG_X = 530, CU24_JUG_Y = 149;
@@ -16,49 +16,11 @@ const float CU26_COLUMN_OFFSET_X = 56, CU26_LOWER_OFFSET_Y = 205, CU26_STRIPS_OF
 const float CU26_FRONT_HOT_X = 115, CU26_FRONT_HOT_Y = 160;
 const float CU26_FRONT_X = 507, CU26_FRONT_Y = 524;
 
-std::unique_ptr<hgeSprite> Background(const Cls_Game& game, int number)
+// The object at the reward point, highlighted under the mouse, and the celebration over it.
+void Render_Reward_And_Celebration(Cls_Game& game, hgeSprite& reward, hgeSprite& hover, const hgeRect& box, float x,
+                                   float y)
 {
-    const HTEXTURE texture = game.textures[Find_Sub_Scene_Params(number)->background_texture];
-    return Make_Sprite(texture, 0, 0, 800, 600, 400, 300);
-}
-
-HTEXTURE Atlas(const Cls_Game& game, int number)
-{
-    return game.textures[Find_Sub_Scene_Params(number)->atlas_texture];
-}
-
-// The close-up's update up to its own step: the frame, the background fading with a closing frame.
-// True once the zoom and the result fade are over.
-bool Close_Up_Ready(Cls_Game& game, hgeSprite& background)
-{
-    game.Update_Sub_Scene_Frame();
-    const Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
-    if (!frame.open) background.SetColor(frame.alpha);
-    return frame.result_fade == 1.0f && !frame.zooming;
-}
-
-// The zoom: the background and the pictures of the close-up at the zoom point, growing with the result
-// fade, then at the centre until the fade is full (the pictures too when they stay in the fade). True
-// once the close-up is drawn at rest.
-bool Render_Zoom(Cls_Game& game, hgeSprite& background, std::initializer_list<hgeSprite*> pictures,
-                 bool pictures_in_fade)
-{
-    const Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
-    const bool zooming = frame.zooming;
-    if (game.Render_Close_Up_Background(background)) return true;
-    if (!zooming && !pictures_in_fade) return false;
-    const float x = zooming ? frame.zoom_x : W / 2, y = zooming ? frame.zoom_y : H / 2;
-    for (hgeSprite* picture : pictures) picture->RenderEx(x, y, 0, frame.result_fade);
-    return false;
-}
-
-// The object at the reward point while the frame is open, highlighted under the mouse, and the
-// celebration.
-void Render_Reward(Cls_Game& game, hgeSprite& reward, hgeSprite& hover, const hgeRect& box, float x, float y)
-{
-    const bool open = game.sub_scene_frame.open;
-    if (open) reward.Render(x, y);
-    if (open && box.TestPoint(game.mouse_x, game.mouse_y)) hover.Render(x, y);
+    Render_Close_Up_Reward(game, reward, hover, box, x, y);
     game.Render_Completion_Overlay(CELEBRATION_WITH_FIREWORK);
 }
 
@@ -67,8 +29,8 @@ void Render_Reward(Cls_Game& game, hgeSprite& reward, hgeSprite& hover, const hg
 void Cls_Game::Init_Sub_Scene_24()
 {
     Cls_Close_Ups_24_26& block = close_ups_24_26;
-    const HTEXTURE atlas = Atlas(*this, 24);
-    block.Cu24_Background = Background(*this, 24);
+    const HTEXTURE atlas = Close_Up_Atlas(*this, 24);
+    block.Cu24_Background = Close_Up_Background(*this, 24);
     block.Cu24_Reward = Make_Sprite(atlas, 0, 0, 350, 410, 181, 157);
     block.Cu24_Reward_Hover = Make_Sprite(atlas, 350, 0, 350, 410, 175, 205);
     block.Cu24_Stream = Make_Sprite(atlas, 700, 0, 70, 190, 63, 95);
@@ -111,7 +73,7 @@ void Cls_Game::Render_Sub_Scene_24()
     Cls_Close_Ups_24_26& block = close_ups_24_26;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
-    if (!Render_Zoom(*this, *block.Cu24_Background, {block.Cu24_Reward.get()}, false)) return;
+    if (!Render_Close_Up_Zoom(*this, *block.Cu24_Background, {block.Cu24_Reward.get()}, false)) return;
     const float x = block.Cu24_Reward_X, y = block.Cu24_Reward_Y;
     if (frame.open) {
         block.Cu24_Reward->SetHotSpot(CU24_REWARD_HOT_X, CU24_REWARD_HOT_Y);
@@ -122,7 +84,7 @@ void Cls_Game::Render_Sub_Scene_24()
     }
     Render_Sub_Scene_Frame(CLOSE_UP_TITLE, FRAME_PASS_BORDER);
     if (block.Cu24_Finished)
-        Render_Reward(*this, *block.Cu24_Reward, *block.Cu24_Reward_Hover, block.Cu24_Reward_Box, x, y);
+        Render_Reward_And_Celebration(*this, *block.Cu24_Reward, *block.Cu24_Reward_Hover, block.Cu24_Reward_Box, x, y);
     const float dt = game_globals.frame_delta_time;
     for (int k = 0; k < CU24_FIRE_COUNT; ++k) {
         block.Cu24_Fires[k]->Update(dt);
@@ -135,8 +97,8 @@ void Cls_Game::Render_Sub_Scene_24()
 void Cls_Game::Init_Sub_Scene_25()
 {
     Cls_Close_Ups_24_26& block = close_ups_24_26;
-    const HTEXTURE atlas = Atlas(*this, 25);
-    block.Cu25_Background = Background(*this, 25);
+    const HTEXTURE atlas = Close_Up_Atlas(*this, 25);
+    block.Cu25_Background = Close_Up_Background(*this, 25);
     block.Cu25_Reward = Make_Sprite(atlas, 0, 0, 280, 320, 116, 240);
     block.Cu25_Reward_Hover = Make_Sprite(atlas, 280, 0, 280, 320, 140, 160);
     Cu25_Preset(block);
@@ -155,21 +117,21 @@ void Cls_Game::Render_Sub_Scene_25()
     Cls_Close_Ups_24_26& block = close_ups_24_26;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
-    if (!Render_Zoom(*this, *block.Cu25_Background, {block.Cu25_Reward.get()}, true)) return;
+    if (!Render_Close_Up_Zoom(*this, *block.Cu25_Background, {block.Cu25_Reward.get()}, true)) return;
     const float x = block.Cu25_Reward_X, y = block.Cu25_Reward_Y;
     if (frame.open) {
         block.Cu25_Reward->SetHotSpot(CU25_REWARD_HOT_X, CU25_REWARD_HOT_Y);
         block.Cu25_Reward->Render(x, y);
     }
     Render_Sub_Scene_Frame(CLOSE_UP_TITLE, FRAME_PASS_BORDER);
-    Render_Reward(*this, *block.Cu25_Reward, *block.Cu25_Reward_Hover, block.Cu25_Reward_Box, x, y);
+    Render_Reward_And_Celebration(*this, *block.Cu25_Reward, *block.Cu25_Reward_Hover, block.Cu25_Reward_Box, x, y);
 }
 
 void Cls_Game::Init_Sub_Scene_26()
 {
     Cls_Close_Ups_24_26& block = close_ups_24_26;
-    const HTEXTURE atlas = Atlas(*this, 26);
-    block.Cu26_Background = Background(*this, 26);
+    const HTEXTURE atlas = Close_Up_Atlas(*this, 26);
+    block.Cu26_Background = Close_Up_Background(*this, 26);
     block.Cu26_Reward = Make_Centred_Sprite(atlas, 230, 320, 90, 90);
     block.Cu26_Reward_Hover = Make_Centred_Sprite(atlas, 320, 320, 90, 90);
     block.Cu26_Front = Make_Sprite(atlas, 230, 0, 230, 320, 120, 20);
@@ -195,7 +157,8 @@ void Cls_Game::Render_Sub_Scene_26()
     Cls_Close_Ups_24_26& block = close_ups_24_26;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
-    if (!Render_Zoom(*this, *block.Cu26_Background, {block.Cu26_Column.get(), block.Cu26_Front.get()}, true)) return;
+    if (!Render_Close_Up_Zoom(*this, *block.Cu26_Background, {block.Cu26_Column.get(), block.Cu26_Front.get()}, true))
+        return;
     const float x = block.Cu26_Reward_X, y = block.Cu26_Reward_Y;
     const float column_x = x + CU26_COLUMN_OFFSET_X;
     block.Cu26_Column_Lower->Render(column_x, y - CU26_LOWER_OFFSET_Y);
@@ -206,5 +169,5 @@ void Cls_Game::Render_Sub_Scene_26()
     block.Cu26_Front->Render(CU26_FRONT_X, CU26_FRONT_Y);
     Render_Sub_Scene_Frame(CLOSE_UP_TITLE, FRAME_PASS_BORDER);
     if (block.Cu26_Finished)
-        Render_Reward(*this, *block.Cu26_Reward, *block.Cu26_Reward_Hover, block.Cu26_Reward_Box, x, y);
+        Render_Reward_And_Celebration(*this, *block.Cu26_Reward, *block.Cu26_Reward_Hover, block.Cu26_Reward_Box, x, y);
 }

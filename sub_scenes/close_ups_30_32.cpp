@@ -2,6 +2,7 @@
 // struck three times, the striking tool, and their update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/close_up_steps.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -21,46 +22,6 @@ const float CU30_FALLEN_X = 468, CU30_FALLEN_Y = 544;
 const float CU31_WAIT = 1.0f;
 const uint32_t CU31_FADE_STEP = 0x04000000, CU31_FADE_END = 0xF8000000;
 const float CU31_FADE_IN_X = 382, CU31_FADE_IN_Y = 399;
-
-std::unique_ptr<hgeSprite> Background(const Cls_Game& game, int number)
-{
-    return Make_Sprite(game.textures[Find_Sub_Scene_Params(number)->background_texture], 0, 0, 800, 600, 400, 300);
-}
-
-HTEXTURE Atlas(const Cls_Game& game, int number)
-{
-    return game.textures[Find_Sub_Scene_Params(number)->atlas_texture];
-}
-
-// The close-up's update up to its own step: the frame, the background fading with a closing frame.
-// True once the zoom and the result fade are over.
-bool Close_Up_Ready(Cls_Game& game, hgeSprite& background)
-{
-    game.Update_Sub_Scene_Frame();
-    const Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
-    if (!frame.open) background.SetColor(frame.alpha);
-    return frame.result_fade == 1.0f && !frame.zooming;
-}
-
-// The background and the pictures that grow with it: at the zoom point while zooming, then at the
-// centre until the fade is full. True once the close-up is drawn at rest.
-bool Render_Zoom(Cls_Game& game, hgeSprite& background, std::initializer_list<hgeSprite*> pictures)
-{
-    const Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
-    const bool zooming = frame.zooming;
-    if (game.Render_Close_Up_Background(background)) return true;
-    const float x = zooming ? frame.zoom_x : W / 2, y = zooming ? frame.zoom_y : H / 2;
-    for (hgeSprite* picture : pictures) picture->RenderEx(x, y, 0, frame.result_fade);
-    return false;
-}
-
-// The object at the reward point while the frame is open, highlighted under the mouse.
-void Render_Reward(Cls_Game& game, hgeSprite& reward, hgeSprite& hover, const hgeRect& box, float x, float y)
-{
-    if (!game.sub_scene_frame.open) return;
-    reward.Render(x, y);
-    if (box.TestPoint(game.mouse_x, game.mouse_y)) hover.Render(x, y);
-}
 
 // At rest a click swings the tool, a click in the strike area counting with its sound; while it
 // swings the game's mouse stays on the click point.
@@ -82,8 +43,8 @@ void Render_Tool(Cls_Game& game, hgeSprite& tool, const Cls_Cu30_32_Tool& swing)
 void Cls_Game::Init_Sub_Scene_30()
 {
     Cls_Close_Ups_30_32& block = close_ups_30_32;
-    const HTEXTURE atlas = Atlas(*this, 30);
-    block.Cu30_Background = Background(*this, 30);
+    const HTEXTURE atlas = Close_Up_Atlas(*this, 30);
+    block.Cu30_Background = Close_Up_Background(*this, 30);
     block.Cu30_Reward = Make_Centred_Sprite(atlas, 140, 40, 70, 80);
     block.Cu30_Reward_Hover = Make_Centred_Sprite(atlas, 140, 120, 70, 80);
     block.Cu30_Tool = Make_Sprite(atlas, 210, 0, 230, 200, 180, 40);
@@ -127,7 +88,7 @@ void Cls_Game::Render_Sub_Scene_30()
     if (!frame.open && frame.alpha == 0) return;
     hgeAnimation& loop = *block.Cu30_Loop;
     if (frame.zooming || frame.result_fade != 1.0f) loop.Update(game_globals.frame_delta_time);
-    if (!Render_Zoom(*this, *block.Cu30_Background, {block.Cu30_Part.get(), &loop})) return;
+    if (!Render_Close_Up_Zoom(*this, *block.Cu30_Background, {block.Cu30_Part.get(), &loop})) return;
     const Cls_Cu30_32_Tool& swing = block.Cu30_Swing;
     if (!block.Cu30_Finished) {
         // The struck part shakes with the blow.
@@ -137,8 +98,8 @@ void Cls_Game::Render_Sub_Scene_30()
                                   struck ? swing.Swing_Angle : 0, 1);
     } else {
         block.Cu30_Fallen_Part->Render(CU30_FALLEN_X, CU30_FALLEN_Y);
-        Render_Reward(*this, *block.Cu30_Reward, *block.Cu30_Reward_Hover, block.Cu30_Reward_Box, block.Cu30_Reward_X,
-                      block.Cu30_Reward_Y);
+        Render_Close_Up_Reward(*this, *block.Cu30_Reward, *block.Cu30_Reward_Hover, block.Cu30_Reward_Box,
+                               block.Cu30_Reward_X, block.Cu30_Reward_Y);
     }
     loop.Update(game_globals.frame_delta_time);
     loop.SetHotSpot(CU30_LOOP_HOT_X, CU30_LOOP_HOT_Y);
@@ -151,8 +112,8 @@ void Cls_Game::Render_Sub_Scene_30()
 void Cls_Game::Init_Sub_Scene_31()
 {
     Cls_Close_Ups_30_32& block = close_ups_30_32;
-    const HTEXTURE atlas = Atlas(*this, 31);
-    block.Cu31_Background = Background(*this, 31);
+    const HTEXTURE atlas = Close_Up_Atlas(*this, 31);
+    block.Cu31_Background = Close_Up_Background(*this, 31);
     block.Cu31_Reward = Make_Centred_Sprite(atlas, 400, 30, 100, 80, 0);
     block.Cu31_Reward_Hover = Make_Centred_Sprite(atlas, 500, 30, 100, 80);
     block.Cu31_Front = Make_Sprite(atlas, 400, 110, 670, 460, 290, 160);
@@ -193,7 +154,7 @@ void Cls_Game::Render_Sub_Scene_31()
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (frame.zooming) {
-        Render_Zoom(*this, *block.Cu31_Background, {block.Cu31_Front.get()});
+        Render_Close_Up_Zoom(*this, *block.Cu31_Background, {block.Cu31_Front.get()});
         return;
     }
     block.Cu31_Background->RenderEx(W / 2, H / 2, 0, frame.result_fade);
@@ -201,8 +162,8 @@ void Cls_Game::Render_Sub_Scene_31()
     block.Cu31_Fade_In->Render(CU31_FADE_IN_X, CU31_FADE_IN_Y);
     if (frame.result_fade != 1.0f) return;
     if (block.Cu31_Finished)
-        Render_Reward(*this, *block.Cu31_Reward, *block.Cu31_Reward_Hover, block.Cu31_Reward_Box, block.Cu31_Reward_X,
-                      block.Cu31_Reward_Y);
+        Render_Close_Up_Reward(*this, *block.Cu31_Reward, *block.Cu31_Reward_Hover, block.Cu31_Reward_Box,
+                               block.Cu31_Reward_X, block.Cu31_Reward_Y);
     Render_Sub_Scene_Frame(CLOSE_UP_TITLE, FRAME_PASS_BORDER);
     if (block.Cu31_Finished) Render_Completion_Overlay(CELEBRATION_WITH_FIREWORK);
 }
@@ -210,8 +171,8 @@ void Cls_Game::Render_Sub_Scene_31()
 void Cls_Game::Init_Sub_Scene_32()
 {
     Cls_Close_Ups_30_32& block = close_ups_30_32;
-    const HTEXTURE atlas = Atlas(*this, 32);
-    block.Cu32_Background = Background(*this, 32);
+    const HTEXTURE atlas = Close_Up_Atlas(*this, 32);
+    block.Cu32_Background = Close_Up_Background(*this, 32);
     block.Cu32_Reward = Make_Centred_Sprite(atlas, 300, 140, 50, 100);
     block.Cu32_Reward_Hover = Make_Centred_Sprite(atlas, 350, 140, 50, 100);
     block.Cu32_Tool = Make_Sprite(atlas, 300, 240, 120, 180, 90, 140);
@@ -243,8 +204,8 @@ void Cls_Game::Render_Sub_Scene_32()
     const int stage = Cu32_Stage(block.Cu32_Swing.Hits);
     if (stage >= 0) block.Cu32_Stages[stage]->Render(block.Cu32_Stage_X, block.Cu32_Stage_Y);
     if (block.Cu32_Finished)
-        Render_Reward(*this, *block.Cu32_Reward, *block.Cu32_Reward_Hover, block.Cu32_Reward_Box, block.Cu32_Reward_X,
-                      block.Cu32_Reward_Y);
+        Render_Close_Up_Reward(*this, *block.Cu32_Reward, *block.Cu32_Reward_Hover, block.Cu32_Reward_Box,
+                               block.Cu32_Reward_X, block.Cu32_Reward_Y);
     Render_Sub_Scene_Frame(CLOSE_UP_TITLE, FRAME_PASS_BORDER);
     if (block.Cu32_Finished) Render_Completion_Overlay(CELEBRATION_WITH_FIREWORK);
     Render_Tool(*this, *block.Cu32_Tool, block.Cu32_Swing);

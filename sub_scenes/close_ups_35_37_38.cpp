@@ -2,6 +2,7 @@
 // launched pieces, and their update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/close_up_steps.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -12,49 +13,13 @@ const float PARTICLE_CELL_X = 32;
 const float CU38_PIECE_SIZE = 60;
 const E_Sound_Effect COVER_SOUND = 154, RUB_SOUND = 67, PIECE_SOUND = 14;
 
-std::unique_ptr<hgeSprite> Background(const Cls_Game& game, int number)
-{
-    const HTEXTURE texture = game.textures[Find_Sub_Scene_Params(number)->background_texture];
-    return Make_Sprite(texture, 0, 0, 800, 600, 400, 300);
-}
-
-HTEXTURE Atlas(const Cls_Game& game, int number)
-{
-    return game.textures[Find_Sub_Scene_Params(number)->atlas_texture];
-}
-
-// The close-up's update up to its own step: the frame, and fade(alpha) giving the pictures that fade
-// with a closing frame its alpha. True once the zoom and the result fade are over.
-template <typename Fade> bool Close_Up_Ready(Cls_Game& game, Fade fade)
-{
-    game.Update_Sub_Scene_Frame();
-    const Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
-    if (!frame.open) fade(frame.alpha);
-    return frame.result_fade == 1.0f && !frame.zooming;
-}
-
-// Where the close-up's pictures are drawn: the zoom point while it zooms, else the screen centre.
-hgeVector Picture_Point(const Cls_Sub_Scene_Frame& frame)
-{
-    return frame.zooming ? hgeVector(frame.zoom_x, frame.zoom_y) : hgeVector(W / 2, H / 2);
-}
-
-// The object at the reward point while the frame is open, highlighted under the mouse once the reward
-// step has built its box.
-void Render_Reward(Cls_Game& game, hgeSprite& reward, hgeSprite& hover, const hgeRect& box, float x, float y)
-{
-    if (!game.sub_scene_frame.open) return;
-    reward.Render(x, y);
-    if (box.TestPoint(game.mouse_x, game.mouse_y)) hover.Render(x, y);
-}
-
 } // namespace
 
 void Cls_Game::Init_Sub_Scene_35()
 {
     Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
-    const HTEXTURE atlas = Atlas(*this, 35);
-    block.Cu35_Background = Background(*this, 35);
+    const HTEXTURE atlas = Close_Up_Atlas(*this, 35);
+    block.Cu35_Background = Close_Up_Background(*this, 35);
     block.Cu35_Reward = Make_Sprite(atlas, 310, 110, 200, 110, 100, 55);
     block.Cu35_Reward_Hover = Make_Sprite(atlas, 310, 0, 200, 110, 100, 55);
     block.Cu35_Cover = Make_Sprite(atlas, 0, 0, 310, 260, 180, 130);
@@ -80,10 +45,10 @@ void Cls_Game::Render_Sub_Scene_35()
     Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
-    const hgeVector point = Picture_Point(frame);
+    const hgeVector point = Close_Up_Picture_Point(frame);
     if (Render_Close_Up_Background(*block.Cu35_Background)) {
-        Render_Reward(*this, *block.Cu35_Reward, *block.Cu35_Reward_Hover, block.Cu35_Reward_Box, block.Cu35_Reward_X,
-                      block.Cu35_Reward_Y);
+        Render_Close_Up_Reward(*this, *block.Cu35_Reward, *block.Cu35_Reward_Hover, block.Cu35_Reward_Box,
+                               block.Cu35_Reward_X, block.Cu35_Reward_Y);
         Render_Sub_Scene_Frame(CLOSE_UP_TITLE, FRAME_PASS_BORDER);
         if (block.Cu35_Finished) Render_Completion_Overlay(CELEBRATION_WITH_FIREWORK);
     }
@@ -94,8 +59,8 @@ void Cls_Game::Render_Sub_Scene_35()
 void Cls_Game::Init_Sub_Scene_37()
 {
     Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
-    const HTEXTURE atlas = Atlas(*this, 37);
-    block.Cu37_Background = Background(*this, 37);
+    const HTEXTURE atlas = Close_Up_Atlas(*this, 37);
+    block.Cu37_Background = Close_Up_Background(*this, 37);
     block.Cu37_Reward = Make_Sprite(atlas, 330, 400, 200, 250, 100, 125);
     block.Cu37_Reward_Hover = Make_Sprite(atlas, 530, 400, 200, 250, 100, 125);
     const float layer_cells[CU37_LAYER_COUNT][2] = {{330, 0}, {0, 400}, {0, 0}};
@@ -125,10 +90,10 @@ void Cls_Game::Render_Sub_Scene_37()
     Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
-    const hgeVector point = Picture_Point(frame);
+    const hgeVector point = Close_Up_Picture_Point(frame);
     if (Render_Close_Up_Background(*block.Cu37_Background)) {
-        Render_Reward(*this, *block.Cu37_Reward, *block.Cu37_Reward_Hover, block.Cu37_Reward_Box, block.Cu37_Reward_X,
-                      block.Cu37_Reward_Y);
+        Render_Close_Up_Reward(*this, *block.Cu37_Reward, *block.Cu37_Reward_Hover, block.Cu37_Reward_Box,
+                               block.Cu37_Reward_X, block.Cu37_Reward_Y);
         Render_Sub_Scene_Frame(CLOSE_UP_TITLE, FRAME_PASS_BORDER);
         if (block.Cu37_Finished) Render_Completion_Overlay(CELEBRATION_WITH_FIREWORK);
     }
@@ -139,8 +104,8 @@ void Cls_Game::Render_Sub_Scene_37()
 void Cls_Game::Init_Sub_Scene_38()
 {
     Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
-    const HTEXTURE atlas = Atlas(*this, 38);
-    block.Cu38_Background = Background(*this, 38);
+    const HTEXTURE atlas = Close_Up_Atlas(*this, 38);
+    block.Cu38_Background = Close_Up_Background(*this, 38);
     block.Cu38_Reward = Make_Sprite(atlas, 800, 0, 140, 140, 70, 70);
     block.Cu38_Reward_Hover = Make_Sprite(atlas, 800, 140, 140, 140, 70, 70);
     block.Cu38_Result = Make_Sprite(atlas, 0, 0, 800, 600, 400, 300);
@@ -188,8 +153,8 @@ void Cls_Game::Render_Sub_Scene_38()
     if (!Render_Close_Up_Background(*block.Cu38_Background)) return;
     if (block.Cu38_Finished) {
         block.Cu38_Result->Render(W / 2, H / 2);
-        Render_Reward(*this, *block.Cu38_Reward, *block.Cu38_Reward_Hover, block.Cu38_Reward_Box, block.Cu38_Reward_X,
-                      block.Cu38_Reward_Y);
+        Render_Close_Up_Reward(*this, *block.Cu38_Reward, *block.Cu38_Reward_Hover, block.Cu38_Reward_Box,
+                               block.Cu38_Reward_X, block.Cu38_Reward_Y);
     } else {
         for (Cls_Cu38_Piece& piece : block.Cu38_Pieces) {
             piece.Trail->Update(game_globals.frame_delta_time);

@@ -195,18 +195,7 @@ protected:
     void Bring_To_Reward(int number)
     {
         const Sub_Scene_Params& params = *Find_Sub_Scene_Params(number);
-        if (!params.Close_Up()) {
-            frame().skip_charge = SKIP_SEGMENT_COUNT;
-            Frame();
-            Click(512, 686);
-            Frame();
-        }
-        // The skip clears the tile pile but leaves the key tile to be clicked.
-        if (number == 23) {
-            const Cls_Mg23_Tile& key = game().tile_pairs.Mg23_Tiles[MG23_KEY_TILE];
-            Click(key.Pos_X, key.Pos_Y);
-            Frame();
-        }
+        if (!params.Close_Up()) Use_Skip(number);
         ASSERT_GT(Frames_Until(
                       [&] {
                           Close_Up_Input(number);

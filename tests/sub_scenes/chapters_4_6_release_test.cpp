@@ -62,12 +62,7 @@ protected:
     // A mini-game by its skip, a close-up by its script; then the celebration runs out.
     void Bring_To_Reward(const Release_Row& row)
     {
-        if (row.play == BY_SKIP) {
-            frame().skip_charge = SKIP_SEGMENT_COUNT;
-            Frame();
-            Click(512, 686);
-            Frame();
-        }
+        if (row.play == BY_SKIP) Use_Skip(row.number);
         if (row.play == BY_HOLDING_THE_MOUSE) Point(row.x, row.y);
         for (int n = 0; n < REWARD_FRAME_LIMIT; ++n) {
             if (row.play == BY_CLICKING) Click(row.x, row.y);

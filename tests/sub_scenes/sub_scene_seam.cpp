@@ -144,6 +144,19 @@ void Sub_Scene_Test::Click_Hotspot(int hotspot)
     Frame();
 }
 
+void Sub_Scene_Test::Use_Skip(int number)
+{
+    frame().skip_charge = SKIP_SEGMENT_COUNT;
+    Frame();
+    Click(512, 686);
+    Frame();
+    if (number == 23) {
+        const Cls_Mg23_Tile& key = running->tile_pairs.Mg23_Tiles[MG23_KEY_TILE];
+        Click(key.Pos_X, key.Pos_Y);
+        Frame();
+    }
+}
+
 // The written chapter sees the sample data set through links, but for the location files it replaces.
 Cls_Game& Sub_Scene_Test::Start_Written(int chapter, int location, const std::vector<std::string>& lines)
 {

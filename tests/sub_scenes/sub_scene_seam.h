@@ -59,6 +59,9 @@ protected:
     void Pass_Dialogue();
     // Clicks the hotspot of the current location and runs that frame.
     void Click_Hotspot(int hotspot);
+    // Charges the open mini-game's skip button and clicks it; the tile pile's skip leaves its key tile,
+    // which is clicked too.
+    void Use_Skip(int number);
 
     // The input of the frames to come: the mouse at (x, y); a click there in the next frame only.
     void Point(float x, float y);
