@@ -147,12 +147,12 @@ Minimal_Chapter Chapter_7()
 {
     return {CHAPTER_INDEX,
             {Ruined_Gate(), Workshop(), Observatory(), Tower_Top()},
-            // Chapter 2 draws the clouds, the quest writer the quest pictures; the mini-games and the help
+            // Chapter 4 draws the clouds, the quest writer the quest pictures; the mini-games and the help
             // pictures have art of their own.
             [] {
                 std::vector<std::string> own = chapter_7_puzzle_pictures;
                 own.insert(own.end(), chapter_7_board_pictures.begin(), chapter_7_board_pictures.end());
-                own.insert(own.end(), {"textures/clouds.png", "textures/7_quest.png", "textures/7_quest_2.png"});
+                own.insert(own.end(), {"textures/clouds_4.png", "textures/7_quest.png", "textures/7_quest_2.png"});
                 return own;
             }()};
 }
