@@ -1,8 +1,9 @@
 // Chapter 7 of the sample data set: a minimal chapter of four locations with objects and their items
 // and a hotspot at every index that the close-up, hidden-object and mini-game tables name.
 //
-// The ruined gate opens with the dialogue the game shows there, then explores; every other location
-// explores from its start. Each location explores again in the second part of the chapter. The first
+// The ruined gate opens with the dialogue the game shows there, then explores; the second part of the
+// chapter begins there with its last page, and it explores again. Every other location explores in
+// either part. The first
 // part's pieces come from the sub-scenes that the objects 0 open when done; the second part's from the
 // hotspots that the objects 1, armed once the part's stages start, make available or open when done.
 // The workshop's hidden-object rounds hand out the last item of each of its objects.
@@ -70,6 +71,14 @@ Minimal_Hotspot Done_Object_Opens(int index, const std::string& name, Box zone)
     return {index, name, zone, false, false, true};
 }
 
+// The gate's dialogue: the first two pages at the chapter's start, the third when its second part
+// begins.
+const char* const gate_pages[] = {
+    "Placeholder dialogue at the ruined gate, page 1 of 3. Someone tells what happened here.",
+    "Placeholder dialogue at the ruined gate, page 2 of 3. Look around the tower.",
+    "Placeholder dialogue at the ruined gate, page 3 of 3. The way up is open now.",
+};
+
 // Items lie in a row along the top of the screen; a hidden-object round's reward off the screen.
 const int ROW_1 = 120, ROW_2 = 240;
 const int OFF_SCREEN = 2000;
@@ -84,7 +93,7 @@ Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
 Minimal_Location Ruined_Gate()
 {
     return {"Ruined gate",
-            "022",
+            "0202",
             0xFF4A4640,
             0,
             {Done_Object_Opens(0, "Chest (close-up 42)", {120, 560, 140, 90}),
@@ -196,6 +205,9 @@ void Write_Sample_Chapter_7(Sample_Folder& folder)
     Write_Minimal_Chapter(folder, Chapter_7());
     Write_Chapter_7_Puzzle_Art(folder);
     Write_Chapter_7_Board_Art(folder);
+    std::string dialogue;
+    for (int page = 0; page < 3; ++page) dialogue += "<t" + Digit(page) + ">" + gate_pages[page];
+    folder.Write_Bytes("data/txt_dialog13.txt", dialogue + "<end>\n");
 }
 
 std::string Chapter_7_Texts()
@@ -208,6 +220,8 @@ std::string Chapter_7_Texts()
              "<41>Click two lights to make them change places.<Move the lights until their lines draw the "
              "figure.<\n"
              "<72>Click a tile beside the empty place to slide it there.<Make the picture whole.<\n";
+    texts += "[chapdialog60]\n";
+    for (int page = 0; page < 3; ++page) texts += "<0" + Digit(page) + ">" + gate_pages[page] + "<\n";
     texts += Name_Texts(Chapter_7());
     // Two texts per task line: before and after it is revealed anew.
     texts += "[task_s06]\n";

@@ -445,7 +445,7 @@ TEST_F(Sample_Chapter_Test, Chapters_2_And_3_Load_Their_Scripts_Objects_And_Hots
     const Chapter_Shape chapters[] = {
         {1, {{2, 2}, {2, 2}, {2, 2}, {2, 2}}},
         {2, {{0, 3, 2, 0, 2}, {2, 2}, {2, 2}, {2, 2}, {0, 3, 0, 2}}},
-        {6, {{0, 2, 2}, {2, 2}, {2, 2}, {2, 2}}},
+        {6, {{0, 2, 0, 2}, {2, 2}, {2, 2}, {2, 2}}},
     };
     for (const Chapter_Shape& chapter : chapters) {
         SCOPED_TRACE("chapter index " + std::to_string(chapter.chapter));
@@ -684,11 +684,17 @@ TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hot
 }
 
 // A profile naming chapter 7 reaches its locations with art at every cut of their overlays and meshes,
-// at every frame of the passage and at every piece of its two quest pictures.
+// at every frame of the passage and at every piece of its two quest pictures, and with the gate's three
+// dialogue pages.
 TEST_F(Sample_Chapter_Test, Chapter_7_Has_Art_At_Every_Cut_Of_Its_Locations_Passage_And_Quest_Pictures)
 {
     auto game = Load_Chapter(6);
     Expect_Visual_Cuts_Drawn(*this, *game);
+    for (int page = 0; page < 3; page++) {
+        const Cls_Dialogue_Block& block = game->locations[0].dialogue_box.blocks[page];
+        EXPECT_GE(block.line_count, 1) << "page " << page;
+        EXPECT_NE(block.wide_lines[0][0], u'\0') << "page " << page;
+    }
     // The passage's six frames, laid from its first as the animation finds them.
     ASSERT_TRUE(game->chapter_portal.animation);
     const hgeAnimation& passage = *game->chapter_portal.animation;
