@@ -1,7 +1,16 @@
-// Chapter 8 of the sample data set: a minimal chapter of four locations, each an exploration, whose
-// available hotspots open the chapter's six sub-scenes; and the texts of the sub-scenes that chapters 7
-// and 8 add. The first and the last location start with the dialogue the game shows there; the last
-// one's moves the other three on by a stage, to a second exploration, so their exits keep working.
+// Chapter 8 of the sample data set, the last chapter: four locations whose objects, items, hotspots and
+// hidden-object rounds play through both parts of the chapter.
+//
+// The boathouse greets the player with a dialogue, then sends them through its exits. The crypt's first
+// dialogue moves the other three locations on to their first exploration. The boat and the millstone,
+// once done, release the two pieces of the first collection that wait in the bar; the altar opens the
+// slot pieces and the tomb the bolts; the first rounds of the mill's and the chapel's hidden-object
+// scenes hand out the last items of the millstone and the altar. The first collection's item, used in
+// the boathouse, starts the second part there with its second dialogue; then its exits again, until the
+// crypt's second dialogue moves the others on once more. The net rack, the sack hoist, the font and the
+// reliquary open the close-ups and the flags, the second rounds hand out the last items of the sack
+// hoist and the font, and the second collection's item, used in the boathouse, ends the game.
+#include "hidden_object/hog_scene.h"
 #include "tools/sample_chapters_7_8.h"
 #include "tools/sample_minimal_chapter.h"
 
@@ -9,33 +18,178 @@ namespace {
 
 const int CHAPTER_INDEX = 7;
 
-Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
+// Items lie in rows along the top of the screen; a hidden-object round's reward off the screen.
+const int ROW_1 = 120, ROW_2 = 240;
+const int OFF_SCREEN = 2000;
+
+// A hotspot that the completion of the object naming it makes available, opening it at once.
+Minimal_Hotspot Opened_When_Done(int index, const std::string& name, Box zone)
 {
-    return {index, name, zone, true, false, false};
+    return {index, name, zone, false, false, true};
+}
+
+// A hidden-object hotspot: the first opening of object 0 makes the first round's available, the game the
+// second round's once object 1 has been opened; the round hands out the object's use.
+Minimal_Hotspot Round_Of(int object, int index, const std::string& name, Box zone, int reward_use)
+{
+    return {index, name, zone, false, true, false, object, reward_use};
+}
+
+Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
+{
+    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
+}
+
+// The boathouse's direct hotspot, a loose board that frees the plank lying under it once clicked.
+const int BOARD_HOTSPOT = 1, PLANK_USE = 2;
+
+Minimal_Location Boathouse()
+{
+    return {"Boathouse",
+            "052052",
+            0xFF3A4A52,
+            0,
+            {Opened_When_Done(0, "Locker (close-up 65)", {560, 420, 140, 90}),
+             {BOARD_HOTSPOT, "Loose board", {60, 560, 110, 70}, true, false, true, 0, PLANK_USE}},
+            {},
+            {{"Boat", 180, 450, {{"Oar", 80, ROW_1}, {"Rope", 180, ROW_1}, {"Plank", 280, ROW_1, BOARD_HOTSPOT}}},
+             {"Net rack", 860, 520, {{"Net", 680, ROW_1}, {"Float", 780, ROW_1}}, 0},
+             {"Lantern hook", 860, 180, {{"Lantern", 380, ROW_1}}}}};
+}
+
+Minimal_Location Mill()
+{
+    return {"Mill",
+            "5252",
+            0xFF4A4636,
+            0,
+            {Opened_When_Done(0, "Gear box (close-up 66)", {660, 250, 140, 90}),
+             Round_Of(0, 1, "Flour bins", {440, 450, 80, 110}, 6),
+             Round_Of(1, 2, "Flour bins, lower", {540, 450, 80, 110}, 5)},
+            {},
+            {{"Millstone",
+              200,
+              450,
+              {{"Wedge", 80, ROW_1},
+               {"Peg", 180, ROW_1},
+               {"Chisel", 280, ROW_1},
+               {"Hammer", 380, ROW_1},
+               {"Grease", 480, ROW_1},
+               {"Brush", 580, ROW_1},
+               Reward_Of_Round("Gear", 1)}},
+             {"Sack hoist",
+              860,
+              450,
+              {{"Hook", 80, ROW_2},
+               {"Pulley", 180, ROW_2},
+               {"Sack", 280, ROW_2},
+               {"Chain", 380, ROW_2},
+               {"Crank", 480, ROW_2},
+               Reward_Of_Round("Brake", 2)},
+              0}}};
+}
+
+Minimal_Location Chapel()
+{
+    return {"Chapel",
+            "5252",
+            0xFF46384A,
+            0,
+            {Opened_When_Done(0, "Slots (mini-game 64)", {420, 380, 140, 90}),
+             Opened_When_Done(1, "Flags (mini-game 74)", {420, 500, 140, 90}),
+             Round_Of(0, 2, "Pews", {190, 350, 75, 110}, 2), Round_Of(1, 3, "Pews, back", {275, 350, 75, 110}, 0)},
+            {},
+            {{"Altar", 640, 580, {{"Candle", 80, ROW_1}, {"Cloth", 180, ROW_1}, Reward_Of_Round("Chalice", 2)}, 0},
+             {"Font", 100, 560, {Reward_Of_Round("Shell", 3), {"Jug", 280, ROW_1}}, 1}}};
+}
+
+Minimal_Location Crypt()
+{
+    return {"Crypt",
+            "0202",
+            0xFF363A46,
+            0,
+            {Opened_When_Done(0, "Bolts (mini-game 73)", {200, 380, 140, 90}),
+             Opened_When_Done(1, "Casket (close-up 67)", {640, 380, 140, 90})},
+            {},
+            {{"Tomb", 420, 560, {{"Torch", 80, ROW_1}, {"Key", 180, ROW_1}}, 0},
+             {"Reliquary", 860, 560, {{"Bone", 280, ROW_1}, {"Ring", 380, ROW_1}}, 1}}};
 }
 
 Minimal_Chapter Chapter_8()
 {
-    return {CHAPTER_INDEX,
-            {
-                {"Boathouse", "022", 0xFF3A4A52, 0, {Hotspot(0, "Locker (close-up 65)", {420, 380, 140, 90})}, {}},
-                {"Mill", "22", 0xFF4A4636, 0, {Hotspot(0, "Gear box (close-up 66)", {240, 380, 140, 90})}, {}},
-                {"Chapel",
-                 "22",
-                 0xFF46384A,
-                 0,
-                 {Hotspot(0, "Slots (mini-game 64)", {200, 380, 140, 90}),
-                  Hotspot(1, "Flags (mini-game 74)", {560, 480, 140, 90})},
-                 {}},
-                {"Crypt",
-                 "02",
-                 0xFF363A46,
-                 0,
-                 {Hotspot(0, "Bolts (mini-game 73)", {200, 380, 140, 90}),
-                  Hotspot(1, "Casket (close-up 67)", {640, 380, 140, 90})},
-                 {}},
-            },
-            chapter_8_sub_scene_pictures};
+    return {CHAPTER_INDEX, {Boathouse(), Mill(), Chapel(), Crypt()}, chapter_8_sub_scene_pictures};
+}
+
+// The pictures the quest collections' and the hidden-object scenes' writers draw.
+const std::vector<std::string> drawn_elsewhere = {"textures/8_quest.png",      "textures/8_quest_2.png",
+                                                  "textures/8_2_hog_img1.png", "textures/8_2_hog_img2.png",
+                                                  "textures/8_3_hog_img1.png", "textures/8_3_hog_img2.png"};
+
+std::vector<std::string> Own_Pictures()
+{
+    std::vector<std::string> pictures = chapter_8_sub_scene_pictures;
+    pictures.insert(pictures.end(), drawn_elsewhere.begin(), drawn_elsewhere.end());
+    return pictures;
+}
+
+// The two dialogues of the boathouse and of the crypt, one page each. The crypt reads the file of the
+// chapel, which has none of its own.
+const char* const boathouse_pages[] = {
+    "Placeholder dialogue at the boathouse. The way on lies through the chapel to the crypt.",
+    "Placeholder dialogue, the boathouse again. Half of it is done; the crypt holds the rest.",
+};
+const char* const crypt_pages[] = {
+    "Placeholder dialogue in the crypt. Now the boathouse, the mill and the chapel can be searched.",
+    "Placeholder dialogue in the crypt, once more. Search every place again for the last pieces.",
+};
+const int BOATHOUSE = 0, CRYPT = 3;
+const int HOG_SCENE_NUMBERS[] = {11, 12}; // the text sections count the scenes from 1
+
+std::string Digit(int value)
+{
+    return std::string(1, char('0' + value));
+}
+
+std::string Dialogue_File(const char* const (&pages)[2])
+{
+    std::string line;
+    for (int page = 0; page < 2; ++page) line += "<t" + Digit(page) + ">" + pages[page];
+    return line + "<end>\n";
+}
+
+std::string Dialogue_Section(int location, const char* const (&pages)[2])
+{
+    std::string texts = "[chapdialog" + Digit(CHAPTER_INDEX) + Digit(location) + "]\n";
+    for (int page = 0; page < 2; ++page) texts += "<0" + Digit(page) + ">" + pages[page] + "<\n";
+    return texts;
+}
+
+// The names of the objects, items and hotspots, and of the hidden-object items.
+std::string Name_Texts()
+{
+    const Minimal_Chapter chapter = Chapter_8();
+    const std::string c = Digit(CHAPTER_INDEX);
+    std::string objects = "[ma]\n", uses = "[su]\n", hotspots = "[ob]\n";
+    for (size_t l = 0; l < chapter.locations.size(); ++l) {
+        const Minimal_Location& location = chapter.locations[l];
+        for (size_t o = 0; o < location.objects.size(); ++o) {
+            objects += "<m" + c + Digit(int(l)) + Digit(int(o)) + ">" + location.objects[o].name + "\n";
+            for (size_t u = 0; u < location.objects[o].uses.size(); ++u)
+                uses += "<" + c + Digit(int(l)) + Digit(int(o)) + Digit(int(u)) + ">" +
+                        location.objects[o].uses[u].name + "\n";
+        }
+        for (const Minimal_Hotspot& hotspot : location.hotspots)
+            hotspots += "<" + c + Digit(int(l)) + "0" + Digit(hotspot.index) + ">" + hotspot.name + "\n";
+    }
+    std::string hidden_objects;
+    for (int scene : HOG_SCENE_NUMBERS)
+        for (int round = 1; round <= 2; round++) {
+            hidden_objects += "[hog" + std::to_string(scene) + "_" + Digit(round) + "]\n";
+            for (int item = 0; item < HOG_ROUND_ITEM_COUNT; item++)
+                hidden_objects += "<" + Digit(item) + ">Thing " + std::to_string(item + 1) + "\n";
+        }
+    return objects + uses + hotspots + hidden_objects;
 }
 
 std::string Two_Digits(int value)
@@ -47,8 +201,12 @@ std::string Two_Digits(int value)
 
 void Write_Sample_Chapter_8(Sample_Folder& folder)
 {
-    Write_Minimal_Chapter(folder, Chapter_8());
+    Minimal_Chapter chapter = Chapter_8();
+    chapter.own_pictures = Own_Pictures();
+    Write_Minimal_Chapter(folder, chapter);
     Write_Chapter_8_Sub_Scene_Art(folder);
+    folder.Write_Bytes("data/txt_dialog16.txt", Dialogue_File(boathouse_pages));
+    folder.Write_Bytes("data/txt_dialog18.txt", Dialogue_File(crypt_pages));
 }
 
 std::string Chapters_7_8_Texts()
@@ -71,9 +229,10 @@ std::string Chapters_7_8_Texts()
     }
     // Two texts per task line: before and after it is revealed anew.
     std::string tasks = "[task_s07]\n";
-    for (int line = 0; line < 5; line++)
+    for (int line = 0; line < 6; line++)
         for (int text = 0; text < 2; text++)
             tasks += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 8, task " +
                      std::to_string(line + 1) + (text == 0 ? " (placeholder)" : " (placeholder, second text)") + "\n";
-    return titles + help + tasks;
+    return titles + help + tasks + Dialogue_Section(BOATHOUSE, boathouse_pages) + Dialogue_Section(CRYPT, crypt_pages) +
+           Name_Texts();
 }

@@ -1,4 +1,4 @@
-// The hidden-object share of the sample data set: chapter 1's four item atlases, drawn from the
+// The hidden-object share of the sample data set: chapter 1's and chapter 8's item atlases, drawn from the
 // program's own layout table so that every image and highlight the scenes cut shows its item, the
 // name files of both scenes' rounds, and the sparkle presets of the exits and of found items.
 #include <string>
@@ -25,6 +25,14 @@ const Sample_Round sample_rounds[] = {
     {0, 1, "textures/1_2_hog_img_2.png", "data/hog_01a.txt"},
     {1, 0, "textures/1_3_hog_img_1.png", "data/hog_02.txt"},
     {1, 1, "textures/1_3_hog_img_2.png", "data/hog_02a.txt"},
+};
+
+// Chapter 8's scenes: their rounds read no name file.
+const Sample_Round chapter_8_rounds[] = {
+    {10, 0, "textures/8_2_hog_img1.png", nullptr},
+    {10, 1, "textures/8_2_hog_img2.png", nullptr},
+    {11, 0, "textures/8_3_hog_img1.png", nullptr},
+    {11, 1, "textures/8_3_hog_img2.png", nullptr},
 };
 
 // The wording of the shown names in the sample texts.
@@ -124,6 +132,7 @@ void Write_Sample_Hidden_Objects(Sample_Folder& folder)
         Write_Atlas(folder, sample);
         folder.Write_Bytes(sample.names, Name_File());
     }
+    for (const Sample_Round& sample : chapter_8_rounds) Write_Atlas(folder, sample);
     folder.Write_Bytes("textures/exit_par.psi", Particle_Preset_Bytes(Exit_Sparkle()));
     folder.Write_Bytes("textures/mini68_sub.psi", Particle_Preset_Bytes(Found_Item_Sparkle()));
 }

@@ -1,4 +1,4 @@
-// The quest collections' share of the sample data set: chapters 1, 2, 5, 6 and 7's quest pictures, drawn
+// The quest collections' share of the sample data set: chapters 1, 2, 5, 6, 7 and 8's quest pictures, drawn
 // from the program's own layout table so that every panel, piece and item the collections cut shows
 // what it is, each piece's empty place marked in its panel, and the sparkle of the task lines' sweeps.
 #include <string>
@@ -23,8 +23,17 @@ const Sample_Quest_Picture quest_pictures[] = {
     {0, 0, "textures/1_quest.png"},   {0, 1, "textures/1_quest_2.png"}, {1, 0, "textures/2_quest_1.png"},
     {1, 1, "textures/2_quest_2.png"}, {4, 0, "textures/5_quest.png"},   {4, 1, "textures/5_quest_2.png"},
     {5, 0, "textures/6_quest.png"},   {5, 1, "textures/6_quest_2.png"}, {6, 0, "textures/7_quest.png"},
-    {6, 1, "textures/7_quest_2.png"},
+    {6, 1, "textures/7_quest_2.png"}, {7, 0, "textures/8_quest.png"},   {7, 1, "textures/8_quest_2.png"},
 };
+
+// The 64 x 64 cells of a chapter's first picture that its collectible pieces show in the bar.
+struct Sample_Collectible_Cell
+{
+    int chapter, x, y;
+};
+
+const Sample_Collectible_Cell collectible_cells[] = {{7, 640, 398}, {7, 640, 334}};
+const int COLLECTIBLE_CELL = 64;
 
 std::string Piece_Name(int piece)
 {
@@ -56,6 +65,11 @@ void Write_Quest_Picture(Sample_Folder& folder, const Sample_Quest_Picture& pict
             face, &canvas,
             {"item", {layout.item_x, layout.item_y, int(ASSEMBLED_ITEM_SIZE), int(ASSEMBLED_ITEM_SIZE)}, LABEL_CENTRE},
             Palette(5), 0xFF);
+    for (const Sample_Collectible_Cell& cell : collectible_cells)
+        if (cell.chapter == picture.chapter && picture.collection == 0)
+            Draw_Region(face, &canvas,
+                        {"found\npiece", {cell.x, cell.y, COLLECTIBLE_CELL, COLLECTIBLE_CELL}, LABEL_CENTRE},
+                        Palette(6), 0xFF);
     folder.Write_Png(picture.file, canvas);
 }
 

@@ -9,21 +9,6 @@ Cls_Game* Create_Game(int profile_slot, int music_volume, const std::string (&pr
     return new Cls_Game(profile_slot, music_volume, profile_paths);
 }
 
-bool Update_Game(Cls_Game* game, bool& chapter_finished, int& music_volume, int& effects_volume, bool& fullscreen)
-{
-    return game->Update(chapter_finished, music_volume, effects_volume, fullscreen);
-}
-
-void Render_Game(Cls_Game* game)
-{
-    game->Render();
-}
-
-void Save_Game_On_Exit(Cls_Game* game)
-{
-    game->Save_On_Exit();
-}
-
 void Delete_Game(Cls_Game* game)
 {
     delete game;

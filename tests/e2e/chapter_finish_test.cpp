@@ -13,6 +13,7 @@
 namespace {
 
 const int FIRST_FRAME = 30; // the logos have been clicked away by then
+const int LAST_CHAPTER = 7;
 
 struct Chapter_Run
 {
@@ -32,13 +33,20 @@ protected:
     }
 
     std::string Profile() const { return User_File("profile_01.txt"); }
+    bool Last_Chapter() const { return GetParam().chapter == LAST_CHAPTER; }
 
     // The player has finished the chapter: the next one ran and saved itself as the program closed.
+    // After the last chapter the final video has played, the menu shows, and the profile starts the
+    // game afresh with its intro.
     void Expect_Next_Chapter_Reached(const Headless_Player& player)
     {
         const Player_Report& report = player.Report();
         EXPECT_TRUE(report.finished) << report.stuck;
         EXPECT_EQ(report.chapter, GetParam().chapter + 1);
+        if (Last_Chapter()) {
+            EXPECT_EQ(Profile(), "<nm>Player<ns>0<nw>1<end>");
+            return;
+        }
         EXPECT_EQ(Profile().rfind("<nm>Player<ns>" + std::to_string(GetParam().chapter + 1), 0), 0u) << Profile();
     }
 };
@@ -50,10 +58,12 @@ TEST_P(Chapter_Finish_Test, ThePlayerFinishesTheChapterAndItGivesBackAllItTook)
     EXPECT_EQ(Run_Program(), 0);
     Expect_Next_Chapter_Reached(player);
 
-    // The chapter's game object was deleted when it ended (the next one as the program closed).
+    // The chapter's game object was deleted when it ended (the next one as the program closed; after
+    // the last chapter none is built).
     const Game_Object_Counts& counts = Recorded_Game_Object_Counts();
-    ASSERT_EQ(counts.before_built.size(), 2u);
-    ASSERT_EQ(counts.after_deleted.size(), 2u);
+    const size_t objects = Last_Chapter() ? 1u : 2u;
+    ASSERT_EQ(counts.before_built.size(), objects);
+    ASSERT_EQ(counts.after_deleted.size(), objects);
     EXPECT_EQ(counts.after_deleted[0], counts.before_built[0]);
 }
 
@@ -82,7 +92,7 @@ TEST_P(Chapter_Finish_Test, AGameLoadedFromTheSaveOfALocationChangeStillFinishes
 
 INSTANTIATE_TEST_SUITE_P(Chapters, Chapter_Finish_Test,
                          testing::Values(Chapter_Run{0, 25000}, Chapter_Run{1, 30000}, Chapter_Run{2, 36000},
-                                         Chapter_Run{6, 24000}),
+                                         Chapter_Run{5, 30000}, Chapter_Run{6, 24000}, Chapter_Run{7, 24000}),
                          [](const testing::TestParamInfo<Chapter_Run>& info) {
                              return "Chapter" + std::to_string(info.param.chapter + 1);
                          });

@@ -169,10 +169,11 @@ class Chapter_4_Test : public Sub_Scene_Test
 {
 protected:
     // Opens the sub-scene of the hotspot of the current location by a click on it, once any dialogue
-    // there is over, and runs that frame.
+    // and click task there are over, and runs that frame.
     void Open_By_Hotspot(int hotspot)
     {
         ASSERT_NO_FATAL_FAILURE(Pass_Dialogue());
+        ASSERT_NO_FATAL_FAILURE(Pass_Click_Task());
         const int location = game().location_index;
         const Cls_Hotspot& record = game().locations[location].hotspots[hotspot];
         ASSERT_TRUE(record.available) << "hotspot " << hotspot;
@@ -234,28 +235,6 @@ protected:
             }
         }
     }
-
-    struct Earned
-    {
-        std::vector<int> pieces; // collection x 10 + piece
-        std::vector<int> lines;
-        std::vector<int> hotspots; // location x 10 + hotspot
-    };
-
-    Earned What_Is_Earned() const
-    {
-        Earned earned;
-        for (int k = 0; k < QUEST_PIECE_SLOTS; ++k) {
-            if (game().quest_collections.first_pieces[k].obtained) earned.pieces.push_back(10 + k);
-            if (game().quest_collections.second_pieces[k].obtained) earned.pieces.push_back(20 + k);
-        }
-        for (int line = 0; line < TASK_LINE_COUNT; ++line)
-            if (game().task_panel.lines[line].done) earned.lines.push_back(line);
-        for (int l = 0; l < game().location_count; ++l)
-            for (int h = 0; h < game().locations[l].hotspot_count; ++h)
-                if (game().locations[l].hotspots[h].solved) earned.hotspots.push_back(10 * l + h);
-        return earned;
-    }
 };
 
 // Opened by its hotspot and brought to its reward, a click on the reward earns exactly its quest piece,
@@ -272,13 +251,13 @@ TEST_F(Chapter_4_Test, EachRewardGrantsExactlyItsPieceLineAndHotspot)
         Open_By_Hotspot(sub_scene.hotspot);
         ASSERT_EQ(game().sub_scene, number);
         Bring_To_Reward(number);
-        const Earned before = What_Is_Earned();
+        const Earned_Rewards before = What_Is_Earned();
         EXPECT_TRUE(before.pieces.empty() && before.lines.empty() && before.hotspots.empty());
         const int sounds = Plays("task_recived");
         const hgeVector reward = game().Sub_Scene_Reward_Point(number);
         Click(reward.x, reward.y);
         Frame();
-        const Earned after = What_Is_Earned();
+        const Earned_Rewards after = What_Is_Earned();
         EXPECT_EQ(after.pieces, std::vector<int>{10 * sub_scene.collection + sub_scene.piece});
         EXPECT_EQ(after.lines, std::vector<int>{sub_scene.task_line});
         EXPECT_EQ(after.hotspots, std::vector<int>{10 * (sub_scene.location - 1) + sub_scene.hotspot});
@@ -336,7 +315,7 @@ TEST_F(Chapter_4_Test, OneRunThroughTheChapterTakesEveryReward)
         const Cls_Location& next = game().locations[game().location_index];
         ASSERT_GT(Frames_Until([&] { return !next.fading_in; }, 400), 0);
     }
-    Earned earned = What_Is_Earned();
+    Earned_Rewards earned = What_Is_Earned();
     std::vector<int> pieces, lines, hotspots;
     for (const Listed_Sub_Scene& sub_scene : listed) {
         if (sub_scene.chapter != 4) continue;

@@ -26,32 +26,10 @@ protected:
         EXPECT_EQ(game().sub_scene, number);
     }
 
-    struct Earned
-    {
-        std::vector<int> pieces; // collection x 10 + piece
-        std::vector<int> lines;
-        std::vector<int> hotspots; // location x 10 + hotspot
-    };
-
-    Earned What_Is_Earned() const
-    {
-        Earned earned;
-        for (int k = 0; k < QUEST_PIECE_SLOTS; ++k) {
-            if (game().quest_collections.first_pieces[k].obtained) earned.pieces.push_back(10 + k);
-            if (game().quest_collections.second_pieces[k].obtained) earned.pieces.push_back(20 + k);
-        }
-        for (int line = 0; line < TASK_LINE_COUNT; ++line)
-            if (game().task_panel.lines[line].done) earned.lines.push_back(line);
-        for (int l = 0; l < game().location_count; ++l)
-            for (int h = 0; h < game().locations[l].hotspot_count; ++h)
-                if (game().locations[l].hotspots[h].solved) earned.hotspots.push_back(10 * l + h);
-        return earned;
-    }
-
     void Expect_Earned(const std::vector<int>& pieces, const std::vector<int>& lines,
                        const std::vector<int>& hotspots) const
     {
-        const Earned earned = What_Is_Earned();
+        const Earned_Rewards earned = What_Is_Earned();
         EXPECT_EQ(earned.pieces, pieces);
         EXPECT_EQ(earned.lines, lines);
         EXPECT_EQ(earned.hotspots, hotspots);

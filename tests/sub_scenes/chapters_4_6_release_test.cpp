@@ -54,6 +54,7 @@ protected:
     void Open_By_Hotspot(const Release_Row& row)
     {
         ASSERT_NO_FATAL_FAILURE(Pass_Dialogue());
+        ASSERT_NO_FATAL_FAILURE(Pass_Click_Task());
         ASSERT_TRUE(game().locations[row.location].hotspots[row.hotspot].available);
         Click_Hotspot(row.hotspot);
         ASSERT_EQ(game().sub_scene, row.number);

@@ -62,10 +62,9 @@ protected:
         const Sub_Scene_Opening opening =
             Sub_Scene_Opening_At(sub_scene.chapter, sub_scene.location, sub_scene.hotspot);
         ASSERT_EQ(opening.number, number);
+        // In play the chapter's progress makes the hotspot available; here the test does.
         Cls_Hotspot& hotspot = game().locations[sub_scene.location].hotspots[sub_scene.hotspot];
-        // The sample chapters' objects make the hotspots available as they are played: the test gives the
-        // hotspot what that play would.
-        if (!hotspot.solved) hotspot.available = true;
+        hotspot.available = true;
         Click(hotspot.x, hotspot.y);
         Frame();
         ASSERT_EQ(game().sub_scene, number);

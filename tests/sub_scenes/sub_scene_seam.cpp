@@ -137,6 +137,31 @@ void Sub_Scene_Test::Pass_Dialogue()
     ASSERT_FALSE(box.shown) << "the dialogue never closed";
 }
 
+void Sub_Scene_Test::Pass_Click_Task()
+{
+    Cls_Location& here = running->locations[running->location_index];
+    if (here.Stage_Type() != STAGE_CLICK_TASK) return;
+    for (int k = 0; k < here.click_task_item_count; ++k) {
+        const hgeRect& item = here.click_task_items[k].click_rect;
+        Click((item.x1 + item.x2) / 2, (item.y1 + item.y2) / 2);
+        Frames(3);
+    }
+    const Cls_Click_Task_Panel& panel = here.click_task_panel;
+    ASSERT_GT(Frames_Until([&] {
+                  return panel.closing && panel.reward_x == panel.reward_target_x &&
+                         panel.reward_y == panel.reward_target_y;
+              }),
+              0)
+        << "the click task's reward never reached the bar";
+    Click(panel.reward_x, panel.reward_y);
+    Frame();
+    hgeRect drop;
+    ASSERT_TRUE(Click_Task_Drop_Zone(running->chapter_index, running->location_index, drop));
+    Click((drop.x1 + drop.x2) / 2, (drop.y1 + drop.y2) / 2);
+    Frame();
+    ASSERT_NE(here.Stage_Type(), STAGE_CLICK_TASK) << "the dropped reward did not end the click task";
+}
+
 void Sub_Scene_Test::Click_Hotspot(int hotspot)
 {
     const Cls_Hotspot& record = running->locations[running->location_index].hotspots[hotspot];
@@ -155,6 +180,21 @@ void Sub_Scene_Test::Use_Skip(int number)
         Click(key.Pos_X, key.Pos_Y);
         Frame();
     }
+}
+
+Sub_Scene_Test::Earned_Rewards Sub_Scene_Test::What_Is_Earned() const
+{
+    Earned_Rewards earned;
+    for (int k = 0; k < QUEST_PIECE_SLOTS; ++k) {
+        if (running->quest_collections.first_pieces[k].obtained) earned.pieces.push_back(10 + k);
+        if (running->quest_collections.second_pieces[k].obtained) earned.pieces.push_back(20 + k);
+    }
+    for (int line = 0; line < TASK_LINE_COUNT; ++line)
+        if (running->task_panel.lines[line].done) earned.lines.push_back(line);
+    for (int l = 0; l < running->location_count; ++l)
+        for (int h = 0; h < running->locations[l].hotspot_count; ++h)
+            if (running->locations[l].hotspots[h].solved) earned.hotspots.push_back(10 * l + h);
+    return earned;
 }
 
 // The written chapter sees the sample data set through links, but for the location files it replaces.

@@ -57,11 +57,23 @@ protected:
 
     // Clicks through the dialogue shown in the current location, page by page, until it has closed.
     void Pass_Dialogue();
+    // Plays the click task of the current location's stage, if it is one, as a player does: every item,
+    // then its reward picked up from the bar and dropped where the location takes it.
+    void Pass_Click_Task();
     // Clicks the hotspot of the current location and runs that frame.
     void Click_Hotspot(int hotspot);
     // Charges the open mini-game's skip button and clicks it; the tile pile's skip leaves its key tile,
     // which is clicked too.
     void Use_Skip(int number);
+
+    // What the rewards taken so far have earned.
+    struct Earned_Rewards
+    {
+        std::vector<int> pieces; // collection x 10 + piece
+        std::vector<int> lines;
+        std::vector<int> hotspots; // location x 10 + hotspot
+    };
+    Earned_Rewards What_Is_Earned() const;
 
     // The input of the frames to come: the mouse at (x, y); a click there in the next frame only.
     void Point(float x, float y);

@@ -634,22 +634,25 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
     EXPECT_GT(pieces.Mg53_Pieces[0].Burst->info.emission, 0);
 }
 
-// A profile naming chapter 6 reaches its minimal locations: exploration stages after the gallery's
-// dialogue, a hotspot at every index that opens a close-up or a mini-game, the overlays and meshes at
-// their cuts, the gallery's two dialogue pages, the help pictures of its six mini-games and its two
-// quest pictures.
+// A profile naming chapter 6 reaches its minimal locations: the gallery's dialogue and click task before
+// its exploration, the video interlude and another dialogue before the second, the chapel's two
+// dialogues between its explorations, exploration elsewhere, a hotspot at every index that opens a
+// close-up or a mini-game, the names of the objects, the overlays and meshes at their cuts, the gallery's
+// three dialogue pages, the help pictures of its six mini-games and its two quest pictures.
 TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hotspots)
 {
     auto game = Load_Chapter(5);
     ASSERT_EQ(game->location_count, 5);
-    // The sub-scene each hotspot opens; 0 for the hidden-object indexes, which stay empty.
+    // The sub-scene each hotspot opens; 0 for the hidden-object rounds, which their objects make available.
     const std::vector<std::vector<int>> opened = {{33, 0, 0, 36}, {37, 69}, {70}, {34, 38}, {35, 71}};
+    const std::string scripts[] = {"222", "222", "032602", "222", "20202"};
     for (int l = 0; l < 5; l++) {
         SCOPED_TRACE("location " + std::to_string(l));
         const Cls_Location& location = game->locations[l];
-        // The gallery opens with its dialogue; the other locations explore in two stages.
-        EXPECT_EQ(location.stage_types[0], l == 2 ? STAGE_DIALOGUE : STAGE_EXPLORATION);
-        EXPECT_EQ(location.stage_types[1], STAGE_EXPLORATION);
+        for (size_t k = 0; k <= scripts[l].size(); k++)
+            EXPECT_EQ(location.stage_types[k], k < scripts[l].size() ? scripts[l][k] - '0' : STAGE_NONE);
+        for (int o = 0; o < location.object_count; o++)
+            EXPECT_NE(location.objects[o].wide_name[0], u'\0') << "the name of object " << o;
         ASSERT_EQ(location.hotspot_count, int(opened[l].size()));
         for (int h = 0; h < location.hotspot_count; h++) {
             const Cls_Hotspot& hotspot = location.hotspots[h];
@@ -662,7 +665,7 @@ TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hot
         }
     }
     Expect_Visual_Cuts_Drawn(*this, *game);
-    for (int page = 0; page < 2; page++) {
+    for (int page = 0; page < 3; page++) {
         const Cls_Dialogue_Block& block = game->locations[2].dialogue_box.blocks[page];
         EXPECT_GE(block.line_count, 1) << "page " << page;
         EXPECT_NE(block.wide_lines[0][0], u'\0') << "page " << page;
@@ -709,6 +712,71 @@ TEST_F(Sample_Chapter_Test, Chapter_7_Has_Art_At_Every_Cut_Of_Its_Locations_Pass
             const Quest_Piece_Layout& piece = layout.pieces[i];
             Expect_Cut_Drawn(game->textures[QUEST_TEXTURE_ENTRIES[c]], "quest piece", float(piece.x), float(piece.y),
                              float(piece.width), float(piece.height));
+        }
+    }
+}
+
+// A profile naming chapter 8 reaches its four locations with the scripts of both parts, the pictures of
+// their objects, items and hotspots, the pages of the boathouse's and the crypt's two dialogues, and in
+// the quest pictures every piece, both items and the cells of the two pieces that objects release; its
+// hidden-object rounds with their rewards, names and pictures.
+TEST_F(Sample_Chapter_Test, Chapter_8_Loads_Its_Scripts_Objects_Hotspots_Dialogues_And_Quest_Pictures)
+{
+    auto game = Load_Chapter(7);
+    const std::vector<std::vector<int>> scripts = {{0, 5, 2, 0, 5, 2}, {5, 2, 5, 2}, {5, 2, 5, 2}, {0, 2, 0, 2}};
+    ASSERT_EQ(size_t(game->location_count), scripts.size());
+    for (int l = 0; l < game->location_count; l++) {
+        SCOPED_TRACE("location " + std::to_string(l));
+        const Cls_Location& location = game->locations[l];
+        const std::vector<int>& script = scripts[size_t(l)];
+        EXPECT_EQ(std::vector<int>(location.stage_types, location.stage_types + script.size()), script);
+        EXPECT_EQ(location.stage_types[script.size()], STAGE_NONE);
+        EXPECT_GE(location.object_count, 2);
+        Expect_Object_And_Hotspot_Cuts_Drawn(*game, l);
+    }
+    for (int l : {0, 3})
+        for (int page = 0; page < 2; page++) {
+            const Cls_Dialogue_Block& block = game->locations[l].dialogue_box.blocks[page];
+            EXPECT_GE(block.line_count, 1) << "location " << l << ", page " << page;
+            EXPECT_NE(block.wide_lines[0][0], u'\0') << "location " << l << ", page " << page;
+        }
+    for (int c = 0; c < 2; c++) {
+        const HTEXTURE picture = game->textures[QUEST_TEXTURE_ENTRIES[c]];
+        const Quest_Collection_Layout layout = Quest_Layout(7, c);
+        for (int i = 0; i < layout.piece_count; i++) {
+            const Quest_Piece_Layout& piece = layout.pieces[i];
+            Expect_Cut_Drawn(picture, "quest piece", float(piece.x), float(piece.y), float(piece.width),
+                             float(piece.height));
+        }
+        Expect_Cut_Drawn(picture, "assembled item", float(layout.item_x), float(layout.item_y), ASSEMBLED_ITEM_SIZE,
+                         ASSEMBLED_ITEM_SIZE);
+    }
+    for (int k = 0; k < 2; k++) {
+        float x, y, w, h;
+        game->collectible_pieces[k].sprite->GetTextureRect(&x, &y, &w, &h);
+        Expect_Cut_Drawn(game->collectible_pieces[k].sprite->GetTexture(), "collectible piece", x, y, w, h);
+    }
+    // Each hidden-object round hands out a use of its location, held by the round's hotspot, and shows
+    // its items by name and by the pictures drawn where its atlas is cut.
+    for (int slot = 0; slot < HOG_SLOT_COUNT; slot++) {
+        const Hog_Rounds* rounds = Hog_Rounds_Of(7, slot);
+        ASSERT_NE(rounds, nullptr);
+        const Cls_Hog_Scene& scene = game->hog_scenes[slot];
+        for (int round = 0; round < HOG_ROUND_COUNT; round++) {
+            SCOPED_TRACE("slot " + std::to_string(slot) + " round " + std::to_string(round + 1));
+            const Hog_Reward& reward = rounds->rewards[round];
+            const Cls_Object_Use* use = game->Object_Use(rounds->location, reward.object, reward.use);
+            ASSERT_NE(use, nullptr);
+            EXPECT_TRUE(use->hotspot_bound);
+            EXPECT_EQ(use->bound_hotspot, rounds->hotspots[round]);
+            EXPECT_GT(Hog_Item_Count(scene, round), 0);
+            for (int i = 0; i < Hog_Item_Count(scene, round); i++) {
+                const Cls_Hog_Item& item = scene.items[round][i];
+                EXPECT_NE(item.wide_name[0], u'\0') << "item " << i;
+                float x, y, w, h;
+                item.image->GetTextureRect(&x, &y, &w, &h);
+                Expect_Cut_Drawn(item.image->GetTexture(), "hidden-object item", x, y, w, h);
+            }
         }
     }
 }
