@@ -10,6 +10,8 @@
 namespace {
 
 const int CHAPTER_INDEX = 1;
+const int HIDDEN_OBJECT_SCENE = 2;
+const int TASK_LINES = 6;
 const int SKY_BAND = 350; // the sky overlays of locations 1 and 2 are 350 rows high
 
 // The cuts the program takes from the location atlases: animation frames, meshes and overlays.
@@ -154,10 +156,26 @@ Minimal_Chapter Chapter_2()
                 {"Chapel", "22", 0xFF54465A, 0, chapel_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, chapel_cuts),
                  chapel_objects},
             },
-            // The sub-scene writer draws the help pictures, the quest writer the quest pictures.
+            // The sub-scene writer draws the help pictures, the quest writer the quest pictures, the
+            // hidden-object writer the item atlases.
             {"textures/2_1_sky.jpg", "textures/2_1_tuman.png", "textures/clouds.png", "textures/2_mg_help.png",
-             "textures/2_quest_1.png", "textures/2_quest_2.png"}};
+             "textures/2_quest_1.png", "textures/2_quest_2.png", "textures/2_2_hog_img_1.png",
+             "textures/2_2_hog_img_2.png"}};
 }
+
+// One placeholder per record of the chapter's tooltip table, in index order: the items that lie in
+// another location than their object's, the collectible piece and the collection's item.
+const char* const tooltips[] = {
+    "Gate token: for the courtyard's fountain",
+    "Lantern cap: for the gate's lantern post",
+    "Chapel flint: for the gate's lantern post",
+    "A collectible piece",
+    "Courtyard pin: for the tower's ledge",
+    "Tower spoke: for the courtyard's cart",
+    "Plaque: for the gate's statue base",
+    "Chapel strap: for the tower's bell",
+    "The quest collection's item",
+};
 
 // A sky from deep blue at the top to pale at the horizon, with a few light streaks.
 void Write_Sky(Sample_Folder& folder)
@@ -238,4 +256,14 @@ void Write_Sample_Chapter_2(Sample_Folder& folder)
     Write_Clouds(folder);
     folder.Write_Bytes("textures/2_3_par.psi", Spark_Preset());
     Write_Sample_Chapter_2_Art(folder);
+}
+
+std::string Chapter_2_Texts()
+{
+    // The section is known by "to" at places 1 and 2 and the chapter digit at place 10.
+    std::string texts = "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
+    for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)
+        texts += "<" + std::string(1, char('0' + k / 10)) + char('0' + k % 10) + ">" + tooltips[k] + "\n";
+    return Minimal_Chapter_Name_Texts(Chapter_2()) + texts + Minimal_Chapter_Task_Texts(CHAPTER_INDEX, TASK_LINES) +
+           Hidden_Object_Texts(HIDDEN_OBJECT_SCENE);
 }

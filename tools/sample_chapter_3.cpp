@@ -12,6 +12,11 @@
 namespace {
 
 const int CHAPTER_INDEX = 2;
+const int GATEHOUSE = 0, CRYPT = 4;
+const int HIDDEN_OBJECT_SCENES[] = {3, 4};
+const int TASK_LINES = 6;
+// The one dialogue file of the chapter's locations.
+const char* const DIALOGUE_FILE = "data/txt_dialog5.txt";
 
 // The great hall's chandelier, which hangs until it falls in its mini-game, its candles, and the picture
 // of its object.
@@ -153,15 +158,53 @@ Minimal_Location Crypt()
             {{"Sarcophagus", 700, 250, {{"Lid stone", 80, 560}, {"Urn", 180, 560}}}}};
 }
 
+// The two dialogues of the gatehouse and of the crypt: a page each.
+struct Location_Dialogue
+{
+    int location;
+    const char* pages[2];
+};
+
+const Location_Dialogue dialogues[] = {
+    {GATEHOUSE,
+     {"Placeholder dialogue at the gatehouse. The castle gate stands open and nobody keeps it.",
+      "Placeholder dialogue at the gatehouse, later. Something has moved in the crypt below."}},
+    {CRYPT,
+     {"Placeholder dialogue in the crypt. It is cold and dark down here; look for what was lost.",
+      "Placeholder dialogue in the crypt, later. The last of the marked things has been found."}},
+};
+
+// One placeholder per record of the chapter's tooltip table, in index order.
+const char* const tooltips[] = {
+    "The things found for the click task",
+    "Crank: for the gatehouse winch",
+    "Laboratory gear: for the gatehouse winch",
+    "Laboratory seal: for the library's lectern",
+    "Bookmark: for the library's lectern",
+    "The first collectible piece",
+    "The first quest collection's item",
+    "Cushion: for the gatehouse bench",
+    "Index: for the library's book cart",
+    "Library lens: for the laboratory's cabinet",
+    "The second collectible piece",
+    "The second quest collection's item",
+};
+
+std::string Two_Digits(int value)
+{
+    return std::string(1, char('0' + value / 10)) + char('0' + value % 10);
+}
+
 Minimal_Chapter Chapter_3()
 {
     return {CHAPTER_INDEX,
             {Gatehouse(), Great_Hall(), Library(), Laboratory(), Crypt()},
             // Chapter 2 draws the clouds; the sub-scene writer draws the help pictures; the maze, stones and
-            // tiles have art of their own.
+            // tiles have art of their own; the hidden-object writer draws the item atlases.
             {"textures/clouds.png", "textures/3_mg_help.png", "textures/3_3_mg_2_fon.jpg", "textures/3_3_mg_2_img.png",
              "textures/3_4_mg_2_fon.jpg", "textures/3_4_mg_2_img.png", "textures/3_5_mg_1_fon.jpg",
-             "textures/3_5_mg_1_img.png"}};
+             "textures/3_5_mg_1_img.png", "textures/3_3_hog_img_1.png", "textures/3_3_hog_img_2.png",
+             "textures/3_1_hog_img_1.png", "textures/3_1_hog_img_2.png"}};
 }
 
 } // namespace
@@ -169,4 +212,28 @@ Minimal_Chapter Chapter_3()
 void Write_Sample_Chapter_3(Sample_Folder& folder)
 {
     Write_Minimal_Chapter(folder, Chapter_3());
+    // The 8-bit pages, which set how far each page reveals at a time; the shown pages are in the texts.
+    std::string pages;
+    for (int page = 0; page < 2; ++page)
+        pages += "<t" + std::to_string(page) + ">Placeholder dialogue, page " + std::to_string(page + 1) + ".";
+    folder.Write_Bytes(DIALOGUE_FILE, pages + "<end>\n");
+}
+
+std::string Chapter_3_Texts()
+{
+    std::string texts;
+    // Dialogue sections are known by the chapter and location digits at places 11 and 12.
+    for (const Location_Dialogue& dialogue : dialogues) {
+        texts += "[chapdialog" + std::to_string(CHAPTER_INDEX) + std::to_string(dialogue.location) + "]\n";
+        for (int page = 0; page < 2; ++page) texts += "<0" + std::to_string(page) + ">" + dialogue.pages[page] + "<\n";
+    }
+    // A click task's key is the chapter digit, then the location's unless it is the first.
+    texts += "[taskscl]\n<" + std::to_string(CHAPTER_INDEX) + ">Find the marked things in the gatehouse\n";
+    texts += "<" + std::to_string(CHAPTER_INDEX) + std::to_string(CRYPT) + ">Find the marked things in the crypt\n";
+    texts += "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
+    for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)
+        texts += "<" + Two_Digits(int(k)) + ">" + tooltips[k] + "\n";
+    texts += Minimal_Chapter_Name_Texts(Chapter_3()) + Minimal_Chapter_Task_Texts(CHAPTER_INDEX, TASK_LINES);
+    for (int scene : HIDDEN_OBJECT_SCENES) texts += Hidden_Object_Texts(scene);
+    return texts;
 }

@@ -1,8 +1,9 @@
-// Chapter 4 of the sample data set: a minimal chapter of five locations, each a single exploration
-// stage (the quay's after the dialogue the chapter opens with there), with a hotspot at every index that
-// opens a close-up or a mini-game (the hidden-object indexes stay empty); the art of token jumps, pipe tiles and
-// close-ups 24 to 26 at every rectangle they cut (tools/sample_chapter_4_art.cpp draws the other sub-scenes), the help
-// pictures, the particle presets of the sub-scenes, and the chapter's texts.
+// Chapter 4 of the sample data set: a minimal chapter of five locations with objects and their items,
+// a hotspot at every index that opens a close-up, a mini-game or a hidden-object round, the quay's
+// greeting, and a second exploration in every location for the chapter's second part (on the quay
+// after its click task); the art of token jumps, pipe tiles and close-ups 24 to 26 at every rectangle
+// they cut (tools/sample_chapter_4_art.cpp draws the other sub-scenes), the help pictures, the particle
+// presets of the sub-scenes, and the chapter's texts.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,52 +23,154 @@ const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
 // The mini-games of the chapter's help pages, page 0 first.
 const int help_pages[] = {21, 22, 23, 58, 59, 60, 61};
 
-// Available once the location's exploration starts; the title names what it opens.
-Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
+// Hotspots of two kinds: those an object's first activation makes available, and those an object's
+// completion makes available and opens at once.
+Minimal_Hotspot Opened_By(int object, int index, const std::string& name, Box zone, bool hidden_object = false,
+                          int given_use = 0)
 {
-    return {index, name, zone, true, false, false};
+    return {index, name, zone, false, hidden_object, false, object, given_use};
+}
+
+Minimal_Hotspot Done_Object_Opens(int index, const std::string& name, Box zone)
+{
+    return {index, name, zone, false, false, true};
+}
+
+// Items lie in rows along the top of the screen, clear of every exit; a hidden-object round's reward
+// off the screen.
+const int ROW_1 = 120, ROW_2 = 200;
+const int OFF_SCREEN = 2000;
+
+Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
+{
+    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
+}
+
+// Each location's object 0 belongs to the first part of the chapter and its object 1, armed once the
+// second part's exploration starts, to the second; each object opens the sub-scene whose reward is a
+// piece of its part's collection. The items that the program's table lays in other locations lie
+// there; the hidden-object rounds of the quay and the pump house hand out an item each.
+//
+// The quay greets the player and explores; the second part begins there with its click task.
+Minimal_Location Quay()
+{
+    return {"Quay",
+            "0232",
+            0xFF3E5466,
+            0,
+            {Done_Object_Opens(0, "Fires (close-up 24)", {230, 530, 110, 80}),
+             Done_Object_Opens(1, "Chest (close-up 25)", {380, 530, 110, 80}),
+             Opened_By(0, 2, "Nets", {530, 530, 110, 80}, true, 3),
+             Opened_By(1, 3, "Nets, lower", {680, 530, 110, 80}, true, 1)},
+            {},
+            {{"Mooring post",
+              100,
+              560,
+              {{"Rope", 80, ROW_1},
+               {"Hook", 180, ROW_1},
+               {"Cleat", 280, ROW_1},
+               Reward_Of_Round("Knot", 2),
+               {"Buoy", 380, ROW_1},
+               {"Pump-house ring", 680, ROW_1}}, // lies in the pump house
+              0},
+             {"Boat",
+              900,
+              560,
+              {{"Oar", 480, ROW_1},
+               Reward_Of_Round("Rudder", 3),
+               {"Sail", 580, ROW_1},
+               {"Mast", 680, ROW_1},
+               {"Anchor", 780, ROW_1},
+               {"Lantern", 880, ROW_1},
+               {"Bailer", 80, ROW_2},
+               {"Tower flag", 780, ROW_1}}, // lies in the tower room
+              1}}};
+}
+
+Minimal_Location Wardrobe_Room()
+{
+    return {"Wardrobe room",
+            "22",
+            0xFF5E4A5A,
+            0,
+            {Done_Object_Opens(0, "Clothes (mini-game 58)", {240, 530, 120, 80}),
+             Done_Object_Opens(1, "Lines (mini-game 61)", {560, 530, 120, 80})},
+            {},
+            {{"Wardrobe",
+              130,
+              540,
+              {{"Coat", 80, ROW_1}, {"Hat", 180, ROW_1}, {"Scarf", 280, ROW_1}, {"Quay glove", 180, ROW_2}}, // lies on
+                                                                                                             // the quay
+              0},
+             {"Mirror", 880, 540, {{"Frame", 480, ROW_1}, {"Polish", 580, ROW_1}}, 1}}};
+}
+
+Minimal_Location Pump_House()
+{
+    return {"Pump house",
+            "22",
+            0xFF46604E,
+            0,
+            {Done_Object_Opens(0, "Pipes (mini-game 22)", {300, 530, 110, 80}),
+             Opened_By(0, 1, "Crates", {440, 530, 110, 80}, true, 0),
+             Opened_By(1, 2, "Crates, lower", {580, 530, 110, 80}, true, 6),
+             Done_Object_Opens(3, "Knobs (mini-game 59)", {720, 530, 110, 80})},
+            {},
+            {{"Pump", 130, 540, {Reward_Of_Round("Valve", 1), {"Piston", 80, ROW_1}, {"Gasket", 180, ROW_1}}, 3},
+             {"Boiler",
+              900,
+              540,
+              {{"Coal", 280, ROW_1},
+               {"Gauge", 380, ROW_1},
+               {"Lid", 480, ROW_1},
+               {"Bolt", 580, ROW_1},
+               {"Poker", 80, ROW_2},
+               {"Bucket", 180, ROW_2},
+               Reward_Of_Round("Whistle", 2)},
+              0}}};
+}
+
+Minimal_Location Tower_Room()
+{
+    return {"Tower room",
+            "22",
+            0xFF5A5440,
+            0,
+            {Done_Object_Opens(0, "Tokens (mini-game 21)", {240, 530, 120, 80}),
+             Done_Object_Opens(1, "Column (close-up 26)", {640, 530, 120, 80})},
+            {},
+            {{"Telescope", 130, 540, {{"Lens", 80, ROW_1}, {"Cap", 180, ROW_1}}, 0},
+             {"Clock",
+              900,
+              540,
+              {{"Hand", 280, ROW_1},
+               {"Pendulum", 380, ROW_1},
+               {"Weight", 480, ROW_1},
+               {"Dial", 580, ROW_1},
+               {"Key", 80, ROW_2},
+               {"Cog", 180, ROW_2},
+               {"Forge spring", 580, ROW_1}}, // lies in the forge
+              1}}};
+}
+
+// The forge keeps clear the place where the second collection's item is used and the passage.
+Minimal_Location Forge()
+{
+    return {"Forge",
+            "22",
+            0xFF603E3A,
+            0,
+            {Done_Object_Opens(0, "Tiles (mini-game 23)", {380, 530, 110, 70}),
+             Done_Object_Opens(1, "Levers (mini-game 60)", {520, 530, 110, 70})},
+            {},
+            {{"Anvil", 880, 560, {{"Hammer", 80, ROW_1}, {"Tongs", 180, ROW_1}}, 1},
+             {"Bellows", 700, 580, {{"Handle", 280, ROW_1}, {"Leather", 380, ROW_1}, {"Nozzle", 480, ROW_1}}, 0}}};
 }
 
 Minimal_Chapter Chapter_4()
 {
     return {CHAPTER_INDEX,
-            {
-                {"Quay",
-                 "02",
-                 0xFF3E5466,
-                 0,
-                 {Hotspot(0, "Fires (close-up 24)", {220, 420, 140, 90}),
-                  Hotspot(1, "Chest (close-up 25)", {620, 420, 140, 90})},
-                 {}},
-                {"Wardrobe room",
-                 "2",
-                 0xFF5E4A5A,
-                 0,
-                 {Hotspot(0, "Clothes (mini-game 58)", {220, 420, 140, 90}),
-                  Hotspot(1, "Lines (mini-game 61)", {620, 420, 140, 90})},
-                 {}},
-                {"Pump house",
-                 "2",
-                 0xFF46604E,
-                 0,
-                 {Hotspot(0, "Pipes (mini-game 22)", {220, 420, 140, 90}),
-                  Hotspot(3, "Knobs (mini-game 59)", {620, 420, 140, 90})},
-                 {}},
-                {"Tower room",
-                 "2",
-                 0xFF5A5440,
-                 0,
-                 {Hotspot(0, "Tokens (mini-game 21)", {220, 420, 140, 90}),
-                  Hotspot(1, "Column (close-up 26)", {620, 420, 140, 90})},
-                 {}},
-                {"Forge",
-                 "2",
-                 0xFF603E3A,
-                 0,
-                 {Hotspot(0, "Tiles (mini-game 23)", {220, 420, 140, 90}),
-                  Hotspot(1, "Levers (mini-game 60)", {620, 420, 140, 90})},
-                 {}},
-            },
+            {Quay(), Wardrobe_Room(), Pump_House(), Tower_Room(), Forge()},
             {"textures/4_mg_help.png",
              // The pictures of every sub-scene of the chapter.
              "textures/4_4_mg_1_fon.jpg", "textures/4_4_mg_1_img.png", "textures/4_3_mg_1_fon.jpg",
@@ -76,7 +179,10 @@ Minimal_Chapter Chapter_4()
              "textures/4_4_closeup_1_img.png", "textures/4_5_mg_1_fon.jpg", "textures/4_5_mg_1_img.png",
              "textures/4_2_mg_1_fon.jpg", "textures/4_2_mg_1_img.png", "textures/4_3_mg_2_fon.jpg",
              "textures/4_3_mg_2_img.png", "textures/4_5_mg_2_fon.jpg", "textures/4_5_mg_2_img.png",
-             "textures/4_2_mg_2_fon.jpg", "textures/4_2_mg_2_img.png"}};
+             "textures/4_2_mg_2_fon.jpg", "textures/4_2_mg_2_img.png",
+             // The quest pictures and the hidden-object atlases are drawn from the program's layouts.
+             "textures/4_quest.png", "textures/4_quest_2.png", "textures/4_1_hog_img_1.png",
+             "textures/4_1_hog_img_2.png", "textures/4_3_hog_img_1.png", "textures/4_3_hog_img_2.png"}};
 }
 
 // A disc around a screen point, drawn into a background.
@@ -264,12 +370,12 @@ hgeParticleSystemInfo Preset(int emission, float lifetime, float life, float spe
     return info;
 }
 
-// Token sparks and the water of the pipes: short bursts; the fires: for as long as they burn; the
-// steam: a slow rise.
+// Token sparks and the water of the pipes: short bursts (two dozen sparks, as a hundred tiles can burst
+// at once); the fires: for as long as they burn; the steam: a slow rise.
 void Write_Presets(Sample_Folder& folder)
 {
     folder.Write_Bytes("textures/mini21_par.psi",
-                       Particle_Preset_Bytes(Preset(200, 0.2f, 0.6f, 120, 0, hgeColorRGB(1, 0.9f, 0.5f, 1),
+                       Particle_Preset_Bytes(Preset(120, 0.2f, 0.6f, 120, 0, hgeColorRGB(1, 0.9f, 0.5f, 1),
                                                     hgeColorRGB(1, 0.6f, 0.2f, 0))));
     folder.Write_Bytes("textures/mini5_parr.psi",
                        Particle_Preset_Bytes(Preset(60, -1, 0.8f, 60, 120, hgeColorRGB(0.5f, 0.7f, 1, 1),
@@ -282,6 +388,19 @@ void Write_Presets(Sample_Folder& folder)
         Preset(50, 1.5f, 1.5f, 30, -40, hgeColorRGB(0.9f, 0.9f, 0.9f, 0.8f), hgeColorRGB(0.8f, 0.8f, 0.8f, 0));
     steam.spread = 0.6f;
     folder.Write_Bytes("textures/mini24_par.psi", Particle_Preset_Bytes(steam));
+}
+
+// The quay's greeting, two pages; the second ends it and the exploration begins.
+const char* const greeting_pages[] = {
+    "Placeholder greeting on the quay, page 1 of 2. The boats are in and the fires are lit.",
+    "Placeholder greeting on the quay, page 2 of 2. Gather what lies about first.",
+};
+
+void Write_Greeting(Sample_Folder& folder)
+{
+    std::string text;
+    for (int page = 0; page < 2; ++page) text += "<t" + std::to_string(page) + ">" + greeting_pages[page];
+    folder.Write_Bytes("data/txt_dialog6.txt", text + "<end>\n");
 }
 
 std::string Two_Digits(int value)
@@ -301,11 +420,49 @@ void Write_Sample_Chapter_4(Sample_Folder& folder)
     Write_Close_Up_26(folder);
     Write_Help_Pictures(folder);
     Write_Presets(folder);
+    Write_Greeting(folder);
 }
+
+namespace {
+
+const int HIDDEN_OBJECT_ITEMS = 12; // in each round
+
+// The names of the locations' objects, items and hotspots, and of the items of both hidden-object scenes.
+std::string Name_Texts()
+{
+    const std::string c = std::to_string(CHAPTER_INDEX);
+    const Minimal_Chapter chapter = Chapter_4();
+    std::string objects = "[ma]\n", uses = "[su]\n", hotspots = "[ob]\n";
+    for (size_t l = 0; l < chapter.locations.size(); ++l) {
+        const Minimal_Location& location = chapter.locations[l];
+        const std::string place = c + std::to_string(l);
+        for (size_t o = 0; o < location.objects.size(); ++o) {
+            objects += "<m" + place + std::to_string(o) + ">" + location.objects[o].name + "\n";
+            for (size_t u = 0; u < location.objects[o].uses.size(); ++u)
+                uses +=
+                    "<" + place + std::to_string(o) + std::to_string(u) + ">" + location.objects[o].uses[u].name + "\n";
+        }
+        for (const Minimal_Hotspot& hotspot : location.hotspots)
+            hotspots += "<" + place + "0" + std::to_string(hotspot.index) + ">" + hotspot.name + "\n";
+    }
+    std::string scenes;
+    for (int scene : {6, 7})
+        for (int round = 1; round <= 2; ++round) {
+            scenes += "[hog" + Two_Digits(scene) + "_" + std::to_string(round) + "]\n";
+            for (int item = 0; item < HIDDEN_OBJECT_ITEMS; ++item)
+                scenes += "<" + std::string(1, char('0' + item)) + ">Thing " + std::to_string(item + 1) + "\n";
+        }
+    return objects + uses + hotspots + scenes;
+}
+
+} // namespace
 
 std::string Chapter_4_Texts()
 {
-    std::string texts = "[task_s03]\n";
+    // Section lines are known by letters at fixed places: the chapter's digit, then the location's.
+    std::string texts = Name_Texts() + "[chapdialog" + std::to_string(CHAPTER_INDEX) + "0]\n";
+    for (int page = 0; page < 2; ++page) texts += "<0" + std::to_string(page) + ">" + greeting_pages[page] + "<\n";
+    texts += "[task_s03]\n";
     for (int line = 0; line < 6; ++line)
         for (int text = 0; text < 2; ++text)
             texts += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 4, task " +

@@ -1,14 +1,16 @@
-// Chapter 5 of the sample data set: a minimal chapter of five locations, each an exploration stage
-// (the clock room and the glasshouse after their opening dialogues), with a hotspot at every index that opens a
-// close-up or a mini-game (the hidden-object indexes stay empty); the art of the toggles, the combination lock, the
-// mosaic, the pieces and decoys and close-ups 30 to 32 at every rectangle they cut, drawn from the sub-scenes' own
-// layout tables, with backgrounds that show their points and places; plain pictures of the right size for the chapter's
-// other mini-games; the help pictures, the particle presets of the toggles' sparks, and the chapter's
-// texts.
+// Chapter 5 of the sample data set: a minimal chapter of five locations, each an exploration stage in
+// either part of the chapter (the clock room and the glasshouse after their opening dialogues), with
+// the objects and items of the first three locations, a hotspot at every index that opens a close-up,
+// a mini-game or a round of the orchard gate's hidden-object scene; the art of the toggles, the
+// combination lock, the mosaic, the pieces and decoys and close-ups 30 to 32 at every rectangle they
+// cut, drawn from the sub-scenes' own layout tables, with backgrounds that show their points and places;
+// plain pictures of the right size for the chapter's other mini-games; the help pictures, the particle
+// presets of the toggles' sparks, and the chapter's texts.
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "hidden_object/hog_scene.h"
 #include "sub_scenes/combination_lock.h"
 #include "sub_scenes/mosaic.h"
 #include "sub_scenes/pieces_decoys.h"
@@ -34,7 +36,25 @@ Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
     return {index, name, zone, true, false, false};
 }
 
+// A hidden-object round's hotspot: the first activation of its object makes the first round's available
+// (the second round's is made available by the game once its location is ready for it); the round hands
+// out the given use of that object.
+Minimal_Hotspot Hidden_Object_Round(int object, int index, const std::string& name, Box zone, int given_use)
+{
+    return {index, name, zone, false, true, false, object, given_use};
+}
+
 const Box LEFT_ZONE = {220, 420, 140, 90}, RIGHT_ZONE = {620, 420, 140, 90};
+
+// Items lie in rows: along the top of the screen, or above the inventory bar; a hidden-object round's
+// reward off the screen.
+const int TOP_ROW = 120, LOW_ROW = 590;
+const int OFF_SCREEN = 2000;
+
+Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
+{
+    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
+}
 
 // A sub-scene's pair of pictures, "textures/<name>_fon.jpg" and "textures/<name>_img.png".
 std::string Fon_File(const std::string& name)
@@ -51,41 +71,88 @@ std::string Atlas_File(const std::string& name)
 const char* const sub_scene_pairs[] = {"5_5_mg_2",      "5_2_mg_1", "5_5_mg_1", "5_2_closeup_1", "5_3_closeup_1",
                                        "5_4_closeup_1", "5_1_mg_1", "5_1_mg_2", "5_3_mg_1",      "5_3_mg_2"};
 
+// Every sub-scene hotspot is available once its location explores; the hidden-object rounds of the
+// orchard gate open with its objects, whose items lie about the gate and in the clock room. The clock
+// room's and the glasshouse's objects each wait for an item from a location further on (the chapel,
+// the cellar stair). Each location explores again in the chapter's second part.
+Minimal_Location Orchard_Gate()
+{
+    return {"Orchard gate",
+            "22",
+            0xFF4A5E3A,
+            0,
+            {Hidden_Object_Round(0, 0, "Orchard cart (hidden objects)", {40, 200, 130, 80}, 2),
+             Hidden_Object_Round(1, 1, "Orchard well (hidden objects)", {200, 200, 130, 80}, 2),
+             Hotspot(2, "Offerings (mini-game 62)", LEFT_ZONE), Hotspot(3, "Pieces (mini-game 53)", RIGHT_ZONE)},
+            {},
+            {{"Cart",
+              880,
+              200,
+              {{"Wheel", 80, LOW_ROW},
+               {"Axle", 180, LOW_ROW},
+               Reward_Of_Round("Harness", 0),
+               {"Shaft", 280, LOW_ROW},
+               {"Yoke", 380, LOW_ROW},
+               {"Clock room lamp", 700, TOP_ROW}}}, // lies in the clock room
+             {"Well", 880, 520, {{"Bucket", 480, LOW_ROW}, {"Rope", 80, TOP_ROW}, Reward_Of_Round("Winch", 1)}}}};
+}
+
+Minimal_Location Clock_Room()
+{
+    return {"Clock room",
+            "022",
+            0xFF5A4A3E,
+            0,
+            {Hotspot(0, "Stuck part (close-up 30)", LEFT_ZONE), Hotspot(1, "Lock (mini-game 28)", RIGHT_ZONE)},
+            {},
+            {{"Clock case",
+              880,
+              200,
+              {{"Weight", 80, TOP_ROW},
+               {"Key", 200, TOP_ROW},
+               {"Hand", 320, TOP_ROW},
+               {"Chapel chain", 600, TOP_ROW}}}}}; // lies in the chapel
+}
+
+Minimal_Location Glasshouse()
+{
+    return {"Glasshouse",
+            "022",
+            0xFF3E5A58,
+            0,
+            {Hotspot(0, "Cupboard (close-up 31)", LEFT_ZONE), Hotspot(1, "Tiling (mini-game 63)", RIGHT_ZONE)},
+            {},
+            {{"Planter",
+              860,
+              200,
+              {{"Seeds", 80, TOP_ROW},
+               {"Trowel", 200, TOP_ROW},
+               {"Pot", 320, TOP_ROW},
+               {"Cellar lantern", 700, TOP_ROW}}}}}; // lies on the cellar stair
+}
+
 Minimal_Chapter Chapter_5()
 {
-    std::vector<std::string> own = {"textures/5_mg_help.png", "textures/5_quest.png", "textures/5_quest_2.png"};
+    // The hidden-object writer draws the scene's item atlases.
+    std::vector<std::string> own = {"textures/5_mg_help.png", "textures/5_quest.png", "textures/5_quest_2.png",
+                                    "textures/5_1_hog_img_1.png", "textures/5_1_hog_img_2.png"};
     for (const char* pair : sub_scene_pairs) {
         own.push_back(Fon_File(pair));
         own.push_back(Atlas_File(pair));
     }
     return {CHAPTER_INDEX,
             {
-                {"Orchard gate",
-                 "2",
-                 0xFF4A5E3A,
-                 0,
-                 {Hotspot(2, "Offerings (mini-game 62)", LEFT_ZONE), Hotspot(3, "Pieces (mini-game 53)", RIGHT_ZONE)},
-                 {}},
-                {"Clock room",
-                 "02",
-                 0xFF5A4A3E,
-                 0,
-                 {Hotspot(0, "Stuck part (close-up 30)", LEFT_ZONE), Hotspot(1, "Lock (mini-game 28)", RIGHT_ZONE)},
-                 {}},
-                {"Glasshouse",
-                 "02",
-                 0xFF3E5A58,
-                 0,
-                 {Hotspot(0, "Cupboard (close-up 31)", LEFT_ZONE), Hotspot(1, "Tiling (mini-game 63)", RIGHT_ZONE)},
-                 {}},
+                Orchard_Gate(),
+                Clock_Room(),
+                Glasshouse(),
                 {"Cellar stair",
-                 "2",
+                 "22",
                  0xFF4E4658,
                  0,
                  {Hotspot(0, "Seal (close-up 32)", LEFT_ZONE), Hotspot(1, "Blocks (mini-game 55)", RIGHT_ZONE)},
                  {}},
                 {"Chapel",
-                 "2",
+                 "22",
                  0xFF5E5640,
                  0,
                  {Hotspot(0, "Mosaic (mini-game 29)", LEFT_ZONE), Hotspot(1, "Toggles (mini-game 27)", RIGHT_ZONE)},
@@ -440,6 +507,30 @@ std::string Chapter_5_Texts()
         texts += "[chapdialog" + std::to_string(CHAPTER_INDEX) + std::to_string(dialogue.location) + "]\n";
         for (size_t page = 0; page < dialogue.pages.size(); ++page)
             texts += "<0" + std::to_string(page) + ">" + dialogue.pages[page] + "<\n";
+    }
+    // The names the tooltips show: objects, their items and hotspots, the chapter's digit first.
+    const Minimal_Chapter chapter = Chapter_5();
+    const std::string c = std::to_string(CHAPTER_INDEX);
+    texts += "[ma]\n";
+    for (size_t l = 0; l < chapter.locations.size(); ++l)
+        for (size_t o = 0; o < chapter.locations[l].objects.size(); ++o)
+            texts +=
+                "<m" + c + std::to_string(l) + std::to_string(o) + ">" + chapter.locations[l].objects[o].name + "\n";
+    texts += "[su]\n";
+    for (size_t l = 0; l < chapter.locations.size(); ++l)
+        for (size_t o = 0; o < chapter.locations[l].objects.size(); ++o)
+            for (size_t u = 0; u < chapter.locations[l].objects[o].uses.size(); ++u)
+                texts += "<" + c + std::to_string(l) + std::to_string(o) + std::to_string(u) + ">" +
+                         chapter.locations[l].objects[o].uses[u].name + "\n";
+    texts += "[ob]\n";
+    for (size_t l = 0; l < chapter.locations.size(); ++l)
+        for (const Minimal_Hotspot& hotspot : chapter.locations[l].hotspots)
+            texts += "<" + c + std::to_string(l) + "0" + std::to_string(hotspot.index) + ">" + hotspot.name + "\n";
+    // The orchard gate's hidden-object scene (the chapter's only one, scene 8): the names in its list.
+    for (int round = 1; round <= 2; ++round) {
+        texts += "[hog08_" + std::to_string(round) + "]\n";
+        for (int item = 0; item < HOG_ROUND_ITEM_COUNT; ++item)
+            texts += "<" + std::string(1, char('0' + item)) + ">Orchard find " + std::to_string(item + 1) + "\n";
     }
     texts += "[titlemi]\n";
     for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";

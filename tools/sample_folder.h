@@ -126,12 +126,21 @@ void Write_Sample_Rings_Stones_Arrows(Sample_Folder& folder);
 // their particle presets.
 void Write_Sample_Chapter_2_Art(Sample_Folder& folder);
 std::vector<std::string> Chapter_2_Sub_Scene_Pictures();
+// The sections of "data/ALL_TEXT.txt" of chapter 2: names, tooltips, task lines and hidden-object items.
+std::string Chapter_2_Texts();
+// The sections of "data/ALL_TEXT.txt" of chapter 3: names, tooltips, dialogues, the click tasks, task
+// lines and hidden-object items.
+std::string Chapter_3_Texts();
 // The sections of "data/ALL_TEXT.txt" that chapter 1 reads: dialogues, names, task lines and the like.
 std::string Chapter_1_Texts();
 // textures/rolik_1.ogv to textures/rolik_4.ogv.
 void Write_Sample_Videos(Sample_Folder& folder);
-// Chapter 1's hidden-object item atlases and name files, and the sparkles of the exits and of found items.
+// The hidden-object item atlases of chapters 1 to 3 and 8, the name files of chapters 1 and 2, and the sparkles of the
+// exits and of found items.
 void Write_Sample_Hidden_Objects(Sample_Folder& folder);
+// The sections of "data/ALL_TEXT.txt" that name the items of both rounds of a hidden-object scene
+// (counted from 0) as its atlases show them.
+std::string Hidden_Object_Texts(int scene);
 // Chapters 1, 2, 5 and 6's quest pictures and textures/mess_par.psi, the task lines' sparkle.
 void Write_Sample_Quests(Sample_Folder& folder);
 // textures/inv_par.psi, the inventory bar's sparkle.

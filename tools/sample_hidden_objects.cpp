@@ -1,6 +1,6 @@
-// The hidden-object share of the sample data set: chapter 1's and chapter 8's item atlases, drawn from the
-// program's own layout table so that every image and highlight the scenes cut shows its item, the
-// name files of both scenes' rounds, and the sparkle presets of the exits and of found items.
+// The hidden-object share of the sample data set: the item atlases of chapters 1 to 5 and 8, drawn from
+// the program's own layout table so that every image and highlight the scenes cut shows its item, the
+// name files of chapters 1 and 2's rounds, and the sparkle presets of the exits and of found items.
 #include <string>
 
 #include "hidden_object/hog_scene.h"
@@ -12,7 +12,8 @@ namespace {
 const uint32_t LIT = 0xFFFFF0B0; // the highlight copies, labelled in a dark brown
 const uint32_t LIT_LABEL = 0xFF5A4020;
 
-// Chapter 1's scenes and the files of their rounds: atlas and name file.
+// The scenes of chapters 1 to 3 and the files of their rounds: atlas and name file (null: chapter 3's
+// scenes have none).
 struct Sample_Round
 {
     int scene, round;
@@ -25,10 +26,19 @@ const Sample_Round sample_rounds[] = {
     {0, 1, "textures/1_2_hog_img_2.png", "data/hog_01a.txt"},
     {1, 0, "textures/1_3_hog_img_1.png", "data/hog_02.txt"},
     {1, 1, "textures/1_3_hog_img_2.png", "data/hog_02a.txt"},
-};
-
-// Chapter 8's scenes: their rounds read no name file.
-const Sample_Round chapter_8_rounds[] = {
+    {2, 0, "textures/2_2_hog_img_1.png", "data/hog_03a.txt"},
+    {2, 1, "textures/2_2_hog_img_2.png", "data/hog_03.txt"},
+    // From here on the scenes read their names from the text table alone.
+    {3, 0, "textures/3_3_hog_img_1.png", nullptr},
+    {3, 1, "textures/3_3_hog_img_2.png", nullptr},
+    {4, 0, "textures/3_1_hog_img_1.png", nullptr},
+    {4, 1, "textures/3_1_hog_img_2.png", nullptr},
+    {5, 0, "textures/4_1_hog_img_1.png", nullptr},
+    {5, 1, "textures/4_1_hog_img_2.png", nullptr},
+    {6, 0, "textures/4_3_hog_img_1.png", nullptr},
+    {6, 1, "textures/4_3_hog_img_2.png", nullptr},
+    {7, 0, "textures/5_1_hog_img_1.png", nullptr},
+    {7, 1, "textures/5_1_hog_img_2.png", nullptr},
     {10, 0, "textures/8_2_hog_img1.png", nullptr},
     {10, 1, "textures/8_2_hog_img2.png", nullptr},
     {11, 0, "textures/8_3_hog_img1.png", nullptr},
@@ -130,9 +140,22 @@ void Write_Sample_Hidden_Objects(Sample_Folder& folder)
 {
     for (const Sample_Round& sample : sample_rounds) {
         Write_Atlas(folder, sample);
-        folder.Write_Bytes(sample.names, Name_File());
+        if (sample.names) folder.Write_Bytes(sample.names, Name_File());
     }
-    for (const Sample_Round& sample : chapter_8_rounds) Write_Atlas(folder, sample);
     folder.Write_Bytes("textures/exit_par.psi", Particle_Preset_Bytes(Exit_Sparkle()));
     folder.Write_Bytes("textures/mini68_sub.psi", Particle_Preset_Bytes(Found_Item_Sparkle()));
+}
+
+std::string Hidden_Object_Texts(int scene)
+{
+    // The section is known by the scene's number, counted from 1, and the round's, 1 or 2.
+    const int number = scene + 1;
+    std::string texts;
+    for (int round = 1; round <= HOG_ROUND_COUNT; round++) {
+        texts += "[hog" + std::string(1, char('0' + number / 10)) + char('0' + number % 10) + "_" + char('0' + round) +
+                 "]\n";
+        for (int item = 0; item < HOG_ROUND_ITEM_COUNT; item++)
+            texts += "<" + std::string(1, char('0' + item)) + ">" + Item_Name(item) + "\n";
+    }
+    return texts;
 }

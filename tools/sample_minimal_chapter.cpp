@@ -261,3 +261,31 @@ void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter
     }
     folder.Write_Bytes(Chapter_Music_File(c), Ogg_Vorbis_Bytes(MUSIC_SECONDS));
 }
+
+std::string Minimal_Chapter_Name_Texts(const Minimal_Chapter& chapter)
+{
+    std::string objects = "[ma]\n", uses = "[su]\n", hotspots = "[ob]\n";
+    for (size_t l = 0; l < chapter.locations.size(); ++l) {
+        const Minimal_Location& location = chapter.locations[l];
+        const std::string place = Digit(chapter.chapter_index) + Digit(int(l));
+        for (size_t o = 0; o < location.objects.size(); ++o) {
+            const Minimal_Object& object = location.objects[o];
+            objects += "<m" + place + Digit(int(o)) + ">" + object.name + "\n";
+            for (size_t u = 0; u < object.uses.size(); ++u)
+                uses += "<" + place + Digit(int(o)) + Digit(int(u)) + ">" + object.uses[u].name + "\n";
+        }
+        for (const Minimal_Hotspot& hotspot : location.hotspots)
+            hotspots += "<" + place + "0" + Digit(hotspot.index) + ">" + hotspot.name + "\n";
+    }
+    return objects + uses + hotspots;
+}
+
+std::string Minimal_Chapter_Task_Texts(int chapter_index, int line_count)
+{
+    std::string texts = "[task_s0" + Digit(chapter_index) + "]\n";
+    for (int line = 0; line < line_count; ++line)
+        for (int text = 0; text < 2; ++text)
+            texts += "<" + Digit(line) + Digit(text) + ">Chapter " + std::to_string(chapter_index + 1) + ", task " +
+                     std::to_string(line + 1) + (text ? " (again)" : "") + "\n";
+    return texts;
+}

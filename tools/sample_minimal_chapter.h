@@ -76,3 +76,7 @@ const int MINIMAL_ATLAS_SIZE = 1024;
 const int MINIMAL_OBJECT_ART_Y = 1424;
 
 void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter);
+// The sections of "data/ALL_TEXT.txt" that name the chapter's objects, their items and its hotspots.
+std::string Minimal_Chapter_Name_Texts(const Minimal_Chapter& chapter);
+// The section of "data/ALL_TEXT.txt" with both texts of each of the chapter's task lines.
+std::string Minimal_Chapter_Task_Texts(int chapter_index, int line_count);

@@ -291,10 +291,8 @@ void Headless_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uin
 void Headless_Engine::Gfx_RenderQuad(const hgeQuad* quad)
 {
     if (!in_scene || !quad) return;
-    Drawn drawn;
-    drawn.kind = Drawn::QUAD;
-    drawn.quad = *quad;
-    scene.drawn.push_back(drawn);
+    // Made in place: a heavy frame records many thousands of quads.
+    scene.drawn.emplace_back().quad = *quad;
     Count_Run(Drawn::QUAD, quad->tex, quad->blend);
 }
 

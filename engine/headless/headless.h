@@ -146,6 +146,7 @@ public:
     void Set_Fps_Zero_Frames(int frames);
     // Runs at the start of every loop frame, after the frame's input is taken (null: none).
     void Set_Frame_Hook(std::function<void(int frame)> hook) { frame_hook = std::move(hook); }
+    const std::function<void(int frame)>& Frame_Hook() const { return frame_hook; }
     // Makes this the input of the current frame, for tests that call frame code without the loop.
     void Set_Current_Input(const Frame_Input& input);
     // The frame now running (from 0), or -1 outside System_Start.

@@ -9,6 +9,10 @@
 #       names a new player, plays, skips the intro, checks a screenshot of the first location and
 #       that its overlays move, opens the options panel, sets the music and the system cursor, goes
 #       back, then closes the program, which saves the game and the options
+#   desktop_smoke.sh mini-game <program> <make_sample_data>
+#       goes on with a game saved in the first location of chapter 1, opens a mini-game through its
+#       hotspot, checks a screenshot of it, waits for its skip button and uses it, takes the reward and
+#       checks that the location shows again
 #   desktop_smoke.sh missing <program> <make_sample_data>
 #       starts on a folder without the game's files, with and without a display: the program names
 #       what is missing, ends with status 1 and makes no file
@@ -65,6 +69,20 @@ screen_is() {
 
 wait_for_screen() {
   wait_for "the screen \"$1\" (the last was \"$(grep '^Screen: ' "$log" 2>/dev/null | tail -n 1)\")" screen_is "$1"
+}
+
+# The lines the program's log has written about the game's scene ("Scene: location 1, exploration",
+# "Scene: sub-scene 1, help page" and the like), from the first on or after the first <count>.
+scenes() {
+  grep '^Scene: ' "$log" 2>/dev/null | tail -n +$((${1:-0} + 1))
+}
+
+scene_is() {
+  [ "$(scenes | tail -n 1)" = "Scene: $1" ]
+}
+
+wait_for_scene() {
+  wait_for "the scene \"$1\" (the last was \"$(scenes | tail -n 1)\")" scene_is "$1"
 }
 
 click() {
@@ -137,6 +155,44 @@ click_until_changed() {
   fail "a click at $1, $2 changed nothing in $5 x $6 at $3, $4"
 }
 
+# click_until_scene <x> <y> <scene>: clicks at the point until the log names the scene (at once or
+# after some other). The press itself tells the game where it is; a click the busy game did not take
+# changes nothing and is made again, one that it took shows within the 20 s waited for after each.
+click_until_scene() {
+  local count tries=0
+  xdotool mousemove --sync "$1" "$2"
+  until [ $tries -ge 6 ]; do
+    count=$(scenes | wc -l)
+    xdotool click 1
+    for _ in $(seq 1 100); do
+      scenes "$count" | grep -qx "Scene: $3" && return 0
+      sleep 0.2
+    done
+    tries=$((tries + 1))
+  done
+  fail "a click at $1, $2 did not lead to the scene \"$3\" (the last was \"$(scenes | tail -n 1)\")"
+}
+
+# How far the screenshot <name>.png is from <other>.png, in the rectangle (a geometry such as
+# 120x240+790+400) or as a whole: the root mean square of the difference, 0 to 1.
+picture_distance() {
+  local geometry=${3:-1024x768+0+0}
+  /usr/bin/convert "$work/$1.png" -crop "$geometry" +repage "$work/first_part.png"
+  /usr/bin/convert "$work/$2.png" -crop "$geometry" +repage "$work/second_part.png"
+  /usr/bin/compare -metric RMSE "$work/first_part.png" "$work/second_part.png" null: 2>&1 |
+    sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# Whether the distance of the screenshots (as picture_distance takes them) is above the level.
+distance_above() {
+  awk -v d="$(picture_distance "$2" "$3" "${4:-}")" -v level="$1" 'BEGIN { exit !(d > level) }'
+}
+
+# A new screenshot <name>.png that is not black and differs from <other>.png by more than a tenth.
+differs_from() {
+  shows_picture "$1" "$2" && distance_above 0.1 "$1" "$2"
+}
+
 expect_end() {
   wait_for "the program to end" program_ended
   local status=0
@@ -167,6 +223,12 @@ if [ "$scenario" = missing ]; then
 fi
 
 "$make_sample_data" "$work/data" >/dev/null
+if [ "$scenario" = mini-game ]; then
+  # A game saved in the hall, the first location of chapter 1, while the player explores it: the
+  # cupboard has been opened, so the trapdoor's mini-game waits.
+  mkdir -p "$work/appdata/Ashfern/Sample data"
+  echo "<nm>Ann<ns>0<nl>0<il0>5<l0m0>10<l0o0>010<end>" > "$work/appdata/Ashfern/Sample data/profile_01.txt"
+fi
 start_program "$work/data"
 wait_for "the window" xdotool search --name "^Brumholt 2: Ashfern" > /dev/null
 # The logos end on their own; the menu has faded in when the log names it.
@@ -223,6 +285,30 @@ case "$scenario" in
     settings="$work/appdata/Ashfern/Sample data/ini_f.txt"
     grep -q "<ms1>3<" "$settings" && grep -q "<sc1>1<" "$settings" || fail "the options were not kept: $(cat "$settings")"
     echo "the program showed the first location, its moving overlays and its options panel, and saved the game and the options on closing"
+    ;;
+  mini-game)
+    click 700 720 # Play: the saved game goes on
+    wait_for_screen "chapter 1"
+    wait_for_scene "location 1, exploration"
+    wait_for "the hall" shows_picture location menu
+    click_until_scene 200 200 "sub-scene 1, help page" # the trapdoor
+    click_until_scene 20 20 "sub-scene 1, playing"     # a click outside the board closes the help page
+    # The skip bar fills in about a minute of play; a slow display makes that minute longer.
+    deadline=600
+    wait_for_scene "sub-scene 1, skip button shown"
+    deadline=120
+    differs_from mini_game location || fail "the mini-game does not show"
+    click_until_scene 512 686 "sub-scene 1, reward offered" # skip
+    click_until_scene 497 490 "location 1, exploration"     # the reward
+    # The quest panel opens over the hall's middle; right of it the hall shows as it did before the
+    # mini-game's frame covered it.
+    wait_for "the hall to show again" differs_from back mini_game
+    hall_part=130x540+790+130
+    distance_above 0.1 mini_game location $hall_part || fail "the mini-game's frame does not cover the hall"
+    ! distance_above 0.05 back location $hall_part || fail "the hall does not show as it did before the mini-game"
+    kill -TERM "$pid"
+    expect_end 0
+    echo "the program opened a mini-game through its hotspot, offered its skip button, gave its reward and showed the location again"
     ;;
   *)
     echo "unknown scenario $scenario"

@@ -23,6 +23,11 @@ const float BACK_STRIP_X = 300, BACK_STRIP_Y = 720;
 const float BAR_TOP = 700;
 // Where the hint's wisps rest when nothing is pointed at.
 const float HINT_PARKED_X = 200, HINT_PARKED_Y = 610;
+// A sub-scene's background is at least this large; the pieces left on it after a skip are pictures
+// of a size between these, away from the frame's buttons.
+const float BOARD_MIN_W = 700, BOARD_MIN_H = 500;
+const float PIECE_MIN = 8, PIECE_MAX = 200;
+const float BUTTON_MARGIN = 10;
 // Where a click closes a mini-game's help page: a corner outside every board.
 const float HELP_CLOSE_X = 20, HELP_CLOSE_Y = 20;
 
@@ -30,6 +35,10 @@ const float HELP_CLOSE_X = 20, HELP_CLOSE_Y = 20;
 const int AFTER_CLICK = 12, AFTER_QUICK_CLICK = 3, WHILE_MOVING = 10, WHEN_IDLE = 100;
 const int SKIP_WAIT = 50;
 const int EXIT_RESPONSE_FRAMES = 60;
+// A close-up whose reward a click did not take is searched with clicks over its picture, from the
+// centre outwards on a grid, the reward tried again between them.
+const int SEARCH_LEFT = 112, SEARCH_TOP = 84, SEARCH_RIGHT = 912, SEARCH_BOTTOM = 684, SEARCH_STEP = 40;
+const int SEARCH_CLICKS_PER_REWARD_TRY = 5;
 // The frames of a slow machine: the longest frame time the desktop engine passes on.
 const float LONG_FRAME = 0.1f;
 const int LONG_FRAME_FPS = 10;
@@ -169,6 +178,34 @@ template <class Piece> const hgeRect* Finding_Rect(const Piece& piece)
 int Current_Collection()
 {
     return game_globals.second_part ? 1 : 0;
+}
+
+// The box about a drawn quad's corners.
+hgeRect Quad_Box(const Drawn& drawn)
+{
+    hgeRect box(drawn.quad.v[0].x, drawn.quad.v[0].y, drawn.quad.v[0].x, drawn.quad.v[0].y);
+    for (const hgeVertex& v : drawn.quad.v) {
+        box.x1 = std::min(box.x1, v.x), box.y1 = std::min(box.y1, v.y);
+        box.x2 = std::max(box.x2, v.x), box.y2 = std::max(box.y2, v.y);
+    }
+    return box;
+}
+
+// The points a player searching a close-up clicks, nearest the screen centre first.
+const std::vector<std::pair<float, float>>& Search_Points()
+{
+    static const std::vector<std::pair<float, float>> points = [] {
+        std::vector<std::pair<float, float>> grid;
+        for (int y = SEARCH_TOP + SEARCH_STEP / 2; y < SEARCH_BOTTOM; y += SEARCH_STEP)
+            for (int x = SEARCH_LEFT + SEARCH_STEP / 2; x < SEARCH_RIGHT; x += SEARCH_STEP) grid.push_back({x, y});
+        auto distance = [](const std::pair<float, float>& p) {
+            return (p.first - 512) * (p.first - 512) + (p.second - 384) * (p.second - 384);
+        };
+        std::stable_sort(grid.begin(), grid.end(),
+                         [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
+        return grid;
+    }();
+    return points;
 }
 
 bool Portal_Ready(const Cls_Chapter_Portal& portal)
@@ -360,11 +397,16 @@ Headless_Player::Action Headless_Player::Decide_Game(Cls_Game& game)
     if (game.cut_scene_flag) return Wait(WHILE_MOVING, "a cut-scene plays");
     if (game.video_player && game.video_player->Is_Playing()) return Wait(WHILE_MOVING, "a video plays");
     if (game.sub_scene != 0 || game.sub_scene_frame.open) return Sub_Scene(game);
+    close_up_clicks = 0;
+    search_next = 0;
     if (opened_hotspot.first >= 0) {
         // Back from a sub-scene whose reward the player took.
         finished_hotspots.insert(opened_hotspot);
         opened_hotspot = {-1, -1};
     }
+    skipped_sub_scene = 0;
+    skip_settled = false;
+    probed_points.clear();
     if (game.held_item.dragging) return Held_Item(game);
 
     Cls_Quest_Collection& quests = game.quest_collections;
@@ -412,11 +454,72 @@ Headless_Player::Action Headless_Player::Sub_Scene(Cls_Game& game)
     if (frame.help_page) return Click(HELP_CLOSE_X, HELP_CLOSE_Y, AFTER_CLICK, "close the help page");
     if (!frame.solved) {
         if (Empty(frame.skip_button_rect)) return Wait_Long(SKIP_WAIT, "wait for the skip button");
+        if (skipped_sub_scene == game.sub_scene && !skip_settled) {
+            skip_settled = true;
+            return Wait_Long(SKIP_WAIT, "the skip takes effect");
+        }
+        // Still unsolved well after the skip: it left the last step to the player.
+        if (skipped_sub_scene == game.sub_scene) {
+            const Action probe = Click_What_Remains(game);
+            if (probe.kind == Action::CLICK) return probe;
+            probed_points.clear();
+        }
+        skipped_sub_scene = game.sub_scene;
         return Click(Centre_X(frame.skip_button_rect), Centre_Y(frame.skip_button_rect), AFTER_CLICK, "skip");
     }
     if (frame.zooming || frame.result_fade < 1.0f) return Wait(WHILE_MOVING, "the close-up zooms");
+    if (Find_Close_Up(game.sub_scene) && close_up_clicks++ % (SEARCH_CLICKS_PER_REWARD_TRY + 1) != 0)
+        return Search_Close_Up(game);
     const hgeVector reward = game.Sub_Scene_Reward_Point(game.sub_scene);
     return Click(reward.x, reward.y, 25, "take the reward of sub-scene " + std::to_string(game.sub_scene));
+}
+
+// What a skip leaves on the board is clicked piece by piece, the topmost first: each small picture drawn
+// over the sub-scene's background, away from the frame's buttons and the pointer, once.
+Headless_Player::Action Headless_Player::Click_What_Remains(const Cls_Game& game)
+{
+    if (engine.Presented().empty()) return Wait(1, "nothing drawn yet");
+    const std::vector<Drawn>& drawn = engine.Presented().back().drawn;
+    size_t background = drawn.size();
+    hgeRect board;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const hgeRect box = Quad_Box(drawn[i]);
+        if (drawn[i].kind == Drawn::QUAD && box.x2 - box.x1 >= BOARD_MIN_W && box.y2 - box.y1 >= BOARD_MIN_H)
+            background = i, board = box;
+    }
+    const Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
+    for (size_t i = drawn.size(); i-- > background + 1;) {
+        if (drawn[i].kind != Drawn::QUAD) continue;
+        const hgeRect box = Quad_Box(drawn[i]);
+        const float w = box.x2 - box.x1, h = box.y2 - box.y1;
+        const float x = Centre_X(box), y = Centre_Y(box);
+        if (w < PIECE_MIN || h < PIECE_MIN || w > PIECE_MAX || h > PIECE_MAX || !board.TestPoint(x, y)) continue;
+        if (box.TestPoint(mouse_x, mouse_y)) continue; // the pointer, or what the last click met
+        bool on_button = false;
+        for (const hgeRect& button : {frame.skip_button_rect, frame.close_button_rect, frame.help_button_rect}) {
+            hgeRect wide = button;
+            wide.x1 -= BUTTON_MARGIN, wide.y1 -= BUTTON_MARGIN, wide.x2 += BUTTON_MARGIN, wide.y2 += BUTTON_MARGIN;
+            on_button = on_button || (!Empty(button) && wide.TestPoint(x, y));
+        }
+        if (on_button || !probed_points.insert({int(x) / 4, int(y) / 4}).second) continue;
+        return Click(x, y, AFTER_CLICK, "click what the skip left");
+    }
+    return Wait(1, "nothing left on the board");
+}
+
+// The next point of the close-up's picture, clear of the frame's buttons.
+Headless_Player::Action Headless_Player::Search_Close_Up(Cls_Game& game)
+{
+    const Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
+    const std::vector<std::pair<float, float>>& points = Search_Points();
+    for (size_t tried = 0; tried < points.size(); ++tried) {
+        const std::pair<float, float> point = points[search_next++ % points.size()];
+        bool clear = true;
+        for (const hgeRect* button : {&frame.close_button_rect, &frame.help_button_rect, &frame.skip_button_rect})
+            clear = clear && (Empty(*button) || !button->TestPoint(point.first, point.second));
+        if (clear) return Click(point.first, point.second, AFTER_CLICK, "search the close-up");
+    }
+    return Wait(WHILE_MOVING, "nowhere to search the close-up");
 }
 
 // The first item of the round not yet found, or one of its parts.

@@ -3,8 +3,9 @@
 // would: it clicks the logos away, starts play, skips the story videos, follows the dialogue, clicks the
 // click zone and the click task's items, activates objects, picks up the items lying about and carries
 // the items in the bar to their objects, opens the hotspots, plays the hidden-object scenes by clicking
-// their items, waits in each mini-game for the skip button and uses it, clicks close-ups through, takes
-// every reward, places the quest pieces, carries the assembled items to their places, walks through the
+// their items, waits in each mini-game for the skip button and uses it, clicks close-ups through
+// (searching a close-up's picture with clicks while a click on its reward takes nothing), takes every
+// reward, places the quest pieces, carries the assembled items to their places, walks through the
 // exits to wherever something is left to do, and clicks the chapter's passage. It never looks at a
 // sub-scene's solution. It waits for a skip button in the long frames of a slow machine (a tenth of a
 // second each), so that a whole chapter plays in fewer frames.
@@ -102,7 +103,9 @@ private:
     Action Decide_Shell();
     Action Decide_Game(Cls_Game& game);
     Action Sub_Scene(Cls_Game& game);
+    Action Search_Close_Up(Cls_Game& game);
     Action Hidden_Object_Scene(Cls_Game& game);
+    Action Click_What_Remains(const Cls_Game& game);
     Action Held_Item(Cls_Game& game);
     Action Click_Task(Cls_Game& game);
     Action Explore(Cls_Game& game);
@@ -130,6 +133,9 @@ private:
     bool waiting_long = false;
     float mouse_x = 512, mouse_y = 384;
     std::string last_action;
+    // Clicks in the open close-up once it had zoomed in, and the next point to search there.
+    int close_up_clicks = 0;
+    size_t search_next = 0;
 
     // What a player remembers of a chapter: hotspots whose sub-scene it took the reward of, the state of
     // the game when it last found nothing to do in a location, exits that led nowhere then, and hint
@@ -140,6 +146,11 @@ private:
     std::map<int, std::string> explored;
     std::set<std::string> dead_exits;
     std::set<std::string> tried_hints;
+    // The sub-scene whose skip the player used in this opening, whether it has waited for the skip to
+    // take effect, and the points of its board clicked since.
+    int skipped_sub_scene = 0;
+    bool skip_settled = false;
+    std::set<std::pair<int, int>> probed_points;
     int exit_clicked_frame = -1;
     std::string exit_clicked;
     int frame_now = 0;

@@ -501,9 +501,14 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
 {
     auto game = Load_Chapter(3);
     ASSERT_EQ(game->location_count, 5);
-    // The quay opens with the dialogue the chapter shows there at its start.
-    EXPECT_EQ(game->locations[0].stage_types[0], STAGE_DIALOGUE);
-    for (int l = 0; l < 5; l++) EXPECT_EQ(game->locations[l].stage_types[l == 0 ? 1 : 0], STAGE_EXPLORATION) << l;
+    // The quay opens with the dialogue the chapter shows there at its start, explores, and has its click
+    // task before it explores again; the other locations explore; the pictures of objects, items and
+    // hotspots are drawn.
+    const Cls_Location& quay = game->locations[0];
+    EXPECT_EQ(std::vector<int>(quay.stage_types, quay.stage_types + 4),
+              std::vector<int>({STAGE_DIALOGUE, STAGE_EXPLORATION, STAGE_CLICK_TASK, STAGE_EXPLORATION}));
+    for (int l = 1; l < 5; l++) EXPECT_EQ(game->locations[l].stage_types[0], STAGE_EXPLORATION) << l;
+    for (int l = 0; l < 5; l++) Expect_Object_And_Hotspot_Cuts_Drawn(*game, l);
     std::vector<const hgeSprite*> sprites;
     const auto add = [&](const std::unique_ptr<hgeSprite>& sprite) { sprites.push_back(sprite.get()); };
     const Cls_Token_Jumps& jumps = game->token_jumps;
@@ -544,9 +549,9 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
 }
 
 // A profile naming chapter 5 reaches its minimal locations, two of them opening with a dialogue of its
-// pages, with a hotspot record at every index of the location's sub-scenes (the hidden-object ones of
-// the first location empty), its quest pictures, and every picture its built sub-scenes cut from their
-// backgrounds, atlases (animation frames included) and the particle texture shows something.
+// pages, with a hotspot at every index of the location's sub-scenes and hidden-object rounds, its quest pictures, and
+// every picture its built sub-scenes cut from their backgrounds, atlases (animation frames included) and the particle
+// texture shows something.
 TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_Cut_Of_Its_Sub_Scenes)
 {
     auto game = Load_Chapter(4);
@@ -558,10 +563,9 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
         const bool dialogue = l == 1 || l == 2;
         EXPECT_EQ(location.dialogue_box.shown, dialogue);
         EXPECT_EQ(location.stage_types[0], dialogue ? STAGE_DIALOGUE : STAGE_EXPLORATION);
-        EXPECT_EQ(location.stage_types[1], dialogue ? STAGE_EXPLORATION : STAGE_NONE);
+        EXPECT_EQ(location.stage_types[dialogue ? 1 : 0], STAGE_EXPLORATION);
         ASSERT_EQ(location.hotspot_count, l == 0 ? 4 : 2);
-        for (int h = 0; h < location.hotspot_count; h++)
-            EXPECT_EQ(location.hotspots[h].width > 0, l > 0 || h >= 2) << "hotspot " << h;
+        for (int h = 0; h < location.hotspot_count; h++) EXPECT_GT(location.hotspots[h].width, 0) << "hotspot " << h;
         if (dialogue) {
             EXPECT_NE(location.dialogue_box.blocks[0].wide_lines[0][0], u'\0');
         }
