@@ -1,7 +1,12 @@
-// Chapter 7 of the sample data set: a minimal chapter of four locations, each a single exploration
-// stage; the first starts with the dialogue the game shows there. The hotspots of its mini-games and
-// close-ups are available; the other indexes that the tables name are records that nothing makes
-// available.
+// Chapter 7 of the sample data set: a minimal chapter of four locations with objects and their items
+// and a hotspot at every index that the close-up, hidden-object and mini-game tables name.
+//
+// The ruined gate opens with the dialogue the game shows there, then explores; the second part of the
+// chapter begins there with its last page, and it explores again. Every other location explores in
+// either part. The first
+// part's pieces come from the sub-scenes that the objects 0 open when done; the second part's from the
+// hotspots that the objects 1, armed once the part's stages start, make available or open when done.
+// The workshop's hidden-object rounds hand out the last item of each of its objects.
 #include "tools/sample_chapter_7.h"
 
 #include "tools/sample_chapters_7_8.h"
@@ -10,61 +15,187 @@
 namespace {
 
 const int CHAPTER_INDEX = 6;
+// The number of the chapter's hidden-object scene in the text sections, and its items in a round.
+const int HIDDEN_OBJECT_SCENE = 10;
+const int HIDDEN_OBJECT_ITEMS = 12;
 
-// Available once the location's exploration starts.
-Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
+// The cuts the program takes from the location atlases: overlays, meshes and the passage's frames.
+// Those of the workshop and the tower top reach right of 1024 and below the usual row of hotspot
+// pictures.
+const int WIDE_ATLAS = 2048;
+const int LOW_HOTSPOT_ART = MINIMAL_OBJECT_ART_Y;
+const std::vector<Atlas_Cut> gate_cuts = {
+    {"overlay 1", {130, 290, 180, 180}, 1}, {"overlay 2", {30, 20, 40, 30}, 1},  {"overlay 3", {30, 50, 40, 40}, 1},
+    {"overlay 4", {780, 292, 20, 60}, 1},   {"overlay 5", {70, 0, 120, 90}, 1},  {"mesh 1", {140, 470, 170, 100}, 1},
+    {"mesh 2", {628, 32, 200, 260}, 1},     {"mesh 3", {580, 292, 200, 230}, 1}, {"mesh 4", {310, 0, 320, 290}, 1},
+    {"mesh 5", {310, 290, 270, 240}, 1},
+};
+const std::vector<Atlas_Cut> workshop_cuts = {
+    {"overlay 1", {1264, 831, 330, 300}, 1}, {"overlay 2", {3, 660, 1001, 530}, 1},
+    {"overlay 3", {1383, 430, 210, 180}, 1}, {"overlay 4", {1383, 280, 80, 150}, 1},
+    {"overlay 5", {1383, 130, 80, 150}, 1},  {"mesh 1", {1274, 611, 300, 220}, 1},
+    {"mesh 2", {304, 20, 200, 180}, 1},      {"mesh 3", {815, 260, 190, 250}, 1},
+    {"mesh 4", {1005, 611, 270, 220}, 1},    {"mesh 5", {1024, 40, 331, 230}, 1},
+    {"mesh 6", {1005, 831, 260, 330}, 1},    {"mesh 7", {894, 120, 130, 140}, 1},
+    {"mesh 8", {414, 410, 90, 90}, 1},       {"mesh 9", {1174, 270, 210, 300}, 1},
+    {"mesh 10", {224, 410, 190, 200}, 1},    {"mesh 11", {13, 98, 211, 108}, 1},
+    {"mesh 12", {414, 500, 150, 158}, 1},    {"mesh 13", {4, 370, 220, 190}, 1},
+    {"mesh 14", {0, 208, 224, 162}, 1},      {"mesh 15", {504, 0, 310, 200}, 1},
+    {"mesh 16", {224, 200, 400, 210}, 1},
+};
+const std::vector<Atlas_Cut> observatory_cuts = {
+    {"overlay 1", {463, 9, 305, 414}, 1},
+    {"overlay 2", {110, 160, 200, 100}, 1},
+    {"overlay 3", {270, 110, 120, 50}, 1},
+    {"overlay 4", {110, 260, 140, 60}, 1},
+};
+const std::vector<Atlas_Cut> tower_top_cuts = {
+    {"overlay 1", {0, 330, 120, 80}, 1},   {"overlay 2", {0, 410, 120, 80}, 1},
+    {"overlay 3", {70, 490, 50, 90}, 1},   {"overlay 4", {120, 300, 200, 310}, 1},
+    {"overlay 5", {30, 610, 290, 170}, 1}, {"overlay 6", {820, 168, 260, 340}, 1},
+    {"overlay 7", {820, 0, 275, 168}, 1},  {"overlay 8", {320, 508, 1024, 279}, 1},
+    {"mesh 1", {330, 0, 490, 490}, 1},     {"mesh 2", {1080, 280, 240, 222}, 1},
+    {"passage", {0, 787, 220, 360}, 6},
+};
+
+// Hotspots that an object's first activation makes available, and those that only an object's
+// completion makes available, opening them at once.
+Minimal_Hotspot Opened_By(int object, int index, const std::string& name, Box zone, bool hidden_object = false,
+                          int given_use = 0)
 {
-    return {index, name, zone, true, false, false};
+    return {index, name, zone, false, hidden_object, false, object, given_use};
 }
 
-// Holds its index; nothing makes it available.
-Minimal_Hotspot Unavailable_Hotspot(int index, const std::string& name, Box zone)
+Minimal_Hotspot Done_Object_Opens(int index, const std::string& name, Box zone)
 {
-    return {index, name, zone, false, false, false};
+    return {index, name, zone, false, false, true};
+}
+
+// The gate's dialogue: the first two pages at the chapter's start, the third when its second part
+// begins.
+const char* const gate_pages[] = {
+    "Placeholder dialogue at the ruined gate, page 1 of 3. Someone tells what happened here.",
+    "Placeholder dialogue at the ruined gate, page 2 of 3. Look around the tower.",
+    "Placeholder dialogue at the ruined gate, page 3 of 3. The way up is open now.",
+};
+
+// Items lie in a row along the top of the screen; a hidden-object round's reward off the screen.
+const int ROW_1 = 120, ROW_2 = 240;
+const int OFF_SCREEN = 2000;
+
+Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
+{
+    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
+}
+
+// The first assembled item is used in the middle of the gate, between its two exits, where the items
+// lie above it.
+Minimal_Location Ruined_Gate()
+{
+    return {"Ruined gate",
+            "0202",
+            0xFF4A4640,
+            0,
+            {Done_Object_Opens(0, "Chest (close-up 42)", {120, 560, 140, 90}),
+             Opened_By(1, 1, "Niche (close-up 44)", {620, 500, 140, 90})},
+            Atlas_Regions(MINIMAL_ATLAS_SIZE, gate_cuts),
+            {{"Gate bar", 900, 200, {{"Hinge pin", 360, ROW_1}, {"Iron key", 460, ROW_1}}, 0},
+             {"Wall lamp", 900, 580, {{"Wick", 560, ROW_1}, {"Oil flask", 460, ROW_2}}}}};
+}
+
+// Round 1 of the cupboard is opened by the workbench, round 2 once the easel has been opened.
+Minimal_Location Workshop()
+{
+    return {"Workshop",
+            "22",
+            0xFF4E4A3A,
+            0,
+            {Done_Object_Opens(0, "Tiles (mini-game 39)", {180, 400, 140, 90}),
+             Opened_By(0, 1, "Cupboard", {380, 560, 110, 80}, true, 1),
+             Opened_By(1, 2, "Cupboard, lower", {540, 560, 110, 80}, true, 1),
+             Done_Object_Opens(3, "Picture (mini-game 72)", {620, 380, 140, 90})},
+            Atlas_Regions(WIDE_ATLAS, workshop_cuts),
+            {{"Workbench", 860, 200, {{"Chisel", 80, ROW_1}, Reward_Of_Round("Plane", 1)}, 0},
+             {"Easel", 860, 560, {{"Brush", 280, ROW_1}, Reward_Of_Round("Frame", 2)}, 3}},
+            WIDE_ATLAS,
+            LOW_HOTSPOT_ART};
+}
+
+// Its exit to the tower top lies in the middle: the hotspots keep left of it.
+Minimal_Location Observatory()
+{
+    return {"Observatory",
+            "22",
+            0xFF3A465A,
+            0,
+            {Done_Object_Opens(0, "Tokens (mini-game 40)", {200, 400, 140, 90}),
+             Done_Object_Opens(1, "Shelf", {420, 580, 110, 80}), // no object's completion names it
+             Done_Object_Opens(2, "Board (mini-game 75)", {240, 560, 140, 90})},
+            Atlas_Regions(MINIMAL_ATLAS_SIZE, observatory_cuts),
+            {{"Telescope", 900, 200, {{"Lens", 80, ROW_1}, {"Eyepiece", 180, ROW_1}}, 0},
+             {"Star chart", 900, 560, {{"Compass", 280, ROW_1}, {"Ruler", 380, ROW_1}}, 2}}};
+}
+
+// The second assembled item is used and the passage opens left of the middle, clear of the hotspots.
+Minimal_Location Tower_Top()
+{
+    return {"Tower top",
+            "22",
+            0xFF4A3A52,
+            0,
+            {Done_Object_Opens(0, "Picture (close-up 43)", {560, 560, 110, 80}),
+             Done_Object_Opens(1, "Lights (mini-game 41)", {620, 400, 140, 90})},
+            Atlas_Regions(WIDE_ATLAS, tower_top_cuts),
+            {{"Brazier", 860, 200, {{"Coal", 580, ROW_1}, {"Bellows", 680, ROW_1}}, 0},
+             {"Beacon", 860, 560, {{"Mirror", 580, ROW_2}, {"Lamp oil", 680, ROW_2}}, 1}},
+            WIDE_ATLAS,
+            LOW_HOTSPOT_ART};
 }
 
 Minimal_Chapter Chapter_7()
 {
     return {CHAPTER_INDEX,
-            {
-                {"Ruined gate",
-                 "02",
-                 0xFF4A4640,
-                 0,
-                 {Hotspot(0, "Chest (close-up 42)", {120, 560, 140, 90}),
-                  Hotspot(1, "Niche (close-up 44)", {420, 500, 140, 90})},
-                 {}},
-                {"Workshop",
-                 "2",
-                 0xFF4E4A3A,
-                 0,
-                 {Hotspot(0, "Tiles (mini-game 39)", {180, 400, 140, 90}),
-                  Unavailable_Hotspot(1, "Cupboard", {380, 560, 110, 80}),
-                  Unavailable_Hotspot(2, "Cupboard, lower", {540, 560, 110, 80}),
-                  Hotspot(3, "Picture (mini-game 72)", {700, 400, 140, 90})},
-                 {}},
-                {"Observatory",
-                 "2",
-                 0xFF3A465A,
-                 0,
-                 {Hotspot(0, "Tokens (mini-game 40)", {440, 400, 140, 90}),
-                  Hotspot(2, "Board (mini-game 75)", {700, 400, 140, 90})},
-                 {}},
-                {"Tower top",
-                 "2",
-                 0xFF4A3A52,
-                 0,
-                 {Hotspot(0, "Picture (close-up 43)", {240, 560, 110, 80}),
-                  Hotspot(1, "Lights (mini-game 41)", {600, 400, 140, 90})},
-                 {}},
-            },
-            // Chapter 2 draws the clouds; the mini-games and the help pictures have art of their own.
+            {Ruined_Gate(), Workshop(), Observatory(), Tower_Top()},
+            // Chapter 4 draws the clouds, the quest writer the quest pictures; the mini-games and the help
+            // pictures have art of their own.
             [] {
                 std::vector<std::string> own = chapter_7_puzzle_pictures;
                 own.insert(own.end(), chapter_7_board_pictures.begin(), chapter_7_board_pictures.end());
-                own.push_back("textures/clouds.png");
+                own.insert(own.end(), {"textures/clouds_4.png", "textures/7_quest.png", "textures/7_quest_2.png"});
                 return own;
             }()};
+}
+
+std::string Digit(int value)
+{
+    return std::string(1, char('0' + value));
+}
+
+// The names of the objects, their items and the hotspots, keyed by chapter, location and index digits,
+// and of the hidden-object items of both rounds.
+std::string Name_Texts(const Minimal_Chapter& chapter)
+{
+    const std::string c = Digit(chapter.chapter_index);
+    std::string objects = "[ma]\n", uses = "[su]\n", hotspots = "[ob]\n";
+    for (size_t l = 0; l < chapter.locations.size(); ++l) {
+        const Minimal_Location& location = chapter.locations[l];
+        const std::string place = c + Digit(int(l));
+        for (size_t o = 0; o < location.objects.size(); ++o) {
+            const Minimal_Object& object = location.objects[o];
+            objects += "<m" + place + Digit(int(o)) + ">" + object.name + "\n";
+            for (size_t u = 0; u < object.uses.size(); ++u)
+                uses += "<" + place + Digit(int(o)) + Digit(int(u)) + ">" + object.uses[u].name + "\n";
+        }
+        for (const Minimal_Hotspot& hotspot : location.hotspots)
+            hotspots += "<" + place + "0" + Digit(hotspot.index) + ">" + hotspot.name + "\n";
+    }
+    std::string items;
+    for (int round = 1; round <= 2; ++round) {
+        items += "[hog" + std::to_string(HIDDEN_OBJECT_SCENE) + "_" + Digit(round) + "]\n";
+        for (int item = 0; item < HIDDEN_OBJECT_ITEMS; ++item)
+            items += "<" + Digit(item) + ">Find " + std::to_string(item + 1) + "\n";
+    }
+    return objects + uses + hotspots + items;
 }
 
 } // namespace
@@ -74,6 +205,9 @@ void Write_Sample_Chapter_7(Sample_Folder& folder)
     Write_Minimal_Chapter(folder, Chapter_7());
     Write_Chapter_7_Puzzle_Art(folder);
     Write_Chapter_7_Board_Art(folder);
+    std::string dialogue;
+    for (int page = 0; page < 3; ++page) dialogue += "<t" + Digit(page) + ">" + gate_pages[page];
+    folder.Write_Bytes("data/txt_dialog13.txt", dialogue + "<end>\n");
 }
 
 std::string Chapter_7_Texts()
@@ -86,6 +220,9 @@ std::string Chapter_7_Texts()
              "<41>Click two lights to make them change places.<Move the lights until their lines draw the "
              "figure.<\n"
              "<72>Click a tile beside the empty place to slide it there.<Make the picture whole.<\n";
+    texts += "[chapdialog60]\n";
+    for (int page = 0; page < 3; ++page) texts += "<0" + Digit(page) + ">" + gate_pages[page] + "<\n";
+    texts += Name_Texts(Chapter_7());
     // Two texts per task line: before and after it is revealed anew.
     texts += "[task_s06]\n";
     for (int line = 0; line < 5; line++)

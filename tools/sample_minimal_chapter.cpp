@@ -67,13 +67,18 @@ std::string Tag(const std::string& tag, int value)
     return "<" + tag + ">" + std::to_string(value);
 }
 
+int Hotspot_Art_Bottom(const Minimal_Location& location)
+{
+    return location.hotspot_art_bottom > 0 ? location.hotspot_art_bottom : MINIMAL_ATLAS_SIZE;
+}
+
 // The atlas place of hotspot h's solved picture: side by side along the bottom edge.
 Box Hotspot_Picture(const Minimal_Location& location, size_t h)
 {
     int x = 0;
     for (size_t i = 0; i < h; ++i) x += location.hotspots[i].zone.w;
     const Box& zone = location.hotspots[h].zone;
-    return {x, MINIMAL_ATLAS_SIZE - 2 * zone.h, zone.w, zone.h};
+    return {x, Hotspot_Art_Bottom(location) - 2 * zone.h, zone.w, zone.h};
 }
 
 std::string Digit(int value)
@@ -96,7 +101,8 @@ Box Item_Picture(const Minimal_Location& location, size_t object, size_t use)
 
 int Atlas_Height(const Minimal_Location& location)
 {
-    return location.objects.empty() ? MINIMAL_ATLAS_SIZE : MINIMAL_OBJECT_ART_Y + OBJECT_FRAME + ITEM_SIZE;
+    return std::max(Hotspot_Art_Bottom(location),
+                    location.objects.empty() ? MINIMAL_ATLAS_SIZE : MINIMAL_OBJECT_ART_Y + OBJECT_FRAME + ITEM_SIZE);
 }
 
 // "textures/C_L_icons_O.png" of object O, counted from 1.
@@ -182,7 +188,7 @@ void Write_Background(Sample_Folder& folder, const std::string& file, const Mini
 
 void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_Location& location)
 {
-    Canvas canvas(MINIMAL_ATLAS_SIZE, Atlas_Height(location));
+    Canvas canvas(location.atlas_width > 0 ? location.atlas_width : MINIMAL_ATLAS_SIZE, Atlas_Height(location));
     for (size_t i = 0; i < location.atlas_art.size(); ++i)
         Draw_Region(folder.Face(), &canvas, location.atlas_art[i], Palette(int(i)), 0xD0);
     for (size_t h = 0; h < location.hotspots.size(); ++h) {

@@ -54,6 +54,10 @@ struct Minimal_Location
     // Art at the fixed cuts the program takes from the location atlas ("textures/C_L_img.png").
     std::vector<Region> atlas_art;
     std::vector<Minimal_Object> objects = {};
+    // An atlas whose fixed cuts reach right of 1024 or below the row of hotspot pictures is this wide,
+    // and that row ends this far down, above the pictures of the objects; 0 for the usual atlas.
+    int atlas_width = 0;
+    int hotspot_art_bottom = 0;
 };
 
 struct Minimal_Chapter

@@ -1,4 +1,4 @@
-// The quest collections' share of the sample data set: chapters 1, 2, 4, 5, 6 and 8's quest pictures, drawn
+// The quest collections' share of the sample data set: chapters 1, 2, 4, 5, 6, 7 and 8's quest pictures, drawn
 // from the program's own layout table so that every panel, piece and item the collections cut shows
 // what it is, each piece's empty place marked in its panel, and the sparkle of the task lines' sweeps.
 #include <string>
@@ -24,6 +24,7 @@ const Sample_Quest_Picture quest_pictures[] = {
     {1, 1, "textures/2_quest_2.png"}, {4, 0, "textures/5_quest.png"},   {4, 1, "textures/5_quest_2.png"},
     {5, 0, "textures/6_quest.png"},   {5, 1, "textures/6_quest_2.png"}, {7, 0, "textures/8_quest.png"},
     {7, 1, "textures/8_quest_2.png"}, {3, 0, "textures/4_quest.png"},   {3, 1, "textures/4_quest_2.png"},
+    {6, 0, "textures/7_quest.png"},   {6, 1, "textures/7_quest_2.png"},
 };
 
 // The 64 x 64 cells of a chapter's first picture that its collectible pieces show in the bar.

@@ -93,7 +93,7 @@ TEST_P(Chapter_Finish_Test, AGameLoadedFromTheSaveOfALocationChangeStillFinishes
 INSTANTIATE_TEST_SUITE_P(Chapters, Chapter_Finish_Test,
                          testing::Values(Chapter_Run{0, 25000}, Chapter_Run{1, 30000}, Chapter_Run{2, 36000},
                                          Chapter_Run{3, 40000}, Chapter_Run{4, 24000}, Chapter_Run{5, 30000},
-                                         Chapter_Run{7, 24000}),
+                                         Chapter_Run{6, 24000}, Chapter_Run{7, 24000}),
                          [](const testing::TestParamInfo<Chapter_Run>& info) {
                              return "Chapter" + std::to_string(info.param.chapter + 1);
                          });

@@ -20,6 +20,7 @@
 #include "shell/video_player.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tools/sample_folder.h"
 
 namespace {
 
@@ -444,6 +445,7 @@ TEST_F(Sample_Chapter_Test, Chapters_2_And_3_Load_Their_Scripts_Objects_And_Hots
     const Chapter_Shape chapters[] = {
         {1, {{2, 2}, {2, 2}, {2, 2}, {2, 2}}},
         {2, {{0, 3, 2, 0, 2}, {2, 2}, {2, 2}, {2, 2}, {0, 3, 0, 2}}},
+        {6, {{0, 2, 0, 2}, {2, 2}, {2, 2}, {2, 2}}},
     };
     for (const Chapter_Shape& chapter : chapters) {
         SCOPED_TRACE("chapter index " + std::to_string(chapter.chapter));
@@ -680,6 +682,36 @@ TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hot
     }
     for (int c = 0; c < 2; c++) {
         const Quest_Collection_Layout layout = Quest_Layout(5, c);
+        for (int i = 0; i < layout.piece_count; i++) {
+            const Quest_Piece_Layout& piece = layout.pieces[i];
+            Expect_Cut_Drawn(game->textures[QUEST_TEXTURE_ENTRIES[c]], "quest piece", float(piece.x), float(piece.y),
+                             float(piece.width), float(piece.height));
+        }
+    }
+}
+
+// A profile naming chapter 7 reaches its locations with art at every cut of their overlays and meshes,
+// at every frame of the passage and at every piece of its two quest pictures, and with the gate's three
+// dialogue pages.
+TEST_F(Sample_Chapter_Test, Chapter_7_Has_Art_At_Every_Cut_Of_Its_Locations_Passage_And_Quest_Pictures)
+{
+    auto game = Load_Chapter(6);
+    Expect_Visual_Cuts_Drawn(*this, *game);
+    for (int page = 0; page < 3; page++) {
+        const Cls_Dialogue_Block& block = game->locations[0].dialogue_box.blocks[page];
+        EXPECT_GE(block.line_count, 1) << "page " << page;
+        EXPECT_NE(block.wide_lines[0][0], u'\0') << "page " << page;
+    }
+    // The passage's six frames, laid from its first as the animation finds them.
+    ASSERT_TRUE(game->chapter_portal.animation);
+    const hgeAnimation& passage = *game->chapter_portal.animation;
+    float x, y, w, h;
+    passage.GetTextureRect(&x, &y, &w, &h);
+    const HTEXTURE atlas = passage.GetTexture();
+    for (const Box& frame : Animation_Frames(hge->Texture_GetWidth(atlas, true), int(x), int(y), int(w), int(h), 6))
+        Expect_Cut_Drawn(atlas, "passage frame", float(frame.x), float(frame.y), float(frame.w), float(frame.h));
+    for (int c = 0; c < 2; c++) {
+        const Quest_Collection_Layout layout = Quest_Layout(6, c);
         for (int i = 0; i < layout.piece_count; i++) {
             const Quest_Piece_Layout& piece = layout.pieces[i];
             Expect_Cut_Drawn(game->textures[QUEST_TEXTURE_ENTRIES[c]], "quest piece", float(piece.x), float(piece.y),
