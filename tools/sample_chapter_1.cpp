@@ -227,16 +227,6 @@ const Plain_Picture plain_pictures[] = {
     {"obj_around.png", 512, 512, "Hotspot hover pictures"},
 };
 
-std::string Digit(int value)
-{
-    return std::string(1, char('0' + value));
-}
-
-std::string Two_Digits(int value)
-{
-    return Digit(value / 10) + Digit(value % 10);
-}
-
 std::string Location_Prefix(int location)
 {
     return "textures/1_" + std::to_string(location + 1) + "_";

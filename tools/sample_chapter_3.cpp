@@ -190,11 +190,6 @@ const char* const tooltips[] = {
     "The second quest collection's item",
 };
 
-std::string Two_Digits(int value)
-{
-    return std::string(1, char('0' + value / 10)) + char('0' + value % 10);
-}
-
 Minimal_Chapter Chapter_3()
 {
     return {CHAPTER_INDEX,

@@ -17,10 +17,9 @@ const int CHAPTER_INDEX = 3;
 const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
 // A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
-const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
 
 // The mini-games of the chapter's help pages, page 0 first.
-const int help_pages[] = {21, 22, 23, 58, 59, 60, 61};
+const std::vector<int> help_pages = {21, 22, 23, 58, 59, 60, 61};
 
 // Hotspots of two kinds: those an object's first activation makes available, and those an object's
 // completion makes available and opens at once.
@@ -324,20 +323,6 @@ void Write_Close_Up_26(Sample_Folder& folder)
     folder.Write_Png("textures/4_4_closeup_1_img.png", atlas);
 }
 
-// Page i of the help pictures at (0, 120 i, 440, 120), showing its page and mini-game.
-void Write_Help_Pictures(Sample_Folder& folder)
-{
-    const int pages = int(sizeof help_pages / sizeof help_pages[0]);
-    Canvas canvas(HELP_WIDTH, HELP_HEIGHT * pages);
-    for (int page = 0; page < pages; ++page)
-        Draw_Region(folder.Face(), &canvas,
-                    {"help page " + std::to_string(page) + "\nmini-game " + std::to_string(help_pages[page]),
-                     {0, HELP_HEIGHT * page, HELP_WIDTH, HELP_HEIGHT},
-                     LABEL_CENTRE},
-                    Palette(page), 0xFF);
-    folder.Write_Png("textures/4_mg_help.png", canvas);
-}
-
 hgeParticleSystemInfo Preset(int emission, float lifetime, float life, float speed, float gravity, hgeColorRGB start,
                              hgeColorRGB end)
 {
@@ -390,11 +375,6 @@ void Write_Greeting(Sample_Folder& folder)
     folder.Write_Bytes("data/txt_dialog6.txt", text + "<end>\n");
 }
 
-std::string Two_Digits(int value)
-{
-    return std::string(1, char('0' + value / 10)) + char('0' + value % 10);
-}
-
 } // namespace
 
 void Write_Sample_Chapter_4(Sample_Folder& folder)
@@ -405,7 +385,7 @@ void Write_Sample_Chapter_4(Sample_Folder& folder)
     Write_Close_Up_24(folder);
     Write_Close_Up_25(folder);
     Write_Close_Up_26(folder);
-    Write_Help_Pictures(folder);
+    folder.Write_Png("textures/4_mg_help.png", Help_Pages(folder.Face(), help_pages, int(help_pages.size())));
     Write_Presets(folder);
     Write_Greeting(folder);
 }
@@ -417,21 +397,6 @@ const int HIDDEN_OBJECT_ITEMS = 12; // in each round
 // The names of the locations' objects, items and hotspots, and of the items of both hidden-object scenes.
 std::string Name_Texts()
 {
-    const std::string c = std::to_string(CHAPTER_INDEX);
-    const Minimal_Chapter chapter = Chapter_4();
-    std::string objects = "[ma]\n", uses = "[su]\n", hotspots = "[ob]\n";
-    for (size_t l = 0; l < chapter.locations.size(); ++l) {
-        const Minimal_Location& location = chapter.locations[l];
-        const std::string place = c + std::to_string(l);
-        for (size_t o = 0; o < location.objects.size(); ++o) {
-            objects += "<m" + place + std::to_string(o) + ">" + location.objects[o].name + "\n";
-            for (size_t u = 0; u < location.objects[o].uses.size(); ++u)
-                uses +=
-                    "<" + place + std::to_string(o) + std::to_string(u) + ">" + location.objects[o].uses[u].name + "\n";
-        }
-        for (const Minimal_Hotspot& hotspot : location.hotspots)
-            hotspots += "<" + place + "0" + std::to_string(hotspot.index) + ">" + hotspot.name + "\n";
-    }
     std::string scenes;
     for (int scene : {6, 7})
         for (int round = 1; round <= 2; ++round) {
@@ -439,7 +404,7 @@ std::string Name_Texts()
             for (int item = 0; item < HIDDEN_OBJECT_ITEMS; ++item)
                 scenes += "<" + std::string(1, char('0' + item)) + ">Thing " + std::to_string(item + 1) + "\n";
         }
-    return objects + uses + hotspots + scenes;
+    return Minimal_Chapter_Name_Texts(Chapter_4()) + scenes;
 }
 
 } // namespace

@@ -24,10 +24,9 @@ const int CHAPTER_INDEX = 4;
 const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
 // A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
-const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
 
 // The mini-games of the chapter's help pages, page 0 first.
-const int help_pages[] = {27, 28, 29, 62, 53, 55, 63};
+const std::vector<int> help_pages = {27, 28, 29, 62, 53, 55, 63};
 
 // Available once the location's exploration starts; the title names what it opens.
 Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
@@ -418,20 +417,6 @@ void Write_Close_Up_32(Sample_Folder& folder)
     folder.Write_Png(Atlas_File("5_4_closeup_1"), atlas);
 }
 
-// Page i of the help pictures at (0, 120 i, 440, 120), showing its page and mini-game.
-void Write_Help_Pictures(Sample_Folder& folder)
-{
-    const int pages = int(sizeof help_pages / sizeof help_pages[0]);
-    Canvas canvas(HELP_WIDTH, HELP_HEIGHT * pages);
-    for (int page = 0; page < pages; ++page)
-        Draw_Region(folder.Face(), &canvas,
-                    {"help page " + std::to_string(page) + "\nmini-game " + std::to_string(help_pages[page]),
-                     {0, HELP_HEIGHT * page, HELP_WIDTH, HELP_HEIGHT},
-                     LABEL_CENTRE},
-                    Palette(page), 0xFF);
-    folder.Write_Png("textures/5_mg_help.png", canvas);
-}
-
 // A short burst of sparks thrown out from a toggle as it starts to turn.
 hgeParticleSystemInfo Toggle_Sparks(hgeColorRGB start, hgeColorRGB end)
 {
@@ -460,11 +445,6 @@ void Write_Presets(Sample_Folder& folder)
                                                                                        hgeColorRGB(0.3f, 1, 0.3f, 0))));
 }
 
-std::string Two_Digits(int value)
-{
-    return std::string(1, char('0' + value / 10)) + char('0' + value % 10);
-}
-
 } // namespace
 
 void Write_Sample_Chapter_5(Sample_Folder& folder)
@@ -478,7 +458,7 @@ void Write_Sample_Chapter_5(Sample_Folder& folder)
     Write_Close_Up_30(folder);
     Write_Close_Up_31(folder);
     Write_Close_Up_32(folder);
-    Write_Help_Pictures(folder);
+    folder.Write_Png("textures/5_mg_help.png", Help_Pages(folder.Face(), help_pages, int(help_pages.size())));
     Write_Presets(folder);
 }
 
@@ -496,23 +476,7 @@ std::string Chapter_5_Texts()
             texts += "<0" + std::to_string(page) + ">" + dialogue.pages[page] + "<\n";
     }
     // The names the tooltips show: objects, their items and hotspots, the chapter's digit first.
-    const Minimal_Chapter chapter = Chapter_5();
-    const std::string c = std::to_string(CHAPTER_INDEX);
-    texts += "[ma]\n";
-    for (size_t l = 0; l < chapter.locations.size(); ++l)
-        for (size_t o = 0; o < chapter.locations[l].objects.size(); ++o)
-            texts +=
-                "<m" + c + std::to_string(l) + std::to_string(o) + ">" + chapter.locations[l].objects[o].name + "\n";
-    texts += "[su]\n";
-    for (size_t l = 0; l < chapter.locations.size(); ++l)
-        for (size_t o = 0; o < chapter.locations[l].objects.size(); ++o)
-            for (size_t u = 0; u < chapter.locations[l].objects[o].uses.size(); ++u)
-                texts += "<" + c + std::to_string(l) + std::to_string(o) + std::to_string(u) + ">" +
-                         chapter.locations[l].objects[o].uses[u].name + "\n";
-    texts += "[ob]\n";
-    for (size_t l = 0; l < chapter.locations.size(); ++l)
-        for (const Minimal_Hotspot& hotspot : chapter.locations[l].hotspots)
-            texts += "<" + c + std::to_string(l) + "0" + std::to_string(hotspot.index) + ">" + hotspot.name + "\n";
+    texts += Minimal_Chapter_Name_Texts(Chapter_5());
     // The orchard gate's hidden-object scene (the chapter's only one, scene 8): the names in its list.
     for (int round = 1; round <= 2; ++round) {
         texts += "[hog08_" + std::to_string(round) + "]\n";

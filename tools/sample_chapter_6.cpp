@@ -16,7 +16,6 @@
 namespace {
 
 const int CHAPTER_INDEX = 5;
-const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
 const int TASK_LINES = 7;
 const int GALLERY = 2;
 // The study's hidden-object scene in the text tables, and its items in a round.
@@ -41,7 +40,7 @@ const char* const chapel_pages[] = {
 const int CHAPEL = 4, CHAPEL_PAGES = int(sizeof chapel_pages / sizeof chapel_pages[0]);
 
 // The mini-games of the chapter's help pages, page 0 first.
-const int help_pages[] = {33, 34, 36, 69, 70, 71};
+const std::vector<int> help_pages = {33, 34, 36, 69, 70, 71};
 // Every sub-scene of the chapter, for its title.
 const int sub_scenes[] = {33, 34, 35, 36, 37, 38, 69, 70, 71};
 
@@ -190,49 +189,13 @@ Minimal_Chapter Chapter_6()
              "textures/6_3_mg_2_img.png",      "textures/6_5_mg_1_fon.jpg",      "textures/6_5_mg_1_img.png"}};
 }
 
-// Page i of the help pictures at (0, 120 i, 440, 120), showing its page and mini-game.
-void Write_Help_Pictures(Sample_Folder& folder)
-{
-    const int pages = int(sizeof help_pages / sizeof help_pages[0]);
-    Canvas canvas(HELP_WIDTH, HELP_HEIGHT * pages);
-    for (int page = 0; page < pages; ++page)
-        Draw_Region(folder.Face(), &canvas,
-                    {"help page " + std::to_string(page) + "\nmini-game " + std::to_string(help_pages[page]),
-                     {0, HELP_HEIGHT * page, HELP_WIDTH, HELP_HEIGHT},
-                     LABEL_CENTRE},
-                    Palette(page), 0xFF);
-    folder.Write_Png("textures/6_mg_help.png", canvas);
-}
-
-std::string Two_Digits(int value)
-{
-    return std::string(1, char('0' + value / 10)) + char('0' + value % 10);
-}
-
-std::string Digit(int value)
-{
-    return std::string(1, char('0' + value));
-}
-
 // The names of the objects, their items and the hotspots, the click task's line and the names of the
 // hidden-object scene's items; the keys start with the chapter's digit.
 std::string Chapter_6_Names()
 {
     const Minimal_Chapter chapter = Chapter_6();
     const std::string c = Digit(CHAPTER_INDEX);
-    std::string objects = "[ma]\n", uses = "[su]\n", hotspots = "[ob]\n";
-    for (size_t l = 0; l < chapter.locations.size(); ++l) {
-        const Minimal_Location& location = chapter.locations[l];
-        const std::string place = c + Digit(int(l));
-        for (size_t o = 0; o < location.objects.size(); ++o) {
-            objects += "<m" + place + Digit(int(o)) + ">" + location.objects[o].name + "\n";
-            for (size_t u = 0; u < location.objects[o].uses.size(); ++u)
-                uses += "<" + place + Digit(int(o)) + Digit(int(u)) + ">" + location.objects[o].uses[u].name + "\n";
-        }
-        for (const Minimal_Hotspot& hotspot : location.hotspots)
-            hotspots += "<" + place + "0" + Digit(hotspot.index) + ">" + hotspot.name + "\n";
-    }
-    std::string texts = objects + uses + hotspots;
+    std::string texts = Minimal_Chapter_Name_Texts(chapter);
     texts += "[taskscl]\n<" + c + Digit(GALLERY) + ">Find the ten marked things in the gallery\n";
     for (int round = 1; round <= 2; ++round) {
         texts += "[hog" + Two_Digits(HIDDEN_OBJECT_SCENE) + "_" + Digit(round) + "]\n";
@@ -248,7 +211,7 @@ void Write_Sample_Chapter_6(Sample_Folder& folder)
 {
     Write_Minimal_Chapter(folder, Chapter_6());
     Write_Sample_Chapter_6_Art(folder);
-    Write_Help_Pictures(folder);
+    folder.Write_Png("textures/6_mg_help.png", Help_Pages(folder.Face(), help_pages, int(help_pages.size())));
     // The narrow lines of every location's blocks come from this one file.
     std::string dialogue;
     for (int page = 0; page < std::max(GALLERY_PAGES, CHAPEL_PAGES); ++page)

@@ -166,36 +166,17 @@ Minimal_Chapter Chapter_7()
             }()};
 }
 
-std::string Digit(int value)
-{
-    return std::string(1, char('0' + value));
-}
-
 // The names of the objects, their items and the hotspots, keyed by chapter, location and index digits,
 // and of the hidden-object items of both rounds.
 std::string Name_Texts(const Minimal_Chapter& chapter)
 {
-    const std::string c = Digit(chapter.chapter_index);
-    std::string objects = "[ma]\n", uses = "[su]\n", hotspots = "[ob]\n";
-    for (size_t l = 0; l < chapter.locations.size(); ++l) {
-        const Minimal_Location& location = chapter.locations[l];
-        const std::string place = c + Digit(int(l));
-        for (size_t o = 0; o < location.objects.size(); ++o) {
-            const Minimal_Object& object = location.objects[o];
-            objects += "<m" + place + Digit(int(o)) + ">" + object.name + "\n";
-            for (size_t u = 0; u < object.uses.size(); ++u)
-                uses += "<" + place + Digit(int(o)) + Digit(int(u)) + ">" + object.uses[u].name + "\n";
-        }
-        for (const Minimal_Hotspot& hotspot : location.hotspots)
-            hotspots += "<" + place + "0" + Digit(hotspot.index) + ">" + hotspot.name + "\n";
-    }
     std::string items;
     for (int round = 1; round <= 2; ++round) {
         items += "[hog" + std::to_string(HIDDEN_OBJECT_SCENE) + "_" + Digit(round) + "]\n";
         for (int item = 0; item < HIDDEN_OBJECT_ITEMS; ++item)
             items += "<" + Digit(item) + ">Find " + std::to_string(item + 1) + "\n";
     }
-    return objects + uses + hotspots + items;
+    return Minimal_Chapter_Name_Texts(chapter) + items;
 }
 
 } // namespace

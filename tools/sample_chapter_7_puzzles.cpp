@@ -22,8 +22,8 @@ const int SCREEN_TO_BACKGROUND_X = -112, SCREEN_TO_BACKGROUND_Y = -84;
 const float PI = 3.1415927f;
 
 // Help pages: one per mini-game of the chapter, page 0 first; the frame cuts eight.
-const int HELP_WIDTH = 440, HELP_HEIGHT = 120, HELP_PAGES = 8;
-const int help_page_games[] = {39, 40, 41, 72, 75};
+const int HELP_PAGES = 8;
+const std::vector<int> help_page_games = {39, 40, 41, 72, 75};
 
 float Background_X(float screen_x)
 {
@@ -236,19 +236,6 @@ std::string Sparkle_Preset()
     return Particle_Preset_Bytes(info);
 }
 
-Canvas Help_Pictures(const Text_Face& face)
-{
-    Canvas canvas(HELP_WIDTH, HELP_HEIGHT * HELP_PAGES);
-    const int games = int(sizeof help_page_games / sizeof help_page_games[0]);
-    for (int page = 0; page < HELP_PAGES; page++) {
-        const std::string name = "help page " + std::to_string(page) + "\n" +
-                                 (page < games ? "mini-game " + std::to_string(help_page_games[page]) : "(not shown)");
-        Draw_Region(face, &canvas, {name, {0, HELP_HEIGHT * page, HELP_WIDTH, HELP_HEIGHT}, LABEL_CENTRE},
-                    Palette(page), 0xFF);
-    }
-    return canvas;
-}
-
 } // namespace
 
 const std::vector<std::string> chapter_7_puzzle_pictures = {
@@ -260,7 +247,7 @@ const std::vector<std::string> chapter_7_puzzle_pictures = {
 void Write_Chapter_7_Puzzle_Art(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Png("textures/7_mg_help.png", Help_Pictures(face));
+    folder.Write_Png("textures/7_mg_help.png", Help_Pages(face, help_page_games, HELP_PAGES));
     folder.Write_Jpeg("textures/7_2_mg_1_fon.jpg", Tiles_39_Background(face));
     folder.Write_Png("textures/7_2_mg_1_img.png", Tiles_39_Atlas(face));
     folder.Write_Jpeg("textures/7_2_mg_2_fon.jpg", Tiles_72_Background(face));

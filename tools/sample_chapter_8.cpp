@@ -146,11 +146,6 @@ const char* const crypt_pages[] = {
 const int BOATHOUSE = 0, CRYPT = 3;
 const int HOG_SCENE_NUMBERS[] = {11, 12}; // the text sections count the scenes from 1
 
-std::string Digit(int value)
-{
-    return std::string(1, char('0' + value));
-}
-
 std::string Dialogue_File(const char* const (&pages)[2])
 {
     std::string line;
@@ -168,20 +163,6 @@ std::string Dialogue_Section(int location, const char* const (&pages)[2])
 // The names of the objects, items and hotspots, and of the hidden-object items.
 std::string Name_Texts()
 {
-    const Minimal_Chapter chapter = Chapter_8();
-    const std::string c = Digit(CHAPTER_INDEX);
-    std::string objects = "[ma]\n", uses = "[su]\n", hotspots = "[ob]\n";
-    for (size_t l = 0; l < chapter.locations.size(); ++l) {
-        const Minimal_Location& location = chapter.locations[l];
-        for (size_t o = 0; o < location.objects.size(); ++o) {
-            objects += "<m" + c + Digit(int(l)) + Digit(int(o)) + ">" + location.objects[o].name + "\n";
-            for (size_t u = 0; u < location.objects[o].uses.size(); ++u)
-                uses += "<" + c + Digit(int(l)) + Digit(int(o)) + Digit(int(u)) + ">" +
-                        location.objects[o].uses[u].name + "\n";
-        }
-        for (const Minimal_Hotspot& hotspot : location.hotspots)
-            hotspots += "<" + c + Digit(int(l)) + "0" + Digit(hotspot.index) + ">" + hotspot.name + "\n";
-    }
     std::string hidden_objects;
     for (int scene : HOG_SCENE_NUMBERS)
         for (int round = 1; round <= 2; round++) {
@@ -189,12 +170,7 @@ std::string Name_Texts()
             for (int item = 0; item < HOG_ROUND_ITEM_COUNT; item++)
                 hidden_objects += "<" + Digit(item) + ">Thing " + std::to_string(item + 1) + "\n";
         }
-    return objects + uses + hotspots + hidden_objects;
-}
-
-std::string Two_Digits(int value)
-{
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    return Minimal_Chapter_Name_Texts(Chapter_8()) + hidden_objects;
 }
 
 } // namespace

@@ -19,8 +19,8 @@ const uint32_t WHITE = 0xFFFFFFFF;
 const int BACKGROUND_W = 800, BACKGROUND_H = 600;
 // A background is drawn centred on the screen: its pixel (x, y) lies at screen (x + 112, y + 84).
 const float BACKGROUND_LEFT = 112, BACKGROUND_TOP = 84;
-const int HELP_WIDTH = 440, HELP_HEIGHT = 120, CHAPTER_8_HELP_PAGES = 5;
-const int chapter_8_help_games[] = {64, 74, 73};
+const int CHAPTER_8_HELP_PAGES = 5;
+const std::vector<int> chapter_8_help_games = {64, 74, 73};
 
 // The box of the given size centred on a screen point, in background pixels.
 Box Background_Box(float screen_x, float screen_y, int w, int h)
@@ -313,19 +313,6 @@ Canvas Bolts_Atlas(const Text_Face& face)
     return canvas;
 }
 
-Canvas Chapter_8_Help_Pictures(const Text_Face& face)
-{
-    Canvas canvas(HELP_WIDTH, HELP_HEIGHT * CHAPTER_8_HELP_PAGES);
-    const int games = int(sizeof chapter_8_help_games / sizeof chapter_8_help_games[0]);
-    for (int page = 0; page < CHAPTER_8_HELP_PAGES; page++) {
-        const std::string name =
-            "help page " + std::to_string(page) + "\n" +
-            (page < games ? "mini-game " + std::to_string(chapter_8_help_games[page]) : std::string("(not shown)"));
-        Region_At(face, &canvas, name, {0, HELP_HEIGHT * page, HELP_WIDTH, HELP_HEIGHT}, Palette(page));
-    }
-    return canvas;
-}
-
 } // namespace
 
 const std::vector<std::string> chapter_7_board_pictures = {
@@ -358,7 +345,7 @@ void Write_Chapter_7_Board_Art(Sample_Folder& folder)
 void Write_Chapter_8_Sub_Scene_Art(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Png("textures/8_mg_help.png", Chapter_8_Help_Pictures(face));
+    folder.Write_Png("textures/8_mg_help.png", Help_Pages(face, chapter_8_help_games, CHAPTER_8_HELP_PAGES));
     folder.Write_Jpeg("textures/8_1_closeup_fon.jpg", Close_Up_65_Background(face));
     folder.Write_Png("textures/8_1_closeup_img.png", Close_Up_65_Atlas(face));
     folder.Write_Jpeg("textures/8_2_closeup_fon.jpg", Close_Up_66_Background(face));

@@ -52,6 +52,12 @@ struct Atlas_Cut
     int frames;
 };
 
+// A chapter's help pictures, one 440 x 120 page under the other: each shows its page and the mini-game
+// it helps with, pages past the list "(not shown)".
+Canvas Help_Pages(const Text_Face& face, const std::vector<int>& mini_games, int pages);
+// A number from 0 to 9, and from 0 to 99 with a leading zero, as the keys of the text sections write them.
+std::string Digit(int value);
+std::string Two_Digits(int value);
 // Fill colours of shapes, one after the other.
 uint32_t Palette(int index);
 // A translucent shape with an opaque frame and its name.

@@ -70,11 +70,6 @@ const Reward_Location reward_locations[] = {
       {1, 4, 3, "Cellar reward 2", OFF_SCREEN, OFF_SCREEN}}},
 };
 
-std::string Digit(int value)
-{
-    return std::string(1, char('0' + value));
-}
-
 std::string Tag(const std::string& tag, int value)
 {
     return "<" + tag + ">" + std::to_string(value);

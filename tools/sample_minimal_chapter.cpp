@@ -81,11 +81,6 @@ Box Hotspot_Picture(const Minimal_Location& location, size_t h)
     return {x, Hotspot_Art_Bottom(location) - 2 * zone.h, zone.w, zone.h};
 }
 
-std::string Digit(int value)
-{
-    return std::string(1, char('0' + value));
-}
-
 Box Object_Frame(int object, int frame)
 {
     return {OBJECT_FRAME * (OBJECT_FRAMES * object + frame), MINIMAL_OBJECT_ART_Y, OBJECT_FRAME, OBJECT_FRAME};

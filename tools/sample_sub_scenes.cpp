@@ -1,6 +1,5 @@
 #include "tools/sample_sub_scenes.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "tests/fixtures/particle_presets.h"
@@ -8,7 +7,6 @@
 namespace {
 
 const uint32_t WHITE = 0xFFFFFFFF;
-const int HELP_WIDTH = 440, HELP_HEIGHT = 120;
 const int CLOSE_UP_WIDTH = 800, CLOSE_UP_HEIGHT = 600;
 
 // The help pages of chapters 1 to 3 and their mini-games, page 0 first.
@@ -20,13 +18,6 @@ const std::vector<std::vector<int>> help_pages = {
 // The sub-scenes of chapters 2 and 3 (chapter 1 titles its own), and the close-ups' common title.
 const int titled_sub_scenes[] = {6, 7, 8, 9, 10, 11, 12, 54, 14, 15, 16, 17, 18, 19, 20, 56, 57, 67};
 const int FEEDBACK_COUNT = 80;
-
-std::string Two_Digits(int value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
 
 // The skip bar and its lit strip, the border's corner and edge, the help and close buttons with their
 // hover pictures, and the help panel.
@@ -55,20 +46,12 @@ void Write_Frame_Picture(Sample_Folder& folder)
     folder.Write_Png("textures/mini_game.png", canvas);
 }
 
-// Page i of a chapter's help pictures at (0, 120 i, 440, 120), showing its page and mini-game.
+// Each chapter's help pictures.
 void Write_Help_Pictures(Sample_Folder& folder)
 {
-    for (size_t c = 0; c < help_pages.size(); ++c) {
-        const std::vector<int>& games = help_pages[c];
-        Canvas canvas(HELP_WIDTH, HELP_HEIGHT * int(games.size()));
-        for (size_t page = 0; page < games.size(); ++page) {
-            const std::string name = "help page " + std::to_string(page) + "\nmini-game " + std::to_string(games[page]);
-            Draw_Region(folder.Face(), &canvas,
-                        {name, {0, HELP_HEIGHT * int(page), HELP_WIDTH, HELP_HEIGHT}, LABEL_CENTRE}, Palette(int(page)),
-                        0xFF);
-        }
-        folder.Write_Png("textures/" + std::to_string(c + 1) + "_mg_help.png", canvas);
-    }
+    for (size_t c = 0; c < help_pages.size(); ++c)
+        folder.Write_Png("textures/" + std::to_string(c + 1) + "_mg_help.png",
+                         Help_Pages(folder.Face(), help_pages[c], int(help_pages[c].size())));
 }
 
 Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)

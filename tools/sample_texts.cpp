@@ -99,6 +99,16 @@ template <size_t N> std::string Section(const std::string& line, const Numbered_
 
 } // namespace
 
+std::string Digit(int value)
+{
+    return std::string(1, char('0' + value));
+}
+
+std::string Two_Digits(int value)
+{
+    return Digit(value / 10) + Digit(value % 10);
+}
+
 void Write_Sample_Texts(Sample_Folder& folder)
 {
     folder.Write_Bytes("data/ALL_TEXT.txt",
