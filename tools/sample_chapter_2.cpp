@@ -34,33 +34,8 @@ const std::vector<Atlas_Cut> chapel_cuts = {
     {"chain 7", {200, 0, 130, 190}, 1},  {"candle light", {0, 630, 240, 190}, 1},
 };
 
-// Hotspots of three kinds: plain ones that open nothing, available once the location explores; those
-// an object's first activation makes available; and those an object's completion makes available and
-// opens at once.
-Minimal_Hotspot Plain_Hotspot(int index, const std::string& name, Box zone)
-{
-    return {index, name, zone, true, false, true};
-}
-
-Minimal_Hotspot Opened_By(int object, int index, const std::string& name, Box zone, bool hidden_object = false,
-                          int given_use = 0)
-{
-    return {index, name, zone, false, hidden_object, false, object, given_use};
-}
-
-Minimal_Hotspot Done_Object_Opens(int index, const std::string& name, Box zone)
-{
-    return {index, name, zone, false, false, true};
-}
-
 // Items lie in rows along the top of the screen; a hidden-object round's reward off the screen.
 const int ROW_1 = 120, ROW_2 = 240;
-const int OFF_SCREEN = 2000;
-
-Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
-{
-    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
-}
 
 // The first part's pieces come from the sub-scenes that the objects 0 open when done; the second
 // part's from the hotspots that the objects 1, armed once the part's stages start, make available.

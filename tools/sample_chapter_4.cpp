@@ -21,28 +21,9 @@ const int FON_LEFT = 112, FON_TOP = 84;
 // The mini-games of the chapter's help pages, page 0 first.
 const std::vector<int> help_pages = {21, 22, 23, 58, 59, 60, 61};
 
-// Hotspots of two kinds: those an object's first activation makes available, and those an object's
-// completion makes available and opens at once.
-Minimal_Hotspot Opened_By(int object, int index, const std::string& name, Box zone, bool hidden_object = false,
-                          int given_use = 0)
-{
-    return {index, name, zone, false, hidden_object, false, object, given_use};
-}
-
-Minimal_Hotspot Done_Object_Opens(int index, const std::string& name, Box zone)
-{
-    return {index, name, zone, false, false, true};
-}
-
 // Items lie in rows along the top of the screen, clear of every exit; a hidden-object round's reward
 // off the screen.
 const int ROW_1 = 120, ROW_2 = 200;
-const int OFF_SCREEN = 2000;
-
-Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
-{
-    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
-}
 
 // Each location's object 0 belongs to the first part of the chapter and its object 1, armed once the
 // second part's exploration starts, to the second; each object opens the sub-scene whose reward is a

@@ -34,25 +34,11 @@ Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
     return {index, name, zone, true, false, false};
 }
 
-// A hidden-object round's hotspot: the first activation of its object makes the first round's available
-// (the second round's is made available by the game once its location is ready for it); the round hands
-// out the given use of that object.
-Minimal_Hotspot Hidden_Object_Round(int object, int index, const std::string& name, Box zone, int given_use)
-{
-    return {index, name, zone, false, true, false, object, given_use};
-}
-
 const Box LEFT_ZONE = {220, 420, 140, 90}, RIGHT_ZONE = {620, 420, 140, 90};
 
 // Items lie in rows: along the top of the screen, or above the inventory bar; a hidden-object round's
 // reward off the screen.
 const int TOP_ROW = 120, LOW_ROW = 590;
-const int OFF_SCREEN = 2000;
-
-Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
-{
-    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
-}
 
 // A sub-scene's pair of pictures, "textures/<name>_fon.jpg" and "textures/<name>_img.png".
 std::string Fon_File(const std::string& name)

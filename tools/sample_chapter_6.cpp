@@ -50,21 +50,8 @@ Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
     return {index, name, zone, true, false, false};
 }
 
-// A round of the study's hidden-object scene, held by an object: the first activation of object 0 makes
-// round 1 available; round 2 comes once object 1 has been opened. The round hands out its object's item.
-Minimal_Hotspot Hidden_Object_Round(int object, int index, const std::string& name, Box zone, int given_use)
-{
-    return {index, name, zone, false, true, false, object, given_use};
-}
-
 // Items lie in rows along the top of the screen; a hidden-object round's reward off the screen.
 const int ROW_1 = 120, ROW_2 = 240;
-const int OFF_SCREEN = 2000;
-
-Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
-{
-    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
-}
 
 // The desk's last item comes from round 1 of the hidden-object scene, the cabinet's from round 2.
 std::vector<Minimal_Object> Study_Objects()

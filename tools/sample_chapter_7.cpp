@@ -58,19 +58,6 @@ const std::vector<Atlas_Cut> tower_top_cuts = {
     {"passage", {0, 787, 220, 360}, 6},
 };
 
-// Hotspots that an object's first activation makes available, and those that only an object's
-// completion makes available, opening them at once.
-Minimal_Hotspot Opened_By(int object, int index, const std::string& name, Box zone, bool hidden_object = false,
-                          int given_use = 0)
-{
-    return {index, name, zone, false, hidden_object, false, object, given_use};
-}
-
-Minimal_Hotspot Done_Object_Opens(int index, const std::string& name, Box zone)
-{
-    return {index, name, zone, false, false, true};
-}
-
 // The gate's dialogue: the first two pages at the chapter's start, the third when its second part
 // begins.
 const char* const gate_pages[] = {
@@ -81,12 +68,6 @@ const char* const gate_pages[] = {
 
 // Items lie in a row along the top of the screen; a hidden-object round's reward off the screen.
 const int ROW_1 = 120, ROW_2 = 240;
-const int OFF_SCREEN = 2000;
-
-Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
-{
-    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
-}
 
 // The first assembled item is used in the middle of the gate, between its two exits, where the items
 // lie above it.

@@ -20,25 +20,6 @@ const int CHAPTER_INDEX = 7;
 
 // Items lie in rows along the top of the screen; a hidden-object round's reward off the screen.
 const int ROW_1 = 120, ROW_2 = 240;
-const int OFF_SCREEN = 2000;
-
-// A hotspot that the completion of the object naming it makes available, opening it at once.
-Minimal_Hotspot Opened_When_Done(int index, const std::string& name, Box zone)
-{
-    return {index, name, zone, false, false, true};
-}
-
-// A hidden-object hotspot: the first opening of object 0 makes the first round's available, the game the
-// second round's once object 1 has been opened; the round hands out the object's use.
-Minimal_Hotspot Round_Of(int object, int index, const std::string& name, Box zone, int reward_use)
-{
-    return {index, name, zone, false, true, false, object, reward_use};
-}
-
-Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
-{
-    return {name, OFF_SCREEN, OFF_SCREEN, hotspot};
-}
 
 // The boathouse's direct hotspot, a loose board that frees the plank lying under it once clicked.
 const int BOARD_HOTSPOT = 1, PLANK_USE = 2;
@@ -49,7 +30,7 @@ Minimal_Location Boathouse()
             "052052",
             0xFF3A4A52,
             0,
-            {Opened_When_Done(0, "Locker (close-up 65)", {560, 420, 140, 90}),
+            {Done_Object_Opens(0, "Locker (close-up 65)", {560, 420, 140, 90}),
              {BOARD_HOTSPOT, "Loose board", {60, 560, 110, 70}, true, false, true, 0, PLANK_USE}},
             {},
             {{"Boat", 180, 450, {{"Oar", 80, ROW_1}, {"Rope", 180, ROW_1}, {"Plank", 280, ROW_1, BOARD_HOTSPOT}}},
@@ -63,9 +44,9 @@ Minimal_Location Mill()
             "5252",
             0xFF4A4636,
             0,
-            {Opened_When_Done(0, "Gear box (close-up 66)", {660, 250, 140, 90}),
-             Round_Of(0, 1, "Flour bins", {440, 450, 80, 110}, 6),
-             Round_Of(1, 2, "Flour bins, lower", {540, 450, 80, 110}, 5)},
+            {Done_Object_Opens(0, "Gear box (close-up 66)", {660, 250, 140, 90}),
+             Hidden_Object_Round(0, 1, "Flour bins", {440, 450, 80, 110}, 6),
+             Hidden_Object_Round(1, 2, "Flour bins, lower", {540, 450, 80, 110}, 5)},
             {},
             {{"Millstone",
               200,
@@ -95,9 +76,10 @@ Minimal_Location Chapel()
             "5252",
             0xFF46384A,
             0,
-            {Opened_When_Done(0, "Slots (mini-game 64)", {420, 380, 140, 90}),
-             Opened_When_Done(1, "Flags (mini-game 74)", {420, 500, 140, 90}),
-             Round_Of(0, 2, "Pews", {190, 350, 75, 110}, 2), Round_Of(1, 3, "Pews, back", {275, 350, 75, 110}, 0)},
+            {Done_Object_Opens(0, "Slots (mini-game 64)", {420, 380, 140, 90}),
+             Done_Object_Opens(1, "Flags (mini-game 74)", {420, 500, 140, 90}),
+             Hidden_Object_Round(0, 2, "Pews", {190, 350, 75, 110}, 2),
+             Hidden_Object_Round(1, 3, "Pews, back", {275, 350, 75, 110}, 0)},
             {},
             {{"Altar", 640, 580, {{"Candle", 80, ROW_1}, {"Cloth", 180, ROW_1}, Reward_Of_Round("Chalice", 2)}, 0},
              {"Font", 100, 560, {Reward_Of_Round("Shell", 3), {"Jug", 280, ROW_1}}, 1}}};
@@ -109,8 +91,8 @@ Minimal_Location Crypt()
             "0202",
             0xFF363A46,
             0,
-            {Opened_When_Done(0, "Bolts (mini-game 73)", {200, 380, 140, 90}),
-             Opened_When_Done(1, "Casket (close-up 67)", {640, 380, 140, 90})},
+            {Done_Object_Opens(0, "Bolts (mini-game 73)", {200, 380, 140, 90}),
+             Done_Object_Opens(1, "Casket (close-up 67)", {640, 380, 140, 90})},
             {},
             {{"Tomb", 420, 560, {{"Torch", 80, ROW_1}, {"Key", 180, ROW_1}}, 0},
              {"Reliquary", 860, 560, {{"Bone", 280, ROW_1}, {"Ring", 380, ROW_1}}, 1}}};

@@ -257,6 +257,32 @@ void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter
     folder.Write_Bytes(Chapter_Music_File(c), Ogg_Vorbis_Bytes(MUSIC_SECONDS));
 }
 
+Minimal_Hotspot Plain_Hotspot(int index, const std::string& name, Box zone)
+{
+    return {index, name, zone, true, false, true};
+}
+
+Minimal_Hotspot Opened_By(int object, int index, const std::string& name, Box zone, bool hidden_object, int given_use)
+{
+    return {index, name, zone, false, hidden_object, false, object, given_use};
+}
+
+Minimal_Hotspot Hidden_Object_Round(int object, int index, const std::string& name, Box zone, int given_use)
+{
+    return Opened_By(object, index, name, zone, true, given_use);
+}
+
+Minimal_Hotspot Done_Object_Opens(int index, const std::string& name, Box zone)
+{
+    return {index, name, zone, false, false, true};
+}
+
+Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
+{
+    const int off_screen = 2000;
+    return {name, off_screen, off_screen, hotspot};
+}
+
 std::string Minimal_Chapter_Name_Texts(const Minimal_Chapter& chapter)
 {
     std::string objects = "[ma]\n", uses = "[su]\n", hotspots = "[ob]\n";

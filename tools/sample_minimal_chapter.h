@@ -75,6 +75,17 @@ struct Minimal_Chapter
 const int MINIMAL_ATLAS_SIZE = 1024;
 const int MINIMAL_OBJECT_ART_Y = 1424;
 
+// Hotspots of the kinds the chapters use: plain ones that open nothing, available once the location
+// explores; those an object's first activation makes available (a hidden-object round's hands out the
+// given use of that object); and those an object's completion makes available and opens at once.
+Minimal_Hotspot Plain_Hotspot(int index, const std::string& name, Box zone);
+Minimal_Hotspot Opened_By(int object, int index, const std::string& name, Box zone, bool hidden_object = false,
+                          int given_use = 0);
+Minimal_Hotspot Hidden_Object_Round(int object, int index, const std::string& name, Box zone, int given_use);
+Minimal_Hotspot Done_Object_Opens(int index, const std::string& name, Box zone);
+// A hidden-object round's reward: it lies off the screen, held by the round's hotspot.
+Minimal_Use Reward_Of_Round(const std::string& name, int hotspot);
+
 void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter);
 // The sections of "data/ALL_TEXT.txt" that name the chapter's objects, their items and its hotspots.
 std::string Minimal_Chapter_Name_Texts(const Minimal_Chapter& chapter);
