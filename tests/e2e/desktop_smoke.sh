@@ -134,43 +134,44 @@ region_still() {
   awk -v a="$now" -v b="$last" 'BEGIN { d = a - b; exit !(d < 0.005 && d > -0.005) }'
 }
 
+# click_until <command...>: clicks where the pointer is until the command succeeds. A click the busy
+# game did not take changes nothing and is made again; one that it took shows within the 20 s polled
+# after each click. Fails after six clicks.
+click_until() {
+  for _ in 1 2 3 4 5 6; do
+    xdotool click 1
+    for _ in $(seq 1 100); do
+      "$@" && return 0
+      sleep 0.2
+    done
+  done
+  return 1
+}
+
 # click_until_changed <x> <y> <rectangle x y width height>: moves the pointer to the point and waits
 # until the game has drawn its cursor there (the rectangle stops changing), then clicks until the
-# rectangle changes its brightness. A click the busy game did not take changes nothing and is made
-# again; one that it took shows within the 20 s waited for after each click.
+# rectangle changes its brightness.
 click_until_changed() {
-  local before tries=0
+  local before
   xdotool mousemove --sync "$1" "$2"
   rm -f "$work/level"
   wait_for "the picture at $1, $2 to settle" region_still "$3" "$4" "$5" "$6"
   before=$(cat "$work/level")
-  until [ $tries -ge 6 ]; do
-    xdotool click 1
-    for _ in $(seq 1 100); do
-      region_changed "$before" "$3" "$4" "$5" "$6" && return 0
-      sleep 0.2
-    done
-    tries=$((tries + 1))
-  done
-  fail "a click at $1, $2 changed nothing in $5 x $6 at $3, $4"
+  click_until region_changed "$before" "$3" "$4" "$5" "$6" ||
+    fail "a click at $1, $2 changed nothing in $5 x $6 at $3, $4"
+}
+
+# Whether a scene logged after the first <count> is the one named.
+scene_since() {
+  scenes "$1" | grep -qx "Scene: $2"
 }
 
 # click_until_scene <x> <y> <scene>: clicks at the point until the log names the scene (at once or
-# after some other). The press itself tells the game where it is; a click the busy game did not take
-# changes nothing and is made again, one that it took shows within the 20 s waited for after each.
+# after some other). The press itself tells the game where it is.
 click_until_scene() {
-  local count tries=0
   xdotool mousemove --sync "$1" "$2"
-  until [ $tries -ge 6 ]; do
-    count=$(scenes | wc -l)
-    xdotool click 1
-    for _ in $(seq 1 100); do
-      scenes "$count" | grep -qx "Scene: $3" && return 0
-      sleep 0.2
-    done
-    tries=$((tries + 1))
-  done
-  fail "a click at $1, $2 did not lead to the scene \"$3\" (the last was \"$(scenes | tail -n 1)\")"
+  click_until scene_since "$(scenes | wc -l)" "$3" ||
+    fail "a click at $1, $2 did not lead to the scene \"$3\" (the last was \"$(scenes | tail -n 1)\")"
 }
 
 # How far the screenshot <name>.png is from <other>.png, in the rectangle (a geometry such as
