@@ -422,6 +422,29 @@ protected:
         return game;
     }
 
+    // Every piece of the chapter's two quest pictures is drawn where its collection cuts it.
+    void Expect_Quest_Pieces_Drawn(Cls_Game& game, int chapter)
+    {
+        for (int c = 0; c < 2; c++) {
+            const Quest_Collection_Layout layout = Quest_Layout(chapter, c);
+            for (int i = 0; i < layout.piece_count; i++) {
+                const Quest_Piece_Layout& piece = layout.pieces[i];
+                Expect_Cut_Drawn(game.textures[QUEST_TEXTURE_ENTRIES[c]], "quest piece", float(piece.x), float(piece.y),
+                                 float(piece.width), float(piece.height));
+            }
+        }
+    }
+
+    // The location's first pages of dialogue hold text.
+    static void Expect_Dialogue_Pages(const Cls_Game& game, int location, int pages)
+    {
+        for (int page = 0; page < pages; page++) {
+            const Cls_Dialogue_Block& block = game.locations[location].dialogue_box.blocks[page];
+            EXPECT_GE(block.line_count, 1) << "location " << location << ", page " << page;
+            EXPECT_NE(block.wide_lines[0][0], u'\0') << "location " << location << ", page " << page;
+        }
+    }
+
     Temp_Folder user;
     std::string paths[GAME_PROFILE_PATHS];
 };
@@ -570,14 +593,7 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
             EXPECT_NE(location.dialogue_box.blocks[0].wide_lines[0][0], u'\0');
         }
     }
-    for (int c = 0; c < 2; c++) {
-        const Quest_Collection_Layout layout = Quest_Layout(4, c);
-        for (int i = 0; i < layout.piece_count; i++) {
-            const Quest_Piece_Layout& piece = layout.pieces[i];
-            Expect_Cut_Drawn(game->textures[QUEST_TEXTURE_ENTRIES[c]], "quest piece", float(piece.x), float(piece.y),
-                             float(piece.width), float(piece.height));
-        }
-    }
+    Expect_Quest_Pieces_Drawn(*game, 4);
 
     std::vector<const hgeSprite*> sprites;
     const auto add = [&](const std::unique_ptr<hgeSprite>& sprite) { sprites.push_back(sprite.get()); };
@@ -669,25 +685,14 @@ TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hot
         }
     }
     Expect_Visual_Cuts_Drawn(*this, *game);
-    for (int page = 0; page < 3; page++) {
-        const Cls_Dialogue_Block& block = game->locations[2].dialogue_box.blocks[page];
-        EXPECT_GE(block.line_count, 1) << "page " << page;
-        EXPECT_NE(block.wide_lines[0][0], u'\0') << "page " << page;
-    }
+    Expect_Dialogue_Pages(*game, 2, 3);
     ASSERT_EQ(game->sub_scene_frame.help_page_count, 6);
     for (int page = 0; page < 6; page++) {
         float x, y, w, h;
         game->sub_scene_frame.help_pictures[page]->GetTextureRect(&x, &y, &w, &h);
         Expect_Cut_Drawn(game->textures[0], "help page", x, y, w, h);
     }
-    for (int c = 0; c < 2; c++) {
-        const Quest_Collection_Layout layout = Quest_Layout(5, c);
-        for (int i = 0; i < layout.piece_count; i++) {
-            const Quest_Piece_Layout& piece = layout.pieces[i];
-            Expect_Cut_Drawn(game->textures[QUEST_TEXTURE_ENTRIES[c]], "quest piece", float(piece.x), float(piece.y),
-                             float(piece.width), float(piece.height));
-        }
-    }
+    Expect_Quest_Pieces_Drawn(*game, 5);
 }
 
 // A profile naming chapter 7 reaches its locations with art at every cut of their overlays and meshes,
@@ -697,11 +702,7 @@ TEST_F(Sample_Chapter_Test, Chapter_7_Has_Art_At_Every_Cut_Of_Its_Locations_Pass
 {
     auto game = Load_Chapter(6);
     Expect_Visual_Cuts_Drawn(*this, *game);
-    for (int page = 0; page < 3; page++) {
-        const Cls_Dialogue_Block& block = game->locations[0].dialogue_box.blocks[page];
-        EXPECT_GE(block.line_count, 1) << "page " << page;
-        EXPECT_NE(block.wide_lines[0][0], u'\0') << "page " << page;
-    }
+    Expect_Dialogue_Pages(*game, 0, 3);
     // The passage's six frames, laid from its first as the animation finds them.
     ASSERT_TRUE(game->chapter_portal.animation);
     const hgeAnimation& passage = *game->chapter_portal.animation;
@@ -710,14 +711,7 @@ TEST_F(Sample_Chapter_Test, Chapter_7_Has_Art_At_Every_Cut_Of_Its_Locations_Pass
     const HTEXTURE atlas = passage.GetTexture();
     for (const Box& frame : Animation_Frames(hge->Texture_GetWidth(atlas, true), int(x), int(y), int(w), int(h), 6))
         Expect_Cut_Drawn(atlas, "passage frame", float(frame.x), float(frame.y), float(frame.w), float(frame.h));
-    for (int c = 0; c < 2; c++) {
-        const Quest_Collection_Layout layout = Quest_Layout(6, c);
-        for (int i = 0; i < layout.piece_count; i++) {
-            const Quest_Piece_Layout& piece = layout.pieces[i];
-            Expect_Cut_Drawn(game->textures[QUEST_TEXTURE_ENTRIES[c]], "quest piece", float(piece.x), float(piece.y),
-                             float(piece.width), float(piece.height));
-        }
-    }
+    Expect_Quest_Pieces_Drawn(*game, 6);
 }
 
 // A profile naming chapter 8 reaches its four locations with the scripts of both parts, the pictures of
@@ -738,20 +732,11 @@ TEST_F(Sample_Chapter_Test, Chapter_8_Loads_Its_Scripts_Objects_Hotspots_Dialogu
         EXPECT_GE(location.object_count, 2);
         Expect_Object_And_Hotspot_Cuts_Drawn(*game, l);
     }
-    for (int l : {0, 3})
-        for (int page = 0; page < 2; page++) {
-            const Cls_Dialogue_Block& block = game->locations[l].dialogue_box.blocks[page];
-            EXPECT_GE(block.line_count, 1) << "location " << l << ", page " << page;
-            EXPECT_NE(block.wide_lines[0][0], u'\0') << "location " << l << ", page " << page;
-        }
+    for (int l : {0, 3}) Expect_Dialogue_Pages(*game, l, 2);
+    Expect_Quest_Pieces_Drawn(*game, 7);
     for (int c = 0; c < 2; c++) {
         const HTEXTURE picture = game->textures[QUEST_TEXTURE_ENTRIES[c]];
         const Quest_Collection_Layout layout = Quest_Layout(7, c);
-        for (int i = 0; i < layout.piece_count; i++) {
-            const Quest_Piece_Layout& piece = layout.pieces[i];
-            Expect_Cut_Drawn(picture, "quest piece", float(piece.x), float(piece.y), float(piece.width),
-                             float(piece.height));
-        }
         Expect_Cut_Drawn(picture, "assembled item", float(layout.item_x), float(layout.item_y), ASSEMBLED_ITEM_SIZE,
                          ASSEMBLED_ITEM_SIZE);
     }
