@@ -76,9 +76,8 @@ void hgeSprite::Render(float x, float y)
 void hgeSprite::RenderEx(float x, float y, float rot, float hscale, float vscale)
 {
     if (vscale == 0) vscale = hscale;
-    float corners[8];
-    TransformedCorners(x, y, rot, hscale, vscale, corners);
-    Render4V(corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]);
+    TransformedCorners(x, y, rot, hscale, vscale, quad.v);
+    hge->Gfx_RenderQuad(&quad);
 }
 
 void hgeSprite::RenderStretch(float x1, float y1, float x2, float y2)
@@ -101,37 +100,56 @@ void hgeSprite::Render4V(float x0, float y0, float x1, float y1, float x2, float
 
 hgeRect* hgeSprite::GetBoundingBoxEx(float x, float y, float rot, float hscale, float vscale, hgeRect* rect) const
 {
-    float corners[8];
+    hgeVertex corners[4];
     TransformedCorners(x, y, rot, hscale, vscale, corners);
     rect->Clear();
-    for (int i = 0; i < 4; i++) rect->Encapsulate(corners[2 * i], corners[2 * i + 1]);
+    for (const hgeVertex& corner : corners) rect->Encapsulate(corner.x, corner.y);
     return rect;
 }
 
 // The corners top left, top right, bottom right, bottom left of the sprite
-// scaled about its hot spot, turned by rot and placed with the hot spot at (x, y).
-void hgeSprite::TransformedCorners(float x, float y, float rot, float hscale, float vscale, float corners[8]) const
+// scaled about its hot spot, turned by rot and placed with the hot spot at (x, y):
+// each corner offset (a, b) from the hot spot turns to (a c - b s, a s + b c).
+void hgeSprite::TransformedCorners(float x, float y, float rot, float hscale, float vscale, hgeVertex corners[4]) const
 {
     const float a1 = -hot_x * hscale;
     const float b1 = -hot_y * vscale;
     const float a2 = (width - hot_x) * hscale;
     const float b2 = (height - hot_y) * vscale;
-    const float offsets[8] = {a1, b1, a2, b1, a2, b2, a1, b2};
     if (rot == 0) {
-        for (int i = 0; i < 4; i++) {
-            corners[2 * i] = x + offsets[2 * i];
-            corners[2 * i + 1] = y + offsets[2 * i + 1];
-        }
+        corners[0].x = x + a1;
+        corners[0].y = y + b1;
+        corners[1].x = x + a2;
+        corners[1].y = y + b1;
+        corners[2].x = x + a2;
+        corners[2].y = y + b2;
+        corners[3].x = x + a1;
+        corners[3].y = y + b2;
         return;
     }
-    const float c = std::cos(rot);
-    const float s = std::sin(rot);
-    for (int i = 0; i < 4; i++) {
-        const float a = offsets[2 * i];
-        const float b = offsets[2 * i + 1];
-        corners[2 * i] = x + a * c - b * s;
-        corners[2 * i + 1] = y + a * s + b * c;
+    float c, s;
+    Turn(rot, &c, &s);
+    const float a1c = a1 * c, a1s = a1 * s, a2c = a2 * c, a2s = a2 * s;
+    const float b1c = b1 * c, b1s = b1 * s, b2c = b2 * c, b2s = b2 * s;
+    corners[0].x = x + a1c - b1s;
+    corners[0].y = y + a1s + b1c;
+    corners[1].x = x + a2c - b1s;
+    corners[1].y = y + a2s + b1c;
+    corners[2].x = x + a2c - b2s;
+    corners[2].y = y + a2s + b2c;
+    corners[3].x = x + a1c - b2s;
+    corners[3].y = y + a1s + b2c;
+}
+
+void hgeSprite::Turn(float rot, float* c, float* s) const
+{
+    if (rot != last_rot) {
+        last_rot = rot;
+        last_cos = std::cos(rot);
+        last_sin = std::sin(rot);
     }
+    *c = last_cos;
+    *s = last_sin;
 }
 
 void hgeSprite::SetTexture(HTEXTURE texture)

@@ -63,7 +63,13 @@ protected:
     HGE* hge;
 
 private:
-    void TransformedCorners(float x, float y, float rot, float hscale, float vscale, float corners[8]) const;
+    // A sprite drawn again and again at one angle turns by the same cosine and sine.
+    mutable float last_rot = 0, last_cos = 1, last_sin = 0;
+
+    // The cosine and sine of rot, worked out again only when rot differs from the last angle.
+    void Turn(float rot, float* c, float* s) const;
+    // Sets the positions of the corners top left, top right, bottom right, bottom left.
+    void TransformedCorners(float x, float y, float rot, float hscale, float vscale, hgeVertex corners[4]) const;
     void SetVertexCoords(float left, float top, float right, float bottom);
     static void SwapCoords(hgeVertex& a, hgeVertex& b);
 };

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -95,6 +98,73 @@ TEST_F(SpriteTest, RenderExRotatesClockwiseAboutTheHotSpot)
         expected[i] = {200 + offsets[i].x * c - offsets[i].y * s, 300 + offsets[i].x * s + offsets[i].y * c};
     const hgeQuad turned = DrawnQuad(hge, [&] { sprite.RenderEx(200, 300, rot, 2, 0.5f); });
     ExpectCorners(turned, expected, 1e-4f);
+}
+
+uint32_t Bits(float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The corners RenderEx gives, worked out afresh: offsets (a, b) from the hot spot turned to
+// (a c - b s, a s + b c), or only moved when rot is 0.
+void Direct_Corners(float x, float y, float rot, float a1, float b1, float a2, float b2, Point (&corners)[4])
+{
+    const Point offsets[4] = {{a1, b1}, {a2, b1}, {a2, b2}, {a1, b2}};
+    const float c = std::cos(rot), s = std::sin(rot);
+    for (int i = 0; i < 4; i++) {
+        const float a = offsets[i].x, b = offsets[i].y;
+        corners[i] = rot == 0 ? Point{x + a, y + b} : Point{x + a * c - b * s, y + a * s + b * c};
+    }
+}
+
+// A sprite keeps the cosine and sine of the last angle it turned by. Drawn and boxed at angles that
+// repeat, change back and forth and pass through 0, its corners are always the ones worked out
+// afresh for that angle, to the last bit.
+TEST_F(SpriteTest, RenderExAndBoundingBoxAtChangingAnglesMatchTheDirectTurnBitForBit)
+{
+    hgeSprite sprite(texture, 0, 0, 64, 32);
+    sprite.SetHotSpot(10, 5);
+    const float x = 200, y = 300, hscale = 2, vscale = 0.5f;
+    const float a1 = -10 * hscale, b1 = -5 * vscale, a2 = 54 * hscale, b2 = 27 * vscale;
+    const float pi = 3.1415927f;
+    enum Step_Kind
+    {
+        DRAW,
+        BOX
+    };
+    struct Step
+    {
+        Step_Kind kind;
+        float rot;
+    };
+    const Step steps[] = {{DRAW, 0.5f},   {DRAW, 0.5f},       {DRAW, 0},      {DRAW, 0.5f},   {DRAW, -1.25f},
+                          {DRAW, 0.5f},   {BOX, -1.25f},      {DRAW, 0.5f},   {BOX, 0.5f},    {DRAW, -0.0f},
+                          {DRAW, pi / 2}, {DRAW, 3 * pi / 2}, {DRAW, pi / 2}, {DRAW, pi},     {DRAW, 2 * pi},
+                          {DRAW, pi},     {BOX, 0},           {DRAW, 2 * pi}, {DRAW, 1e-30f}, {DRAW, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.kind == DRAW ? "drawn" : "boxed") + " at " + std::to_string(step.rot));
+        Point want[4];
+        Direct_Corners(x, y, step.rot, a1, b1, a2, b2, want);
+        if (step.kind == DRAW) {
+            const hgeQuad quad = DrawnQuad(hge, [&] { sprite.RenderEx(x, y, step.rot, hscale, vscale); });
+            for (int i = 0; i < 4; i++) {
+                EXPECT_EQ(Bits(quad.v[i].x), Bits(want[i].x)) << "vertex " << i;
+                EXPECT_EQ(Bits(quad.v[i].y), Bits(want[i].y)) << "vertex " << i;
+            }
+            continue;
+        }
+        hgeRect box;
+        sprite.GetBoundingBoxEx(x, y, step.rot, hscale, vscale, &box);
+        hgeRect want_box;
+        want_box.Clear();
+        for (const Point& corner : want) want_box.Encapsulate(corner.x, corner.y);
+        EXPECT_EQ(Bits(box.x1), Bits(want_box.x1));
+        EXPECT_EQ(Bits(box.y1), Bits(want_box.y1));
+        EXPECT_EQ(Bits(box.x2), Bits(want_box.x2));
+        EXPECT_EQ(Bits(box.y2), Bits(want_box.y2));
+    }
 }
 
 TEST_F(SpriteTest, RenderStretchAndRender4VIgnoreTheHotSpot)
