@@ -1,6 +1,8 @@
 #include "engine_helpers/hgeSprite.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 // The allocated size of a texture; 1 x 1 when there is none, so texture
@@ -55,6 +57,7 @@ hgeSprite& hgeSprite::operator=(const hgeSprite& other)
         x_flip = other.x_flip;
         y_flip = other.y_flip;
         hot_spot_flip = other.hot_spot_flip;
+        turn = other.turn;
     }
     return *this;
 }
@@ -107,49 +110,66 @@ hgeRect* hgeSprite::GetBoundingBoxEx(float x, float y, float rot, float hscale, 
     return rect;
 }
 
+// Floats compared by their bits: 0 and -0 turn corners differently.
+static bool Same(float a, float b)
+{
+    uint32_t a_bits, b_bits;
+    std::memcpy(&a_bits, &a, sizeof a_bits);
+    std::memcpy(&b_bits, &b, sizeof b_bits);
+    return a_bits == b_bits;
+}
+
+// The offsets of the corners top left, top right, bottom right, bottom left from the
+// hot spot at these scales, across (a) and down (b).
+inline void hgeSprite::CornerOffsets(float hscale, float vscale, float a[4], float b[4]) const
+{
+    a[0] = a[3] = -hot_x * hscale;
+    a[1] = a[2] = (width - hot_x) * hscale;
+    b[0] = b[1] = -hot_y * vscale;
+    b[2] = b[3] = (height - hot_y) * vscale;
+}
+
 // The corners top left, top right, bottom right, bottom left of the sprite
 // scaled about its hot spot, turned by rot and placed with the hot spot at (x, y):
 // each corner offset (a, b) from the hot spot turns to (a c - b s, a s + b c).
-void hgeSprite::TransformedCorners(float x, float y, float rot, float hscale, float vscale, hgeVertex corners[4]) const
+inline void hgeSprite::TransformedCorners(float x, float y, float rot, float hscale, float vscale,
+                                          hgeVertex corners[4]) const
 {
-    const float a1 = -hot_x * hscale;
-    const float b1 = -hot_y * vscale;
-    const float a2 = (width - hot_x) * hscale;
-    const float b2 = (height - hot_y) * vscale;
     if (rot == 0) {
-        corners[0].x = x + a1;
-        corners[0].y = y + b1;
-        corners[1].x = x + a2;
-        corners[1].y = y + b1;
-        corners[2].x = x + a2;
-        corners[2].y = y + b2;
-        corners[3].x = x + a1;
-        corners[3].y = y + b2;
+        float a[4], b[4];
+        CornerOffsets(hscale, vscale, a, b);
+        for (int i = 0; i < 4; i++) {
+            corners[i].x = x + a[i];
+            corners[i].y = y + b[i];
+        }
         return;
     }
-    float c, s;
-    Turn(rot, &c, &s);
-    const float a1c = a1 * c, a1s = a1 * s, a2c = a2 * c, a2s = a2 * s;
-    const float b1c = b1 * c, b1s = b1 * s, b2c = b2 * c, b2s = b2 * s;
-    corners[0].x = x + a1c - b1s;
-    corners[0].y = y + a1s + b1c;
-    corners[1].x = x + a2c - b1s;
-    corners[1].y = y + a2s + b1c;
-    corners[2].x = x + a2c - b2s;
-    corners[2].y = y + a2s + b2c;
-    corners[3].x = x + a1c - b2s;
-    corners[3].y = y + a1s + b2c;
+    if (!turn.valid || !Same(rot, turn.rot) || !Same(hscale, turn.hscale) || !Same(vscale, turn.vscale))
+        TurnCorners(rot, hscale, vscale);
+    for (int i = 0; i < 4; i++) {
+        corners[i].x = x + turn.a_cos[i] - turn.b_sin[i];
+        corners[i].y = y + turn.a_sin[i] + turn.b_cos[i];
+    }
 }
 
-void hgeSprite::Turn(float rot, float* c, float* s) const
+void hgeSprite::TurnCorners(float rot, float hscale, float vscale) const
 {
-    if (rot != last_rot) {
-        last_rot = rot;
-        last_cos = std::cos(rot);
-        last_sin = std::sin(rot);
+    if (!Same(rot, turn.rot)) {
+        turn.rot = rot;
+        turn.cos = std::cos(rot);
+        turn.sin = std::sin(rot);
     }
-    *c = last_cos;
-    *s = last_sin;
+    float a[4], b[4];
+    CornerOffsets(hscale, vscale, a, b);
+    for (int i = 0; i < 4; i++) {
+        turn.a_cos[i] = a[i] * turn.cos;
+        turn.a_sin[i] = a[i] * turn.sin;
+        turn.b_cos[i] = b[i] * turn.cos;
+        turn.b_sin[i] = b[i] * turn.sin;
+    }
+    turn.hscale = hscale;
+    turn.vscale = vscale;
+    turn.valid = true;
 }
 
 void hgeSprite::SetTexture(HTEXTURE texture)
@@ -176,6 +196,7 @@ void hgeSprite::SetTextureRect(float x, float y, float w, float h, bool adjust_s
     if (adjust_size) {
         width = w;
         height = h;
+        turn.valid = false;
     }
     SetTextureCoords(x, y, w, h);
 }

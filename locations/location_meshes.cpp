@@ -155,6 +155,7 @@ void Wave(hgeDistortionMesh& mesh, const Cls_Location_Mesh& slot, float clock)
     const float start = clock * slot.speed;
     const int first_diagonal = slot.first_moving_row / 2;
     const int last_diagonal = (slot.rows - 1 + slot.columns - 1) / 2;
+    if (last_diagonal >= MOST_DIAGONALS) return; // a grid larger than any of the table stays still
     float cos_of[MOST_DIAGONALS], sin_of[MOST_DIAGONALS];
     for (int d = first_diagonal; d <= last_diagonal; ++d) {
         const float a = start + float(d);
@@ -169,8 +170,9 @@ void Wave(hgeDistortionMesh& mesh, const Cls_Location_Mesh& slot, float clock)
         }
 }
 
-// The grid turns about its centre by swing x the node's distance from the centre in cells; nodes
-// mirrored across either middle line share their distance, so each turn is worked out once.
+// The grid turns about its centre, each node by swing (cos 2T) x speed x 0.001 x its distance from the
+// centre in cells; nodes mirrored across either middle line share their distance, so each turn is
+// worked out once.
 void Twist(hgeDistortionMesh& mesh, const Cls_Location_Mesh& slot, float swing)
 {
     float tx, ty, w, h;
@@ -178,6 +180,7 @@ void Twist(hgeDistortionMesh& mesh, const Cls_Location_Mesh& slot, float swing)
     const float turn = swing * slot.speed * TWIST_SCALE;
     // Distance index i stands for the columns c with |2c - columns| / 2 = i, likewise rows.
     const int across = slot.columns / 2 + 1, down = slot.rows / 2 + 1;
+    if (across * down > MOST_TWIST_DISTANCES) return; // a grid larger than any of the table stays still
     float cos_of[MOST_TWIST_DISTANCES], sin_of[MOST_TWIST_DISTANCES];
     for (int j = 0; j < down; ++j)
         for (int i = 0; i < across; ++i) {
