@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/instance.h"
+#include "platform/warning.h"
 #include "shell/profiles.h"
 #include "tests/shell/fake_game.h"
 #include "tests/shell/shell_run.h"
@@ -119,17 +120,6 @@ TEST_F(Entry_Test, TheRunningProgramRaisesItsWindowWhenStartedAgain)
     EXPECT_EQ(engine->Raises(), 1);
 }
 
-// The lines of a warning box's text.
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 // Before anything is made: no engine start, no user folder, no log, no lock; the box names the
 // folder on a line of its own and what it lacks or cannot use, in lines that fit the screen.
 TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndNothingIsCreated)
@@ -184,9 +174,8 @@ TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndNothingIsCreat
         ASSERT_EQ(engine->Message_Boxes().size(), boxes + 1);
         const Message_Box& box = engine->Message_Boxes().back();
         EXPECT_EQ(box.caption, "Warning!");
-        const std::vector<std::string> lines = Lines(box.text);
-        EXPECT_EQ(lines.at(1), root) << box.text;
-        for (const std::string& line : lines) EXPECT_LE(line.size(), 70u) << line;
+        EXPECT_NE(box.text.find("the folder\n" + root + "\n"), std::string::npos) << box.text;
+        EXPECT_EQ(Wrap_Text(box.text, WARNING_LINE_LIMIT), box.text) << "every line fits";
         std::string unwrapped = box.text;
         std::replace(unwrapped.begin(), unwrapped.end(), '\n', ' ');
         EXPECT_NE(unwrapped.find(c.named), std::string::npos) << box.text;
