@@ -3,7 +3,10 @@
 #include "game/game.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
+#include "platform/warning.h"
 #include "platform/window.h"
 #include "shell/profiles.h"
 
@@ -15,7 +18,6 @@ const int LINE_SIZE = 5000;
 const int DAMAGED_TAG_SIZE = 11;
 const uint32_t OPAQUE = 0xFF000000;
 const char* const DAMAGED_TEXT = "Profile is damaged, change the player";
-const char* const MISSING_TEXT = "file_name";
 const char* const WARNING_CAPTION = "Warning!";
 
 // The value of a one-digit tag value, or -1 when it is not a digit below the limit.
@@ -512,9 +514,18 @@ void Cls_Game::Load_Profile()
     player_name.clear();
     std::string line;
     void* window = hge->System_GetState(HGE_HWND);
-    if (profile_slot < 0 || profile_slot >= GAME_PROFILE_PATHS ||
-        !Read_First_Line(profile_paths[profile_slot], &line)) {
-        Platform_Show_Warning(window, MISSING_TEXT, WARNING_CAPTION);
+    if (profile_slot < 0 || profile_slot >= GAME_PROFILE_PATHS) {
+        Show_Long_Warning(window,
+                          "The game has no profile file for player " + std::to_string(profile_slot + 1) +
+                              ". This chapter starts afresh.",
+                          WARNING_CAPTION);
+        return;
+    }
+    if (!Read_First_Line(profile_paths[profile_slot], &line)) {
+        Show_Long_Warning(window,
+                          "The game cannot read the player's profile file\n" + profile_paths[profile_slot] + "\n(" +
+                              strerror(errno) + "). This chapter starts afresh.",
+                          WARNING_CAPTION);
         return;
     }
 

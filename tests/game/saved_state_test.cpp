@@ -298,20 +298,23 @@ TEST_F(Saved_State_Test, AProfileThatCannotBeOpenedShowsItsBoxAndStartsFresh)
 {
     auto game = Make_Game();
     ASSERT_FALSE(engine->Message_Boxes().empty());
-    EXPECT_EQ(engine->Message_Boxes().back().text, "file_name");
+    const std::string& text = engine->Message_Boxes().back().text;
+    EXPECT_NE(text.find("cannot read the player's profile file\n" + root.Path("user/profile_01.txt") + "\n"),
+              std::string::npos)
+        << text;
     EXPECT_EQ(engine->Message_Boxes().back().caption, "Warning!");
     EXPECT_FALSE(game_globals.damaged_profile);
 }
 
-// A folder in the profile's place cannot be read or replaced: the game starts fresh after the
-// "file_name" box, and its saves fail with one warning that names the user folder.
+// A folder in the profile's place cannot be read or replaced: the game starts fresh after the box
+// that names it, and its saves fail with one warning that names the user folder.
 TEST_F(Saved_State_Test, AProfilePathThatIsAFolderWarnsOnLoadingAndOnceOnSaving)
 {
     Reset_Save_Warning();
     root.Write_File("user/profile_01.txt/inside", "<nm>Tester<ns>0<end>");
     auto game = Make_Game();
     ASSERT_EQ(engine->Message_Boxes().size(), 1u);
-    EXPECT_EQ(engine->Message_Boxes()[0].text, "file_name");
+    EXPECT_NE(engine->Message_Boxes()[0].text.find(root.Path("user/profile_01.txt")), std::string::npos);
 
     game->Save_Profile();
     game->Save_Profile_Header();
