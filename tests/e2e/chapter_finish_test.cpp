@@ -7,6 +7,8 @@
 // closes with its reward taken, a second game object built from the save saves the very same line. At
 // one location change, picked by the chapter's seed, that game object takes over and still finishes
 // the chapter.
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <vector>
@@ -31,6 +33,28 @@ struct Chapter_Run
     int budget; // frames
 };
 
+void Copy_Chapter_Records(const std::string& from, const Temp_Folder& to)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || extension == ".png" || extension == ".jpg" || extension == ".ogg" ||
+            extension == ".ogv")
+            continue;
+        std::string content;
+        ASSERT_TRUE(Read_Whole_File(entry.path().string(), &content)) << entry.path();
+        to.Write_File(std::filesystem::relative(entry.path(), from).string(), content);
+    }
+}
+
+// The first character where two saved lines differ, with the tag that holds it.
+std::string Where_Lines_Differ(const std::string& a, const std::string& b)
+{
+    const size_t differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin();
+    size_t tag = a.rfind('<', differ);
+    if (tag == std::string::npos) tag = 0;
+    return "from character " + std::to_string(differ) + ", in " + a.substr(tag, a.find('<', tag + 1) - tag);
+}
+
 struct Save_Mismatch
 {
     std::string when, saved, saved_again;
@@ -43,6 +67,7 @@ protected:
     {
         Program_Run_Test::SetUp();
         Recorded_Game_Object_Counts() = Game_Object_Counts();
+        Copy_Chapter_Records(data.Path(), records);
         if (New_Player())
             Script_New_Player_And_Play(NEW_PLAYER_PLAY);
         else
@@ -73,7 +98,10 @@ protected:
         } else {
             // A new game object starts the game unit's variables afresh: the running one gets its own back.
             const Game_Globals running = game_globals;
+            const std::string assets = Asset_Root();
+            Set_Asset_Root(records.Path());
             std::make_unique<Cls_Game>(shell.current_profile, shell.music_volume, paths)->Save_Profile();
+            Set_Asset_Root(assets);
             game_globals = running;
         }
         ++saves_checked;
@@ -86,8 +114,9 @@ protected:
         EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " of " << saves_checked
                                         << " saves changed when loaded and saved again";
         for (size_t i = 0; i < mismatches.size() && i < MISMATCHES_SHOWN; ++i)
-            ADD_FAILURE() << mismatches[i].when << ":\n  saved       " << mismatches[i].saved
-                          << "\n  saved again " << mismatches[i].saved_again;
+            ADD_FAILURE() << mismatches[i].when << ": "
+                          << Where_Lines_Differ(mismatches[i].saved, mismatches[i].saved_again) << "\n  saved       "
+                          << mismatches[i].saved << "\n  saved again " << mismatches[i].saved_again;
     }
 
     // The player has finished the chapter: the next one ran and saved itself as the program closed.
@@ -107,6 +136,9 @@ protected:
         EXPECT_EQ(Profile().rfind(name + "<ns>" + std::to_string(GetParam().chapter + 1), 0), 0u) << Profile();
     }
 
+    // The sample data set without its pictures, sounds and videos, which a save does not depend on: a
+    // game object that only checks a save is built from it in a fraction of the time.
+    Temp_Folder records;
     int saves_checked = 0;
     std::vector<Save_Mismatch> mismatches;
 };
