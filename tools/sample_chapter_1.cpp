@@ -11,8 +11,8 @@
 #include <cmath>
 #include <string>
 
-#include "tests/fixtures/particle_presets.h"
-#include "tests/fixtures/sounds.h"
+#include "tools/data_writers/particle_presets.h"
+#include "tools/data_writers/sounds.h"
 #include "tools/sample_folder.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "sub_scenes/patches.h"
 #include "sub_scenes/stepping_pieces.h"
 #include "sub_scenes/token_swap.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {

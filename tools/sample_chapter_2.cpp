@@ -4,7 +4,7 @@
 // drifting clouds, the fog band and the storm's rain and splashes.
 #include <cmath>
 
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "sub_scenes/chandelier.h"
 #include "sub_scenes/levers.h"
 #include "sub_scenes/rings_and_pieces.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "sub_scenes/mosaic.h"
 #include "sub_scenes/pieces_decoys.h"
 #include "sub_scenes/toggle_links.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "sub_scenes/sliding_tiles_72.h"
 #include "sub_scenes/token_network.h"
 #include "sub_scenes/twelve_piece_swap.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_chapter_7.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "sub_scenes/hundred_tiles.h"
 #include "sub_scenes/magnet_maze.h"
 #include "sub_scenes/stones.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/chapter_files.h"
-#include "tests/fixtures/sounds.h"
+#include "tools/data_writers/sounds.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // buttons, the messages of chapter 1's click zones and the sparks of the diary.
 #include <string>
 
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 
 namespace {
 
