@@ -255,11 +255,6 @@ void Write_Mini_Game_17(Sample_Folder& folder)
     folder.Write_Png("textures/3_4_mg_1_img.png", atlas);
 }
 
-Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
-{
-    return Title_Picture(face, BACKGROUND_W, BACKGROUND_H, colour, role, file);
-}
-
 // Close-up 16: a wooden cover in front of the object and a blade on its pivot.
 void Write_Close_Up_16(Sample_Folder& folder)
 {

@@ -56,7 +56,6 @@ bool Make_Sample_Data(const std::string& folder)
     if (sample.Ok()) Write_Sample_Inventory(sample);
     if (sample.Ok()) Write_Sample_Quests(sample);
     if (sample.Ok()) Write_Sample_Hidden_Objects(sample);
-    if (sample.Ok()) Write_Sample_Hog_Rewards(sample, folder);
     if (sample.Ok()) Write_Sample_Stacked_Pairs(sample);
     return sample.Ok();
 }
