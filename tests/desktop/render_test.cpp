@@ -2,7 +2,7 @@
 #include "tests/desktop/desktop_test.h"
 
 #include "engine/desktop/renderer.h"
-#include "tests/fixtures/images.h"
+#include "tools/data_writers/images.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "tests/fixtures/particle_presets.h"
-#include "tests/fixtures/theora_clips.h"
 #include "tests/panels/pause_panels_test.h"
+#include "tools/data_writers/particle_presets.h"
+#include "tools/data_writers/theora_clips.h"
 
 namespace {
 
