@@ -172,7 +172,6 @@ bool Desktop_Engine::Open_Window()
         System_Log("System_Initiate: the renderer could not be set up");
         return false;
     }
-    Upload_Waiting_Textures();
     Apply_Cursor();
     SDL_StartTextInput();
     return true;
@@ -462,7 +461,9 @@ void Desktop_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uint
 void Desktop_Engine::Gfx_RenderQuad(const hgeQuad* quad)
 {
     if (!in_scene || !quad) return;
-    renderer->Add_Quad(*quad, quad->tex && Find_Texture(quad->tex));
+    const Texture_Data* texture = quad->tex ? Find_Texture(quad->tex) : nullptr;
+    if (texture && !texture->pixels.empty() && !renderer->Holds_Texture(quad->tex)) Send_To_Gpu(quad->tex, *texture);
+    renderer->Add_Quad(*quad, texture != nullptr);
 }
 
 std::vector<uint32_t> Desktop_Engine::Read_Picture(int* width, int* height)
@@ -486,36 +487,36 @@ uint32_t* Desktop_Engine::Texture_Lock(HTEXTURE texture, bool read_only, int lef
 {
     Texture_Data* stored = Stored_Texture(texture);
     if (!stored || stored->locked) return nullptr;
-    if (renderer && !renderer->Read_Texture(texture, &stored->pixels)) return nullptr;
+    const bool on_gpu = On_Gpu(texture);
+    if (on_gpu && !renderer->Read_Texture(texture, &stored->pixels)) return nullptr;
     uint32_t* pixels = Engine_Base::Texture_Lock(texture, read_only, left, top, width, height);
-    if (!pixels && renderer) Drop_Pixels(texture);
+    if (!pixels && on_gpu) Drop_Pixels(texture);
     return pixels;
 }
 
-// A written texture goes to the GPU through Upload_Texture; a read one has nothing to send.
+// Written pixels go to the GPU through Upload_Texture; read ones had nothing to send.
 void Desktop_Engine::Texture_Unlock(HTEXTURE texture)
 {
     Engine_Base::Texture_Unlock(texture);
     const Texture_Data* stored = Find_Texture(texture);
-    if (renderer && stored && !stored->locked) Drop_Pixels(texture);
+    if (stored && !stored->locked && On_Gpu(texture)) Drop_Pixels(texture);
 }
 
+// New pixels of a texture the GPU holds go there at once; a texture not drawn yet keeps them.
 void Desktop_Engine::Upload_Texture(HTEXTURE texture, const Texture_Data& data)
 {
-    if (!renderer) {
-        waiting_textures.push_back(texture);
-        return;
-    }
-    renderer->Upload_Texture(texture, data.width, data.height, data.pixels.data());
-    Drop_Pixels(texture);
+    if (On_Gpu(texture)) Send_To_Gpu(texture, data);
 }
 
-void Desktop_Engine::Upload_Waiting_Textures()
+void Desktop_Engine::Send_To_Gpu(HTEXTURE texture, const Texture_Data& data)
 {
-    for (HTEXTURE texture : waiting_textures)
-        if (const Texture_Data* stored = Find_Texture(texture))
-            if (!stored->pixels.empty()) Upload_Texture(texture, *stored);
-    waiting_textures.clear();
+    renderer->Upload_Texture(texture, data.width, data.height, data.pixels.data());
+    if (!data.locked) Drop_Pixels(texture);
+}
+
+bool Desktop_Engine::On_Gpu(HTEXTURE texture) const
+{
+    return renderer && renderer->Holds_Texture(texture);
 }
 
 void Desktop_Engine::Drop_Pixels(HTEXTURE texture)

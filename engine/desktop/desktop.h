@@ -24,9 +24,9 @@
 // window is made in the mode HGE_WINDOWED holds; later its mode changes only when
 // that state changes.
 //
-// A texture's pixels live in the GPU only: a lock reads them back into memory,
-// and the unlock sends written ones back and lets the copy go. (Textures made
-// before the window exists wait in memory until it does.)
+// A texture has one copy of its pixels: in memory until it is first drawn, then
+// on the GPU only, where a lock reads them back into memory for as long as it
+// lasts (the unlock sends written ones back).
 //
 // Sound goes to the first device SDL opens, else to SDL's silent "dummy"
 // driver; should even that fail, channels run for their sound's length unheard.
@@ -115,7 +115,8 @@ private:
     void Apply_Window_Mode();
     void Apply_Cursor();
     void Apply_Title();
-    void Upload_Waiting_Textures();
+    bool On_Gpu(HTEXTURE texture) const;
+    void Send_To_Gpu(HTEXTURE texture, const Texture_Data& data);
     void Drop_Pixels(HTEXTURE texture);
 
     void Pump_Events();
@@ -142,7 +143,6 @@ private:
     bool first_frame_shown = false;
     void* gl_context = nullptr;
     std::unique_ptr<Gl_Renderer> renderer;
-    std::vector<HTEXTURE> waiting_textures; // made or written while there was no window
     bool in_scene = false;
 
     // Input gathered from events, waiting for the next frame.

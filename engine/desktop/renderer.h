@@ -41,6 +41,7 @@ public:
     // Gives a texture these pixels (0xAARRGGBB, row after row), making it when it is new;
     // quads gathered before keep its old pixels.
     void Upload_Texture(HTEXTURE texture, int width, int height, const uint32_t* pixels);
+    bool Holds_Texture(HTEXTURE texture) const { return textures.count(texture) != 0; }
     // The texture's pixels as Upload_Texture takes them; false for a texture it does not hold.
     bool Read_Texture(HTEXTURE texture, std::vector<uint32_t>* pixels);
     void Free_Texture(HTEXTURE texture);

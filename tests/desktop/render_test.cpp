@@ -104,9 +104,10 @@ TEST_F(Render, WrittenTextureShowsItsNewPixelsAndReadOnlyLocksChangeNothing)
     hge->Texture_Free(texture);
 }
 
-// A texture's pixels live on the GPU only: a lock reads them back for as long as it lasts, and a
-// written rectangle changes those pixels and no others.
-TEST_F(Render, TexturesKeepNoCopyInMemoryOutsideALock)
+// A texture has one copy of its pixels: in memory until it is first drawn, then on the GPU only,
+// where a lock reads them back for as long as it lasts; a written rectangle changes those pixels
+// and no others.
+TEST_F(Render, TexturesKeepOneCopyOfTheirPixels)
 {
     const int width = 37, height = 23;
     std::vector<uint32_t> expected = Coordinate_Pattern(width, height);
@@ -114,6 +115,11 @@ TEST_F(Render, TexturesKeepNoCopyInMemoryOutsideALock)
     HTEXTURE texture = hge->Texture_Load("odd.png");
     ASSERT_NE(texture, 0u);
     auto copy_in_memory = [&]() { return !engine->Find_Texture(texture)->pixels.empty(); };
+    EXPECT_TRUE(copy_in_memory()) << "not drawn yet";
+    Draw([&]() {
+        hgeQuad quad = Quad(0, 0, width, height, texture, 0xFFFFFFFF, BLEND_DEFAULT);
+        hge->Gfx_RenderQuad(&quad);
+    });
     EXPECT_FALSE(copy_in_memory());
 
     uint32_t* part = hge->Texture_Lock(texture, false, 10, 5, 4, 3);
@@ -200,9 +206,7 @@ TEST_F(Render, TexturesLoadedBeforeTheWindowAreDrawn)
 {
     hge->System_Shutdown();
     HTEXTURE texture = Solid_Texture(4, 4, 0xFF336699);
-    EXPECT_FALSE(engine->Find_Texture(texture)->pixels.empty()) << "kept until there is a window";
     ASSERT_TRUE(hge->System_Initiate());
-    EXPECT_TRUE(engine->Find_Texture(texture)->pixels.empty());
     Picture picture = Draw([&]() {
         hgeQuad quad = Quad(0, 0, 4, 4, texture, 0xFFFFFFFF, BLEND_DEFAULT);
         hge->Gfx_RenderQuad(&quad);
