@@ -259,11 +259,11 @@ public:
     // Per-frame components of the locations, their visuals and the panels; pass and layer
     // arguments pick the share of the drawing that belongs to that point of the frame.
     void Update_Location_Objects();
-    void Render_Location_Objects(int pass);
+    void Render_Location_Objects(E_Object_Pass pass);
     void Update_Location_Hotspots();
-    void Render_Location_Hotspots(int pass, int layer);
+    void Render_Location_Hotspots(E_Hotspot_Pass pass, E_Hotspot_Layer layer);
     void Update_Click_Task();
-    void Render_Click_Task(int pass);
+    void Render_Click_Task(E_Click_Task_Pass pass);
     void Update_Location_Animations();
     // Moves the path-mover animations of the current location along their paths.
     void Move_Path_Animations();
@@ -274,11 +274,11 @@ public:
     void Update_Clouds();
     void Render_Clouds();
     void Update_Rain();
-    void Render_Rain(int layer);
+    void Render_Rain(E_Rain_Pass pass);
     void Update_Border_Effect();
-    void Render_Border_Effect(int layer);
+    void Render_Border_Effect(E_Border_Effect_Pass pass);
     void Update_Lvl9_Effects();
-    void Render_Lvl9_Effects(int layer);
+    void Render_Lvl9_Effects(E_Lvl9_Layer layer);
     void Update_Scene_Flyers();
     void Update_Scene_Glints();
     // The scripted scenes of chapter index 0, location 0 (a walk and four flashes) and chapter index 2,
@@ -293,9 +293,9 @@ public:
     void Update_Click_Messages();
     void Render_Click_Messages();
     void Update_Diary();
-    void Render_Diary(int layer);
+    void Render_Diary(E_Diary_Layer layer);
     void Update_Options_Panel();
-    void Render_Options_Panel(int layer);
+    void Render_Options_Panel(E_Options_Layer layer);
     // The volume every sound effect plays at, from now on.
     void Set_Effects_Volume(int volume);
     void Update_Hint_Button();
@@ -333,8 +333,8 @@ public:
     // update calls it.
     void Update_Sub_Scene_Frame();
     // number: whose title and help page show (close-ups 67, the hidden-object scene 68, most solved
-    // mini-games 0); pass: an E_Frame_Pass.
-    void Render_Sub_Scene_Frame(int number, int pass);
+    // mini-games 0).
+    void Render_Sub_Scene_Frame(int number, E_Frame_Pass pass);
     // A close-up's background: at the zoom point while zooming (false), then at the centre, scaled by the
     // result fade; true once the fade is full and the close-up draws the rest.
     bool Render_Close_Up_Background(hgeSprite& background);
@@ -342,8 +342,7 @@ public:
     // True while the celebration runs about the reward box; unused is the 20.0 every caller passes,
     // layout an E_Celebration_Layout.
     bool Update_Completion_Overlay(float x1, float y1, float x2, float y2, float unused, int layout);
-    // pass: an E_Celebration_Pass.
-    void Render_Completion_Overlay(int pass);
+    void Render_Completion_Overlay(E_Celebration_Pass pass);
     void Load_Sub_Scene_Task_Texts();
     void Load_Feedback_Texts();
     void Load_Sub_Scene_Help_Texts();
@@ -680,7 +679,7 @@ private:
     void Update_Click_Task_Item(int item);
     void Render_Click_Task_Reward(Cls_Click_Task_Panel& panel);
     void Render_Click_Task_Panel(Cls_Click_Task_Panel& panel);
-    void Render_Click_Task_Item(Cls_Click_Task_Item& item, int pass);
+    void Render_Click_Task_Item(Cls_Click_Task_Item& item, E_Click_Task_Pass pass);
     // Exits and the location fade.
     bool Exits_Allowed() const;
     // Starts the fade-out towards the target location.

@@ -343,7 +343,7 @@ std::vector<Drawn> Sub_Scene_Test::Drawn_By(const std::function<void()>& draw)
     return engine->Presented().back().drawn;
 }
 
-std::vector<Drawn> Sub_Scene_Test::Render_Frame(int number, int pass)
+std::vector<Drawn> Sub_Scene_Test::Render_Frame(int number, E_Frame_Pass pass)
 {
     return Drawn_By([&] { running->Render_Sub_Scene_Frame(number, pass); });
 }

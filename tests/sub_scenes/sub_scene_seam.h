@@ -106,7 +106,7 @@ protected:
     // What the drawing code drew, as one scene of its own.
     std::vector<Drawn> Drawn_By(const std::function<void()>& draw);
     // Draws the frame alone, as a sub-scene's render calls it, and returns what was drawn.
-    std::vector<Drawn> Render_Frame(int number, int pass);
+    std::vector<Drawn> Render_Frame(int number, E_Frame_Pass pass);
 
     // What the last frame drew.
     const std::vector<Drawn>& Drawn_Last() const;
