@@ -39,7 +39,6 @@
 #include "shell/sound_effects.h"
 #include "shell/video_player.h"
 #include "sub_scenes/completion_overlay.h"
-#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_frame.h"
 #include "sub_scenes/sub_scene_list.h"
 #include "sub_scenes/sub_scene_openings.h"
@@ -48,6 +47,8 @@ const int GAME_PROFILE_PATHS = 7;
 const int VIDEO_SOUND_STREAM_COUNT = 3;
 
 class Cls_Game;
+struct Cls_Bar_Reward;
+struct Cls_Sub_Scene_Blocks;
 
 // What the sound effects read of the running game.
 class Cls_Game_Sound_Queries final : public Sound_Game_Queries
@@ -431,76 +432,12 @@ public:
     Cls_Border_Effect border_effect;
     hgeRect stage_click_zone;
     Cls_Click_Messages click_messages;
-    // Sub-scene state blocks in number order; block 68 is the two hidden-object slots.
+    // The hidden-object scenes that sub-scene 68 shows, one per slot.
     Cls_Hog_Scene hog_scenes[HOG_SLOT_COUNT];
     Cls_Sub_Scene_Frame sub_scene_frame;
     Cls_Completion_Overlay completion_overlay;
-    // The state blocks of the sub-scenes, in the order of their first number.
-    Cls_Stepping_Pieces stepping_pieces;
-    Cls_Token_Swap token_swap;
-    Cls_Close_Up_3 close_up_3;
-    Cls_Close_Up_4 close_up_4;
-    Cls_Flasks flasks;
-    Cls_Pairs_Memory pairs_memory;
-    Cls_Gear_Train gear_train;
-    Cls_Vessels vessels;
-    Cls_Close_Up_9 close_up_9;
-    Cls_Flip_Tiles flip_tiles;
-    Cls_Close_Ups_11_12 close_ups_11_12;
-    Cls_Chandelier chandelier;
-    Cls_Rings_And_Pieces rings_and_pieces;
-    Cls_Close_Up_16 close_up_16;
-    Cls_Levers levers;
-    Cls_Magnet_Maze magnet_maze;
-    Cls_Close_Ups_19_20 close_ups_19_20;
-    Cls_Token_Jumps token_jumps;
-    Cls_Pipe_Tiles pipe_tiles;
-    Cls_Tile_Pairs tile_pairs;
-    Cls_Close_Ups_24_26 close_ups_24_26;
-    Cls_Toggle_Links toggle_links;
-    Cls_Combination_Lock combination_lock;
-    Cls_Mosaic mosaic;
-    Cls_Close_Ups_30_32 close_ups_30_32;
-    Cls_Shard_Pairs shard_pairs;
-    Cls_Opening_Targets opening_targets;
-    Cls_Close_Ups_35_37_38 close_ups_35_37_38;
-    Cls_Coin_Pile coin_pile;
-    Cls_Sliding_Tiles_39 sliding_tiles_39;
-    Cls_Token_Network token_network;
-    Cls_Twelve_Piece_Swap twelve_piece_swap;
-    Cls_Close_Up_42 close_up_42;
-    Cls_Close_Up_43 close_up_43;
-    Cls_Close_Up_44 close_up_44;
-    Cls_Fill_To_Mark fill_to_mark;
-    Cls_Stacked_Pairs stacked_pairs;
-    Cls_Three_Pans three_pans;
-    Cls_Unlock_Chain unlock_chain;
-    Cls_Pendulum_Shot pendulum_shot;
-    Cls_Fireplace fireplace;
-    Cls_Patches patches;
-    Cls_Linked_Knobs linked_knobs;
-    Cls_Pieces_Decoys pieces_decoys;
-    Cls_Swing swing;
-    Cls_Turning_Blocks turning_blocks;
-    Cls_Stones stones;
-    Cls_Hundred_Tiles hundred_tiles;
-    Cls_Clothes_Order clothes_order;
-    Cls_Knob_Turns knob_turns;
-    Cls_Lever_Pairs lever_pairs;
-    Cls_Untangle_Lines untangle_lines;
-    Cls_Items_In_Order items_in_order;
-    Cls_Triangle_Tiling triangle_tiling;
-    Cls_Slot_Pieces slot_pieces;
-    Cls_Close_Up_65 close_up_65;
-    Cls_Close_Up_66 close_up_66;
-    Cls_Close_Up_67 close_up_67;
-    Cls_Board_Stones board_stones;
-    Cls_Arrow_Chain arrow_chain;
-    Cls_Edge_Rings edge_rings;
-    Cls_Sliding_Tiles_72 sliding_tiles_72;
-    Cls_Sliding_Bolts sliding_bolts;
-    Cls_Flags_To_Places flags_to_places;
-    Cls_Knight_Board knight_board;
+    // The state blocks of the sub-scenes (sub_scenes/sub_scene_blocks.h).
+    std::unique_ptr<Cls_Sub_Scene_Blocks> sub_scenes;
     Cls_Lvl9_Effects lvl9_effects;
     Cls_Task_Panel task_panel;
     Cls_Reward_Flight reward_flights[REWARD_FLIGHT_COUNT];

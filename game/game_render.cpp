@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ void Cls_Game::Render_Cursor()
     } else if (over_exit) {
         if (exit_arrow_cursor)
             exit_arrow_cursor->RenderEx(mouse_x, mouse_y, locations[location_index].exits.cursor_angle, 1, 0);
-    } else if (cursor_animation && !(chapter_index == 2 && chandelier.Mg14_Aiming)) {
+    } else if (cursor_animation && !(chapter_index == 2 && sub_scenes->chandelier.Mg14_Aiming)) {
         // While the slingshot aims, its cross stands in for the cursor.
         cursor_animation->Render(mouse_x, mouse_y);
     }
@@ -644,7 +645,7 @@ void Cls_Game::Render_Over_Stage_Meshes()
         if (Hotspot_Opened(4)) Draw_Overlay(2);
     }
     // The chandelier hangs until it falls in its mini-game.
-    if (c == 2 && l == 1 && !Piece_Collected(1) && chandelier.Mg14_Suspension_Y == MG14_HANGING_Y) {
+    if (c == 2 && l == 1 && !Piece_Collected(1) && sub_scenes->chandelier.Mg14_Suspension_Y == MG14_HANGING_Y) {
         Draw_Overlay(1);
         Draw_Overlay_Rotated(0);
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "tests/fixtures/sample_data_cache.h"
 #include "tests/fixtures/temp_folder.h"
@@ -176,7 +177,7 @@ void Sub_Scene_Test::Use_Skip(int number)
     Click(512, 686);
     Frame();
     if (number == 23) {
-        const Cls_Mg23_Tile& key = running->tile_pairs.Mg23_Tiles[MG23_KEY_TILE];
+        const Cls_Mg23_Tile& key = running->sub_scenes->tile_pairs.Mg23_Tiles[MG23_KEY_TILE];
         Click(key.Pos_X, key.Pos_Y);
         Frame();
     }

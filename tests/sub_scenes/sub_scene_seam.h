@@ -28,6 +28,7 @@
 
 #include "engine/headless/headless.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "tests/fixtures/temp_folder.h"
 #include "tools/canvas.h"
 
