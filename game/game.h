@@ -352,7 +352,7 @@ public:
     bool Open_Close_Up(int number);
     void Open_Hog_Scene();
     bool Open_Mini_Game(int number);
-    // The point a sub-scene's reward step puts its box about: (512, 384) for a number not built yet.
+    // The point a sub-scene's reward step puts its box about: (512, 384) where the sub-scene has none.
     hgeVector Sub_Scene_Reward_Point(int number) const;
     // Whether the frame's close button may close the sub-scene, by its block's close-blocking flag.
     bool Close_Permitted(int number) const;
@@ -399,7 +399,7 @@ public:
     void Render_Bar_Reward(Cls_Bar_Reward& reward, int object, int use);
     // The initialiser, update and render of every sub-scene number; the update and render are called
     // while the sub-scene number names them.
-#define DECLARE_SUB_SCENE(n)                                                                                           \
+#define DECLARE_SUB_SCENE(n, file)                                                                                     \
     void Init_Sub_Scene_##n();                                                                                         \
     void Update_Sub_Scene_##n();                                                                                       \
     void Render_Sub_Scene_##n();

@@ -1,6 +1,6 @@
 // What the shared frame and the openings read of each sub-scene's own block: when its close button is
 // refused, and its reward point; and for chapters 4 to 6 what their shared steps take. One row per
-// sub-scene number; a sub-scene fills its row's readers when its block is built.
+// sub-scene number.
 #include <cmath>
 
 #include "game/game.h"
@@ -22,9 +22,9 @@ struct Sub_Scene_Row
 {
     int number;
     E_Close_Rule close;
-    // The block's close-blocking flag; none yet: never set.
+    // The block's close-blocking flag; none: never set.
     bool (*close_blocked)(const Cls_Game& game) = nullptr;
-    // The point the reward step puts its box about; none yet: the screen centre.
+    // The point the reward step puts its box about; none: the screen centre.
     hgeVector (*reward_point)(const Cls_Game& game) = nullptr;
     Sub_Scene_Params params = {};
     // For a mini-game that no chapter builds: whether its block has been built.

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "platform/files.h"
-#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "tests/fixtures/sample_data_cache.h"
 #include "tests/fixtures/temp_folder.h"
@@ -21,7 +20,7 @@ struct Sub_Scene_Update
     void (Cls_Game::*method)();
 };
 
-#define SUB_SCENE_UPDATE(n) {n, &Cls_Game::Update_Sub_Scene_##n},
+#define SUB_SCENE_UPDATE(n, file) {n, &Cls_Game::Update_Sub_Scene_##n},
 const Sub_Scene_Update sub_scene_updates[] = {
     // clang-format off
     FOR_EACH_SUB_SCENE(SUB_SCENE_UPDATE)

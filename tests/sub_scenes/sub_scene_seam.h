@@ -100,8 +100,8 @@ protected:
     bool Sub_Scene_Step(float delta_time = 0.01f);
     // The same around any of the sub-scene's steps (a reward step, say).
     bool Step_With(const std::function<void()>& step, float delta_time = 0.01f);
-    // For a sub-scene whose update is not built yet: the same with what its update will call first,
-    // the skip test (mini-games) and the frame update.
+    // The same with only the steps every sub-scene's update calls first: the skip test (mini-games) and
+    // the frame update.
     bool Mini_Game_Frame_Step();
     bool Frame_Step();
     // What the drawing code drew, as one scene of its own.
