@@ -15,6 +15,7 @@
 #include "engine_helpers/hgeSprite.h"
 #include "engine_helpers/hgeVector.h"
 #include "game/game_globals.h"
+#include "game/location_draws.h"
 #include "game/texture_table.h"
 #include "hidden_object/hog_scene.h"
 #include "locations/chapter_portal.h"
@@ -537,24 +538,17 @@ private:
     void Render_Middle_Animations();
     void Render_Main_Overlays();
     void Render_Plain_Meshes();
-    // The location's own draws at fixed points of the frame, back to front.
-    void Render_Behind_Weather();
-    void Render_Behind_Background();
-    void Render_Over_Background();
-    void Render_Over_Low_Animations();
-    void Render_Over_Particles();
-    void Render_Over_Stage_Meshes();
-    void Render_Before_Objects();
-    void Render_Over_Objects();
-    void Render_Over_Overlays();
-    void Render_Over_Exit_Sparkles();
-    void Render_Over_Weather();
-    void Render_Scripted_Zoom();
+    // What the current location draws of its own at that point of the frame (game/location_draws.cpp).
+    void Render_Location_Draws(E_Location_Draw_Point point);
     void Render_Chapter_1_Scene(Cls_Location& location);
     void Render_Chapter_3_Flight();
+    void Render_Scripted_Zoom();
     void Draw_Overlay(int k, bool with_bob = false);
     void Draw_Overlay_Rotated(int k);
     void Draw_Mesh(int k);
+    // The elements first to last, both included.
+    void Draw_Overlays(int first, int last);
+    void Draw_Meshes(int first, int last);
     void Draw_Animation(int k, bool advance);
     void Advance_Particle_Systems(int first, int last, float dt);
     Cls_Overlay* Overlay(int k);
