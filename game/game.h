@@ -385,6 +385,10 @@ public:
     // The picture of a sub-scene's particles: the 32 x 32 cell at (cell_x, 64) of the particle texture,
     // opaque, centred, glowing additively.
     std::unique_ptr<hgeSprite> Make_Sub_Scene_Particle_Sprite(float cell_x);
+    // A sub-scene's particle system of the preset file, drawn with a new picture of the cell at cell_x,
+    // which picture holds for as long as the system lives.
+    std::unique_ptr<hgeParticleSystem> Make_Sub_Scene_Particles(const char* preset, float cell_x,
+                                                                std::unique_ptr<hgeSprite>& picture);
     // Extras of reward steps: the earned flag of a quest-collection piece record (0 to 6 the first
     // collection, 7 to 13 the second) and a hotspot marked solved, unavailable and done.
     void Earn_Quest_Piece(int record);

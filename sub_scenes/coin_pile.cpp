@@ -31,10 +31,8 @@ void Cls_Game::Init_Sub_Scene_36()
         Cls_Mg36_Coin& coin = block.Mg36_Coins[i];
         coin.Picture = Make_Sprite(atlas, float(param.X), float(param.Y), float(param.W), float(param.H), param.Hot_X,
                                    param.Hot_Y, 0);
-        coin.Burst_Sprite = Make_Sub_Scene_Particle_Sprite(PARTICLE_CELL_X);
-        coin.Burst = std::make_unique<hgeParticleSystem>(BURST_PRESET, coin.Burst_Sprite.get());
-        coin.Trail_Sprite = Make_Sub_Scene_Particle_Sprite(PARTICLE_CELL_X);
-        coin.Trail = std::make_unique<hgeParticleSystem>(TRAIL_PRESET, coin.Trail_Sprite.get());
+        coin.Burst = Make_Sub_Scene_Particles(BURST_PRESET, PARTICLE_CELL_X, coin.Burst_Sprite);
+        coin.Trail = Make_Sub_Scene_Particles(TRAIL_PRESET, PARTICLE_CELL_X, coin.Trail_Sprite);
     }
     Mg36_Preset(block);
 }

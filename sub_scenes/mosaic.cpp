@@ -83,10 +83,8 @@ void Cls_Game::Init_Sub_Scene_29()
         Cls_Mg29_Piece& piece = block.Mg29_Pieces[i];
         piece.Sprite =
             Make_Centred_Sprite(atlas, param.source_x, param.source_y, param.source_width, param.source_height, 0);
-        piece.Trail_Sprite = Make_Sub_Scene_Particle_Sprite(32);
-        piece.Trail = std::make_unique<hgeParticleSystem>("textures/lose_mg.psi", piece.Trail_Sprite.get());
-        piece.Burst_Sprite = Make_Sub_Scene_Particle_Sprite(32);
-        piece.Burst = std::make_unique<hgeParticleSystem>("textures/mini21_par.psi", piece.Burst_Sprite.get());
+        piece.Trail = Make_Sub_Scene_Particles("textures/lose_mg.psi", 32, piece.Trail_Sprite);
+        piece.Burst = Make_Sub_Scene_Particles("textures/mini21_par.psi", 32, piece.Burst_Sprite);
     }
     Mg29_Preset(block);
 }

@@ -60,10 +60,8 @@ void Cls_Game::Init_Sub_Scene_34()
                                           param.Loose_Hot_X, param.Loose_Hot_Y);
         part.Fitted_Picture = Part_Picture(atlas, param.Fitted_X, param.Fitted_Y, param.Fitted_W, param.Fitted_H,
                                            param.Fitted_Hot_X, param.Fitted_Hot_Y);
-        part.Trail_Sprite = Make_Sub_Scene_Particle_Sprite(PARTICLE_CELL_X);
-        part.Trail = std::make_unique<hgeParticleSystem>(TRAIL_PRESET, part.Trail_Sprite.get());
-        part.Burst_Sprite = Make_Sub_Scene_Particle_Sprite(PARTICLE_CELL_X);
-        part.Burst = std::make_unique<hgeParticleSystem>(BURST_PRESET, part.Burst_Sprite.get());
+        part.Trail = Make_Sub_Scene_Particles(TRAIL_PRESET, PARTICLE_CELL_X, part.Trail_Sprite);
+        part.Burst = Make_Sub_Scene_Particles(BURST_PRESET, PARTICLE_CELL_X, part.Burst_Sprite);
     }
     Mg34_Preset(block);
 }

@@ -80,10 +80,8 @@ void Cls_Game::Init_Sub_Scene_53()
             piece.Sprite->GetTextureRect(&x, &y, &w, &h);
             piece.Set_Picture = Make_Centred_Sprite(atlas, x + w, y, w, h, 0);
         }
-        piece.Burst_Sprite = Make_Sub_Scene_Particle_Sprite(32);
-        piece.Burst = std::make_unique<hgeParticleSystem>("textures/mini21_par.psi", piece.Burst_Sprite.get());
-        piece.Trail_Sprite = Make_Sub_Scene_Particle_Sprite(32);
-        piece.Trail = std::make_unique<hgeParticleSystem>("textures/lose_mg.psi", piece.Trail_Sprite.get());
+        piece.Burst = Make_Sub_Scene_Particles("textures/mini21_par.psi", 32, piece.Burst_Sprite);
+        piece.Trail = Make_Sub_Scene_Particles("textures/lose_mg.psi", 32, piece.Trail_Sprite);
     }
     Mg53_Preset(block);
 }
