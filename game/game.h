@@ -431,36 +431,35 @@ public:
     // Drawn at the cursor during a hidden-object misclick penalty.
     std::unique_ptr<hgeAnimation> penalty_animation;
     std::unique_ptr<hgeFont> main_font;
-    Cls_Hint_Button hint_button;
-    Cls_Cloud clouds[CLOUD_COUNT];
-    Cls_Rain rain;
-    Cls_Border_Effect border_effect;
-    hgeRect stage_click_zone;
-    Cls_Click_Messages click_messages;
-    // The hidden-object scenes that sub-scene 68 shows, one per slot.
-    Cls_Hog_Scene hog_scenes[HOG_SLOT_COUNT];
-    Cls_Sub_Scene_Frame sub_scene_frame;
-    Cls_Completion_Overlay completion_overlay;
-    // The state blocks of the sub-scenes (sub_scenes/sub_scene_blocks.h).
-    std::unique_ptr<Cls_Sub_Scene_Blocks> sub_scenes;
-    Cls_Lvl9_Effects lvl9_effects;
-    Cls_Task_Panel task_panel;
-    Cls_Reward_Flight reward_flights[REWARD_FLIGHT_COUNT];
-    Cls_Scene_Flyers scene_flyers;
-    Cls_Scene_Glints scene_glints;
-    Cls_Chapter_Portal chapter_portal;
-    Cls_Quest_Window quest_window;
-    Cls_Inventory_Bar inventory_bar;
-    Cls_Quest_Collection quest_collections;
-    int collectible_piece_count = 0;
-    Cls_Collectible_Piece collectible_pieces[COLLECTIBLE_PIECE_COUNT];
-    int hint_target_count = 0;
-    Cls_Hint_Target hint_targets[HINT_TARGET_COUNT];
-    Cls_Tutorial_Pointer tutorial_pointers[TUTORIAL_POINTER_COUNT];
-    Cls_Loading_Screen loading_screen;
-    Cls_Diary diary;
-    Cls_Options_Panel options_panel;
-    Cls_Hint_Sparkle_State hint_sparkle_state;
+    // The components of the chapter, each with the header that specifies its record.
+    Cls_Hint_Button hint_button;                                       // panels/hint_button.h
+    Cls_Cloud clouds[CLOUD_COUNT];                                     // locations/weather.h
+    Cls_Rain rain;                                                     // locations/weather.h
+    Cls_Border_Effect border_effect;                                   // locations/weather.h
+    hgeRect stage_click_zone;                                          // the stage script's click zone
+    Cls_Click_Messages click_messages;                                 // locations/click_messages.h
+    Cls_Hog_Scene hog_scenes[HOG_SLOT_COUNT];                          // hidden_object/hog_scene.h (sub-scene 68)
+    Cls_Sub_Scene_Frame sub_scene_frame;                               // sub_scenes/sub_scene_frame.h
+    Cls_Completion_Overlay completion_overlay;                         // sub_scenes/completion_overlay.h
+    std::unique_ptr<Cls_Sub_Scene_Blocks> sub_scenes;                  // sub_scenes/sub_scene_blocks.h
+    Cls_Lvl9_Effects lvl9_effects;                                     // locations/scene_effects.h
+    Cls_Task_Panel task_panel;                                         // panels/task_messages.h
+    Cls_Reward_Flight reward_flights[REWARD_FLIGHT_COUNT];             // sub_scenes/sub_scene_frame.h
+    Cls_Scene_Flyers scene_flyers;                                     // locations/scene_effects.h
+    Cls_Scene_Glints scene_glints;                                     // locations/scene_effects.h
+    Cls_Chapter_Portal chapter_portal;                                 // locations/chapter_portal.h
+    Cls_Quest_Window quest_window;                                     // panels/quest_collections.h
+    Cls_Inventory_Bar inventory_bar;                                   // panels/inventory_bar.h
+    Cls_Quest_Collection quest_collections;                            // panels/quest_collections.h
+    int collectible_piece_count = 0;                                   // of the pieces below
+    Cls_Collectible_Piece collectible_pieces[COLLECTIBLE_PIECE_COUNT]; // locations/collectible_pieces.h
+    int hint_target_count = 0;                                         // of the targets below
+    Cls_Hint_Target hint_targets[HINT_TARGET_COUNT];                   // panels/hint_sparkles.h
+    Cls_Tutorial_Pointer tutorial_pointers[TUTORIAL_POINTER_COUNT];    // panels/tutorial_pointers.h
+    Cls_Loading_Screen loading_screen;                                 // panels/loading_screen.h
+    Cls_Diary diary;                                                   // panels/diary.h
+    Cls_Options_Panel options_panel;                                   // panels/options_panel.h
+    Cls_Hint_Sparkle_State hint_sparkle_state;                         // panels/hint_sparkles.h
 
     std::unique_ptr<Cls_Location[]> locations;
     int location_count = 0;
