@@ -416,7 +416,7 @@ void Cls_Game::Update_Diary()
     }
 }
 
-void Cls_Game::Render_Diary(int layer)
+void Cls_Game::Render_Diary(E_Diary_Layer layer)
 {
     switch (layer) {
     case DIARY_LAYER_ICON:

@@ -249,7 +249,7 @@ void Cls_Game::Update_Options_Panel()
     }
 }
 
-void Cls_Game::Render_Options_Panel(int layer)
+void Cls_Game::Render_Options_Panel(E_Options_Layer layer)
 {
     if (layer == OPTIONS_LAYER_BUTTON && !sub_scene_frame.open) Render_Options_Button(*this);
     if (layer == OPTIONS_LAYER_PANEL && options_panel.open) Render_Open_Panel(*this);

@@ -33,7 +33,7 @@ float Drawn_Width(const hgeQuad& quad)
 class Hundred_Tiles_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Hundred_Tiles& Tiles() { return game().hundred_tiles; }
+    Cls_Hundred_Tiles& Tiles() { return game().sub_scenes->hundred_tiles; }
 
     // Opens the tiles in the crypt; the opening's frame, and a frame whose click off the board closes
     // the help page.

@@ -9,7 +9,7 @@ const int ATLAS = 64;
 class Pendulum_Shot_Play_Test : public Unbuilt_Mini_Game_Test
 {
 protected:
-    Cls_Pendulum_Shot& block() const { return game().pendulum_shot; }
+    Cls_Pendulum_Shot& block() const { return game().sub_scenes->pendulum_shot; }
 };
 
 // A full charge sends the rope 240 px out; the shot drains the bar, which then refills.

@@ -18,6 +18,7 @@
 #include "shell/sound_effects.h"
 #include "shell/text_tables.h"
 #include "shell/video_player.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "tests/tools/sample_set_test.h"
 #include "tools/sample_folder.h"
@@ -475,20 +476,20 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
     for (int l = 0; l < 5; l++) Expect_Object_And_Hotspot_Cuts_Drawn(*game, l);
     std::vector<const hgeSprite*> sprites;
     const auto add = [&](const std::unique_ptr<hgeSprite>& sprite) { sprites.push_back(sprite.get()); };
-    const Cls_Token_Jumps& jumps = game->token_jumps;
+    const Cls_Token_Jumps& jumps = game->sub_scenes->token_jumps;
     for (const auto* sprite :
          {&jumps.Mg21_Background, &jumps.Mg21_Reward, &jumps.Mg21_Reward_Hover, &jumps.Mg21_Result, &jumps.Mg21_Ring,
           &jumps.Mg21_Legal_Mark, &jumps.Mg21_Illegal_Mark, &jumps.Mg21_Spark_Sprite})
         add(*sprite);
     for (const Cls_Mg21_Token& token : jumps.Mg21_Tokens) add(token.Sprite);
-    const Cls_Pipe_Tiles& pipes = game->pipe_tiles;
+    const Cls_Pipe_Tiles& pipes = game->sub_scenes->pipe_tiles;
     for (const auto* sprite : {&pipes.Mg22_Background, &pipes.Mg22_Reward, &pipes.Mg22_Reward_Hover, &pipes.Mg22_Front,
                                &pipes.Mg22_Spark_Sprite})
         add(*sprite);
     for (const auto& column : pipes.Mg22_Tiles)
         for (const Cls_Mg22_Tile& tile : column)
             if (tile.Present) add(tile.Sprite);
-    const Cls_Close_Ups_24_26& close_ups = game->close_ups_24_26;
+    const Cls_Close_Ups_24_26& close_ups = game->sub_scenes->close_ups_24_26;
     for (const auto* sprite :
          {&close_ups.Cu24_Background, &close_ups.Cu24_Reward, &close_ups.Cu24_Reward_Hover, &close_ups.Cu24_Stream,
           &close_ups.Cu24_Jug_Back, &close_ups.Cu24_Jug_Front, &close_ups.Cu24_Fire_Sprite,
@@ -538,30 +539,30 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
 
     std::vector<const hgeSprite*> sprites;
     const auto add = [&](const std::unique_ptr<hgeSprite>& sprite) { sprites.push_back(sprite.get()); };
-    const Cls_Toggle_Links& toggles = game->toggle_links;
+    const Cls_Toggle_Links& toggles = game->sub_scenes->toggle_links;
     for (const auto* sprite : {&toggles.Mg27_Background, &toggles.Mg27_Reward, &toggles.Mg27_Reward_Hover,
                                &toggles.Mg27_Cover, &toggles.Mg27_Toggles[0].Face, &toggles.Mg27_Toggles[0].Back,
                                &toggles.Mg27_Toggles[0].Marker, &toggles.Mg27_Toggles[0].Spark_Sprite})
         add(*sprite);
     for (const auto& rail : toggles.Mg27_Rails) add(rail);
-    const Cls_Combination_Lock& lock = game->combination_lock;
+    const Cls_Combination_Lock& lock = game->sub_scenes->combination_lock;
     for (const auto* sprite : {&lock.Mg28_Background, &lock.Mg28_Reward, &lock.Mg28_Reward_Hover, &lock.Mg28_Long_Hand,
                                &lock.Mg28_Long_Hand_Lit, &lock.Mg28_Short_Hand, &lock.Mg28_Short_Hand_Lit,
                                &lock.Mg28_Lock, &lock.Mg28_Lock_Open})
         add(*sprite);
     for (const auto& digit : lock.Mg28_Wheels[0].Digits) add(digit);
-    const Cls_Mosaic& mosaic = game->mosaic;
+    const Cls_Mosaic& mosaic = game->sub_scenes->mosaic;
     for (const auto* sprite : {&mosaic.Mg29_Background, &mosaic.Mg29_Reward, &mosaic.Mg29_Reward_Hover,
                                &mosaic.Mg29_Cover, &mosaic.Mg29_Pieces[0].Trail_Sprite})
         add(*sprite);
     for (const Cls_Mg29_Piece& piece : mosaic.Mg29_Pieces) add(piece.Sprite);
-    const Cls_Pieces_Decoys& pieces = game->pieces_decoys;
+    const Cls_Pieces_Decoys& pieces = game->sub_scenes->pieces_decoys;
     for (const auto* sprite : {&pieces.Mg53_Background, &pieces.Mg53_Reward, &pieces.Mg53_Reward_Hover}) add(*sprite);
     for (const Cls_Mg53_Piece& piece : pieces.Mg53_Pieces) {
         add(piece.Sprite);
         if (piece.Has_Place) add(piece.Set_Picture);
     }
-    const Cls_Close_Ups_30_32& close_ups = game->close_ups_30_32;
+    const Cls_Close_Ups_30_32& close_ups = game->sub_scenes->close_ups_30_32;
     for (const auto* sprite :
          {&close_ups.Cu30_Background, &close_ups.Cu30_Reward, &close_ups.Cu30_Reward_Hover, &close_ups.Cu30_Tool,
           &close_ups.Cu30_Part, &close_ups.Cu30_Fallen_Part, &close_ups.Cu31_Background, &close_ups.Cu31_Reward,
