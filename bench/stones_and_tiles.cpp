@@ -9,6 +9,7 @@
 #include "bench/sample_game.h"
 #include "engine/headless/headless.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void Stones(benchmark::State& state)
         state, {LABORATORY, 56, &Cls_Game::Update_Sub_Scene_56, &Cls_Game::Render_Sub_Scene_56},
         [](Cls_Game& game, Headless_Engine& engine) {
             // Tool 3 in hand over stone 52, which it treats.
-            Cls_Stones& stones = game.stones;
+            Cls_Stones& stones = game.sub_scenes->stones;
             stones.Mg56_Selected_Tool = 3;
             const hgeRect& rect = stones.Mg56_Stones[52].Hit_Rects[0];
             engine.Set_Current_Input(Mouse_At((rect.x1 + rect.x2) / 2, (rect.y1 + rect.y2) / 2));
@@ -72,7 +73,7 @@ void Stones(benchmark::State& state)
             game.mouse_y = (rect.y1 + rect.y2) / 2;
         },
         [](Cls_Game& game) {
-            for (Cls_Stone& stone : game.stones.Mg56_Stones) stone.Sparkle->FireAt(stone.X, stone.Y);
+            for (Cls_Stone& stone : game.sub_scenes->stones.Mg56_Stones) stone.Sparkle->FireAt(stone.X, stone.Y);
         });
 }
 
@@ -85,7 +86,7 @@ void Tiles(benchmark::State& state)
             game.mouse_x = game.mouse_y = 400;
         },
         [](Cls_Game& game) {
-            Cls_Hundred_Tiles& tiles = game.hundred_tiles;
+            Cls_Hundred_Tiles& tiles = game.sub_scenes->hundred_tiles;
             for (Cls_Rotating_Tile& tile : tiles.Mg57_Tiles)
                 tile.Sparkle->FireAt(float(tile.Centre_X), float(tile.Centre_Y));
             // Tile 11 (at 0) turns all the time, never reaching its target.

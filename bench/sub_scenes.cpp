@@ -13,6 +13,7 @@
 #include "bench/sample_game.h"
 #include "engine/headless/headless.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void Tile_Pairs_After_Skip(benchmark::State& state)
     Sample_Game_Bench bench(Profile_At(CHAPTER_4, FORGE));
     Cls_Game* game = Open_Sub_Scene(state, bench, TILE_PAIRS, 0, 0);
     if (!game) return;
-    Cls_Tile_Pairs& tiles = game->tile_pairs;
+    Cls_Tile_Pairs& tiles = game->sub_scenes->tile_pairs;
     Mg23_Skip_Remove_Tiles(tiles);
     size_t quads = 0;
     int frame = 0;
@@ -95,7 +96,7 @@ void Shard_Pairs_After_Skip(benchmark::State& state)
     int frame = 0;
     for (auto _ : state) {
         if (++frame % SHARD_REFIRE_FRAMES == 0)
-            for (Cls_Mg33_Shard& shard : game->shard_pairs.Mg33_Shards)
+            for (Cls_Mg33_Shard& shard : game->sub_scenes->shard_pairs.Mg33_Shards)
                 if (shard.Joined) shard.Burst->FireAt(shard.Pos_X, shard.Pos_Y);
         quads = Sub_Scene_Frame(bench, &Cls_Game::Update_Sub_Scene_33, &Cls_Game::Render_Sub_Scene_33);
     }
@@ -122,7 +123,7 @@ void Mosaic_After_Skip(benchmark::State& state)
     size_t quads = 0;
     int frame = 0;
     for (auto _ : state) {
-        if (frame++ % RESKIP_FRAMES == 0) Skip_Mosaic(game->mosaic);
+        if (frame++ % RESKIP_FRAMES == 0) Skip_Mosaic(game->sub_scenes->mosaic);
         quads = Sub_Scene_Frame(bench, &Cls_Game::Update_Sub_Scene_29, &Cls_Game::Render_Sub_Scene_29);
     }
     state.counters["quads"] = double(quads);

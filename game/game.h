@@ -15,6 +15,7 @@
 #include "engine_helpers/hgeSprite.h"
 #include "engine_helpers/hgeVector.h"
 #include "game/game_globals.h"
+#include "game/location_draws.h"
 #include "game/texture_table.h"
 #include "hidden_object/hog_scene.h"
 #include "locations/chapter_portal.h"
@@ -39,7 +40,6 @@
 #include "shell/sound_effects.h"
 #include "shell/video_player.h"
 #include "sub_scenes/completion_overlay.h"
-#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_frame.h"
 #include "sub_scenes/sub_scene_list.h"
 #include "sub_scenes/sub_scene_openings.h"
@@ -48,6 +48,8 @@ const int GAME_PROFILE_PATHS = 7;
 const int VIDEO_SOUND_STREAM_COUNT = 3;
 
 class Cls_Game;
+struct Cls_Bar_Reward;
+struct Cls_Sub_Scene_Blocks;
 
 // What the sound effects read of the running game.
 class Cls_Game_Sound_Queries final : public Sound_Game_Queries
@@ -259,11 +261,11 @@ public:
     // Per-frame components of the locations, their visuals and the panels; pass and layer
     // arguments pick the share of the drawing that belongs to that point of the frame.
     void Update_Location_Objects();
-    void Render_Location_Objects(int pass);
+    void Render_Location_Objects(E_Object_Pass pass);
     void Update_Location_Hotspots();
-    void Render_Location_Hotspots(int pass, int layer);
+    void Render_Location_Hotspots(E_Hotspot_Pass pass, E_Hotspot_Layer layer);
     void Update_Click_Task();
-    void Render_Click_Task(int pass);
+    void Render_Click_Task(E_Click_Task_Pass pass);
     void Update_Location_Animations();
     // Moves the path-mover animations of the current location along their paths.
     void Move_Path_Animations();
@@ -274,11 +276,11 @@ public:
     void Update_Clouds();
     void Render_Clouds();
     void Update_Rain();
-    void Render_Rain(int layer);
+    void Render_Rain(E_Rain_Pass pass);
     void Update_Border_Effect();
-    void Render_Border_Effect(int layer);
+    void Render_Border_Effect(E_Border_Effect_Pass pass);
     void Update_Lvl9_Effects();
-    void Render_Lvl9_Effects(int layer);
+    void Render_Lvl9_Effects(E_Lvl9_Layer layer);
     void Update_Scene_Flyers();
     void Update_Scene_Glints();
     // The scripted scenes of chapter index 0, location 0 (a walk and four flashes) and chapter index 2,
@@ -293,9 +295,9 @@ public:
     void Update_Click_Messages();
     void Render_Click_Messages();
     void Update_Diary();
-    void Render_Diary(int layer);
+    void Render_Diary(E_Diary_Layer layer);
     void Update_Options_Panel();
-    void Render_Options_Panel(int layer);
+    void Render_Options_Panel(E_Options_Layer layer);
     // The volume every sound effect plays at, from now on.
     void Set_Effects_Volume(int volume);
     void Update_Hint_Button();
@@ -333,8 +335,8 @@ public:
     // update calls it.
     void Update_Sub_Scene_Frame();
     // number: whose title and help page show (close-ups 67, the hidden-object scene 68, most solved
-    // mini-games 0); pass: an E_Frame_Pass.
-    void Render_Sub_Scene_Frame(int number, int pass);
+    // mini-games 0).
+    void Render_Sub_Scene_Frame(int number, E_Frame_Pass pass);
     // A close-up's background: at the zoom point while zooming (false), then at the centre, scaled by the
     // result fade; true once the fade is full and the close-up draws the rest.
     bool Render_Close_Up_Background(hgeSprite& background);
@@ -342,8 +344,7 @@ public:
     // True while the celebration runs about the reward box; unused is the 20.0 every caller passes,
     // layout an E_Celebration_Layout.
     bool Update_Completion_Overlay(float x1, float y1, float x2, float y2, float unused, int layout);
-    // pass: an E_Celebration_Pass.
-    void Render_Completion_Overlay(int pass);
+    void Render_Completion_Overlay(E_Celebration_Pass pass);
     void Load_Sub_Scene_Task_Texts();
     void Load_Feedback_Texts();
     void Load_Sub_Scene_Help_Texts();
@@ -352,7 +353,7 @@ public:
     bool Open_Close_Up(int number);
     void Open_Hog_Scene();
     bool Open_Mini_Game(int number);
-    // The point a sub-scene's reward step puts its box about: (512, 384) for a number not built yet.
+    // The point a sub-scene's reward step puts its box about: (512, 384) where the sub-scene has none.
     hgeVector Sub_Scene_Reward_Point(int number) const;
     // Whether the frame's close button may close the sub-scene, by its block's close-blocking flag.
     bool Close_Permitted(int number) const;
@@ -384,6 +385,10 @@ public:
     // The picture of a sub-scene's particles: the 32 x 32 cell at (cell_x, 64) of the particle texture,
     // opaque, centred, glowing additively.
     std::unique_ptr<hgeSprite> Make_Sub_Scene_Particle_Sprite(float cell_x);
+    // A sub-scene's particle system of the preset file, drawn with a new picture of the cell at cell_x,
+    // which picture holds for as long as the system lives.
+    std::unique_ptr<hgeParticleSystem> Make_Sub_Scene_Particles(const char* preset, float cell_x,
+                                                                std::unique_ptr<hgeSprite>& picture);
     // Extras of reward steps: the earned flag of a quest-collection piece record (0 to 6 the first
     // collection, 7 to 13 the second) and a hotspot marked solved, unavailable and done.
     void Earn_Quest_Piece(int record);
@@ -399,7 +404,7 @@ public:
     void Render_Bar_Reward(Cls_Bar_Reward& reward, int object, int use);
     // The initialiser, update and render of every sub-scene number; the update and render are called
     // while the sub-scene number names them.
-#define DECLARE_SUB_SCENE(n)                                                                                           \
+#define DECLARE_SUB_SCENE(n, file)                                                                                     \
     void Init_Sub_Scene_##n();                                                                                         \
     void Update_Sub_Scene_##n();                                                                                       \
     void Render_Sub_Scene_##n();
@@ -426,100 +431,35 @@ public:
     // Drawn at the cursor during a hidden-object misclick penalty.
     std::unique_ptr<hgeAnimation> penalty_animation;
     std::unique_ptr<hgeFont> main_font;
-    Cls_Hint_Button hint_button;
-    Cls_Cloud clouds[CLOUD_COUNT];
-    Cls_Rain rain;
-    Cls_Border_Effect border_effect;
-    hgeRect stage_click_zone;
-    Cls_Click_Messages click_messages;
-    // Sub-scene state blocks in number order; block 68 is the two hidden-object slots.
-    Cls_Hog_Scene hog_scenes[HOG_SLOT_COUNT];
-    Cls_Sub_Scene_Frame sub_scene_frame;
-    Cls_Completion_Overlay completion_overlay;
-    // The state blocks of the sub-scenes, in the order of their first number.
-    Cls_Stepping_Pieces stepping_pieces;
-    Cls_Token_Swap token_swap;
-    Cls_Close_Up_3 close_up_3;
-    Cls_Close_Up_4 close_up_4;
-    Cls_Flasks flasks;
-    Cls_Pairs_Memory pairs_memory;
-    Cls_Gear_Train gear_train;
-    Cls_Vessels vessels;
-    Cls_Close_Up_9 close_up_9;
-    Cls_Flip_Tiles flip_tiles;
-    Cls_Close_Ups_11_12 close_ups_11_12;
-    Cls_Chandelier chandelier;
-    Cls_Rings_And_Pieces rings_and_pieces;
-    Cls_Close_Up_16 close_up_16;
-    Cls_Levers levers;
-    Cls_Magnet_Maze magnet_maze;
-    Cls_Close_Ups_19_20 close_ups_19_20;
-    Cls_Token_Jumps token_jumps;
-    Cls_Pipe_Tiles pipe_tiles;
-    Cls_Tile_Pairs tile_pairs;
-    Cls_Close_Ups_24_26 close_ups_24_26;
-    Cls_Toggle_Links toggle_links;
-    Cls_Combination_Lock combination_lock;
-    Cls_Mosaic mosaic;
-    Cls_Close_Ups_30_32 close_ups_30_32;
-    Cls_Shard_Pairs shard_pairs;
-    Cls_Opening_Targets opening_targets;
-    Cls_Close_Ups_35_37_38 close_ups_35_37_38;
-    Cls_Coin_Pile coin_pile;
-    Cls_Sliding_Tiles_39 sliding_tiles_39;
-    Cls_Token_Network token_network;
-    Cls_Twelve_Piece_Swap twelve_piece_swap;
-    Cls_Close_Up_42 close_up_42;
-    Cls_Close_Up_43 close_up_43;
-    Cls_Close_Up_44 close_up_44;
-    Cls_Fill_To_Mark fill_to_mark;
-    Cls_Stacked_Pairs stacked_pairs;
-    Cls_Three_Pans three_pans;
-    Cls_Unlock_Chain unlock_chain;
-    Cls_Pendulum_Shot pendulum_shot;
-    Cls_Fireplace fireplace;
-    Cls_Patches patches;
-    Cls_Linked_Knobs linked_knobs;
-    Cls_Pieces_Decoys pieces_decoys;
-    Cls_Swing swing;
-    Cls_Turning_Blocks turning_blocks;
-    Cls_Stones stones;
-    Cls_Hundred_Tiles hundred_tiles;
-    Cls_Clothes_Order clothes_order;
-    Cls_Knob_Turns knob_turns;
-    Cls_Lever_Pairs lever_pairs;
-    Cls_Untangle_Lines untangle_lines;
-    Cls_Items_In_Order items_in_order;
-    Cls_Triangle_Tiling triangle_tiling;
-    Cls_Slot_Pieces slot_pieces;
-    Cls_Close_Up_65 close_up_65;
-    Cls_Close_Up_66 close_up_66;
-    Cls_Close_Up_67 close_up_67;
-    Cls_Board_Stones board_stones;
-    Cls_Arrow_Chain arrow_chain;
-    Cls_Edge_Rings edge_rings;
-    Cls_Sliding_Tiles_72 sliding_tiles_72;
-    Cls_Sliding_Bolts sliding_bolts;
-    Cls_Flags_To_Places flags_to_places;
-    Cls_Knight_Board knight_board;
-    Cls_Lvl9_Effects lvl9_effects;
-    Cls_Task_Panel task_panel;
-    Cls_Reward_Flight reward_flights[REWARD_FLIGHT_COUNT];
-    Cls_Scene_Flyers scene_flyers;
-    Cls_Scene_Glints scene_glints;
-    Cls_Chapter_Portal chapter_portal;
-    Cls_Quest_Window quest_window;
-    Cls_Inventory_Bar inventory_bar;
-    Cls_Quest_Collection quest_collections;
-    int collectible_piece_count = 0;
-    Cls_Collectible_Piece collectible_pieces[COLLECTIBLE_PIECE_COUNT];
-    int hint_target_count = 0;
-    Cls_Hint_Target hint_targets[HINT_TARGET_COUNT];
-    Cls_Tutorial_Pointer tutorial_pointers[TUTORIAL_POINTER_COUNT];
-    Cls_Loading_Screen loading_screen;
-    Cls_Diary diary;
-    Cls_Options_Panel options_panel;
-    Cls_Hint_Sparkle_State hint_sparkle_state;
+    // The components of the chapter, each with the header that specifies its record.
+    Cls_Hint_Button hint_button;                                       // panels/hint_button.h
+    Cls_Cloud clouds[CLOUD_COUNT];                                     // locations/weather.h
+    Cls_Rain rain;                                                     // locations/weather.h
+    Cls_Border_Effect border_effect;                                   // locations/weather.h
+    hgeRect stage_click_zone;                                          // the stage script's click zone
+    Cls_Click_Messages click_messages;                                 // locations/click_messages.h
+    Cls_Hog_Scene hog_scenes[HOG_SLOT_COUNT];                          // hidden_object/hog_scene.h (sub-scene 68)
+    Cls_Sub_Scene_Frame sub_scene_frame;                               // sub_scenes/sub_scene_frame.h
+    Cls_Completion_Overlay completion_overlay;                         // sub_scenes/completion_overlay.h
+    std::unique_ptr<Cls_Sub_Scene_Blocks> sub_scenes;                  // sub_scenes/sub_scene_blocks.h
+    Cls_Lvl9_Effects lvl9_effects;                                     // locations/scene_effects.h
+    Cls_Task_Panel task_panel;                                         // panels/task_messages.h
+    Cls_Reward_Flight reward_flights[REWARD_FLIGHT_COUNT];             // sub_scenes/sub_scene_frame.h
+    Cls_Scene_Flyers scene_flyers;                                     // locations/scene_effects.h
+    Cls_Scene_Glints scene_glints;                                     // locations/scene_effects.h
+    Cls_Chapter_Portal chapter_portal;                                 // locations/chapter_portal.h
+    Cls_Quest_Window quest_window;                                     // panels/quest_collections.h
+    Cls_Inventory_Bar inventory_bar;                                   // panels/inventory_bar.h
+    Cls_Quest_Collection quest_collections;                            // panels/quest_collections.h
+    int collectible_piece_count = 0;                                   // of the pieces below
+    Cls_Collectible_Piece collectible_pieces[COLLECTIBLE_PIECE_COUNT]; // locations/collectible_pieces.h
+    int hint_target_count = 0;                                         // of the targets below
+    Cls_Hint_Target hint_targets[HINT_TARGET_COUNT];                   // panels/hint_sparkles.h
+    Cls_Tutorial_Pointer tutorial_pointers[TUTORIAL_POINTER_COUNT];    // panels/tutorial_pointers.h
+    Cls_Loading_Screen loading_screen;                                 // panels/loading_screen.h
+    Cls_Diary diary;                                                   // panels/diary.h
+    Cls_Options_Panel options_panel;                                   // panels/options_panel.h
+    Cls_Hint_Sparkle_State hint_sparkle_state;                         // panels/hint_sparkles.h
 
     std::unique_ptr<Cls_Location[]> locations;
     int location_count = 0;
@@ -601,24 +541,17 @@ private:
     void Render_Middle_Animations();
     void Render_Main_Overlays();
     void Render_Plain_Meshes();
-    // The location's own draws at fixed points of the frame, back to front.
-    void Render_Behind_Weather();
-    void Render_Behind_Background();
-    void Render_Over_Background();
-    void Render_Over_Low_Animations();
-    void Render_Over_Particles();
-    void Render_Over_Stage_Meshes();
-    void Render_Before_Objects();
-    void Render_Over_Objects();
-    void Render_Over_Overlays();
-    void Render_Over_Exit_Sparkles();
-    void Render_Over_Weather();
-    void Render_Scripted_Zoom();
+    // What the current location draws of its own at that point of the frame (game/location_draws.cpp).
+    void Render_Location_Draws(E_Location_Draw_Point point);
     void Render_Chapter_1_Scene(Cls_Location& location);
     void Render_Chapter_3_Flight();
+    void Render_Scripted_Zoom();
     void Draw_Overlay(int k, bool with_bob = false);
     void Draw_Overlay_Rotated(int k);
     void Draw_Mesh(int k);
+    // The elements first to last, both included.
+    void Draw_Overlays(int first, int last);
+    void Draw_Meshes(int first, int last);
     void Draw_Animation(int k, bool advance);
     void Advance_Particle_Systems(int first, int last, float dt);
     Cls_Overlay* Overlay(int k);
@@ -680,7 +613,7 @@ private:
     void Update_Click_Task_Item(int item);
     void Render_Click_Task_Reward(Cls_Click_Task_Panel& panel);
     void Render_Click_Task_Panel(Cls_Click_Task_Panel& panel);
-    void Render_Click_Task_Item(Cls_Click_Task_Item& item, int pass);
+    void Render_Click_Task_Item(Cls_Click_Task_Item& item, E_Click_Task_Pass pass);
     // Exits and the location fade.
     bool Exits_Allowed() const;
     // Starts the fade-out towards the target location.

@@ -4,6 +4,7 @@
 #include "engine_helpers/sprite_maker.h"
 #include "game/chapter_files.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ std::unique_ptr<hgeAnimation> Cursor_Animation(HTEXTURE texture, int frames, flo
 } // namespace
 
 Cls_Game::Cls_Game(int slot, int music_volume, const std::string (&paths)[GAME_PROFILE_PATHS])
+    : sub_scenes(std::make_unique<Cls_Sub_Scene_Blocks>())
 {
     game_globals = Game_Globals();
     hge = hgeCreate(HGE_VERSION);

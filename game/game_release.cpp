@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 // Frees the handles the chapter holds; every sprite, animation, font, particle system and record
 // goes with its owning member after this.

@@ -473,7 +473,7 @@ void Cls_Game::Update_Click_Task_Item(int k)
     }
 }
 
-void Cls_Game::Render_Click_Task(int pass)
+void Cls_Game::Render_Click_Task(E_Click_Task_Pass pass)
 {
     Cls_Location& location = locations[location_index];
     if (location.click_task_item_count <= 0) return;
@@ -513,7 +513,7 @@ void Cls_Game::Render_Click_Task_Panel(Cls_Click_Task_Panel& panel)
         if (panel.slot_sprites[k]) panel.slot_sprites[k]->RenderEx(panel.slot_x[k], panel.slot_y[k], 0, 1);
 }
 
-void Cls_Game::Render_Click_Task_Item(Cls_Click_Task_Item& item, int pass)
+void Cls_Game::Render_Click_Task_Item(Cls_Click_Task_Item& item, E_Click_Task_Pass pass)
 {
     if (pass == CLICK_TASK_PASS_SCENE) {
         if (!item.collected && item.sprite) item.sprite->Render(item.x, item.y);

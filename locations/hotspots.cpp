@@ -342,7 +342,7 @@ void Cls_Game::Complete_Hotspot(int h, const Sub_Scene_Opening& opening)
     Open_Mini_Game(opening.number);
 }
 
-void Cls_Game::Render_Location_Hotspots(int pass, int layer)
+void Cls_Game::Render_Location_Hotspots(E_Hotspot_Pass pass, E_Hotspot_Layer layer)
 {
     Cls_Location& location = locations[location_index];
     for (int h = 0; h < location.hotspot_count; ++h) {

@@ -516,7 +516,7 @@ void Cls_Game::Update_Items_Of_Other_Locations()
     }
 }
 
-void Cls_Game::Render_Location_Objects(int pass)
+void Cls_Game::Render_Location_Objects(E_Object_Pass pass)
 {
     switch (pass) {
     case OBJECT_PASS_SCENE: Render_Object_Scene_Pass(); break;

@@ -12,7 +12,7 @@ void Cls_Game::Update_Border_Effect()
 {
 }
 
-void Cls_Game::Render_Border_Effect(int)
+void Cls_Game::Render_Border_Effect(E_Border_Effect_Pass)
 {
 }
 
@@ -20,7 +20,7 @@ void Cls_Game::Update_Lvl9_Effects()
 {
 }
 
-void Cls_Game::Render_Lvl9_Effects(int)
+void Cls_Game::Render_Lvl9_Effects(E_Lvl9_Layer)
 {
 }
 

@@ -344,11 +344,11 @@ void Cls_Game::Update_Rain()
     for (int i = 0; i < rain.drop_count; ++i) Update_Drop(*this, rain.drops[i]);
 }
 
-// Pass 1: the sky shade, under the clouds. Pass 0: the drops on the screen, each with its far copy,
-// and the splashes while rain falls.
-void Cls_Game::Render_Rain(int pass)
+// The sky shade, under the clouds; or the drops on the screen, each with its far copy, and the
+// splashes while rain falls.
+void Cls_Game::Render_Rain(E_Rain_Pass pass)
 {
-    if (pass == 1) {
+    if (pass == RAIN_PASS_SKY_SHADE) {
         hge->Gfx_RenderQuad(&rain.shade);
         return;
     }

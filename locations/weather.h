@@ -58,7 +58,20 @@ struct Cls_Rain
     hgeRect areas[RAIN_LOCATIONS][RAIN_AREA_COUNT]; // where the splashes land, by location
 };
 
+// The storm's drawing at two depths of the frame: the sky shade under the clouds, and the drops and
+// splashes in front of the location.
+enum E_Rain_Pass
+{
+    RAIN_PASS_DROPS = 0,
+    RAIN_PASS_SKY_SHADE = 1,
+};
+
 // Nothing fills the border effect, so it never changes or draws anything.
 struct Cls_Border_Effect
 {
+};
+// Where the border effect would draw: in front of the location, with the near weather.
+enum E_Border_Effect_Pass
+{
+    BORDER_EFFECT_PASS_FRONT = 2,
 };

@@ -206,13 +206,15 @@ void Cls_Game::Update_Options_Panel()
         panel.effects_steps[i] = Step_Rect(panel.effects_x, panel.effects_y, i);
     }
 
-    const bool click = hge->Input_GetKey() == HGEK_LBUTTON;
+    const int key = hge->Input_GetKey();
+    const bool click = key == HGEK_LBUTTON;
     auto clicked = [&](const hgeRect& rect) { return click && rect.TestPoint(mouse_x, mouse_y); };
     if (!panel.open && !diary.open && !sub_scene_frame.open && clicked(panel.hud_rect)) {
         panel.open = true;
         panel.hud_press_timer = PRESS_SECONDS;
     }
-    if (panel.open && clicked(panel.back_rect)) {
+    // Escape closes the panel as Back does.
+    if (panel.open && (clicked(panel.back_rect) || key == HGEK_ESCAPE)) {
         panel.open = false;
         panel.back_press_timer = PRESS_SECONDS;
         // The scene under the panel runs again in this frame: the click was not meant for it.
@@ -247,7 +249,7 @@ void Cls_Game::Update_Options_Panel()
     }
 }
 
-void Cls_Game::Render_Options_Panel(int layer)
+void Cls_Game::Render_Options_Panel(E_Options_Layer layer)
 {
     if (layer == OPTIONS_LAYER_BUTTON && !sub_scene_frame.open) Render_Options_Button(*this);
     if (layer == OPTIONS_LAYER_PANEL && options_panel.open) Render_Open_Panel(*this);

@@ -2,6 +2,7 @@
 // the edge strips, the finale and the reward behind its cover, in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -40,7 +41,7 @@ void Render_Arrow(hgeSprite& arrow, float x, float y, float direction)
 
 void Cls_Game::Init_Sub_Scene_70()
 {
-    Cls_Arrow_Chain& block = arrow_chain;
+    Cls_Arrow_Chain& block = sub_scenes->arrow_chain;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg70_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -71,7 +72,7 @@ void Cls_Game::Init_Sub_Scene_70()
 
 void Cls_Game::Update_Sub_Scene_70()
 {
-    Cls_Arrow_Chain& block = arrow_chain;
+    Cls_Arrow_Chain& block = sub_scenes->arrow_chain;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg70_Finished)) block.Mg70_Skip = true;
     Update_Sub_Scene_Frame();
@@ -102,7 +103,7 @@ void Cls_Game::Update_Sub_Scene_70()
 
 void Cls_Game::Render_Sub_Scene_70()
 {
-    Cls_Arrow_Chain& block = arrow_chain;
+    Cls_Arrow_Chain& block = sub_scenes->arrow_chain;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float reward_x = block.Mg70_Reward_X, reward_y = block.Mg70_Reward_Y;
     if (frame.open || frame.alpha != 0) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "sub_scenes/bar_reward.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -35,7 +36,7 @@ void Toggle_Flip(hgeSprite& sprite, bool along_x)
 
 void Cls_Game::Init_Sub_Scene_69()
 {
-    Cls_Board_Stones& block = board_stones;
+    Cls_Board_Stones& block = sub_scenes->board_stones;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg69_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -51,7 +52,7 @@ void Cls_Game::Init_Sub_Scene_69()
 
 void Cls_Game::Update_Sub_Scene_69()
 {
-    Cls_Board_Stones& block = board_stones;
+    Cls_Board_Stones& block = sub_scenes->board_stones;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg69_Finished)) block.Mg69_Skip = true;
     Update_Sub_Scene_Frame();
@@ -77,7 +78,7 @@ void Cls_Game::Update_Sub_Scene_69()
 
 void Cls_Game::Render_Sub_Scene_69()
 {
-    Cls_Board_Stones& block = board_stones;
+    Cls_Board_Stones& block = sub_scenes->board_stones;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg69_Background->Render(512, 384);

@@ -2,6 +2,7 @@
 // the fall with its dust, and the reward.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ const int HOTSPOT = 0;
 
 void Cls_Game::Init_Sub_Scene_14()
 {
-    Cls_Chandelier& block = chandelier;
+    Cls_Chandelier& block = sub_scenes->chandelier;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     const HTEXTURE particles = textures[TEXTURE_PARTICLES];
     block.Mg14_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
@@ -58,7 +59,7 @@ void Cls_Game::Init_Sub_Scene_14()
 
 void Cls_Game::Update_Sub_Scene_14()
 {
-    Cls_Chandelier& block = chandelier;
+    Cls_Chandelier& block = sub_scenes->chandelier;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     const bool click = hge->Input_GetKey() == HGEK_LBUTTON;
@@ -112,7 +113,7 @@ void Cls_Game::Update_Sub_Scene_14()
 
 void Cls_Game::Render_Sub_Scene_14()
 {
-    Cls_Chandelier& block = chandelier;
+    Cls_Chandelier& block = sub_scenes->chandelier;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     const float hanging_y = block.Mg14_Suspension_Y;

@@ -1,6 +1,7 @@
 // Close-up 16 of chapter 3: the blade's three chops, the cover's fade and the reward.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const float CENTRE_X = 1024 / 2, CENTRE_Y = 768 / 2;
 
 void Cls_Game::Init_Sub_Scene_16()
 {
-    Cls_Close_Up_16& block = close_up_16;
+    Cls_Close_Up_16& block = sub_scenes->close_up_16;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Cu16_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.Cu16_Reward = Make_Sprite(atlas, 540, 380, 160, 220, 80, 110);
@@ -31,7 +32,7 @@ void Cls_Game::Init_Sub_Scene_16()
 
 void Cls_Game::Update_Sub_Scene_16()
 {
-    Cls_Close_Up_16& block = close_up_16;
+    Cls_Close_Up_16& block = sub_scenes->close_up_16;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Update_Sub_Scene_Frame();
     if (!frame.open) block.Cu16_Background->SetColor(frame.alpha);
@@ -51,7 +52,7 @@ void Cls_Game::Update_Sub_Scene_16()
 
 void Cls_Game::Render_Sub_Scene_16()
 {
-    Cls_Close_Up_16& block = close_up_16;
+    Cls_Close_Up_16& block = sub_scenes->close_up_16;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     const float fade = frame.result_fade;

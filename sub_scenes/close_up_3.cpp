@@ -1,6 +1,7 @@
 // Close-up 3 of chapter 1: the sliders, the glow, the reward and the zoom of its background.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ const float FRONT_OFFSET_X = 145, FRONT_OFFSET_Y = -125;
 
 void Cls_Game::Init_Sub_Scene_3()
 {
-    Cls_Close_Up_3& block = close_up_3;
+    Cls_Close_Up_3& block = sub_scenes->close_up_3;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.front = Make_Sprite(atlas, 0, 330, 510, 350, 255, 175);
@@ -34,7 +35,7 @@ void Cls_Game::Init_Sub_Scene_3()
 
 void Cls_Game::Update_Sub_Scene_3()
 {
-    Cls_Close_Up_3& block = close_up_3;
+    Cls_Close_Up_3& block = sub_scenes->close_up_3;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Update_Sub_Scene_Frame();
     if (!frame.open) block.background->SetColor(frame.alpha);
@@ -54,7 +55,7 @@ void Cls_Game::Update_Sub_Scene_3()
 
 void Cls_Game::Render_Sub_Scene_3()
 {
-    Cls_Close_Up_3& block = close_up_3;
+    Cls_Close_Up_3& block = sub_scenes->close_up_3;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (!Render_Close_Up_Background(*block.background)) return;

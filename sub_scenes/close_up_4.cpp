@@ -1,6 +1,7 @@
 // Close-up 4 of chapter 1: the object in the middle and the zoom of its background.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ const int REWARD_RECORD = 3; // the first collection's fourth piece
 
 void Cls_Game::Init_Sub_Scene_4()
 {
-    Cls_Close_Up_4& block = close_up_4;
+    Cls_Close_Up_4& block = sub_scenes->close_up_4;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.ready = false;
@@ -22,7 +23,7 @@ void Cls_Game::Init_Sub_Scene_4()
 
 void Cls_Game::Update_Sub_Scene_4()
 {
-    Cls_Close_Up_4& block = close_up_4;
+    Cls_Close_Up_4& block = sub_scenes->close_up_4;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Update_Sub_Scene_Frame();
     if (!frame.open) block.background->SetColor(frame.alpha);
@@ -38,7 +39,7 @@ void Cls_Game::Update_Sub_Scene_4()
 
 void Cls_Game::Render_Sub_Scene_4()
 {
-    Cls_Close_Up_4& block = close_up_4;
+    Cls_Close_Up_4& block = sub_scenes->close_up_4;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (!Render_Close_Up_Background(*block.background)) return;

@@ -1,6 +1,7 @@
 // Close-up 42 of chapter 7: a click on the closed spot opens it; the object lies inside.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ const Close_Up_Reward REWARD = {0, 1, 0};
 
 void Cls_Game::Init_Sub_Scene_42()
 {
-    Cls_Close_Up_42& block = close_up_42;
+    Cls_Close_Up_42& block = sub_scenes->close_up_42;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.Object = Make_Sprite(atlas, 630, 120, 60, 190, 30, 95);
@@ -30,7 +31,7 @@ void Cls_Game::Init_Sub_Scene_42()
 
 void Cls_Game::Update_Sub_Scene_42()
 {
-    Cls_Close_Up_42& block = close_up_42;
+    Cls_Close_Up_42& block = sub_scenes->close_up_42;
     if (!Close_Up_Frame_Step(*this, block, {block.Cu42_Opened.get()})) return;
     if (block.Script_Done) {
         Close_Up_Reward_Step(*this, block, REWARD);
@@ -42,7 +43,7 @@ void Cls_Game::Update_Sub_Scene_42()
 
 void Cls_Game::Render_Sub_Scene_42()
 {
-    Cls_Close_Up_42& block = close_up_42;
+    Cls_Close_Up_42& block = sub_scenes->close_up_42;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (frame.zooming) {

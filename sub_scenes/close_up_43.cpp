@@ -2,6 +2,7 @@
 // where they land, then the whole picture and the object.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 const float Cu43_Piece_Targets[CU43_PIECE_COUNT][2] = {{312, 352}, {389, 329}, {551, 281}, {647, 330}};
 
@@ -43,7 +44,7 @@ void Fade(Cls_Close_Up_43& block, Cls_Cu43_Piece& piece)
 
 void Cls_Game::Init_Sub_Scene_43()
 {
-    Cls_Close_Up_43& block = close_up_43;
+    Cls_Close_Up_43& block = sub_scenes->close_up_43;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.Object = Make_Sprite(atlas, 540, 40, 110, 110, 55, 55);
@@ -67,7 +68,7 @@ void Cls_Game::Init_Sub_Scene_43()
 
 void Cls_Game::Update_Sub_Scene_43()
 {
-    Cls_Close_Up_43& block = close_up_43;
+    Cls_Close_Up_43& block = sub_scenes->close_up_43;
     if (!Close_Up_Frame_Step(*this, block, {block.Cu43_Whole_Picture.get()})) return;
     if (block.Script_Done) {
         Close_Up_Reward_Step(*this, block, REWARD);
@@ -94,7 +95,7 @@ void Cls_Game::Update_Sub_Scene_43()
 
 void Cls_Game::Render_Sub_Scene_43()
 {
-    Cls_Close_Up_43& block = close_up_43;
+    Cls_Close_Up_43& block = sub_scenes->close_up_43;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (!Render_Close_Up_Background(*block.Background)) return;

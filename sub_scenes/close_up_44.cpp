@@ -1,6 +1,7 @@
 // Close-up 44 of chapter 7: the cover fading in, the object sliding out from under the front piece.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void Cu44_Script_Step(Cls_Close_Up_44& block, float delta_time)
 
 void Cls_Game::Init_Sub_Scene_44()
 {
-    Cls_Close_Up_44& block = close_up_44;
+    Cls_Close_Up_44& block = sub_scenes->close_up_44;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.Object = Make_Sprite(atlas, 40, 350, 50, 80, 25, 40);
@@ -48,7 +49,7 @@ void Cls_Game::Init_Sub_Scene_44()
 
 void Cls_Game::Update_Sub_Scene_44()
 {
-    Cls_Close_Up_44& block = close_up_44;
+    Cls_Close_Up_44& block = sub_scenes->close_up_44;
     if (!Close_Up_Frame_Step(*this, block, {block.Script_Done ? block.Cu44_Cover.get() : nullptr})) return;
     if (block.Script_Done)
         Close_Up_Reward_Step(*this, block, REWARD);
@@ -58,7 +59,7 @@ void Cls_Game::Update_Sub_Scene_44()
 
 void Cls_Game::Render_Sub_Scene_44()
 {
-    Cls_Close_Up_44& block = close_up_44;
+    Cls_Close_Up_44& block = sub_scenes->close_up_44;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (frame.zooming) {

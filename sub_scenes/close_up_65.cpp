@@ -1,6 +1,7 @@
 // Close-up 65 of chapter 8: a click on the closed spot opens it; the object lies inside.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const Close_Up_Reward REWARD = {7, 1, 0};
 
 void Cls_Game::Init_Sub_Scene_65()
 {
-    Cls_Close_Up_65& block = close_up_65;
+    Cls_Close_Up_65& block = sub_scenes->close_up_65;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.Object = Make_Sprite(atlas, 10, 0, 200, 160, 100, 80);
@@ -29,7 +30,7 @@ void Cls_Game::Init_Sub_Scene_65()
 
 void Cls_Game::Update_Sub_Scene_65()
 {
-    Cls_Close_Up_65& block = close_up_65;
+    Cls_Close_Up_65& block = sub_scenes->close_up_65;
     if (!Close_Up_Frame_Step(*this, block, {block.Cu65_Closed.get(), block.Cu65_Opened.get()})) return;
     if (block.Script_Done) {
         Close_Up_Reward_Step(*this, block, REWARD);
@@ -41,7 +42,7 @@ void Cls_Game::Update_Sub_Scene_65()
 
 void Cls_Game::Render_Sub_Scene_65()
 {
-    Cls_Close_Up_65& block = close_up_65;
+    Cls_Close_Up_65& block = sub_scenes->close_up_65;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (!Render_Close_Up_Background(*block.Background)) return;

@@ -1,6 +1,7 @@
 // Close-up 66 of chapter 8: the object and its panel slide at 300 px/s into place by themselves.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ const Close_Up_Reward REWARD = {8, 2, 0};
 
 void Cls_Game::Init_Sub_Scene_66()
 {
-    Cls_Close_Up_66& block = close_up_66;
+    Cls_Close_Up_66& block = sub_scenes->close_up_66;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.Object = Make_Sprite(atlas, 320, 920, 160, 110, 80, 55);
@@ -30,7 +31,7 @@ void Cls_Game::Init_Sub_Scene_66()
 
 void Cls_Game::Update_Sub_Scene_66()
 {
-    Cls_Close_Up_66& block = close_up_66;
+    Cls_Close_Up_66& block = sub_scenes->close_up_66;
     if (!Close_Up_Frame_Step(*this, block, {block.Cu66_Panel.get(), block.Cu66_Front.get()})) return;
     if (block.Script_Done) {
         Close_Up_Reward_Step(*this, block, REWARD);
@@ -48,7 +49,7 @@ void Cls_Game::Update_Sub_Scene_66()
 
 void Cls_Game::Render_Sub_Scene_66()
 {
-    Cls_Close_Up_66& block = close_up_66;
+    Cls_Close_Up_66& block = sub_scenes->close_up_66;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     const float panel_x = block.Reward_X + PANEL_OFFSET_X, panel_y = block.Reward_Y + PANEL_OFFSET_Y;

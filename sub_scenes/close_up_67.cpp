@@ -1,6 +1,7 @@
 // Close-up 67 of chapter 8: the object is freed 0.7 s after the zoom.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ const Close_Up_Reward REWARD = {10, 4, 1};
 
 void Cls_Game::Init_Sub_Scene_67()
 {
-    Cls_Close_Up_67& block = close_up_67;
+    Cls_Close_Up_67& block = sub_scenes->close_up_67;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.Object = Make_Sprite(atlas, 320, 190, 240, 190, 120, 95);
@@ -30,7 +31,7 @@ void Cls_Game::Init_Sub_Scene_67()
 
 void Cls_Game::Update_Sub_Scene_67()
 {
-    Cls_Close_Up_67& block = close_up_67;
+    Cls_Close_Up_67& block = sub_scenes->close_up_67;
     if (!Close_Up_Frame_Step(*this, block, {block.Cu67_Uncovered.get()})) return;
     if (block.Script_Done) {
         Close_Up_Reward_Step(*this, block, REWARD);
@@ -42,7 +43,7 @@ void Cls_Game::Update_Sub_Scene_67()
 
 void Cls_Game::Render_Sub_Scene_67()
 {
-    Cls_Close_Up_67& block = close_up_67;
+    Cls_Close_Up_67& block = sub_scenes->close_up_67;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (!Render_Close_Up_Background(*block.Background)) return;

@@ -1,6 +1,7 @@
 // Close-up 9 of chapter 2: the object shown in the frame after the zoom, then taken.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ const int REWARD_RECORD = 3; // the first collection's fourth piece
 
 void Cls_Game::Init_Sub_Scene_9()
 {
-    Cls_Close_Up_9& block = close_up_9;
+    Cls_Close_Up_9& block = sub_scenes->close_up_9;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Cu9_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.Cu9_Script_Done = false;
@@ -26,7 +27,7 @@ void Cls_Game::Init_Sub_Scene_9()
 // Takes nothing but the quest piece: no hotspot is marked, so a reopening gives the same piece again.
 void Cls_Game::Update_Sub_Scene_9()
 {
-    Cls_Close_Up_9& block = close_up_9;
+    Cls_Close_Up_9& block = sub_scenes->close_up_9;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Update_Sub_Scene_Frame();
     if (!frame.open) block.Cu9_Background->SetColor(frame.alpha);
@@ -42,7 +43,7 @@ void Cls_Game::Update_Sub_Scene_9()
 
 void Cls_Game::Render_Sub_Scene_9()
 {
-    Cls_Close_Up_9& block = close_up_9;
+    Cls_Close_Up_9& block = sub_scenes->close_up_9;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (!Render_Close_Up_Background(*block.Cu9_Background)) return;

@@ -2,6 +2,7 @@
 // completes a task line and marks the hotspot of its own location, wherever the player stands.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void Take_Reward(Cls_Game& game, const Close_Up_Reward& reward)
 
 void Cls_Game::Init_Sub_Scene_11()
 {
-    Cls_Close_Ups_11_12& block = close_ups_11_12;
+    Cls_Close_Ups_11_12& block = sub_scenes->close_ups_11_12;
     const HTEXTURE atlas = textures[ATLAS_11_TEXTURE];
     block.Cu11_Background = Make_Sprite(textures[BACKGROUND_11_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.Cu11_Reward = Make_Sprite(atlas, 0, 0, 180, 210, 90, 105);
@@ -48,7 +49,7 @@ void Cls_Game::Init_Sub_Scene_11()
 
 void Cls_Game::Update_Sub_Scene_11()
 {
-    Cls_Close_Ups_11_12& block = close_ups_11_12;
+    Cls_Close_Ups_11_12& block = sub_scenes->close_ups_11_12;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Update_Sub_Scene_Frame();
     if (!frame.open) block.Cu11_Background->SetColor(frame.alpha);
@@ -64,7 +65,7 @@ void Cls_Game::Update_Sub_Scene_11()
 
 void Cls_Game::Render_Sub_Scene_11()
 {
-    Cls_Close_Ups_11_12& block = close_ups_11_12;
+    Cls_Close_Ups_11_12& block = sub_scenes->close_ups_11_12;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (!Render_Close_Up_Background(*block.Cu11_Background)) return;
@@ -82,7 +83,7 @@ void Cls_Game::Render_Sub_Scene_11()
 
 void Cls_Game::Init_Sub_Scene_12()
 {
-    Cls_Close_Ups_11_12& block = close_ups_11_12;
+    Cls_Close_Ups_11_12& block = sub_scenes->close_ups_11_12;
     const HTEXTURE atlas = textures[ATLAS_12_TEXTURE];
     block.Cu12_Background = Make_Sprite(textures[BACKGROUND_12_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.Cu12_Reward = Make_Sprite(atlas, 310, 0, 110, 160, 55, 80);
@@ -96,7 +97,7 @@ void Cls_Game::Init_Sub_Scene_12()
 
 void Cls_Game::Update_Sub_Scene_12()
 {
-    Cls_Close_Ups_11_12& block = close_ups_11_12;
+    Cls_Close_Ups_11_12& block = sub_scenes->close_ups_11_12;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Update_Sub_Scene_Frame();
     if (!frame.open) block.Cu12_Background->SetColor(frame.alpha);
@@ -117,7 +118,7 @@ void Cls_Game::Update_Sub_Scene_12()
 
 void Cls_Game::Render_Sub_Scene_12()
 {
-    Cls_Close_Ups_11_12& block = close_ups_11_12;
+    Cls_Close_Ups_11_12& block = sub_scenes->close_ups_11_12;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     const float fade = frame.result_fade;

@@ -2,6 +2,7 @@
 // the covers' fades and the rewards.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ Cls_Cu19_Random Engine_Random(HGE* hge)
 
 void Cls_Game::Init_Sub_Scene_19()
 {
-    Cls_Close_Ups_19_20& block = close_ups_19_20;
+    Cls_Close_Ups_19_20& block = sub_scenes->close_ups_19_20;
     const HTEXTURE atlas = textures[CU19_ATLAS_TEXTURE];
     block.Cu19_Background = Make_Sprite(textures[CU19_BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.Cu19_Reward = Make_Sprite(atlas, 0, 380, 90, 90, 45, 45);
@@ -39,7 +40,7 @@ void Cls_Game::Init_Sub_Scene_19()
 
 void Cls_Game::Update_Sub_Scene_19()
 {
-    Cls_Close_Ups_19_20& block = close_ups_19_20;
+    Cls_Close_Ups_19_20& block = sub_scenes->close_ups_19_20;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Update_Sub_Scene_Frame();
     if (!frame.open) {
@@ -65,7 +66,7 @@ void Cls_Game::Update_Sub_Scene_19()
 
 void Cls_Game::Render_Sub_Scene_19()
 {
-    Cls_Close_Ups_19_20& block = close_ups_19_20;
+    Cls_Close_Ups_19_20& block = sub_scenes->close_ups_19_20;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     const float fade = frame.result_fade;
@@ -92,7 +93,7 @@ void Cls_Game::Render_Sub_Scene_19()
 
 void Cls_Game::Init_Sub_Scene_20()
 {
-    Cls_Close_Ups_19_20& block = close_ups_19_20;
+    Cls_Close_Ups_19_20& block = sub_scenes->close_ups_19_20;
     const HTEXTURE atlas = textures[CU20_ATLAS_TEXTURE];
     block.Cu20_Background = Make_Sprite(textures[CU20_BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300);
     block.Cu20_Reward = Make_Sprite(atlas, 800, 160, 150, 90, 75, 45);
@@ -104,7 +105,7 @@ void Cls_Game::Init_Sub_Scene_20()
 
 void Cls_Game::Update_Sub_Scene_20()
 {
-    Cls_Close_Ups_19_20& block = close_ups_19_20;
+    Cls_Close_Ups_19_20& block = sub_scenes->close_ups_19_20;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Update_Sub_Scene_Frame();
     if (!frame.open) block.Cu20_Background->SetColor(frame.alpha);
@@ -125,7 +126,7 @@ void Cls_Game::Update_Sub_Scene_20()
 
 void Cls_Game::Render_Sub_Scene_20()
 {
-    Cls_Close_Ups_19_20& block = close_ups_19_20;
+    Cls_Close_Ups_19_20& block = sub_scenes->close_ups_19_20;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     const float fade = frame.result_fade;

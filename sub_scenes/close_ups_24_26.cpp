@@ -3,6 +3,7 @@
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
 #include "sub_scenes/close_up_steps.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -28,7 +29,7 @@ void Render_Reward_And_Celebration(Cls_Game& game, hgeSprite& reward, hgeSprite&
 
 void Cls_Game::Init_Sub_Scene_24()
 {
-    Cls_Close_Ups_24_26& block = close_ups_24_26;
+    Cls_Close_Ups_24_26& block = sub_scenes->close_ups_24_26;
     const HTEXTURE atlas = Close_Up_Atlas(*this, 24);
     block.Cu24_Background = Close_Up_Background(*this, 24);
     block.Cu24_Reward = Make_Sprite(atlas, 0, 0, 350, 410, 181, 157);
@@ -49,7 +50,7 @@ void Cls_Game::Init_Sub_Scene_24()
 
 void Cls_Game::Update_Sub_Scene_24()
 {
-    Cls_Close_Ups_24_26& block = close_ups_24_26;
+    Cls_Close_Ups_24_26& block = sub_scenes->close_ups_24_26;
     if (!Close_Up_Ready(*this, *block.Cu24_Background)) return;
     if (block.Cu24_Finished) {
         Update_Reward_Step_Of(24, block.Cu24_Reward_Box, block.Cu24_Reward_X, block.Cu24_Reward_Y);
@@ -70,7 +71,7 @@ void Cls_Game::Update_Sub_Scene_24()
 
 void Cls_Game::Render_Sub_Scene_24()
 {
-    Cls_Close_Ups_24_26& block = close_ups_24_26;
+    Cls_Close_Ups_24_26& block = sub_scenes->close_ups_24_26;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (!Render_Close_Up_Zoom(*this, *block.Cu24_Background, {block.Cu24_Reward.get()}, false)) return;
@@ -96,7 +97,7 @@ void Cls_Game::Render_Sub_Scene_24()
 
 void Cls_Game::Init_Sub_Scene_25()
 {
-    Cls_Close_Ups_24_26& block = close_ups_24_26;
+    Cls_Close_Ups_24_26& block = sub_scenes->close_ups_24_26;
     const HTEXTURE atlas = Close_Up_Atlas(*this, 25);
     block.Cu25_Background = Close_Up_Background(*this, 25);
     block.Cu25_Reward = Make_Sprite(atlas, 0, 0, 280, 320, 116, 240);
@@ -107,14 +108,14 @@ void Cls_Game::Init_Sub_Scene_25()
 // Nothing plays: the object can be taken as soon as the zoom is over.
 void Cls_Game::Update_Sub_Scene_25()
 {
-    Cls_Close_Ups_24_26& block = close_ups_24_26;
+    Cls_Close_Ups_24_26& block = sub_scenes->close_ups_24_26;
     if (!Close_Up_Ready(*this, *block.Cu25_Background)) return;
     Update_Reward_Step_Of(25, block.Cu25_Reward_Box, block.Cu25_Reward_X, block.Cu25_Reward_Y);
 }
 
 void Cls_Game::Render_Sub_Scene_25()
 {
-    Cls_Close_Ups_24_26& block = close_ups_24_26;
+    Cls_Close_Ups_24_26& block = sub_scenes->close_ups_24_26;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (!Render_Close_Up_Zoom(*this, *block.Cu25_Background, {block.Cu25_Reward.get()}, true)) return;
@@ -129,7 +130,7 @@ void Cls_Game::Render_Sub_Scene_25()
 
 void Cls_Game::Init_Sub_Scene_26()
 {
-    Cls_Close_Ups_24_26& block = close_ups_24_26;
+    Cls_Close_Ups_24_26& block = sub_scenes->close_ups_24_26;
     const HTEXTURE atlas = Close_Up_Atlas(*this, 26);
     block.Cu26_Background = Close_Up_Background(*this, 26);
     block.Cu26_Reward = Make_Centred_Sprite(atlas, 230, 320, 90, 90);
@@ -144,7 +145,7 @@ void Cls_Game::Init_Sub_Scene_26()
 // The object and the column rise until the object is at y 384.
 void Cls_Game::Update_Sub_Scene_26()
 {
-    Cls_Close_Ups_24_26& block = close_ups_24_26;
+    Cls_Close_Ups_24_26& block = sub_scenes->close_ups_24_26;
     if (!Close_Up_Ready(*this, *block.Cu26_Background)) return;
     if (block.Cu26_Finished)
         Update_Reward_Step_Of(26, block.Cu26_Reward_Box, block.Cu26_Reward_X, block.Cu26_Reward_Y);
@@ -154,7 +155,7 @@ void Cls_Game::Update_Sub_Scene_26()
 
 void Cls_Game::Render_Sub_Scene_26()
 {
-    Cls_Close_Ups_24_26& block = close_ups_24_26;
+    Cls_Close_Ups_24_26& block = sub_scenes->close_ups_24_26;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (!Render_Close_Up_Zoom(*this, *block.Cu26_Background, {block.Cu26_Column.get(), block.Cu26_Front.get()}, true))

@@ -3,6 +3,7 @@
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
 #include "sub_scenes/close_up_steps.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -42,7 +43,7 @@ void Render_Tool(Cls_Game& game, hgeSprite& tool, const Cls_Cu30_32_Tool& swing)
 
 void Cls_Game::Init_Sub_Scene_30()
 {
-    Cls_Close_Ups_30_32& block = close_ups_30_32;
+    Cls_Close_Ups_30_32& block = sub_scenes->close_ups_30_32;
     const HTEXTURE atlas = Close_Up_Atlas(*this, 30);
     block.Cu30_Background = Close_Up_Background(*this, 30);
     block.Cu30_Reward = Make_Centred_Sprite(atlas, 140, 40, 70, 80);
@@ -61,7 +62,7 @@ void Cls_Game::Init_Sub_Scene_30()
 
 void Cls_Game::Update_Sub_Scene_30()
 {
-    Cls_Close_Ups_30_32& block = close_ups_30_32;
+    Cls_Close_Ups_30_32& block = sub_scenes->close_ups_30_32;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const bool ready = Close_Up_Ready(*this, *block.Cu30_Background);
     if (!frame.open) {
@@ -83,7 +84,7 @@ void Cls_Game::Update_Sub_Scene_30()
 
 void Cls_Game::Render_Sub_Scene_30()
 {
-    Cls_Close_Ups_30_32& block = close_ups_30_32;
+    Cls_Close_Ups_30_32& block = sub_scenes->close_ups_30_32;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     hgeAnimation& loop = *block.Cu30_Loop;
@@ -111,7 +112,7 @@ void Cls_Game::Render_Sub_Scene_30()
 
 void Cls_Game::Init_Sub_Scene_31()
 {
-    Cls_Close_Ups_30_32& block = close_ups_30_32;
+    Cls_Close_Ups_30_32& block = sub_scenes->close_ups_30_32;
     const HTEXTURE atlas = Close_Up_Atlas(*this, 31);
     block.Cu31_Background = Close_Up_Background(*this, 31);
     block.Cu31_Reward = Make_Centred_Sprite(atlas, 400, 30, 100, 80, 0);
@@ -124,7 +125,7 @@ void Cls_Game::Init_Sub_Scene_31()
 // After a second the front picture fades out while the other fades in; then the object lies ready.
 void Cls_Game::Update_Sub_Scene_31()
 {
-    Cls_Close_Ups_30_32& block = close_ups_30_32;
+    Cls_Close_Ups_30_32& block = sub_scenes->close_ups_30_32;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const bool ready = Close_Up_Ready(*this, *block.Cu31_Background);
     if (!frame.open && block.Cu31_Finished) block.Cu31_Fade_In->SetColor(frame.alpha);
@@ -150,7 +151,7 @@ void Cls_Game::Update_Sub_Scene_31()
 
 void Cls_Game::Render_Sub_Scene_31()
 {
-    Cls_Close_Ups_30_32& block = close_ups_30_32;
+    Cls_Close_Ups_30_32& block = sub_scenes->close_ups_30_32;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (frame.zooming) {
@@ -170,7 +171,7 @@ void Cls_Game::Render_Sub_Scene_31()
 
 void Cls_Game::Init_Sub_Scene_32()
 {
-    Cls_Close_Ups_30_32& block = close_ups_30_32;
+    Cls_Close_Ups_30_32& block = sub_scenes->close_ups_30_32;
     const HTEXTURE atlas = Close_Up_Atlas(*this, 32);
     block.Cu32_Background = Close_Up_Background(*this, 32);
     block.Cu32_Reward = Make_Centred_Sprite(atlas, 300, 140, 50, 100);
@@ -185,7 +186,7 @@ void Cls_Game::Init_Sub_Scene_32()
 // Three counted strikes; the object can be taken as soon as the third swing is over.
 void Cls_Game::Update_Sub_Scene_32()
 {
-    Cls_Close_Ups_30_32& block = close_ups_30_32;
+    Cls_Close_Ups_30_32& block = sub_scenes->close_ups_30_32;
     if (!Close_Up_Ready(*this, *block.Cu32_Background)) return;
     if (block.Cu32_Finished) {
         Update_Reward_Step_Of(32, block.Cu32_Reward_Box, block.Cu32_Reward_X, block.Cu32_Reward_Y);
@@ -197,7 +198,7 @@ void Cls_Game::Update_Sub_Scene_32()
 
 void Cls_Game::Render_Sub_Scene_32()
 {
-    Cls_Close_Ups_30_32& block = close_ups_30_32;
+    Cls_Close_Ups_30_32& block = sub_scenes->close_ups_30_32;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (!Render_Close_Up_Background(*block.Cu32_Background)) return;

@@ -3,6 +3,7 @@
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
 #include "sub_scenes/close_up_steps.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -17,7 +18,7 @@ const E_Sound_Effect COVER_SOUND = 154, RUB_SOUND = 67, PIECE_SOUND = 14;
 
 void Cls_Game::Init_Sub_Scene_35()
 {
-    Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
+    Cls_Close_Ups_35_37_38& block = sub_scenes->close_ups_35_37_38;
     const HTEXTURE atlas = Close_Up_Atlas(*this, 35);
     block.Cu35_Background = Close_Up_Background(*this, 35);
     block.Cu35_Reward = Make_Sprite(atlas, 310, 110, 200, 110, 100, 55);
@@ -29,7 +30,7 @@ void Cls_Game::Init_Sub_Scene_35()
 // A second after the zoom the cover fades away.
 void Cls_Game::Update_Sub_Scene_35()
 {
-    Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
+    Cls_Close_Ups_35_37_38& block = sub_scenes->close_ups_35_37_38;
     if (!Close_Up_Ready(*this, [&](uint32_t alpha) { block.Cu35_Background->SetColor(alpha); })) return;
     if (block.Cu35_Finished) {
         Update_Reward_Step_Of(35, block.Cu35_Reward_Box, block.Cu35_Reward_X, block.Cu35_Reward_Y);
@@ -42,7 +43,7 @@ void Cls_Game::Update_Sub_Scene_35()
 
 void Cls_Game::Render_Sub_Scene_35()
 {
-    Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
+    Cls_Close_Ups_35_37_38& block = sub_scenes->close_ups_35_37_38;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     const hgeVector point = Close_Up_Picture_Point(frame);
@@ -58,7 +59,7 @@ void Cls_Game::Render_Sub_Scene_35()
 
 void Cls_Game::Init_Sub_Scene_37()
 {
-    Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
+    Cls_Close_Ups_35_37_38& block = sub_scenes->close_ups_35_37_38;
     const HTEXTURE atlas = Close_Up_Atlas(*this, 37);
     block.Cu37_Background = Close_Up_Background(*this, 37);
     block.Cu37_Reward = Make_Sprite(atlas, 330, 400, 200, 250, 100, 125);
@@ -73,7 +74,7 @@ void Cls_Game::Init_Sub_Scene_37()
 // The layers are rubbed away, top first, while the mouse is held over the spot.
 void Cls_Game::Update_Sub_Scene_37()
 {
-    Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
+    Cls_Close_Ups_35_37_38& block = sub_scenes->close_ups_35_37_38;
     if (!Close_Up_Ready(*this, [&](uint32_t alpha) { block.Cu37_Background->SetColor(alpha); })) return;
     if (block.Cu37_Finished) {
         Update_Reward_Step_Of(37, block.Cu37_Reward_Box, block.Cu37_Reward_X, block.Cu37_Reward_Y);
@@ -87,7 +88,7 @@ void Cls_Game::Update_Sub_Scene_37()
 
 void Cls_Game::Render_Sub_Scene_37()
 {
-    Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
+    Cls_Close_Ups_35_37_38& block = sub_scenes->close_ups_35_37_38;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     const hgeVector point = Close_Up_Picture_Point(frame);
@@ -103,7 +104,7 @@ void Cls_Game::Render_Sub_Scene_37()
 
 void Cls_Game::Init_Sub_Scene_38()
 {
-    Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
+    Cls_Close_Ups_35_37_38& block = sub_scenes->close_ups_35_37_38;
     const HTEXTURE atlas = Close_Up_Atlas(*this, 38);
     block.Cu38_Background = Close_Up_Background(*this, 38);
     block.Cu38_Reward = Make_Sprite(atlas, 800, 0, 140, 140, 70, 70);
@@ -122,7 +123,7 @@ void Cls_Game::Init_Sub_Scene_38()
 // Each click sends the next piece from the mouse to its place.
 void Cls_Game::Update_Sub_Scene_38()
 {
-    Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
+    Cls_Close_Ups_35_37_38& block = sub_scenes->close_ups_35_37_38;
     const auto fade = [&](uint32_t alpha) {
         block.Cu38_Background->SetColor(alpha);
         block.Cu38_Result->SetColor(alpha);
@@ -147,7 +148,7 @@ void Cls_Game::Update_Sub_Scene_38()
 
 void Cls_Game::Render_Sub_Scene_38()
 {
-    Cls_Close_Ups_35_37_38& block = close_ups_35_37_38;
+    Cls_Close_Ups_35_37_38& block = sub_scenes->close_ups_35_37_38;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     if (!Render_Close_Up_Background(*block.Cu38_Background)) return;

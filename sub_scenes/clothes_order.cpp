@@ -4,6 +4,7 @@
 
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -33,7 +34,7 @@ void Render_Stage(Cls_Mg58_Piece& piece, int stage)
 // that starts on its target has no way to go and lands at once.
 void Fly_Home(Cls_Game& game)
 {
-    Cls_Clothes_Order& block = game.clothes_order;
+    Cls_Clothes_Order& block = game.sub_scenes->clothes_order;
     const Cls_Mg58_Directions& d = block.Mg58_Flight_Directions;
     if (d.X_Moves || d.Y_Moves)
         game.Move_Point_To_Target(block.Mg58_Flight_Start_X, block.Mg58_Flight_Start_Y, block.Mg58_Flight_Target_X,
@@ -54,7 +55,7 @@ void Fly_Home(Cls_Game& game)
 // carried one or sends it home.
 void Update_Pieces(Cls_Game& game)
 {
-    Cls_Clothes_Order& block = game.clothes_order;
+    Cls_Clothes_Order& block = game.sub_scenes->clothes_order;
     if (game.hge->Input_GetKey() != HGEK_LBUTTON) {
         if (block.Mg58_Carrying) return;
         for (int i = 1; i <= MG58_PIECE_COUNT; ++i) {
@@ -76,7 +77,7 @@ void Update_Pieces(Cls_Game& game)
 // skip, a flight home, or the pieces.
 void Update_Puzzle(Cls_Game& game)
 {
-    Cls_Clothes_Order& block = game.clothes_order;
+    Cls_Clothes_Order& block = game.sub_scenes->clothes_order;
     if (block.Mg58_Leave_Running) {
         Mg58_Step_Leave_Effect(block);
         if (block.Mg58_Leave_Running) block.Mg58_Leave_Picture->SetColor(block.Mg58_Leave_Colour);
@@ -115,7 +116,7 @@ void Render_Pieces(Cls_Clothes_Order& block)
 
 void Cls_Game::Init_Sub_Scene_58()
 {
-    Cls_Clothes_Order& block = clothes_order;
+    Cls_Clothes_Order& block = sub_scenes->clothes_order;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg58_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -147,7 +148,7 @@ void Cls_Game::Init_Sub_Scene_58()
 
 void Cls_Game::Update_Sub_Scene_58()
 {
-    Cls_Clothes_Order& block = clothes_order;
+    Cls_Clothes_Order& block = sub_scenes->clothes_order;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg58_Finished)) block.Mg58_Skip = true;
     Update_Sub_Scene_Frame();
@@ -172,7 +173,7 @@ void Cls_Game::Update_Sub_Scene_58()
 
 void Cls_Game::Render_Sub_Scene_58()
 {
-    Cls_Clothes_Order& block = clothes_order;
+    Cls_Clothes_Order& block = sub_scenes->clothes_order;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float reward_x = float(block.Mg58_Reward_X), reward_y = float(block.Mg58_Reward_Y);
     const float prop_x = float(block.Mg58_Prop_X), prop_y = float(block.Mg58_Prop_Y);

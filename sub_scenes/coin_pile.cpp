@@ -2,6 +2,7 @@
 // bursts, and their update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -17,7 +18,7 @@ const E_Sound_Effect COIN_SOUND = 144;
 
 void Cls_Game::Init_Sub_Scene_36()
 {
-    Cls_Coin_Pile& block = coin_pile;
+    Cls_Coin_Pile& block = sub_scenes->coin_pile;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg36_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -30,17 +31,15 @@ void Cls_Game::Init_Sub_Scene_36()
         Cls_Mg36_Coin& coin = block.Mg36_Coins[i];
         coin.Picture = Make_Sprite(atlas, float(param.X), float(param.Y), float(param.W), float(param.H), param.Hot_X,
                                    param.Hot_Y, 0);
-        coin.Burst_Sprite = Make_Sub_Scene_Particle_Sprite(PARTICLE_CELL_X);
-        coin.Burst = std::make_unique<hgeParticleSystem>(BURST_PRESET, coin.Burst_Sprite.get());
-        coin.Trail_Sprite = Make_Sub_Scene_Particle_Sprite(PARTICLE_CELL_X);
-        coin.Trail = std::make_unique<hgeParticleSystem>(TRAIL_PRESET, coin.Trail_Sprite.get());
+        coin.Burst = Make_Sub_Scene_Particles(BURST_PRESET, PARTICLE_CELL_X, coin.Burst_Sprite);
+        coin.Trail = Make_Sub_Scene_Particles(TRAIL_PRESET, PARTICLE_CELL_X, coin.Trail_Sprite);
     }
     Mg36_Preset(block);
 }
 
 void Cls_Game::Update_Sub_Scene_36()
 {
-    Cls_Coin_Pile& block = coin_pile;
+    Cls_Coin_Pile& block = sub_scenes->coin_pile;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg36_Finished)) {
         Mg36_Skip_Send_All(block, mouse_x, mouse_y);
@@ -80,7 +79,7 @@ void Cls_Game::Update_Sub_Scene_36()
 
 void Cls_Game::Render_Sub_Scene_36()
 {
-    Cls_Coin_Pile& block = coin_pile;
+    Cls_Coin_Pile& block = sub_scenes->coin_pile;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     if (frame.open || frame.alpha != 0) {

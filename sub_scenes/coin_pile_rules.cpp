@@ -1,5 +1,7 @@
 #include "sub_scenes/coin_pile.h"
 
+#include "sub_scenes/carried_piece.h"
+
 // Four columns of five coins, one column per size.
 const Cls_Mg36_Coin_Param Mg36_Coin_Params[MG36_COIN_COUNT] = {
     {0, 0, 80, 52, 40, 26, 431, 241},    {0, 52, 80, 52, 40, 26, 429, 295},    {0, 104, 80, 52, 40, 26, 428, 352},
@@ -15,29 +17,19 @@ namespace {
 
 const float REWARD_X = 513, REWARD_Y = 206;
 
-// The coin starts a flight from (x, y) to (target_x, target_y); Rest_X, Rest_Y keep the start.
-void Start_Flight(Cls_Mg36_Coin& coin, float x, float y, float target_x, float target_y)
+// A coin in the pile rests; Rest_X, Rest_Y keep the start of a flight.
+Carried_Piece Carried(Cls_Mg36_Coin& coin)
 {
-    coin.Flight_Target_X = target_x;
-    coin.Flight_Target_Y = target_y;
-    coin.Rest_X = coin.X = x;
-    coin.Rest_Y = coin.Y = y;
-    Axis_Ratios(x, target_x, y, target_y, coin.Ratio_X, coin.Ratio_Y);
-    coin.Carried = coin.In_Pile = false;
-    coin.Flying = true;
+    return {coin.In_Pile, coin.Carried, coin.Flying,          coin.Placed,          coin.X,       coin.Y,
+            coin.Rest_X,  coin.Rest_Y,  coin.Flight_Target_X, coin.Flight_Target_Y, coin.Ratio_X, coin.Ratio_Y};
 }
 
-E_Mg36_Click Drop(Cls_Coin_Pile& block, float x, float y)
+E_Mg36_Click Drop_Coin(Cls_Coin_Pile& block, float x, float y)
 {
     Cls_Mg36_Coin& coin = block.Mg36_Coins[block.Mg36_Carried_Index];
-    coin.Carried = false;
     block.Mg36_Carrying = false;
-    if (coin.Slot_Rect.TestPoint(x, y)) {
-        coin.Placed = true;
-        return MG36_LANDED;
-    }
-    Start_Flight(coin, x, y, coin.Rest_X, coin.Rest_Y);
-    return MG36_SENT_BACK;
+    return Drop(Carried(coin), coin.Slot_Rect.TestPoint(x, y), x, y, coin.Rest_X, coin.Rest_Y) ? MG36_LANDED
+                                                                                               : MG36_SENT_BACK;
 }
 
 E_Mg36_Click Draw(Cls_Coin_Pile& block, const Mg36_Random_Source& random)
@@ -47,9 +39,7 @@ E_Mg36_Click Draw(Cls_Coin_Pile& block, const Mg36_Random_Source& random)
     // Every coin not yet landed may still be flying back: nothing to draw.
     if (count == 0) return MG36_NO_EFFECT;
     const int drawn = pile[random(0, count - 1)];
-    Cls_Mg36_Coin& coin = block.Mg36_Coins[drawn];
-    coin.In_Pile = false;
-    coin.Carried = true;
+    Pick_Up(Carried(block.Mg36_Coins[drawn]));
     block.Mg36_Carrying = true;
     block.Mg36_Carried_Index = drawn;
     return MG36_DRAWN;
@@ -69,10 +59,7 @@ void Mg36_Preset(Cls_Coin_Pile& block)
     for (int i = 0; i < MG36_COIN_COUNT; i++) {
         const Cls_Mg36_Coin_Param& param = Mg36_Coin_Params[i];
         Cls_Mg36_Coin& coin = block.Mg36_Coins[i];
-        coin.In_Pile = true;
-        coin.Carried = coin.Placed = coin.Flying = false;
-        coin.Rest_X = coin.X = MG36_ENTRY_X;
-        coin.Rest_Y = coin.Y = MG36_ENTRY_Y;
+        Lay_At_Rest(Carried(coin), MG36_ENTRY_X, MG36_ENTRY_Y);
         coin.Flight_Target_X = coin.Flight_Target_Y = 0;
         coin.Ratio_X = coin.Ratio_Y = 0;
         coin.Slot_X = param.Slot_X;
@@ -93,15 +80,7 @@ void Mg36_Skip_Send_All(Cls_Coin_Pile& block, float x, float y)
 {
     block.Mg36_Skip = true;
     block.Mg36_Carrying = false;
-    for (Cls_Mg36_Coin& coin : block.Mg36_Coins) {
-        if (coin.Placed) continue;
-        if (coin.Carried)
-            Start_Flight(coin, x, y, coin.Slot_X, coin.Slot_Y);
-        else if (coin.Flying)
-            Start_Flight(coin, coin.X, coin.Y, coin.Slot_X, coin.Slot_Y);
-        else
-            Start_Flight(coin, coin.Rest_X, coin.Rest_Y, coin.Slot_X, coin.Slot_Y);
-    }
+    for (Cls_Mg36_Coin& coin : block.Mg36_Coins) Skip_To_Place(Carried(coin), x, y, coin.Slot_X, coin.Slot_Y);
 }
 
 bool Mg36_All_Placed(const Cls_Coin_Pile& block)
@@ -114,7 +93,7 @@ bool Mg36_All_Placed(const Cls_Coin_Pile& block)
 E_Mg36_Click Mg36_Click(Cls_Coin_Pile& block, float x, float y, const Mg36_Random_Source& random)
 {
     if (block.Mg36_Finished || block.Mg36_Skip) return MG36_NO_EFFECT;
-    if (block.Mg36_Carrying) return Drop(block, x, y);
+    if (block.Mg36_Carrying) return Drop_Coin(block, x, y);
     if (!block.Mg36_Pile_Rect.TestPoint(x, y)) return MG36_NO_EFFECT;
     return Draw(block, random);
 }
@@ -125,20 +104,9 @@ void Mg36_Step_Flights(Cls_Coin_Pile& block, const Motion_Frame& frame, E_Mg36_F
         Cls_Mg36_Coin& coin = block.Mg36_Coins[i];
         events[i] = MG36_NOT_FLYING;
         if (!coin.Flying) continue;
-        if (!Arrive_Or_Snap(coin.Rest_X, coin.Rest_Y, coin.Flight_Target_X, coin.Flight_Target_Y, MG36_ARRIVAL_DISTANCE,
-                            coin.X, coin.Y)) {
-            Step_Towards(frame, coin.Rest_X, coin.Flight_Target_X, coin.Rest_Y, coin.Flight_Target_Y, coin.Ratio_X,
-                         coin.Ratio_Y, MG36_FLIGHT_SPEED, coin.X, coin.Y);
-            events[i] = MG36_MOVED;
-            continue;
-        }
-        coin.Flying = false;
-        if (block.Mg36_Skip)
-            coin.Placed = true;
-        else
-            coin.In_Pile = true;
-        coin.Rest_X = coin.X;
-        coin.Rest_Y = coin.Y;
-        events[i] = MG36_ARRIVED;
+        // After the skip a coin lands in its slot, else back in the pile.
+        const bool arrived =
+            Step_Flight(Carried(coin), frame, MG36_FLIGHT_SPEED, MG36_ARRIVAL_DISTANCE, block.Mg36_Skip);
+        events[i] = arrived ? MG36_ARRIVED : MG36_MOVED;
     }
 }

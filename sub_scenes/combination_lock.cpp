@@ -2,6 +2,7 @@
 // their update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -18,7 +19,7 @@ const E_Sound_Effect WHEEL_SOUND = 14, TURN_SOUND = 42;
 // A click on a wheel rolls it on by one digit.
 void Update_Wheels(Cls_Game& game, bool click)
 {
-    Cls_Combination_Lock& block = game.combination_lock;
+    Cls_Combination_Lock& block = game.sub_scenes->combination_lock;
     for (Cls_Mg28_Wheel& wheel : block.Mg28_Wheels) {
         if (!click || !wheel.Hit_Rect.TestPoint(game.mouse_x, game.mouse_y) || !Mg28_Accepts_Clicks(block)) continue;
         wheel.Roll->Play();
@@ -30,7 +31,7 @@ void Update_Wheels(Cls_Game& game, bool click)
 // The hands, lit while the dial is shut and its long hand is held or under the mouse.
 void Render_Hands(Cls_Game& game)
 {
-    Cls_Combination_Lock& block = game.combination_lock;
+    Cls_Combination_Lock& block = game.sub_scenes->combination_lock;
     Mg28_Set_Hand_Boxes(block.Mg28_Hand_Boxes, block.Mg28_Angle);
     const bool under = Mg28_Accepts_Clicks(block) && Mg28_Hand_Under(block.Mg28_Hand_Boxes, game.mouse_x, game.mouse_y);
     const bool lit = !block.Mg28_Unlocked && (under || block.Mg28_Dragging);
@@ -43,7 +44,7 @@ void Render_Hands(Cls_Game& game)
 // A rolling wheel shows its roll, a still one its digit.
 void Render_Wheels(Cls_Game& game)
 {
-    for (Cls_Mg28_Wheel& wheel : game.combination_lock.Mg28_Wheels) {
+    for (Cls_Mg28_Wheel& wheel : game.sub_scenes->combination_lock.Mg28_Wheels) {
         if (wheel.Roll->IsPlaying()) {
             wheel.Roll->Update(game_globals.frame_delta_time);
             wheel.Roll->Render(wheel.X, wheel.Y);
@@ -57,7 +58,7 @@ void Render_Wheels(Cls_Game& game)
 
 void Cls_Game::Init_Sub_Scene_28()
 {
-    Cls_Combination_Lock& block = combination_lock;
+    Cls_Combination_Lock& block = sub_scenes->combination_lock;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg28_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -84,7 +85,7 @@ void Cls_Game::Init_Sub_Scene_28()
 
 void Cls_Game::Update_Sub_Scene_28()
 {
-    Cls_Combination_Lock& block = combination_lock;
+    Cls_Combination_Lock& block = sub_scenes->combination_lock;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg28_Finished)) {
         Mg28_Skip_Action(block);
@@ -115,7 +116,7 @@ void Cls_Game::Update_Sub_Scene_28()
 
 void Cls_Game::Render_Sub_Scene_28()
 {
-    Cls_Combination_Lock& block = combination_lock;
+    Cls_Combination_Lock& block = sub_scenes->combination_lock;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg28_Background->Render(512, 384);

@@ -146,7 +146,7 @@ void Cls_Game::Start_Celebration_Text(int layout)
     Play_Sound_Effect(solved_here ? SOLVED_SOUND : COMPLETE_SOUND);
 }
 
-void Cls_Game::Render_Completion_Overlay(int pass)
+void Cls_Game::Render_Completion_Overlay(E_Celebration_Pass pass)
 {
     Cls_Completion_Overlay& overlay = completion_overlay;
     const float dt = game_globals.frame_delta_time;

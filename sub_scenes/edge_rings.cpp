@@ -2,6 +2,7 @@
 // and in their slots, the result picture and the reward, in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -23,7 +24,7 @@ void Render_Turned(const Cls_Mg71_Element& piece, float x, float y, float angle)
 
 void Cls_Game::Init_Sub_Scene_71()
 {
-    Cls_Edge_Rings& block = edge_rings;
+    Cls_Edge_Rings& block = sub_scenes->edge_rings;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg71_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -44,7 +45,7 @@ void Cls_Game::Init_Sub_Scene_71()
 
 void Cls_Game::Update_Sub_Scene_71()
 {
-    Cls_Edge_Rings& block = edge_rings;
+    Cls_Edge_Rings& block = sub_scenes->edge_rings;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg71_Finished)) block.Mg71_Skip = true;
     Update_Sub_Scene_Frame();
@@ -70,7 +71,7 @@ void Cls_Game::Update_Sub_Scene_71()
 
 void Cls_Game::Render_Sub_Scene_71()
 {
-    Cls_Edge_Rings& block = edge_rings;
+    Cls_Edge_Rings& block = sub_scenes->edge_rings;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg71_Background->Render(512, 384);

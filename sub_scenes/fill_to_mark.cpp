@@ -4,6 +4,7 @@
 
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void Start_Next_Stage(Cls_Game& game)
 // hotspots are marked; the frame that ends the fade-out moves the stage on.
 void Update_Closing(Cls_Game& game)
 {
-    Cls_Fill_To_Mark& block = game.fill_to_mark;
+    Cls_Fill_To_Mark& block = game.sub_scenes->fill_to_mark;
     Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
     if (!block.Mg45_Puzzle_Solved) block.Mg45_Puzzle_Solved = Mg45_Rounds_Done(block);
     if (!block.Mg45_Puzzle_Solved ||
@@ -71,7 +72,7 @@ void Update_Closing(Cls_Game& game)
 // After the skip the items fade out while the bar fills.
 void Update_Skip_Fill(Cls_Game& game)
 {
-    Cls_Fill_To_Mark& block = game.fill_to_mark;
+    Cls_Fill_To_Mark& block = game.sub_scenes->fill_to_mark;
     for (Cls_Mg45_Item& item : block.Mg45_Items) {
         const uint32_t colour = Faded(item.Highlight_Sprite->GetColor());
         for (hgeSprite* sprite : {item.Highlight_Sprite.get(), item.Carried_Sprite.get(), item.Standing_Sprite.get()})
@@ -89,7 +90,7 @@ void Update_Round_Won(Cls_Fill_To_Mark& block)
 
 void Update_Items(Cls_Game& game)
 {
-    Cls_Fill_To_Mark& block = game.fill_to_mark;
+    Cls_Fill_To_Mark& block = game.sub_scenes->fill_to_mark;
     const bool click = game.hge->Input_GetKey() == HGEK_LBUTTON;
     const Motion_Frame frame = game.Current_Motion_Frame();
     for (int j = 0; j < MG45_ITEM_COUNT; ++j) {
@@ -118,7 +119,7 @@ void Render_Segments(Cls_Fill_To_Mark& block, int first, int last, float x)
 // The items, the bar and the pour on the target, which decides that a round is won.
 void Render_Play(Cls_Game& game)
 {
-    Cls_Fill_To_Mark& block = game.fill_to_mark;
+    Cls_Fill_To_Mark& block = game.sub_scenes->fill_to_mark;
     for (Cls_Mg45_Item& item : block.Mg45_Items) {
         if (!item.At_Home) continue;
         if (item.Hit_Rect.TestPoint(game.mouse_x, game.mouse_y) && !block.Mg45_Holding)
@@ -150,7 +151,7 @@ void Render_Play(Cls_Game& game)
 
 void Cls_Game::Init_Sub_Scene_45()
 {
-    Cls_Fill_To_Mark& block = fill_to_mark;
+    Cls_Fill_To_Mark& block = sub_scenes->fill_to_mark;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg45_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     for (int k = 0; k < MG45_FILL_FRAME_COUNT; ++k) {
@@ -174,7 +175,7 @@ void Cls_Game::Init_Sub_Scene_45()
 
 void Cls_Game::Update_Sub_Scene_45()
 {
-    Cls_Fill_To_Mark& block = fill_to_mark;
+    Cls_Fill_To_Mark& block = sub_scenes->fill_to_mark;
     if (Update_Skip_Test(block.Mg45_Puzzle_Solved)) block.Mg45_Skip = true;
     Update_Sub_Scene_Frame();
     const uint32_t alpha = sub_scene_frame.alpha;
@@ -196,7 +197,7 @@ void Cls_Game::Update_Sub_Scene_45()
 
 void Cls_Game::Render_Sub_Scene_45()
 {
-    Cls_Fill_To_Mark& block = fill_to_mark;
+    Cls_Fill_To_Mark& block = sub_scenes->fill_to_mark;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg45_Background->Render(512, 384);

@@ -4,6 +4,7 @@
 
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void Render_Trail(Cls_Mg50_Branch& branch, float delta_time)
 
 void Cls_Game::Init_Sub_Scene_50()
 {
-    Cls_Fireplace& block = fireplace;
+    Cls_Fireplace& block = sub_scenes->fireplace;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE], particles = textures[TEXTURE_PARTICLES];
     block.Mg50_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg50_Sparkle_Sprite = Make_Particle_Sprite(particles, 64, 64);
@@ -67,7 +68,7 @@ void Cls_Game::Init_Sub_Scene_50()
 
 void Cls_Game::Update_Sub_Scene_50()
 {
-    Cls_Fireplace& block = fireplace;
+    Cls_Fireplace& block = sub_scenes->fireplace;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg50_Won)) block.Mg50_Skip = true;
     Update_Sub_Scene_Frame();
@@ -126,7 +127,7 @@ void Cls_Game::Update_Sub_Scene_50()
 
 void Cls_Game::Render_Sub_Scene_50()
 {
-    Cls_Fireplace& block = fireplace;
+    Cls_Fireplace& block = sub_scenes->fireplace;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     const float trail_dt = block.Mg50_Sparkle_Time_Factor * dt;

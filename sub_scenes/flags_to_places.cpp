@@ -2,6 +2,7 @@
 // anywhere else spins back to the row. With all eight placed the lid rises from the reward.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const int NUMBER = 74;
 
 void Cls_Game::Init_Sub_Scene_74()
 {
-    Cls_Flags_To_Places& block = flags_to_places;
+    Cls_Flags_To_Places& block = sub_scenes->flags_to_places;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg74_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg74_Lid = Make_Sprite(atlas, 10, 300, 170, 110, 85, 55, 0);
@@ -38,7 +39,7 @@ void Cls_Game::Init_Sub_Scene_74()
 
 void Cls_Game::Update_Sub_Scene_74()
 {
-    Cls_Flags_To_Places& block = flags_to_places;
+    Cls_Flags_To_Places& block = sub_scenes->flags_to_places;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg74_Puzzle_Solved)) block.Mg74_Skip = true;
     Update_Sub_Scene_Frame();
@@ -72,7 +73,7 @@ void Cls_Game::Update_Sub_Scene_74()
 
 void Cls_Game::Render_Sub_Scene_74()
 {
-    Cls_Flags_To_Places& block = flags_to_places;
+    Cls_Flags_To_Places& block = sub_scenes->flags_to_places;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg74_Background->Render(SCREEN_CENTRE_X, SCREEN_CENTRE_Y);

@@ -2,6 +2,7 @@
 // liquid rise one pixel per frame, with the fire, the trails, pours and drains, and the reward.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void Follow_Source_Event(Cls_Flasks& block, int c, E_Mg5_Event event)
 
 void Cls_Game::Init_Sub_Scene_5()
 {
-    Cls_Flasks& block = flasks;
+    Cls_Flasks& block = sub_scenes->flasks;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE], particles = textures[TEXTURE_PARTICLES];
     block.Mg5_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg5_Front = Make_Centred_Sprite(atlas, 0, 270, 640, 370, 0);
@@ -114,7 +115,7 @@ void Cls_Game::Init_Sub_Scene_5()
 
 void Cls_Game::Update_Sub_Scene_5()
 {
-    Cls_Flasks& block = flasks;
+    Cls_Flasks& block = sub_scenes->flasks;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     // The skip stays offered after the win; the button is no longer drawn once the result state begins.
     if (Update_Skip_Test(false)) Mg5_Skip(block);
@@ -156,7 +157,7 @@ void Cls_Game::Update_Sub_Scene_5()
 
 void Cls_Game::Render_Sub_Scene_5()
 {
-    Cls_Flasks& block = flasks;
+    Cls_Flasks& block = sub_scenes->flasks;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     if (frame.open || frame.alpha != 0) {

@@ -1,5 +1,7 @@
 #include "sub_scenes/flasks.h"
 
+#include "sub_scenes/carried_piece.h"
+
 const float Mg5_Source_Homes[MG5_SOURCE_COUNT][2] = {{193, 537}, {305, 537}, {419, 537}};
 const uint32_t Mg5_Source_Colours[MG5_SOURCE_COUNT] = {0x66E213, 0x008DE2, 0x881BBC};
 
@@ -27,6 +29,13 @@ const float LAYER_Z = 0.5f;
 const int LAYER_BLEND = BLEND_COLORADD | BLEND_ALPHABLEND | BLEND_NOZWRITE;
 const float FIRST_FLASK_POUR_START = 30, FIRST_FLASK_POUR_RUN = 40;
 
+// A source at home rests; one pouring is set down. Home_X, Home_Y keep the start of a flight home.
+Carried_Piece Carried(Cls_Mg5_Source& source)
+{
+    return {source.Home,   source.Carried, source.Returning, source.Pouring,  source.X,       source.Y,
+            source.Home_X, source.Home_Y,  source.Target_X,  source.Target_Y, source.Ratio_X, source.Ratio_Y};
+}
+
 // The liquid rises one pixel; returns true when it has passed the top of the layer being filled.
 bool Rise(Cls_Mg5_Flask& flask)
 {
@@ -48,9 +57,8 @@ E_Mg5_Event Update_Home(Cls_Flasks& block, Cls_Mg5_Source& source, float mouse_x
 {
     source.Grab_Rect.SetRadius(source.X, source.Y, GRAB_HALF_SIZE);
     if (!click || !source.Grab_Rect.TestPoint(mouse_x, mouse_y)) return MG5_NONE;
-    source.Carried = true;
+    Pick_Up(Carried(source));
     block.Mg5_Carrying = true;
-    source.Home = false;
     return MG5_PICKED_UP;
 }
 
@@ -71,30 +79,14 @@ E_Mg5_Event Update_Carried(Cls_Flasks& block, int c, float mouse_x, float mouse_
         source.Carried = false;
         return MG5_POURED;
     }
-    source.Returning = true;
-    source.Carried = false;
+    Start_Flight(Carried(source), source.X, source.Y, source.Home_X, source.Home_Y);
     if (!Any_Carried(block)) block.Mg5_Carrying = false;
-    source.Target_X = source.Home_X;
-    source.Target_Y = source.Home_Y;
-    source.Home_X = source.X;
-    source.Home_Y = source.Y;
-    Axis_Ratios(source.Home_X, source.Target_X, source.Home_Y, source.Target_Y, source.Ratio_X, source.Ratio_Y);
     return MG5_SENT_HOME;
 }
 
 E_Mg5_Event Update_Returning(Cls_Mg5_Source& source, const Motion_Frame& frame)
 {
-    if (Arrive_Or_Snap(source.Home_X, source.Home_Y, source.Target_X, source.Target_Y, ARRIVAL_DISTANCE, source.X,
-                       source.Y)) {
-        source.Returning = false;
-        source.Home = true;
-        source.Home_X = source.X;
-        source.Home_Y = source.Y;
-        return MG5_LANDED;
-    }
-    Step_Towards(frame, source.Home_X, source.Target_X, source.Home_Y, source.Target_Y, source.Ratio_X, source.Ratio_Y,
-                 RETURN_SPEED, source.X, source.Y);
-    return MG5_FLYING;
+    return Step_Flight(Carried(source), frame, RETURN_SPEED, ARRIVAL_DISTANCE, false) ? MG5_LANDED : MG5_FLYING;
 }
 
 E_Mg5_Event Update_Pouring(Cls_Flasks& block, Cls_Mg5_Source& source)
@@ -121,10 +113,9 @@ void Mg5_Preset(Cls_Flasks& block)
     block.Mg5_Source_Count = MG5_SOURCE_COUNT;
     for (int c = 0; c < MG5_SOURCE_COUNT; c++) {
         Cls_Mg5_Source& source = block.Mg5_Sources[c];
-        source.Home_X = source.X = source.Target_X = Mg5_Source_Homes[c][0];
-        source.Home_Y = source.Y = source.Target_Y = Mg5_Source_Homes[c][1];
-        source.Home = true;
-        source.Carried = source.Pouring = source.Returning = false;
+        Lay_At_Rest(Carried(source), Mg5_Source_Homes[c][0], Mg5_Source_Homes[c][1]);
+        source.Target_X = source.X;
+        source.Target_Y = source.Y;
         source.Ratio_X = source.Ratio_Y = 0;
         source.Target_Flask = -1;
         source.Colour = Mg5_Source_Colours[c];

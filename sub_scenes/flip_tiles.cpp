@@ -2,6 +2,7 @@
 // along a turning line, and the picture under the board that changes once it is complete.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ const int HOTSPOT = 2;
 
 void Cls_Game::Init_Sub_Scene_10()
 {
-    Cls_Flip_Tiles& block = flip_tiles;
+    Cls_Flip_Tiles& block = sub_scenes->flip_tiles;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg10_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg10_Reward = Make_Sprite(atlas, 500, 320, 170, 70, 85, 35);
@@ -57,7 +58,7 @@ void Cls_Game::Init_Sub_Scene_10()
 
 void Cls_Game::Update_Sub_Scene_10()
 {
-    Cls_Flip_Tiles& block = flip_tiles;
+    Cls_Flip_Tiles& block = sub_scenes->flip_tiles;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const Mg10_Flip_Playing playing = [&block](int t) { return block.Mg10_Tiles[t].Flip->IsPlaying(); };
     const auto start_flip = [&](int t) {
@@ -113,7 +114,7 @@ void Cls_Game::Update_Sub_Scene_10()
 
 void Cls_Game::Render_Sub_Scene_10()
 {
-    Cls_Flip_Tiles& block = flip_tiles;
+    Cls_Flip_Tiles& block = sub_scenes->flip_tiles;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     if (frame.open || frame.alpha != 0) {

@@ -2,6 +2,7 @@
 // run, and the reward sliding out from under its cover.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const int HOTSPOT = 1;
 
 void Cls_Game::Init_Sub_Scene_7()
 {
-    Cls_Gear_Train& block = gear_train;
+    Cls_Gear_Train& block = sub_scenes->gear_train;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg7_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg7_Reward = Make_Sprite(atlas, 320, 150, 150, 150, 75, 75);
@@ -45,7 +46,7 @@ void Cls_Game::Init_Sub_Scene_7()
 
 void Cls_Game::Update_Sub_Scene_7()
 {
-    Cls_Gear_Train& block = gear_train;
+    Cls_Gear_Train& block = sub_scenes->gear_train;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     if (Update_Skip_Test(block.Mg7_Reward_Sliding)) {
@@ -83,7 +84,7 @@ void Cls_Game::Update_Sub_Scene_7()
 
 void Cls_Game::Render_Sub_Scene_7()
 {
-    Cls_Gear_Train& block = gear_train;
+    Cls_Gear_Train& block = sub_scenes->gear_train;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     if (frame.open || frame.alpha != 0) {

@@ -2,6 +2,7 @@
 // stands upright the tiles fade out over the reward.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ bool Fade_Tiles(Cls_Hundred_Tiles& block)
 
 void Cls_Game::Init_Sub_Scene_57()
 {
-    Cls_Hundred_Tiles& block = hundred_tiles;
+    Cls_Hundred_Tiles& block = sub_scenes->hundred_tiles;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg57_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     Mg57_Preset(block);
@@ -65,7 +66,7 @@ void Cls_Game::Init_Sub_Scene_57()
 
 void Cls_Game::Update_Sub_Scene_57()
 {
-    Cls_Hundred_Tiles& block = hundred_tiles;
+    Cls_Hundred_Tiles& block = sub_scenes->hundred_tiles;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg57_Tiles_Complete)) block.Mg57_Skip = true;
     Update_Sub_Scene_Frame();
@@ -100,7 +101,7 @@ void Cls_Game::Update_Sub_Scene_57()
 
 void Cls_Game::Render_Sub_Scene_57()
 {
-    Cls_Hundred_Tiles& block = hundred_tiles;
+    Cls_Hundred_Tiles& block = sub_scenes->hundred_tiles;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg57_Background->Render(SCREEN_CENTRE_X, SCREEN_CENTRE_Y);

@@ -4,6 +4,7 @@
 
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -17,7 +18,7 @@ const float DEGREES_TO_RADIANS = 3.14159274f / 180;
 // An item lies under the one before it in the drop area once it is in: item 3 is drawn with item 1.
 void Render_Placed(Cls_Game& game, int i)
 {
-    Cls_Items_In_Order& block = game.items_in_order;
+    Cls_Items_In_Order& block = game.sub_scenes->items_in_order;
     const Cls_Mg62_Element& element = block.Mg62_Elements[i];
     const bool reordered = block.Mg62_Next_Index > ITEM_3;
     if (reordered && i == ITEM_3) return;
@@ -33,7 +34,7 @@ void Render_Placed(Cls_Game& game, int i)
 
 void Cls_Game::Init_Sub_Scene_62()
 {
-    Cls_Items_In_Order& block = items_in_order;
+    Cls_Items_In_Order& block = sub_scenes->items_in_order;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg62_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -63,7 +64,7 @@ void Cls_Game::Init_Sub_Scene_62()
 
 void Cls_Game::Update_Sub_Scene_62()
 {
-    Cls_Items_In_Order& block = items_in_order;
+    Cls_Items_In_Order& block = sub_scenes->items_in_order;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg62_Finished)) block.Mg62_Skip = true;
     Update_Sub_Scene_Frame();
@@ -92,7 +93,7 @@ void Cls_Game::Update_Sub_Scene_62()
 
 void Cls_Game::Render_Sub_Scene_62()
 {
-    Cls_Items_In_Order& block = items_in_order;
+    Cls_Items_In_Order& block = sub_scenes->items_in_order;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg62_Background->Render(512, 384);

@@ -2,6 +2,7 @@
 // panel slides aside and uncovers the reward.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const int NUMBER = 75;
 
 void Cls_Game::Init_Sub_Scene_75()
 {
-    Cls_Knight_Board& block = knight_board;
+    Cls_Knight_Board& block = sub_scenes->knight_board;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg75_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg75_Foreground = Make_Sprite(atlas, 200, 0, 456, 309, 228, 154, 0);
@@ -33,7 +34,7 @@ void Cls_Game::Init_Sub_Scene_75()
 
 void Cls_Game::Update_Sub_Scene_75()
 {
-    Cls_Knight_Board& block = knight_board;
+    Cls_Knight_Board& block = sub_scenes->knight_board;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg75_Board_Done)) block.Mg75_Skip_Request = true;
     Update_Sub_Scene_Frame();
@@ -59,7 +60,7 @@ void Cls_Game::Update_Sub_Scene_75()
 
 void Cls_Game::Render_Sub_Scene_75()
 {
-    Cls_Knight_Board& block = knight_board;
+    Cls_Knight_Board& block = sub_scenes->knight_board;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg75_Background->Render(SCREEN_CENTRE_X, SCREEN_CENTRE_Y);

@@ -2,6 +2,7 @@
 // their update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -22,7 +23,7 @@ float Drawn_Rotation(float angle)
 // The knobs under the mouse light up; a click turns the first of them and its linked knobs.
 void Update_Knob_Clicks(Cls_Game& game)
 {
-    Cls_Knob_Turns& block = game.knob_turns;
+    Cls_Knob_Turns& block = game.sub_scenes->knob_turns;
     const uint32_t lit = game.sub_scene_frame.alpha + HOVER_TINT;
     if (game.hge->Input_GetKey() == HGEK_LBUTTON) {
         const int knob = Mg59_Click(block, game.mouse_x, game.mouse_y);
@@ -39,7 +40,7 @@ void Update_Knob_Clicks(Cls_Game& game)
 
 void Cls_Game::Init_Sub_Scene_59()
 {
-    Cls_Knob_Turns& block = knob_turns;
+    Cls_Knob_Turns& block = sub_scenes->knob_turns;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg59_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -55,7 +56,7 @@ void Cls_Game::Init_Sub_Scene_59()
 
 void Cls_Game::Update_Sub_Scene_59()
 {
-    Cls_Knob_Turns& block = knob_turns;
+    Cls_Knob_Turns& block = sub_scenes->knob_turns;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg59_Finished)) block.Mg59_Skip = true;
     Update_Sub_Scene_Frame();
@@ -84,7 +85,7 @@ void Cls_Game::Update_Sub_Scene_59()
 
 void Cls_Game::Render_Sub_Scene_59()
 {
-    Cls_Knob_Turns& block = knob_turns;
+    Cls_Knob_Turns& block = sub_scenes->knob_turns;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg59_Background->Render(CENTRE_X, CENTRE_Y);

@@ -2,6 +2,7 @@
 // fire that breaks them, their update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -25,7 +26,7 @@ void Light(Cls_Mg60_Lever& lever, uint32_t colour)
 // The levers not yet paired light up under the mouse; a click turns the first of them on.
 void Update_Lever_Clicks(Cls_Game& game)
 {
-    Cls_Lever_Pairs& block = game.lever_pairs;
+    Cls_Lever_Pairs& block = game.sub_scenes->lever_pairs;
     const uint32_t lit = game.sub_scene_frame.alpha + HOVER_TINT;
     if (game.hge->Input_GetKey() == HGEK_LBUTTON) {
         const int lever = Mg60_Click(block, game.mouse_x, game.mouse_y);
@@ -42,7 +43,7 @@ void Update_Lever_Clicks(Cls_Game& game)
 
 void Cls_Game::Init_Sub_Scene_60()
 {
-    Cls_Lever_Pairs& block = lever_pairs;
+    Cls_Lever_Pairs& block = sub_scenes->lever_pairs;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg60_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -65,7 +66,7 @@ void Cls_Game::Init_Sub_Scene_60()
 
 void Cls_Game::Update_Sub_Scene_60()
 {
-    Cls_Lever_Pairs& block = lever_pairs;
+    Cls_Lever_Pairs& block = sub_scenes->lever_pairs;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg60_Finished)) block.Mg60_Skip = true;
     Update_Sub_Scene_Frame();
@@ -97,7 +98,7 @@ void Cls_Game::Update_Sub_Scene_60()
 
 void Cls_Game::Render_Sub_Scene_60()
 {
-    Cls_Lever_Pairs& block = lever_pairs;
+    Cls_Lever_Pairs& block = sub_scenes->lever_pairs;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg60_Background->Render(CENTRE_X, CENTRE_Y);

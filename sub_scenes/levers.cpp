@@ -1,6 +1,7 @@
 // Mini-game 17 of chapter 3: the three groups of levers, the click counter and the reward.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void Render_Counter(hgeFont& font, const Cls_Levers& block)
 
 void Cls_Game::Init_Sub_Scene_17()
 {
-    Cls_Levers& block = levers;
+    Cls_Levers& block = sub_scenes->levers;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg17_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg17_Counter_Panel = Make_Sprite(atlas, 210, 420, 210, 140, 105, 70, 0);
@@ -60,7 +61,7 @@ void Cls_Game::Init_Sub_Scene_17()
 
 void Cls_Game::Update_Sub_Scene_17()
 {
-    Cls_Levers& block = levers;
+    Cls_Levers& block = sub_scenes->levers;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     const bool click = hge->Input_GetKey() == HGEK_LBUTTON;
@@ -94,7 +95,7 @@ void Cls_Game::Update_Sub_Scene_17()
 
 void Cls_Game::Render_Sub_Scene_17()
 {
-    Cls_Levers& block = levers;
+    Cls_Levers& block = sub_scenes->levers;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg17_Background->Render(CENTRE_X, CENTRE_Y);

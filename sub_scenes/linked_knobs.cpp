@@ -2,6 +2,7 @@
 // under the mouse, and the cover that fades away from the reward after the win.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ float Rotation(float degrees)
 
 void Cls_Game::Init_Sub_Scene_52()
 {
-    Cls_Linked_Knobs& block = linked_knobs;
+    Cls_Linked_Knobs& block = sub_scenes->linked_knobs;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg52_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg52_Cover = Make_Centred_Sprite(atlas, 450, 140, 160, 90, 0);
@@ -47,7 +48,7 @@ void Cls_Game::Init_Sub_Scene_52()
 
 void Cls_Game::Update_Sub_Scene_52()
 {
-    Cls_Linked_Knobs& block = linked_knobs;
+    Cls_Linked_Knobs& block = sub_scenes->linked_knobs;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     if (Update_Skip_Test(block.Mg52_Won)) block.Mg52_Skip = true;
@@ -101,7 +102,7 @@ void Cls_Game::Update_Sub_Scene_52()
 
 void Cls_Game::Render_Sub_Scene_52()
 {
-    Cls_Linked_Knobs& block = linked_knobs;
+    Cls_Linked_Knobs& block = sub_scenes->linked_knobs;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg52_Background->Render(CENTRE_X, CENTRE_Y);

@@ -2,6 +2,7 @@
 // ball reaches the goal the reward slides out from under its cover.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ const int NUMBER = 18;
 
 void Cls_Game::Init_Sub_Scene_18()
 {
-    Cls_Magnet_Maze& block = magnet_maze;
+    Cls_Magnet_Maze& block = sub_scenes->magnet_maze;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg18_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg18_Reward = Make_Sprite(atlas, 120, 0, 70, 60, 35, 30);
@@ -35,7 +36,7 @@ void Cls_Game::Init_Sub_Scene_18()
 
 void Cls_Game::Update_Sub_Scene_18()
 {
-    Cls_Magnet_Maze& block = magnet_maze;
+    Cls_Magnet_Maze& block = sub_scenes->magnet_maze;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float delta_time = game_globals.frame_delta_time;
     const bool click = hge->Input_GetKey() == HGEK_LBUTTON;
@@ -60,7 +61,7 @@ void Cls_Game::Update_Sub_Scene_18()
 
 void Cls_Game::Render_Sub_Scene_18()
 {
-    const Cls_Magnet_Maze& block = magnet_maze;
+    const Cls_Magnet_Maze& block = sub_scenes->magnet_maze;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg18_Background->Render(SCREEN_CENTRE_X, SCREEN_CENTRE_Y);

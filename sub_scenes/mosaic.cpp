@@ -2,6 +2,7 @@
 // under its cover, their update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -14,7 +15,7 @@ const E_Sound_Effect SET_SOUND = 123;
 // One update of every piece in index order, with the sounds and particles of what happened to it.
 void Update_Pieces(Cls_Game& game)
 {
-    Cls_Mosaic& block = game.mosaic;
+    Cls_Mosaic& block = game.sub_scenes->mosaic;
     const bool click = game.hge->Input_GetKey() == HGEK_LBUTTON;
     const Motion_Frame motion = game.Current_Motion_Frame();
     for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
@@ -40,7 +41,7 @@ void Update_Pieces(Cls_Game& game)
 // The resting and set pieces, a resting one under the mouse lit up; their trails.
 void Render_Board(Cls_Game& game)
 {
-    Cls_Mosaic& block = game.mosaic;
+    Cls_Mosaic& block = game.sub_scenes->mosaic;
     for (Cls_Mg29_Piece& piece : block.Mg29_Pieces) {
         if (piece.Resting && piece.Hit_Rect.TestPoint(game.mouse_x, game.mouse_y))
             piece.Sprite->SetColor(piece.Sprite->GetColor() + HOVER_LIGHT);
@@ -55,7 +56,7 @@ void Render_Board(Cls_Game& game)
 // Over the frame: the flying pieces, the piece on the cursor, and the bursts.
 void Render_Moving_Pieces(Cls_Game& game)
 {
-    Cls_Mosaic& block = game.mosaic;
+    Cls_Mosaic& block = game.sub_scenes->mosaic;
     for (Cls_Mg29_Piece& piece : block.Mg29_Pieces)
         if (piece.Flying) piece.Sprite->Render(piece.X, piece.Y);
     for (Cls_Mg29_Piece& piece : block.Mg29_Pieces)
@@ -70,7 +71,7 @@ void Render_Moving_Pieces(Cls_Game& game)
 
 void Cls_Game::Init_Sub_Scene_29()
 {
-    Cls_Mosaic& block = mosaic;
+    Cls_Mosaic& block = sub_scenes->mosaic;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg29_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -82,17 +83,15 @@ void Cls_Game::Init_Sub_Scene_29()
         Cls_Mg29_Piece& piece = block.Mg29_Pieces[i];
         piece.Sprite =
             Make_Centred_Sprite(atlas, param.source_x, param.source_y, param.source_width, param.source_height, 0);
-        piece.Trail_Sprite = Make_Sub_Scene_Particle_Sprite(32);
-        piece.Trail = std::make_unique<hgeParticleSystem>("textures/lose_mg.psi", piece.Trail_Sprite.get());
-        piece.Burst_Sprite = Make_Sub_Scene_Particle_Sprite(32);
-        piece.Burst = std::make_unique<hgeParticleSystem>("textures/mini21_par.psi", piece.Burst_Sprite.get());
+        piece.Trail = Make_Sub_Scene_Particles("textures/lose_mg.psi", 32, piece.Trail_Sprite);
+        piece.Burst = Make_Sub_Scene_Particles("textures/mini21_par.psi", 32, piece.Burst_Sprite);
     }
     Mg29_Preset(block);
 }
 
 void Cls_Game::Update_Sub_Scene_29()
 {
-    Cls_Mosaic& block = mosaic;
+    Cls_Mosaic& block = sub_scenes->mosaic;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg29_Finished)) {
         Mg29_Skip_Action(block);
@@ -115,7 +114,7 @@ void Cls_Game::Update_Sub_Scene_29()
 
 void Cls_Game::Render_Sub_Scene_29()
 {
-    Cls_Mosaic& block = mosaic;
+    Cls_Mosaic& block = sub_scenes->mosaic;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg29_Background->Render(512, 384);

@@ -2,6 +2,8 @@
 
 #include "sub_scenes/mosaic.h"
 
+#include "sub_scenes/carried_piece.h"
+
 const Cls_Mg29_Piece_Param Mg29_Piece_Params[MG29_PIECE_COUNT] = {
     {0, 0, 110, 110, 639, 606, 639, 486},    {110, 0, 80, 80, 321, 524, 571, 234},
     {190, 0, 80, 80, 259, 492, 609, 242},    {270, 0, 80, 90, 262, 235, 659, 295},
@@ -32,28 +34,18 @@ const float FLIGHT_SPEED = 3;         // x 300 px/s
 const float REWARD_SLIDE_SPEED = 100; // px/s
 const float REWARD_REST_X = 255;
 
-void Start_Flight(Cls_Mg29_Piece& piece, float target_x, float target_y)
+// A dragged piece is carried; a set one is placed. Start_X, Start_Y keep the start of a flight.
+Carried_Piece Carried(Cls_Mg29_Piece& piece)
 {
-    piece.Flying = true;
-    piece.Dragged = false;
-    piece.Resting = false;
-    piece.Start_X = piece.X;
-    piece.Start_Y = piece.Y;
-    piece.Target_X = target_x;
-    piece.Target_Y = target_y;
-    Axis_Ratios(piece.Start_X, piece.Target_X, piece.Start_Y, piece.Target_Y, piece.Ratio_X, piece.Ratio_Y);
+    return {piece.Resting, piece.Dragged, piece.Flying,   piece.Set,      piece.X,       piece.Y,
+            piece.Start_X, piece.Start_Y, piece.Target_X, piece.Target_Y, piece.Ratio_X, piece.Ratio_Y};
 }
 
 E_Mg29_Event Update_Resting(Cls_Mosaic& block, Cls_Mg29_Piece& piece, float mouse_x, float mouse_y, bool click)
 {
-    piece.X = piece.Start_X;
-    piece.Y = piece.Start_Y;
-    if (!click || !piece.Hit_Rect.TestPoint(mouse_x, mouse_y)) return MG29_NONE;
-    if (block.Mg29_Holding || block.Mg29_Skip || block.Mg29_Finished) return MG29_NONE;
-    piece.Resting = false;
-    piece.Dragged = true;
-    block.Mg29_Holding = true;
-    return MG29_PICKED_UP;
+    const bool click_on_piece =
+        click && piece.Hit_Rect.TestPoint(mouse_x, mouse_y) && !block.Mg29_Skip && !block.Mg29_Finished;
+    return Rest_Or_Pick_Up(Carried(piece), block.Mg29_Holding, click_on_piece) ? MG29_PICKED_UP : MG29_NONE;
 }
 
 E_Mg29_Event Update_Dragged(Cls_Mosaic& block, Cls_Mg29_Piece& piece, float mouse_x, float mouse_y, bool click)
@@ -62,33 +54,19 @@ E_Mg29_Event Update_Dragged(Cls_Mosaic& block, Cls_Mg29_Piece& piece, float mous
     piece.Y = mouse_y;
     if (!click) return MG29_NONE;
     block.Mg29_Holding = false;
-    if (std::fabs(piece.Home_X - piece.X) < DROP_WINDOW && std::fabs(piece.Home_Y - piece.Y) < DROP_WINDOW) {
-        piece.Dragged = false;
-        piece.Set = true;
-        piece.X = piece.Home_X;
-        piece.Y = piece.Home_Y;
-        return MG29_SET;
-    }
+    const bool on_place =
+        std::fabs(piece.Home_X - piece.X) < DROP_WINDOW && std::fabs(piece.Home_Y - piece.Y) < DROP_WINDOW;
     // Back to where it lay, which Start holds while the piece is not flying.
-    Start_Flight(piece, piece.Start_X, piece.Start_Y);
-    return MG29_SENT_BACK;
+    if (!Drop(Carried(piece), on_place, piece.X, piece.Y, piece.Start_X, piece.Start_Y)) return MG29_SENT_BACK;
+    piece.X = piece.Home_X;
+    piece.Y = piece.Home_Y;
+    return MG29_SET;
 }
 
+// After the skip a piece is set where it lands, else it rests there.
 E_Mg29_Event Update_Flying(const Cls_Mosaic& block, Cls_Mg29_Piece& piece, const Motion_Frame& frame)
 {
-    if (!Arrive_Or_Snap(piece.Start_X, piece.Start_Y, piece.Target_X, piece.Target_Y, DROP_WINDOW, piece.X, piece.Y)) {
-        Step_Towards(frame, piece.Start_X, piece.Target_X, piece.Start_Y, piece.Target_Y, piece.Ratio_X, piece.Ratio_Y,
-                     FLIGHT_SPEED, piece.X, piece.Y);
-        return MG29_MOVED;
-    }
-    piece.Flying = false;
-    if (block.Mg29_Skip)
-        piece.Set = true;
-    else
-        piece.Resting = true;
-    piece.Start_X = piece.Target_X;
-    piece.Start_Y = piece.Target_Y;
-    return MG29_LANDED;
+    return Step_Flight(Carried(piece), frame, FLIGHT_SPEED, DROP_WINDOW, block.Mg29_Skip) ? MG29_LANDED : MG29_MOVED;
 }
 
 } // namespace
@@ -104,12 +82,9 @@ void Mg29_Preset(Cls_Mosaic& block)
     for (int i = 0; i < MG29_PIECE_COUNT; i++) {
         const Cls_Mg29_Piece_Param& param = Mg29_Piece_Params[i];
         Cls_Mg29_Piece& piece = block.Mg29_Pieces[i];
-        piece.Start_X = piece.X = param.start_x;
-        piece.Start_Y = piece.Y = param.start_y;
+        Lay_At_Rest(Carried(piece), param.start_x, param.start_y);
         piece.Home_X = param.home_x;
         piece.Home_Y = param.home_y;
-        piece.Resting = true;
-        piece.Dragged = piece.Flying = piece.Set = false;
         piece.Hit_Rect.SetRadius(param.start_x, param.start_y, PIECE_HIT_RADIUS);
     }
 }
@@ -119,7 +94,7 @@ void Mg29_Skip_Action(Cls_Mosaic& block)
     block.Mg29_Holding = false;
     block.Mg29_Skip = true;
     for (Cls_Mg29_Piece& piece : block.Mg29_Pieces) {
-        if (!piece.Set) Start_Flight(piece, piece.Home_X, piece.Home_Y);
+        if (!piece.Set) Start_Flight(Carried(piece), piece.X, piece.Y, piece.Home_X, piece.Home_Y);
     }
 }
 

@@ -2,6 +2,7 @@
 // bursts, and their update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -45,7 +46,7 @@ void Play_Part_Event(Cls_Game& game, Cls_Mg34_Part& part, E_Mg34_Event event)
 
 void Cls_Game::Init_Sub_Scene_34()
 {
-    Cls_Opening_Targets& block = opening_targets;
+    Cls_Opening_Targets& block = sub_scenes->opening_targets;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg34_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -59,17 +60,15 @@ void Cls_Game::Init_Sub_Scene_34()
                                           param.Loose_Hot_X, param.Loose_Hot_Y);
         part.Fitted_Picture = Part_Picture(atlas, param.Fitted_X, param.Fitted_Y, param.Fitted_W, param.Fitted_H,
                                            param.Fitted_Hot_X, param.Fitted_Hot_Y);
-        part.Trail_Sprite = Make_Sub_Scene_Particle_Sprite(PARTICLE_CELL_X);
-        part.Trail = std::make_unique<hgeParticleSystem>(TRAIL_PRESET, part.Trail_Sprite.get());
-        part.Burst_Sprite = Make_Sub_Scene_Particle_Sprite(PARTICLE_CELL_X);
-        part.Burst = std::make_unique<hgeParticleSystem>(BURST_PRESET, part.Burst_Sprite.get());
+        part.Trail = Make_Sub_Scene_Particles(TRAIL_PRESET, PARTICLE_CELL_X, part.Trail_Sprite);
+        part.Burst = Make_Sub_Scene_Particles(BURST_PRESET, PARTICLE_CELL_X, part.Burst_Sprite);
     }
     Mg34_Preset(block);
 }
 
 void Cls_Game::Update_Sub_Scene_34()
 {
-    Cls_Opening_Targets& block = opening_targets;
+    Cls_Opening_Targets& block = sub_scenes->opening_targets;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg34_Finished)) {
         Mg34_Skip_Send_All(block, mouse_x, mouse_y);
@@ -94,7 +93,7 @@ void Cls_Game::Update_Sub_Scene_34()
 
 void Cls_Game::Render_Sub_Scene_34()
 {
-    Cls_Opening_Targets& block = opening_targets;
+    Cls_Opening_Targets& block = sub_scenes->opening_targets;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     if (frame.open || frame.alpha != 0) {

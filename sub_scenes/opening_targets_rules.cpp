@@ -1,5 +1,7 @@
 #include "sub_scenes/opening_targets.h"
 
+#include "sub_scenes/carried_piece.h"
+
 // clang-format off
 const Cls_Mg34_Part_Param Mg34_Part_Params[MG34_PART_COUNT] = {
     {0, 0, 130, 130, 65, 65, 177, 206, 150, 450, 120, 70, 60, 35, 488, 380, false, {-1, -1}},
@@ -16,16 +18,11 @@ namespace {
 
 const float REWARD_X = 211, REWARD_Y = 282;
 
-// The part starts a flight from (x, y) to (target_x, target_y); Rest_X, Rest_Y keep the start.
-void Start_Flight(Cls_Mg34_Part& part, float x, float y, float target_x, float target_y)
+// Rest_X, Rest_Y keep the start of a flight.
+Carried_Piece Carried(Cls_Mg34_Part& part)
 {
-    part.Flight_Target_X = target_x;
-    part.Flight_Target_Y = target_y;
-    part.Rest_X = part.X = x;
-    part.Rest_Y = part.Y = y;
-    Axis_Ratios(x, target_x, y, target_y, part.Ratio_X, part.Ratio_Y);
-    part.Carried = part.At_Rest = false;
-    part.Flying = true;
+    return {part.At_Rest, part.Carried, part.Flying,          part.Placed,          part.X,       part.Y,
+            part.Rest_X,  part.Rest_Y,  part.Flight_Target_X, part.Flight_Target_Y, part.Ratio_X, part.Ratio_Y};
 }
 
 void Open_Targets_Of(Cls_Opening_Targets& block, int landed)
@@ -34,37 +31,22 @@ void Open_Targets_Of(Cls_Opening_Targets& block, int landed)
         if (opened >= 0) block.Mg34_Parts[opened].Open = true;
 }
 
-E_Mg34_Event Drop(Cls_Opening_Targets& block, int i, float x, float y)
+E_Mg34_Event Drop_Part(Cls_Opening_Targets& block, int i, float x, float y)
 {
     Cls_Mg34_Part& part = block.Mg34_Parts[i];
     block.Mg34_Carrying = false;
-    part.Carried = false;
-    if (part.Open && part.Target_Rect.TestPoint(x, y)) {
-        part.Placed = true;
-        Open_Targets_Of(block, i);
-        return MG34_LANDED;
-    }
-    Start_Flight(part, x, y, part.Rest_X, part.Rest_Y);
-    return MG34_SENT_BACK;
+    const bool on_target = part.Open && part.Target_Rect.TestPoint(x, y);
+    if (!Drop(Carried(part), on_target, x, y, part.Rest_X, part.Rest_Y)) return MG34_SENT_BACK;
+    Open_Targets_Of(block, i);
+    return MG34_LANDED;
 }
 
-E_Mg34_Event Step_Flight(Cls_Opening_Targets& block, Cls_Mg34_Part& part, const Motion_Frame& frame)
+// After the skip a part lands on its target, else back at its rest point.
+E_Mg34_Event Step_Part_Flight(const Cls_Opening_Targets& block, Cls_Mg34_Part& part, const Motion_Frame& frame)
 {
-    if (!Arrive_Or_Snap(part.Rest_X, part.Rest_Y, part.Flight_Target_X, part.Flight_Target_Y, MG34_ARRIVAL_DISTANCE,
-                        part.X, part.Y)) {
-        Step_Towards(frame, part.Rest_X, part.Flight_Target_X, part.Rest_Y, part.Flight_Target_Y, part.Ratio_X,
-                     part.Ratio_Y, MG34_FLIGHT_SPEED, part.X, part.Y);
+    if (!Step_Flight(Carried(part), frame, MG34_FLIGHT_SPEED, MG34_ARRIVAL_DISTANCE, block.Mg34_Skip))
         return MG34_MOVED;
-    }
-    part.Rest_X = part.X;
-    part.Rest_Y = part.Y;
-    part.Flying = false;
-    if (block.Mg34_Skip) {
-        part.Placed = true;
-        return MG34_LANDED_FROM_SKIP;
-    }
-    part.At_Rest = true;
-    return MG34_BACK_AT_REST;
+    return block.Mg34_Skip ? MG34_LANDED_FROM_SKIP : MG34_BACK_AT_REST;
 }
 
 } // namespace
@@ -80,16 +62,13 @@ void Mg34_Preset(Cls_Opening_Targets& block)
         const Cls_Mg34_Part_Param& param = Mg34_Part_Params[i];
         Cls_Mg34_Part& part = block.Mg34_Parts[i];
         part.Open = param.Open_At_Start;
-        part.Rest_X = part.X = param.Rest_X;
-        part.Rest_Y = part.Y = param.Rest_Y;
+        Lay_At_Rest(Carried(part), param.Rest_X, param.Rest_Y);
         part.Flight_Target_X = part.Flight_Target_Y = 0;
         part.Ratio_X = part.Ratio_Y = 0;
         part.Target_X = param.Target_X;
         part.Target_Y = param.Target_Y;
         part.Pick_Rect.SetRadius(param.Rest_X, param.Rest_Y, MG34_PICK_RADIUS);
         part.Target_Rect.SetRadius(param.Target_X, param.Target_Y, MG34_TARGET_RADIUS);
-        part.Carried = part.Flying = part.Placed = false;
-        part.At_Rest = true;
     }
 }
 
@@ -97,15 +76,7 @@ void Mg34_Skip_Send_All(Cls_Opening_Targets& block, float x, float y)
 {
     block.Mg34_Skip = true;
     block.Mg34_Carrying = false;
-    for (Cls_Mg34_Part& part : block.Mg34_Parts) {
-        if (part.Placed) continue;
-        if (part.Carried)
-            Start_Flight(part, x, y, part.Target_X, part.Target_Y);
-        else if (part.Flying)
-            Start_Flight(part, part.X, part.Y, part.Target_X, part.Target_Y);
-        else
-            Start_Flight(part, part.Rest_X, part.Rest_Y, part.Target_X, part.Target_Y);
-    }
+    for (Cls_Mg34_Part& part : block.Mg34_Parts) Skip_To_Place(Carried(part), x, y, part.Target_X, part.Target_Y);
 }
 
 bool Mg34_All_Placed(const Cls_Opening_Targets& block)
@@ -124,14 +95,14 @@ void Mg34_Scan_Parts(Cls_Opening_Targets& block, float x, float y, bool clicked,
         events[i] = MG34_NOTHING;
         if (part.At_Rest) {
             if (clicks_act && !block.Mg34_Carrying && part.Pick_Rect.TestPoint(x, y)) {
-                part.At_Rest = false;
-                part.Carried = block.Mg34_Carrying = true;
+                Pick_Up(Carried(part));
+                block.Mg34_Carrying = true;
                 events[i] = MG34_PICKED_UP;
             }
         } else if (part.Carried) {
-            if (clicks_act) events[i] = Drop(block, i, x, y);
+            if (clicks_act) events[i] = Drop_Part(block, i, x, y);
         } else if (part.Flying) {
-            events[i] = Step_Flight(block, part, frame);
+            events[i] = Step_Part_Flight(block, part, frame);
         }
     }
 }

@@ -2,6 +2,7 @@
 // cover, and the board drawn under the frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const uint32_t LIT = 0x00FFFFFF;
 
 void Cls_Game::Init_Sub_Scene_6()
 {
-    Cls_Pairs_Memory& block = pairs_memory;
+    Cls_Pairs_Memory& block = sub_scenes->pairs_memory;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg6_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg6_Reward = Make_Sprite(atlas, 570, 60, 150, 80, 75, 40);
@@ -45,7 +46,7 @@ void Cls_Game::Init_Sub_Scene_6()
 
 void Cls_Game::Update_Sub_Scene_6()
 {
-    Cls_Pairs_Memory& block = pairs_memory;
+    Cls_Pairs_Memory& block = sub_scenes->pairs_memory;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     if (Update_Skip_Test(block.Mg6_Reward_Sliding)) Mg6_Skip(block);
@@ -84,7 +85,7 @@ void Cls_Game::Update_Sub_Scene_6()
 
 void Cls_Game::Render_Sub_Scene_6()
 {
-    Cls_Pairs_Memory& block = pairs_memory;
+    Cls_Pairs_Memory& block = sub_scenes->pairs_memory;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (!frame.open && frame.alpha == 0) return;
     block.Mg6_Background->Render(CENTRE_X, CENTRE_Y);

@@ -2,6 +2,7 @@
 // until every one is home; then they fade out together over the reward.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ bool Fade_Patches(Cls_Patches& block)
 
 void Cls_Game::Init_Sub_Scene_51()
 {
-    Cls_Patches& block = patches;
+    Cls_Patches& block = sub_scenes->patches;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE], particles = textures[TEXTURE_PARTICLES];
     block.Mg51_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg51_Reward = Make_Centred_Sprite(atlas, 400, 120, 180, 120);
@@ -67,7 +68,7 @@ void Cls_Game::Init_Sub_Scene_51()
 
 void Cls_Game::Update_Sub_Scene_51()
 {
-    Cls_Patches& block = patches;
+    Cls_Patches& block = sub_scenes->patches;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg51_Won)) block.Mg51_Skip = true;
     Update_Sub_Scene_Frame();
@@ -121,7 +122,7 @@ void Cls_Game::Update_Sub_Scene_51()
 
 void Cls_Game::Render_Sub_Scene_51()
 {
-    Cls_Patches& block = patches;
+    Cls_Patches& block = sub_scenes->patches;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float trail_dt = block.Mg51_Sparkle_Time_Factor * game_globals.frame_delta_time;
     if (frame.open || frame.alpha != 0) {

@@ -4,6 +4,7 @@
 
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const E_Sound_Effect SHOT_SOUND = 8;
 // result state.
 void Update_Target(Cls_Game& game)
 {
-    Cls_Pendulum_Shot& block = game.pendulum_shot;
+    Cls_Pendulum_Shot& block = game.sub_scenes->pendulum_shot;
     const float dt = game_globals.frame_delta_time;
     if (!block.Mg49_Falling && !block.Mg49_Landed) {
         block.Mg49_Target_Hit_Rect.SetRadius(block.Mg49_Target_X, block.Mg49_Target_Y, MG49_TARGET_HALF_SIZE);
@@ -59,7 +60,7 @@ void Update_Target(Cls_Game& game)
 // while the rope comes back and refills while no shot runs.
 void Update_Shot(Cls_Game& game)
 {
-    Cls_Pendulum_Shot& block = game.pendulum_shot;
+    Cls_Pendulum_Shot& block = game.sub_scenes->pendulum_shot;
     hgeAnimation& swinger = *block.Mg49_Swinger;
     const float dt = game_globals.frame_delta_time;
     if (game.hge->Input_GetKey() == HGEK_LBUTTON && !block.Mg49_Shooting && !block.Mg49_Landed && !block.Mg49_Falling) {
@@ -81,7 +82,7 @@ void Update_Shot(Cls_Game& game)
 // The swinger moves along its leg of the arc, the rod following; at the leg's end the next leg starts.
 void Update_Swing(Cls_Game& game)
 {
-    Cls_Pendulum_Shot& block = game.pendulum_shot;
+    Cls_Pendulum_Shot& block = game.sub_scenes->pendulum_shot;
     block.Mg49_Swing_Speed = Mg49_Swing_Speed(block.Mg49_Arc_Index);
     game.Move_Point_Towards(block.Mg49_Leg_Start_X, block.Mg49_Leg_Target_X, block.Mg49_Leg_Start_Y,
                             block.Mg49_Leg_Target_Y, block.Mg49_Swing_Ratio_X, block.Mg49_Swing_Ratio_Y,
@@ -105,7 +106,7 @@ void Render_Rope(Cls_Pendulum_Shot& block)
 
 void Cls_Game::Init_Sub_Scene_49()
 {
-    Cls_Pendulum_Shot& block = pendulum_shot;
+    Cls_Pendulum_Shot& block = sub_scenes->pendulum_shot;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg49_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg49_Panel = Make_Centred_Sprite(atlas, 0, 110, 410, 220, 0);
@@ -131,7 +132,7 @@ void Cls_Game::Init_Sub_Scene_49()
 
 void Cls_Game::Update_Sub_Scene_49()
 {
-    Cls_Pendulum_Shot& block = pendulum_shot;
+    Cls_Pendulum_Shot& block = sub_scenes->pendulum_shot;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     // The skip is offered whatever the target does.
     if (Update_Skip_Test(false)) block.Mg49_Falling = true;
@@ -155,7 +156,7 @@ void Cls_Game::Update_Sub_Scene_49()
 
 void Cls_Game::Render_Sub_Scene_49()
 {
-    Cls_Pendulum_Shot& block = pendulum_shot;
+    Cls_Pendulum_Shot& block = sub_scenes->pendulum_shot;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg49_Background->Render(512, 384);

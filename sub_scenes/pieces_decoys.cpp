@@ -2,6 +2,7 @@
 // update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -13,7 +14,7 @@ const E_Sound_Effect PIECE_SOUND = 33;
 // One update of every piece in index order, with the sounds and particles of what happened to it.
 void Update_Pieces(Cls_Game& game)
 {
-    Cls_Pieces_Decoys& block = game.pieces_decoys;
+    Cls_Pieces_Decoys& block = game.sub_scenes->pieces_decoys;
     const bool click = game.hge->Input_GetKey() == HGEK_LBUTTON;
     const Motion_Frame motion = game.Current_Motion_Frame();
     for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
@@ -36,7 +37,7 @@ void Update_Pieces(Cls_Game& game)
 // set ones, then the flying pieces, the piece on the cursor and the bursts.
 void Render_Pieces(Cls_Game& game)
 {
-    Cls_Pieces_Decoys& block = game.pieces_decoys;
+    Cls_Pieces_Decoys& block = game.sub_scenes->pieces_decoys;
     const float dt = game_globals.frame_delta_time;
     for (Cls_Mg53_Piece& piece : block.Mg53_Pieces) {
         piece.Trail->Update(dt);
@@ -62,7 +63,7 @@ void Render_Pieces(Cls_Game& game)
 
 void Cls_Game::Init_Sub_Scene_53()
 {
-    Cls_Pieces_Decoys& block = pieces_decoys;
+    Cls_Pieces_Decoys& block = sub_scenes->pieces_decoys;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg53_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -79,17 +80,15 @@ void Cls_Game::Init_Sub_Scene_53()
             piece.Sprite->GetTextureRect(&x, &y, &w, &h);
             piece.Set_Picture = Make_Centred_Sprite(atlas, x + w, y, w, h, 0);
         }
-        piece.Burst_Sprite = Make_Sub_Scene_Particle_Sprite(32);
-        piece.Burst = std::make_unique<hgeParticleSystem>("textures/mini21_par.psi", piece.Burst_Sprite.get());
-        piece.Trail_Sprite = Make_Sub_Scene_Particle_Sprite(32);
-        piece.Trail = std::make_unique<hgeParticleSystem>("textures/lose_mg.psi", piece.Trail_Sprite.get());
+        piece.Burst = Make_Sub_Scene_Particles("textures/mini21_par.psi", 32, piece.Burst_Sprite);
+        piece.Trail = Make_Sub_Scene_Particles("textures/lose_mg.psi", 32, piece.Trail_Sprite);
     }
     Mg53_Preset(block);
 }
 
 void Cls_Game::Update_Sub_Scene_53()
 {
-    Cls_Pieces_Decoys& block = pieces_decoys;
+    Cls_Pieces_Decoys& block = sub_scenes->pieces_decoys;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg53_Finished)) Mg53_Skip_Action(block);
     // Solved the update after the tenth piece is set, or in the skip's own update.
@@ -109,7 +108,7 @@ void Cls_Game::Update_Sub_Scene_53()
 
 void Cls_Game::Render_Sub_Scene_53()
 {
-    Cls_Pieces_Decoys& block = pieces_decoys;
+    Cls_Pieces_Decoys& block = sub_scenes->pieces_decoys;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg53_Background->Render(512, 384);

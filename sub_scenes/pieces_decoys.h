@@ -35,7 +35,7 @@ struct Cls_Mg53_Piece
     hgeRect Hit_Rects[MG53_HIT_RECT_COUNT];
     hgeRect Home_Rect; // the drop square: half-size 15 round the place
     bool Has_Place = false;
-    float From_X = 0, From_Y = 0; // where the current flight began
+    float From_X = 0, From_Y = 0; // where the current flight began; once landed, where it ended
     float Start_X = 0, Start_Y = 0;
     float X = 0, Y = 0;
     float Target_X = 0, Target_Y = 0;

@@ -1,5 +1,7 @@
 #include "sub_scenes/pieces_decoys.h"
 
+#include "sub_scenes/carried_piece.h"
+
 const Cls_Mg53_Piece_Param Mg53_Piece_Params[MG53_PIECE_COUNT] = {
     {340, 0, 90, 210, 199, 301, 697, 319, {{170, 236, 211, 354}, {188, 346, 229, 391}, {-10, -10, -10, -10}}},
     {340, 210, 80, 130, 165, 431, 587, 460, {{161, 393, 178, 409}, {139, 409, 203, 460}, {159, 460, 194, 476}}},
@@ -22,8 +24,14 @@ const Cls_Mg53_Piece_Param Mg53_Piece_Params[MG53_PIECE_COUNT] = {
 namespace {
 
 const float HOME_RADIUS = 15;
-const float ARRIVAL_TOLERANCE = 15;
 const float FLIGHT_SPEED = 1; // x 300 px/s
+
+// A dragged piece is carried; a set one is placed.
+Carried_Piece Carried(Cls_Mg53_Piece& piece)
+{
+    return {piece.Resting, piece.Dragged, piece.Flying,   piece.Set,      piece.X,       piece.Y,
+            piece.From_X,  piece.From_Y,  piece.Target_X, piece.Target_Y, piece.Ratio_X, piece.Ratio_Y};
+}
 
 E_Mg53_Event Update_Resting(const Cls_Pieces_Decoys& block, Cls_Mg53_Piece& piece, float mouse_x, float mouse_y,
                             bool click)
@@ -31,8 +39,7 @@ E_Mg53_Event Update_Resting(const Cls_Pieces_Decoys& block, Cls_Mg53_Piece& piec
     piece.X = piece.Start_X;
     piece.Y = piece.Start_Y;
     if (block.Mg53_Finished || !click || !Mg53_Under_Mouse(piece, mouse_x, mouse_y)) return MG53_NONE;
-    piece.Dragged = true;
-    piece.Resting = false;
+    Pick_Up(Carried(piece));
     return MG53_PICKED_UP;
 }
 
@@ -42,33 +49,11 @@ E_Mg53_Event Update_Dragged(const Cls_Pieces_Decoys& block, Cls_Mg53_Piece& piec
     piece.X = mouse_x;
     piece.Y = mouse_y;
     if (block.Mg53_Finished || !click) return MG53_NONE;
-    piece.Dragged = false;
-    if (piece.Home_Rect.TestPoint(mouse_x, mouse_y)) {
-        piece.Set = true;
-        piece.X = piece.Home_X;
-        piece.Y = piece.Home_Y;
-        return MG53_SET;
-    }
-    piece.Flying = true;
-    piece.From_X = piece.X;
-    piece.From_Y = piece.Y;
-    piece.Target_X = piece.Start_X;
-    piece.Target_Y = piece.Start_Y;
-    Axis_Ratios(piece.From_X, piece.Target_X, piece.From_Y, piece.Target_Y, piece.Ratio_X, piece.Ratio_Y);
-    return MG53_SENT_BACK;
-}
-
-E_Mg53_Event Update_Flying(Cls_Mg53_Piece& piece, const Motion_Frame& frame)
-{
-    if (Arrive_Or_Snap(piece.From_X, piece.From_Y, piece.Target_X, piece.Target_Y, ARRIVAL_TOLERANCE, piece.X,
-                       piece.Y)) {
-        piece.Flying = false;
-        piece.Resting = true;
-        return MG53_LANDED;
-    }
-    Step_Towards(frame, piece.From_X, piece.Target_X, piece.From_Y, piece.Target_Y, piece.Ratio_X, piece.Ratio_Y,
-                 FLIGHT_SPEED, piece.X, piece.Y);
-    return MG53_MOVED;
+    const bool on_place = piece.Home_Rect.TestPoint(mouse_x, mouse_y);
+    if (!Drop(Carried(piece), on_place, piece.X, piece.Y, piece.Start_X, piece.Start_Y)) return MG53_SENT_BACK;
+    piece.X = piece.Home_X;
+    piece.Y = piece.Home_Y;
+    return MG53_SET;
 }
 
 } // namespace
@@ -82,8 +67,9 @@ void Mg53_Preset(Cls_Pieces_Decoys& block)
     for (int i = 0; i < MG53_PIECE_COUNT; i++) {
         const Cls_Mg53_Piece_Param& param = Mg53_Piece_Params[i];
         Cls_Mg53_Piece& piece = block.Mg53_Pieces[i];
-        piece.Start_X = piece.From_X = piece.X = param.start_x;
-        piece.Start_Y = piece.From_Y = piece.Y = param.start_y;
+        piece.Start_X = param.start_x;
+        piece.Start_Y = param.start_y;
+        Lay_At_Rest(Carried(piece), param.start_x, param.start_y);
         piece.Home_X = param.home_x;
         piece.Home_Y = param.home_y;
         for (int k = 0; k < MG53_HIT_RECT_COUNT; k++) {
@@ -91,8 +77,6 @@ void Mg53_Preset(Cls_Pieces_Decoys& block)
             piece.Hit_Rects[k].Set(area[0], area[1], area[2], area[3]);
         }
         piece.Has_Place = i < MG53_PLACED_PIECE_COUNT;
-        piece.Resting = true;
-        piece.Dragged = piece.Flying = piece.Set = false;
         piece.Home_Rect.SetRadius(param.home_x, param.home_y, HOME_RADIUS);
     }
 }
@@ -131,6 +115,7 @@ E_Mg53_Event Mg53_Update_Piece(Cls_Pieces_Decoys& block, int i, float mouse_x, f
     Cls_Mg53_Piece& piece = block.Mg53_Pieces[i];
     if (piece.Resting) return Update_Resting(block, piece, mouse_x, mouse_y, click);
     if (piece.Dragged) return Update_Dragged(block, piece, mouse_x, mouse_y, click);
-    if (piece.Flying) return Update_Flying(piece, frame);
+    if (piece.Flying)
+        return Step_Flight(Carried(piece), frame, FLIGHT_SPEED, ARRIVAL_TOLERANCE, false) ? MG53_LANDED : MG53_MOVED;
     return MG53_NONE;
 }

@@ -2,6 +2,7 @@
 // update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -28,7 +29,7 @@ template <typename Visit> void For_Each_Present_Tile(Cls_Pipe_Tiles& block, Visi
 
 void Cls_Game::Init_Sub_Scene_22()
 {
-    Cls_Pipe_Tiles& block = pipe_tiles;
+    Cls_Pipe_Tiles& block = sub_scenes->pipe_tiles;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg22_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -49,7 +50,7 @@ void Cls_Game::Init_Sub_Scene_22()
 
 void Cls_Game::Update_Sub_Scene_22()
 {
-    Cls_Pipe_Tiles& block = pipe_tiles;
+    Cls_Pipe_Tiles& block = sub_scenes->pipe_tiles;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg22_Flowing)) Mg22_Start_Skip(block);
     Update_Sub_Scene_Frame();
@@ -79,7 +80,7 @@ void Cls_Game::Update_Sub_Scene_22()
 
 void Cls_Game::Render_Sub_Scene_22()
 {
-    Cls_Pipe_Tiles& block = pipe_tiles;
+    Cls_Pipe_Tiles& block = sub_scenes->pipe_tiles;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg22_Background->Render(512, 384);

@@ -2,6 +2,7 @@
 // board's fade over the reward, and the reward.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void Render_Piece(Cls_Drop_Piece& piece, bool hover, float delta_time)
 
 void Cls_Game::Init_Sub_Scene_15()
 {
-    Cls_Rings_And_Pieces& block = rings_and_pieces;
+    Cls_Rings_And_Pieces& block = sub_scenes->rings_and_pieces;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     const HTEXTURE particles = textures[TEXTURE_PARTICLES];
     block.Mg15_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
@@ -108,7 +109,7 @@ void Cls_Game::Init_Sub_Scene_15()
 
 void Cls_Game::Update_Sub_Scene_15()
 {
-    Cls_Rings_And_Pieces& block = rings_and_pieces;
+    Cls_Rings_And_Pieces& block = sub_scenes->rings_and_pieces;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     const bool click = hge->Input_GetKey() == HGEK_LBUTTON;
@@ -178,7 +179,7 @@ void Cls_Game::Update_Sub_Scene_15()
 
 void Cls_Game::Render_Sub_Scene_15()
 {
-    Cls_Rings_And_Pieces& block = rings_and_pieces;
+    Cls_Rings_And_Pieces& block = sub_scenes->rings_and_pieces;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const float dt = game_globals.frame_delta_time;
     if (frame.open || frame.alpha != 0) {

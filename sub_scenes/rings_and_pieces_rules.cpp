@@ -2,6 +2,8 @@
 
 #include "sub_scenes/rings_and_pieces.h"
 
+#include "sub_scenes/carried_piece.h"
+
 const Cls_Mg15_Ring_Param Mg15_Ring_Params[MG15_RING_COUNT] = {
     {102, 890, 126, 126, 63, 63, 12, 0.5235988f, 2.6179938f, 4},
     {228, 890, 202, 202, 101, 101, 13, 0.48332196f, 0.9666439f, 20},
@@ -75,28 +77,17 @@ void Place_Centre(const hgeRect& rect, float& x, float& y)
     y = rect.y1 + (rect.y2 - rect.y1) / 2;
 }
 
-void Start_Flight(Cls_Drop_Piece& piece, float target_x, float target_y)
+// A waiting piece rests; a held one is carried. Start_X, Start_Y keep the start of a flight.
+Carried_Piece Carried(Cls_Drop_Piece& piece)
 {
-    piece.Flying = true;
-    piece.Held = false;
-    piece.Waiting = false;
-    piece.Target_X = target_x;
-    piece.Target_Y = target_y;
-    piece.Start_X = piece.X;
-    piece.Start_Y = piece.Y;
-    Axis_Ratios(piece.Start_X, piece.Target_X, piece.Start_Y, piece.Target_Y, piece.Ratio_X, piece.Ratio_Y);
+    return {piece.Waiting, piece.Held,    piece.Flying,   piece.Placed,   piece.X,       piece.Y,
+            piece.Start_X, piece.Start_Y, piece.Target_X, piece.Target_Y, piece.Ratio_X, piece.Ratio_Y};
 }
 
 E_Mg15_Piece Update_Waiting(Cls_Rings_And_Pieces& block, Cls_Drop_Piece& piece, float x, float y, bool clicked)
 {
-    piece.X = piece.Start_X;
-    piece.Y = piece.Start_Y;
-    if (!clicked || !piece.Pick_Up_Rect.TestPoint(x, y)) return MG15_PIECE_NONE;
-    if (block.Mg15_Piece_Held || block.Mg15_Skip || block.Mg15_Won) return MG15_PIECE_NONE;
-    piece.Waiting = false;
-    piece.Held = true;
-    block.Mg15_Piece_Held = true;
-    return MG15_PICKED_UP;
+    const bool click_on_piece = clicked && piece.Pick_Up_Rect.TestPoint(x, y) && !block.Mg15_Skip && !block.Mg15_Won;
+    return Rest_Or_Pick_Up(Carried(piece), block.Mg15_Piece_Held, click_on_piece) ? MG15_PICKED_UP : MG15_PIECE_NONE;
 }
 
 E_Mg15_Piece Update_Held(Cls_Rings_And_Pieces& block, Cls_Drop_Piece& piece, float x, float y, bool clicked)
@@ -105,34 +96,18 @@ E_Mg15_Piece Update_Held(Cls_Rings_And_Pieces& block, Cls_Drop_Piece& piece, flo
     piece.Y = y;
     if (!clicked || block.Mg15_Skip || block.Mg15_Won) return MG15_PIECE_NONE;
     block.Mg15_Piece_Held = false;
-    if (piece.Place_Rect.TestPoint(x, y)) {
-        piece.Placed = true;
-        piece.Held = false;
-        Place_Centre(piece.Place_Rect, piece.X, piece.Y);
-        return MG15_PLACED;
-    }
     // Home again, which the start point holds while the piece is not flying.
-    Start_Flight(piece, piece.Start_X, piece.Start_Y);
-    return MG15_SENT_HOME;
+    if (!Drop(Carried(piece), piece.Place_Rect.TestPoint(x, y), x, y, piece.Start_X, piece.Start_Y))
+        return MG15_SENT_HOME;
+    Place_Centre(piece.Place_Rect, piece.X, piece.Y);
+    return MG15_PLACED;
 }
 
+// After the skip a piece is placed where it lands, else it waits at home.
 E_Mg15_Piece Update_Flying(const Cls_Rings_And_Pieces& block, Cls_Drop_Piece& piece, const Motion_Frame& frame)
 {
-    if (!Arrive_Or_Snap(piece.Start_X, piece.Start_Y, piece.Target_X, piece.Target_Y, ARRIVAL_DISTANCE, piece.X,
-                        piece.Y)) {
-        Step_Towards(frame, piece.Start_X, piece.Target_X, piece.Start_Y, piece.Target_Y, piece.Ratio_X, piece.Ratio_Y,
-                     FLIGHT_SPEED, piece.X, piece.Y);
-        return MG15_FLEW;
-    }
-    piece.Flying = false;
-    piece.Start_X = piece.Target_X;
-    piece.Start_Y = piece.Target_Y;
-    if (block.Mg15_Skip) {
-        piece.Placed = true;
-        return MG15_FLEW_PLACE;
-    }
-    piece.Waiting = true;
-    return MG15_BACK_HOME;
+    if (!Step_Flight(Carried(piece), frame, FLIGHT_SPEED, ARRIVAL_DISTANCE, block.Mg15_Skip)) return MG15_FLEW;
+    return block.Mg15_Skip ? MG15_FLEW_PLACE : MG15_BACK_HOME;
 }
 
 } // namespace
@@ -146,12 +121,9 @@ void Mg15_Preset(Cls_Rings_And_Pieces& block)
     for (int i = 0; i < MG15_PIECE_COUNT; i++) {
         const Cls_Mg15_Piece_Param& param = Mg15_Piece_Params[i];
         Cls_Drop_Piece& piece = block.Mg15_Pieces[i];
-        piece.Start_X = piece.X = param.Home_X;
-        piece.Start_Y = piece.Y = param.Home_Y;
+        Lay_At_Rest(Carried(piece), param.Home_X, param.Home_Y);
         piece.Place_Rect.SetRadius(param.Place_X, param.Place_Y, param.R);
         piece.Pick_Up_Rect.SetRadius(param.Home_X, param.Home_Y, param.Source_H / 2 - PICK_UP_MARGIN);
-        piece.Held = piece.Placed = piece.Flying = false;
-        piece.Waiting = true;
     }
     block.Mg15_Ring_Count = MG15_RING_COUNT;
     for (int i = 0; i < MG15_RING_COUNT; i++) {
@@ -181,7 +153,7 @@ bool Mg15_Skip_Action(Cls_Rings_And_Pieces& block, float delta_time)
         block.Mg15_Piece_Held = false;
         float x, y;
         Place_Centre(piece.Place_Rect, x, y);
-        Start_Flight(piece, x, y);
+        Start_Flight(Carried(piece), piece.X, piece.Y, x, y);
     }
     return rings_started;
 }

@@ -2,6 +2,7 @@
 // update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -20,7 +21,7 @@ void Fire_Burst(Cls_Mg33_Shard& shard)
 
 void Cls_Game::Init_Sub_Scene_33()
 {
-    Cls_Shard_Pairs& block = shard_pairs;
+    Cls_Shard_Pairs& block = sub_scenes->shard_pairs;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg33_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -39,7 +40,7 @@ void Cls_Game::Init_Sub_Scene_33()
 
 void Cls_Game::Update_Sub_Scene_33()
 {
-    Cls_Shard_Pairs& block = shard_pairs;
+    Cls_Shard_Pairs& block = sub_scenes->shard_pairs;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg33_Finished)) {
         block.Mg33_Skip = true;
@@ -65,7 +66,7 @@ void Cls_Game::Update_Sub_Scene_33()
 
 void Cls_Game::Render_Sub_Scene_33()
 {
-    Cls_Shard_Pairs& block = shard_pairs;
+    Cls_Shard_Pairs& block = sub_scenes->shard_pairs;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg33_Background->Render(512, 384);

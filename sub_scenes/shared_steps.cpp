@@ -78,3 +78,10 @@ std::unique_ptr<hgeSprite> Cls_Game::Make_Sub_Scene_Particle_Sprite(float cell_x
     sprite->SetBlendMode(PARTICLE_BLEND);
     return sprite;
 }
+
+std::unique_ptr<hgeParticleSystem> Cls_Game::Make_Sub_Scene_Particles(const char* preset, float cell_x,
+                                                                      std::unique_ptr<hgeSprite>& picture)
+{
+    picture = Make_Sub_Scene_Particle_Sprite(cell_x);
+    return std::make_unique<hgeParticleSystem>(preset, picture.get());
+}

@@ -2,6 +2,7 @@
 // clear; then the reward slides out to the right from under its cover.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const int NUMBER = 73;
 
 void Cls_Game::Init_Sub_Scene_73()
 {
-    Cls_Sliding_Bolts& block = sliding_bolts;
+    Cls_Sliding_Bolts& block = sub_scenes->sliding_bolts;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg73_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     for (int i = 0; i < MG73_BRICK_COUNT; i++) {
@@ -40,7 +41,7 @@ void Cls_Game::Init_Sub_Scene_73()
 
 void Cls_Game::Update_Sub_Scene_73()
 {
-    Cls_Sliding_Bolts& block = sliding_bolts;
+    Cls_Sliding_Bolts& block = sub_scenes->sliding_bolts;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg73_Puzzle_Solved)) block.Mg73_Skip = true;
     Update_Sub_Scene_Frame();
@@ -95,7 +96,7 @@ void Cls_Game::Update_Sub_Scene_73()
 
 void Cls_Game::Render_Sub_Scene_73()
 {
-    Cls_Sliding_Bolts& block = sliding_bolts;
+    Cls_Sliding_Bolts& block = sub_scenes->sliding_bolts;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg73_Background->Render(SCREEN_CENTRE_X, SCREEN_CENTRE_Y);

@@ -4,6 +4,7 @@
 
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const int NUMBER = 39;
 
 void Cls_Game::Init_Sub_Scene_39()
 {
-    Cls_Sliding_Tiles_39& block = sliding_tiles_39;
+    Cls_Sliding_Tiles_39& block = sub_scenes->sliding_tiles_39;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg39_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     for (int i = 0; i < MG39_TILE_COUNT; i++) {
@@ -49,7 +50,7 @@ void Cls_Game::Init_Sub_Scene_39()
 
 void Cls_Game::Start_Tile_Slide_39(int tile)
 {
-    Cls_Sliding_Tiles_39& block = sliding_tiles_39;
+    Cls_Sliding_Tiles_39& block = sub_scenes->sliding_tiles_39;
     Cls_Tile_Slide& slide = block.Mg39_Slide;
     Start_Slide(block.Mg39_Tiles, MG39_TILE_COUNT, slide, tile);
     hgeParticleSystem& emitter = *block.Mg39_Tiles[tile].Emitter;
@@ -61,14 +62,14 @@ void Cls_Game::Start_Tile_Slide_39(int tile)
 
 void Cls_Game::Finish_Tile_Slide_39()
 {
-    Cls_Sliding_Tiles_39& block = sliding_tiles_39;
+    Cls_Sliding_Tiles_39& block = sub_scenes->sliding_tiles_39;
     block.Mg39_Tiles[block.Mg39_Slide.Sliding_Tile].Emitter->Stop(false);
     Finish_Slide(block.Mg39_Tiles, MG39_TILE_COUNT, block.Mg39_Slide);
 }
 
 void Cls_Game::Update_Sub_Scene_39()
 {
-    Cls_Sliding_Tiles_39& block = sliding_tiles_39;
+    Cls_Sliding_Tiles_39& block = sub_scenes->sliding_tiles_39;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Cls_Tile_Slide& slide = block.Mg39_Slide;
     const float delta_time = game_globals.frame_delta_time;
@@ -116,7 +117,7 @@ void Cls_Game::Update_Sub_Scene_39()
 
 void Cls_Game::Render_Sub_Scene_39()
 {
-    Cls_Sliding_Tiles_39& block = sliding_tiles_39;
+    Cls_Sliding_Tiles_39& block = sub_scenes->sliding_tiles_39;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg39_Background->Render(SCREEN_CENTRE_X, SCREEN_CENTRE_Y);

@@ -2,6 +2,7 @@
 // the picture is whole its ninth piece slides aside under the tiles and uncovers the reward.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const int NUMBER = 72;
 
 void Cls_Game::Init_Sub_Scene_72()
 {
-    Cls_Sliding_Tiles_72& block = sliding_tiles_72;
+    Cls_Sliding_Tiles_72& block = sub_scenes->sliding_tiles_72;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg72_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     for (int i = 0; i < MG72_TILE_COUNT; i++) {
@@ -46,7 +47,7 @@ void Cls_Game::Init_Sub_Scene_72()
 // The emitter keeps the lifetime of its preset.
 void Cls_Game::Start_Tile_Slide_72(int tile)
 {
-    Cls_Sliding_Tiles_72& block = sliding_tiles_72;
+    Cls_Sliding_Tiles_72& block = sub_scenes->sliding_tiles_72;
     Cls_Tile_Slide& slide = block.Mg72_Slide;
     Start_Slide(block.Mg72_Tiles, MG72_TILE_COUNT, slide, tile);
     hgeParticleSystem& emitter = *block.Mg72_Tiles[tile].Emitter;
@@ -57,14 +58,14 @@ void Cls_Game::Start_Tile_Slide_72(int tile)
 
 void Cls_Game::Finish_Tile_Slide_72()
 {
-    Cls_Sliding_Tiles_72& block = sliding_tiles_72;
+    Cls_Sliding_Tiles_72& block = sub_scenes->sliding_tiles_72;
     block.Mg72_Tiles[block.Mg72_Slide.Sliding_Tile].Emitter->Stop(false);
     Finish_Slide(block.Mg72_Tiles, MG72_TILE_COUNT, block.Mg72_Slide);
 }
 
 void Cls_Game::Update_Sub_Scene_72()
 {
-    Cls_Sliding_Tiles_72& block = sliding_tiles_72;
+    Cls_Sliding_Tiles_72& block = sub_scenes->sliding_tiles_72;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Cls_Tile_Slide& slide = block.Mg72_Slide;
     // During the cover slide the skip button is still offered, and changes nothing.
@@ -116,7 +117,7 @@ void Cls_Game::Update_Sub_Scene_72()
 
 void Cls_Game::Render_Sub_Scene_72()
 {
-    Cls_Sliding_Tiles_72& block = sliding_tiles_72;
+    Cls_Sliding_Tiles_72& block = sub_scenes->sliding_tiles_72;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg72_Background->Render(SCREEN_CENTRE_X, SCREEN_CENTRE_Y);

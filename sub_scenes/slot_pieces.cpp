@@ -2,6 +2,7 @@
 // 12, 13 and 14; pieces dropped elsewhere or pushed out fly home.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void Piece_Effects(Cls_Game& game, const Cls_Mg64_Piece& piece, E_Mg64_Event eve
 
 void Cls_Game::Init_Sub_Scene_64()
 {
-    Cls_Slot_Pieces& block = slot_pieces;
+    Cls_Slot_Pieces& block = sub_scenes->slot_pieces;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg64_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg64_Reward = Make_Sprite(atlas, 250, 0, 100, 230, 50, 115);
@@ -60,7 +61,7 @@ void Cls_Game::Init_Sub_Scene_64()
 
 void Cls_Game::Update_Sub_Scene_64()
 {
-    Cls_Slot_Pieces& block = slot_pieces;
+    Cls_Slot_Pieces& block = sub_scenes->slot_pieces;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     // The skip puts every piece in its slot at once; the solved test below finds it in this frame.
     if (Update_Skip_Test(block.Mg64_Puzzle_Solved)) Mg64_Skip_Action(block);
@@ -90,7 +91,7 @@ void Cls_Game::Update_Sub_Scene_64()
 
 void Cls_Game::Render_Sub_Scene_64()
 {
-    Cls_Slot_Pieces& block = slot_pieces;
+    Cls_Slot_Pieces& block = sub_scenes->slot_pieces;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const bool solved = block.Mg64_Puzzle_Solved;
     if (frame.open || frame.alpha != 0) {

@@ -1,5 +1,7 @@
 #include "sub_scenes/slot_pieces.h"
 
+#include "sub_scenes/carried_piece.h"
+
 const float Mg64_Home_X[MG64_PIECE_COUNT] = {361, 421, 481, 533, 585, 640};
 const float Mg64_Home_Y = 541;
 const float Mg64_Slot_Centres[MG64_SLOT_COUNT][2] = {
@@ -15,16 +17,16 @@ const int FIRST_VALUE = 4;
 const float FLIGHT_SPEED = 3;      // 900 px/s on the longer axis
 const float ARRIVAL_DISTANCE = 15; // px on both axes
 
+// A piece at home rests; one in a slot is placed. Rest_X, Rest_Y keep the start of a flight home.
+Carried_Piece Carried(Cls_Mg64_Piece& piece)
+{
+    return {piece.At_Home, piece.Held,   piece.Flying_Home, piece.In_Slot,  piece.Current_X, piece.Current_Y,
+            piece.Rest_X,  piece.Rest_Y, piece.Target_X,    piece.Target_Y, piece.Ratio_X,   piece.Ratio_Y};
+}
+
 void Send_Home(Cls_Mg64_Piece& piece)
 {
-    piece.In_Slot = false;
-    piece.Held = false;
-    piece.Flying_Home = true;
-    piece.Rest_X = piece.Current_X;
-    piece.Rest_Y = piece.Current_Y;
-    piece.Target_X = piece.Home_X;
-    piece.Target_Y = piece.Home_Y;
-    Axis_Ratios(piece.Rest_X, piece.Target_X, piece.Rest_Y, piece.Target_Y, piece.Ratio_X, piece.Ratio_Y);
+    Start_Flight(Carried(piece), piece.Current_X, piece.Current_Y, piece.Home_X, piece.Home_Y);
 }
 
 void Set_Into_Slot(Cls_Slot_Pieces& block, int i, Cls_Mg64_Slot& slot)
@@ -41,14 +43,9 @@ void Set_Into_Slot(Cls_Slot_Pieces& block, int i, Cls_Mg64_Slot& slot)
 
 E_Mg64_Event Update_At_Home(Cls_Slot_Pieces& block, Cls_Mg64_Piece& piece, float mouse_x, float mouse_y, bool click)
 {
-    piece.Current_X = piece.Rest_X;
-    piece.Current_Y = piece.Rest_Y;
-    piece.Hit_Rect.SetRadius(piece.Current_X, piece.Current_Y, MG64_PIECE_HALF_SIZE);
-    if (!click || block.Mg64_Holding || !piece.Hit_Rect.TestPoint(mouse_x, mouse_y)) return MG64_NONE;
-    piece.At_Home = false;
-    piece.Held = true;
-    block.Mg64_Holding = true;
-    return MG64_PICKED_UP;
+    piece.Hit_Rect.SetRadius(piece.Rest_X, piece.Rest_Y, MG64_PIECE_HALF_SIZE);
+    const bool click_on_piece = click && piece.Hit_Rect.TestPoint(mouse_x, mouse_y);
+    return Rest_Or_Pick_Up(Carried(piece), block.Mg64_Holding, click_on_piece) ? MG64_PICKED_UP : MG64_NONE;
 }
 
 E_Mg64_Event Update_Held(Cls_Slot_Pieces& block, int i, float mouse_x, float mouse_y, bool click)
@@ -80,21 +77,6 @@ E_Mg64_Event Update_In_Slot(Cls_Slot_Pieces& block, int i, float mouse_x, float 
     return MG64_SENT_HOME;
 }
 
-E_Mg64_Event Update_Flying_Home(Cls_Mg64_Piece& piece, const Motion_Frame& frame)
-{
-    if (Arrive_Or_Snap(piece.Rest_X, piece.Rest_Y, piece.Target_X, piece.Target_Y, ARRIVAL_DISTANCE, piece.Current_X,
-                       piece.Current_Y)) {
-        piece.Flying_Home = false;
-        piece.At_Home = true;
-        piece.Rest_X = piece.Current_X;
-        piece.Rest_Y = piece.Current_Y;
-        return MG64_ARRIVED;
-    }
-    Step_Towards(frame, piece.Rest_X, piece.Target_X, piece.Rest_Y, piece.Target_Y, piece.Ratio_X, piece.Ratio_Y,
-                 FLIGHT_SPEED, piece.Current_X, piece.Current_Y);
-    return MG64_MOVED;
-}
-
 } // namespace
 
 void Mg64_Preset(Cls_Slot_Pieces& block)
@@ -107,13 +89,12 @@ void Mg64_Preset(Cls_Slot_Pieces& block)
     block.Mg64_Piece_Count = MG64_PIECE_COUNT;
     for (int i = 0; i < MG64_PIECE_COUNT; i++) {
         Cls_Mg64_Piece& piece = block.Mg64_Pieces[i];
-        piece.Home_X = piece.Current_X = piece.Rest_X = piece.Target_X = Mg64_Home_X[i];
-        piece.Home_Y = piece.Current_Y = piece.Rest_Y = piece.Target_Y = Mg64_Home_Y;
+        piece.Home_X = piece.Target_X = Mg64_Home_X[i];
+        piece.Home_Y = piece.Target_Y = Mg64_Home_Y;
+        Lay_At_Rest(Carried(piece), piece.Home_X, piece.Home_Y);
         piece.Ratio_X = piece.Ratio_Y = 0;
         piece.Hit_Rect.SetRadius(piece.Current_X, piece.Current_Y, MG64_PIECE_HALF_SIZE);
         piece.Value = FIRST_VALUE + i;
-        piece.At_Home = true;
-        piece.Flying_Home = piece.In_Slot = piece.Held = false;
     }
     block.Mg64_Slot_Count = MG64_SLOT_COUNT;
     for (int j = 0; j < MG64_SLOT_COUNT; j++) {
@@ -161,6 +142,7 @@ E_Mg64_Event Mg64_Update_Piece(Cls_Slot_Pieces& block, int i, float mouse_x, flo
     if (piece.At_Home) return Update_At_Home(block, piece, mouse_x, mouse_y, click);
     if (piece.Held) return Update_Held(block, i, mouse_x, mouse_y, click);
     if (piece.In_Slot) return Update_In_Slot(block, i, mouse_x, mouse_y, click);
-    if (piece.Flying_Home) return Update_Flying_Home(piece, frame);
+    if (piece.Flying_Home)
+        return Step_Flight(Carried(piece), frame, FLIGHT_SPEED, ARRIVAL_DISTANCE, false) ? MG64_ARRIVED : MG64_MOVED;
     return MG64_NONE;
 }

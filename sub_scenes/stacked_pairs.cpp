@@ -2,6 +2,7 @@
 // the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void Colour_Pieces(Cls_Game& game)
 {
     const uint32_t alpha = game.sub_scene_frame.alpha;
     const float dt = game_globals.frame_delta_time;
-    for (Cls_Mg46_Piece& piece : game.stacked_pairs.Mg46_Pieces) {
+    for (Cls_Mg46_Piece& piece : game.sub_scenes->stacked_pairs.Mg46_Pieces) {
         piece.Particles->Update(dt);
         hgeSprite& sprite = *piece.Sprite;
         if (piece.Removed)
@@ -34,7 +35,7 @@ void Colour_Pieces(Cls_Game& game)
 
 void Take_Click(Cls_Game& game)
 {
-    Cls_Stacked_Pairs& block = game.stacked_pairs;
+    Cls_Stacked_Pairs& block = game.sub_scenes->stacked_pairs;
     const Mg46_Click_Result result = Mg46_Click(block, game.mouse_x, game.mouse_y);
     switch (result.kind) {
     case MG46_SELECTED: game.Play_Sound_Effect(CLICK_SOUND); break;
@@ -56,7 +57,7 @@ void Take_Click(Cls_Game& game)
 
 void Cls_Game::Init_Sub_Scene_46()
 {
-    Cls_Stacked_Pairs& block = stacked_pairs;
+    Cls_Stacked_Pairs& block = sub_scenes->stacked_pairs;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg46_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg46_Reward = Make_Centred_Sprite(atlas, 800, 0, 150, 150, 0);
@@ -74,7 +75,7 @@ void Cls_Game::Init_Sub_Scene_46()
 
 void Cls_Game::Update_Sub_Scene_46()
 {
-    Cls_Stacked_Pairs& block = stacked_pairs;
+    Cls_Stacked_Pairs& block = sub_scenes->stacked_pairs;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg46_Puzzle_Solved)) Mg46_Skip_Action(block);
     Update_Sub_Scene_Frame();
@@ -97,7 +98,7 @@ void Cls_Game::Update_Sub_Scene_46()
 
 void Cls_Game::Render_Sub_Scene_46()
 {
-    Cls_Stacked_Pairs& block = stacked_pairs;
+    Cls_Stacked_Pairs& block = sub_scenes->stacked_pairs;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg46_Background->Render(512, 384);

@@ -2,6 +2,7 @@
 // the background of the result state and the reward.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void Render_Board_By_Depth(Cls_Stepping_Pieces& block)
 
 void Cls_Game::Init_Sub_Scene_1()
 {
-    Cls_Stepping_Pieces& block = stepping_pieces;
+    Cls_Stepping_Pieces& block = sub_scenes->stepping_pieces;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg1_Unsolved_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg1_Solved_Background = Make_Sprite(textures[SOLVED_BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
@@ -94,7 +95,7 @@ void Cls_Game::Init_Sub_Scene_1()
 
 void Cls_Game::Update_Sub_Scene_1()
 {
-    Cls_Stepping_Pieces& block = stepping_pieces;
+    Cls_Stepping_Pieces& block = sub_scenes->stepping_pieces;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg1_Won)) Mg1_Skip(block);
     Update_Sub_Scene_Frame();
@@ -132,7 +133,7 @@ void Cls_Game::Update_Sub_Scene_1()
 
 void Cls_Game::Render_Sub_Scene_1()
 {
-    Cls_Stepping_Pieces& block = stepping_pieces;
+    Cls_Stepping_Pieces& block = sub_scenes->stepping_pieces;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         (frame.solved ? block.Mg1_Solved_Background : block.Mg1_Unsolved_Background)->Render(CENTRE_X, CENTRE_Y);

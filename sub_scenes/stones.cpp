@@ -2,6 +2,7 @@
 // starting stones; a tool dropped on nothing flies home spinning.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void Render_Tools(Cls_Stones& block, float mouse_x, float mouse_y)
 
 void Cls_Game::Init_Sub_Scene_56()
 {
-    Cls_Stones& block = stones;
+    Cls_Stones& block = sub_scenes->stones;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg56_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg56_Reward = Make_Sprite(atlas, 410, 20, 410, 380, 205, 190, 0);
@@ -109,7 +110,7 @@ void Cls_Game::Init_Sub_Scene_56()
 
 void Cls_Game::Update_Sub_Scene_56()
 {
-    Cls_Stones& block = stones;
+    Cls_Stones& block = sub_scenes->stones;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     const bool click = hge->Input_GetKey() == HGEK_LBUTTON;
     if (Update_Skip_Test(block.Mg56_Stones_Cleared)) block.Mg56_Skip = true;
@@ -163,7 +164,7 @@ void Cls_Game::Update_Sub_Scene_56()
 
 void Cls_Game::Render_Sub_Scene_56()
 {
-    Cls_Stones& block = stones;
+    Cls_Stones& block = sub_scenes->stones;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg56_Background->Render(SCREEN_CENTRE_X, SCREEN_CENTRE_Y);

@@ -250,7 +250,7 @@ bool Cls_Game::Render_Close_Up_Background(hgeSprite& background)
     return frame.result_fade == 1.0f;
 }
 
-void Cls_Game::Render_Sub_Scene_Frame(int number, int pass)
+void Cls_Game::Render_Sub_Scene_Frame(int number, E_Frame_Pass pass)
 {
     if (pass == FRAME_PASS_HELP)
         Render_Help_Page(number);

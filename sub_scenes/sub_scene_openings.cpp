@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 const Close_Up_Row close_up_rows[CLOSE_UP_ROW_COUNT] = {
     {0, 2, 1, 3, 1, FADE_FIXED},     {0, 3, 0, 4, 1, FADE_COUNTED},   {1, 3, 0, 9, 10, FADE_FIXED},
@@ -170,7 +171,7 @@ bool Cls_Game::Open_Mini_Game(int number)
         completion_overlay.centre_y = reward.y;
     }
     // Every piece not yet cleared shows its face for five seconds.
-    if (number == 6) Mg6_Start_Preview(pairs_memory);
+    if (number == 6) Mg6_Start_Preview(sub_scenes->pairs_memory);
     completion_overlay.firework->Fire();
     completion_overlay.timer = CELEBRATION_SECONDS;
     return true;

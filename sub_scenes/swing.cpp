@@ -2,6 +2,7 @@
 // halves of a broken pointer falling, and the cover over the reward until the win.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 Mg54_Seed_Source mg54_seed_source = Mg54_Clock_Seconds;
 
@@ -28,7 +29,7 @@ float Rotation(float angle)
 
 void Cls_Game::Init_Sub_Scene_54()
 {
-    Cls_Swing& block = swing;
+    Cls_Swing& block = sub_scenes->swing;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg54_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg54_Cover = Make_Sprite(atlas, 0, 0, 800, 264, 400, 132, 0);
@@ -45,7 +46,7 @@ void Cls_Game::Init_Sub_Scene_54()
 
 void Cls_Game::Update_Sub_Scene_54()
 {
-    Cls_Swing& block = swing;
+    Cls_Swing& block = sub_scenes->swing;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg54_Won)) block.Mg54_Skip = true;
     Update_Sub_Scene_Frame();
@@ -83,7 +84,7 @@ void Cls_Game::Update_Sub_Scene_54()
 
 void Cls_Game::Render_Sub_Scene_54()
 {
-    Cls_Swing& block = swing;
+    Cls_Swing& block = sub_scenes->swing;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg54_Background->Render(CENTRE_X, CENTRE_Y);

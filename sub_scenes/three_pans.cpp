@@ -4,6 +4,7 @@
 
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ int Star_Count(const Cls_Mg47_Weight& weight)
 // update for this frame.
 void Update_Weights(Cls_Game& game)
 {
-    Cls_Three_Pans& block = game.three_pans;
+    Cls_Three_Pans& block = game.sub_scenes->three_pans;
     const bool click = game.hge->Input_GetKey() == HGEK_LBUTTON;
     const Motion_Frame frame = game.Current_Motion_Frame();
     for (int i = 0; i < MG47_WEIGHT_COUNT; ++i) {
@@ -55,7 +56,7 @@ void Update_Weights(Cls_Game& game)
 // The highlight shows over a weight in the row or on a pan while it may be taken.
 bool Weight_Offered(const Cls_Game& game, const Cls_Mg47_Weight& weight)
 {
-    const Cls_Three_Pans& block = game.three_pans;
+    const Cls_Three_Pans& block = game.sub_scenes->three_pans;
     return !block.Mg47_Holding && !block.Mg47_Skip && !block.Mg47_Puzzle_Solved &&
            weight.Grab_Rect.TestPoint(game.mouse_x, game.mouse_y);
 }
@@ -64,7 +65,7 @@ bool Weight_Offered(const Cls_Game& game, const Cls_Mg47_Weight& weight)
 
 void Cls_Game::Init_Sub_Scene_47()
 {
-    Cls_Three_Pans& block = three_pans;
+    Cls_Three_Pans& block = sub_scenes->three_pans;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg47_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg47_Pulsing_Picture = Make_Sprite(atlas, 0, 0, 400, 260, 200, 130, 0);
@@ -88,7 +89,7 @@ void Cls_Game::Init_Sub_Scene_47()
 // The pans' drop rectangles stand still: the preset sets them once.
 void Cls_Game::Update_Sub_Scene_47()
 {
-    Cls_Three_Pans& block = three_pans;
+    Cls_Three_Pans& block = sub_scenes->three_pans;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Cls_Mg47_Weight* weights = block.Mg47_Weights;
     if (Update_Skip_Test(block.Mg47_Puzzle_Solved)) Mg47_Skip_Action(block);
@@ -117,7 +118,7 @@ void Cls_Game::Update_Sub_Scene_47()
 
 void Cls_Game::Render_Sub_Scene_47()
 {
-    Cls_Three_Pans& block = three_pans;
+    Cls_Three_Pans& block = sub_scenes->three_pans;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg47_Background->Render(512, 384);

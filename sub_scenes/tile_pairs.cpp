@@ -2,6 +2,7 @@
 // slides off the reward, their update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -34,7 +35,7 @@ void Skip_Remove_Tiles(Cls_Tile_Pairs& block)
 // frame that carries it past its target arrives too.
 void Slide_Panel(Cls_Game& game)
 {
-    Cls_Tile_Pairs& block = game.tile_pairs;
+    Cls_Tile_Pairs& block = game.sub_scenes->tile_pairs;
     if (Arrive_Or_Snap(block.Mg23_Slider_Start_X, block.Mg23_Slider_Start_Y, block.Mg23_Slider_Target_X,
                        block.Mg23_Slider_Target_Y, ARRIVAL_TOLERANCE, block.Mg23_Slider_X, block.Mg23_Slider_Y)) {
         game.sub_scene_frame.solved = true;
@@ -49,7 +50,7 @@ void Slide_Panel(Cls_Game& game)
 // are drawn and advanced here.
 void Render_Layer(Cls_Game& game, int layer)
 {
-    Cls_Tile_Pairs& block = game.tile_pairs;
+    Cls_Tile_Pairs& block = game.sub_scenes->tile_pairs;
     const uint32_t alpha = game.sub_scene_frame.alpha;
     for (int i = 0; i < MG23_TILE_COUNT; ++i) {
         Cls_Mg23_Tile& tile = block.Mg23_Tiles[i];
@@ -71,7 +72,7 @@ void Render_Layer(Cls_Game& game, int layer)
 
 void Cls_Game::Init_Sub_Scene_23()
 {
-    Cls_Tile_Pairs& block = tile_pairs;
+    Cls_Tile_Pairs& block = sub_scenes->tile_pairs;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg23_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -92,7 +93,7 @@ void Cls_Game::Init_Sub_Scene_23()
 
 void Cls_Game::Update_Sub_Scene_23()
 {
-    Cls_Tile_Pairs& block = tile_pairs;
+    Cls_Tile_Pairs& block = sub_scenes->tile_pairs;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg23_Finished)) Skip_Remove_Tiles(block);
     Update_Sub_Scene_Frame();
@@ -121,7 +122,7 @@ void Cls_Game::Update_Sub_Scene_23()
 
 void Cls_Game::Render_Sub_Scene_23()
 {
-    Cls_Tile_Pairs& block = tile_pairs;
+    Cls_Tile_Pairs& block = sub_scenes->tile_pairs;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg23_Background->Render(CENTRE_X, CENTRE_Y);

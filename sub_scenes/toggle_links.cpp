@@ -2,6 +2,7 @@
 // their update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -32,7 +33,7 @@ void Marker_Place(int i, const Cls_Mg27_Toggle& toggle, float& x, float& y, floa
 // the sparks of the state they leave for.
 void Update_Toggles(Cls_Game& game)
 {
-    Cls_Toggle_Links& block = game.toggle_links;
+    Cls_Toggle_Links& block = game.sub_scenes->toggle_links;
     const bool click = game.hge->Input_GetKey() == HGEK_LBUTTON;
     for (int i = 0; i < MG27_TOGGLE_COUNT; ++i) {
         Cls_Mg27_Toggle& toggle = block.Mg27_Toggles[i];
@@ -52,7 +53,7 @@ void Update_Toggles(Cls_Game& game)
 // for this frame.
 void Light_Hovered_Faces(Cls_Game& game)
 {
-    Cls_Toggle_Links& block = game.toggle_links;
+    Cls_Toggle_Links& block = game.sub_scenes->toggle_links;
     if (!Mg27_Accepts_Clicks(block)) return;
     const uint32_t lit = game.sub_scene_frame.alpha + HOVER_GREEN;
     for (Cls_Mg27_Toggle& toggle : block.Mg27_Toggles) {
@@ -65,7 +66,7 @@ void Light_Hovered_Faces(Cls_Game& game)
 
 void Render_Toggles(Cls_Game& game)
 {
-    Cls_Toggle_Links& block = game.toggle_links;
+    Cls_Toggle_Links& block = game.sub_scenes->toggle_links;
     for (int i = 0; i < MG27_TOGGLE_COUNT; ++i) {
         const Cls_Mg27_Toggle& toggle = block.Mg27_Toggles[i];
         float x, y, rotation;
@@ -88,7 +89,7 @@ void Render_Toggles(Cls_Game& game)
 
 void Cls_Game::Init_Sub_Scene_27()
 {
-    Cls_Toggle_Links& block = toggle_links;
+    Cls_Toggle_Links& block = sub_scenes->toggle_links;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg27_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -112,7 +113,7 @@ void Cls_Game::Init_Sub_Scene_27()
 
 void Cls_Game::Update_Sub_Scene_27()
 {
-    Cls_Toggle_Links& block = toggle_links;
+    Cls_Toggle_Links& block = sub_scenes->toggle_links;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg27_Finished)) Mg27_Skip_Action(block);
     if (!block.Mg27_Finished && Mg27_All_On(block)) block.Mg27_Finished = true;
@@ -137,7 +138,7 @@ void Cls_Game::Update_Sub_Scene_27()
 
 void Cls_Game::Render_Sub_Scene_27()
 {
-    Cls_Toggle_Links& block = toggle_links;
+    Cls_Toggle_Links& block = sub_scenes->toggle_links;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg27_Background->Render(512, 384);

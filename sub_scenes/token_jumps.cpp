@@ -4,6 +4,7 @@
 
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -30,7 +31,7 @@ void Start_Sparks(Cls_Token_Jumps& block, int jumped)
 // shrinks.
 void Move_Jumping_Token(Cls_Game& game)
 {
-    Cls_Token_Jumps& block = game.token_jumps;
+    Cls_Token_Jumps& block = game.sub_scenes->token_jumps;
     Cls_Mg21_Token& token = block.Mg21_Tokens[block.Mg21_Selected_Token];
     if (Arrive_Or_Snap(token.X, token.Y, token.Target_X, token.Target_Y, ARRIVAL_TOLERANCE, token.Draw_X,
                        token.Draw_Y)) {
@@ -50,7 +51,7 @@ void Move_Jumping_Token(Cls_Game& game)
 // The undo button, the choice of a token and of its target, and the jump under way.
 void Update_Puzzle(Cls_Game& game)
 {
-    Cls_Token_Jumps& block = game.token_jumps;
+    Cls_Token_Jumps& block = game.sub_scenes->token_jumps;
     const float mouse_x = game.mouse_x, mouse_y = game.mouse_y;
     const bool click = game.hge->Input_GetKey() == HGEK_LBUTTON;
     if (click && !block.Mg21_Moving) Start_Sparks(block, Mg21_Click_Undo(block, mouse_x, mouse_y));
@@ -64,7 +65,7 @@ void Update_Puzzle(Cls_Game& game)
 // with the mark of the free hole under the mouse; the undo button's highlight.
 void Render_Board(Cls_Game& game)
 {
-    Cls_Token_Jumps& block = game.token_jumps;
+    Cls_Token_Jumps& block = game.sub_scenes->token_jumps;
     const float mouse_x = game.mouse_x, mouse_y = game.mouse_y;
     const bool playing = !block.Mg21_Finished && !block.Mg21_Skip;
     const bool choosing = !block.Mg21_Selected && !block.Mg21_Moving && playing;
@@ -93,7 +94,7 @@ void Render_Board(Cls_Game& game)
 
 void Cls_Game::Init_Sub_Scene_21()
 {
-    Cls_Token_Jumps& block = token_jumps;
+    Cls_Token_Jumps& block = sub_scenes->token_jumps;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg21_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -115,7 +116,7 @@ void Cls_Game::Init_Sub_Scene_21()
 
 void Cls_Game::Update_Sub_Scene_21()
 {
-    Cls_Token_Jumps& block = token_jumps;
+    Cls_Token_Jumps& block = sub_scenes->token_jumps;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg21_Finished)) {
         Mg21_Skip_To_Finish(block);
@@ -134,7 +135,7 @@ void Cls_Game::Update_Sub_Scene_21()
 
 void Cls_Game::Render_Sub_Scene_21()
 {
-    Cls_Token_Jumps& block = token_jumps;
+    Cls_Token_Jumps& block = sub_scenes->token_jumps;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg21_Background->Render(512, 384);

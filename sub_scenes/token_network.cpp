@@ -4,6 +4,7 @@
 
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ float Token_Rotation(float angle)
 
 void Cls_Game::Init_Sub_Scene_40()
 {
-    Cls_Token_Network& block = token_network;
+    Cls_Token_Network& block = sub_scenes->token_network;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg40_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg40_Cover = Make_Sprite(atlas, 0, 160, 170, 80, 85, 40, 0);
@@ -55,7 +56,7 @@ void Cls_Game::Init_Sub_Scene_40()
 
 void Cls_Game::Update_Sub_Scene_40()
 {
-    Cls_Token_Network& block = token_network;
+    Cls_Token_Network& block = sub_scenes->token_network;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg40_Puzzle_Solved)) block.Mg40_Skip = true;
     Update_Sub_Scene_Frame();
@@ -103,7 +104,7 @@ void Cls_Game::Update_Sub_Scene_40()
 
 void Cls_Game::Render_Sub_Scene_40()
 {
-    Cls_Token_Network& block = token_network;
+    Cls_Token_Network& block = sub_scenes->token_network;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg40_Background->Render(SCREEN_CENTRE_X, SCREEN_CENTRE_Y);

@@ -2,6 +2,7 @@
 // images of the last move, and after the win the panel that slides down under the two middle tokens.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ bool Sliding(const Cls_Mg2_Token& token)
 
 void Cls_Game::Init_Sub_Scene_2()
 {
-    Cls_Token_Swap& block = token_swap;
+    Cls_Token_Swap& block = sub_scenes->token_swap;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg2_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg2_Zone_Marker =
@@ -109,7 +110,7 @@ void Cls_Game::Init_Sub_Scene_2()
 
 void Cls_Game::Update_Sub_Scene_2()
 {
-    Cls_Token_Swap& block = token_swap;
+    Cls_Token_Swap& block = sub_scenes->token_swap;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg2_Won)) Mg2_Skip(block);
     Update_Sub_Scene_Frame();
@@ -143,7 +144,7 @@ void Cls_Game::Update_Sub_Scene_2()
 
 void Cls_Game::Render_Sub_Scene_2()
 {
-    Cls_Token_Swap& block = token_swap;
+    Cls_Token_Swap& block = sub_scenes->token_swap;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg2_Background->Render(CENTRE_X, CENTRE_Y);

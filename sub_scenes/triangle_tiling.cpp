@@ -4,6 +4,7 @@
 
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -60,7 +61,7 @@ void Show_Preview(Cls_Triangle_Tiling& block)
 
 void Render_Pieces(Cls_Game& game)
 {
-    Cls_Triangle_Tiling& block = game.triangle_tiling;
+    Cls_Triangle_Tiling& block = game.sub_scenes->triangle_tiling;
     for (const Cls_Mg63_Substratum_Figure& slot : block.Mg63_Substratum)
         if (slot.Available) slot.Picture->Render(slot.Pos.x, slot.Pos.y);
     for (const Cls_Mg63_Figure& figure : block.Mg63_Figures)
@@ -83,7 +84,7 @@ void Render_Pieces(Cls_Game& game)
 
 void Cls_Game::Init_Sub_Scene_63()
 {
-    Cls_Triangle_Tiling& block = triangle_tiling;
+    Cls_Triangle_Tiling& block = sub_scenes->triangle_tiling;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg63_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -114,7 +115,7 @@ void Cls_Game::Init_Sub_Scene_63()
 
 void Cls_Game::Update_Sub_Scene_63()
 {
-    Cls_Triangle_Tiling& block = triangle_tiling;
+    Cls_Triangle_Tiling& block = sub_scenes->triangle_tiling;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg63_Finished)) block.Mg63_Skip = true;
     Update_Sub_Scene_Frame();
@@ -144,7 +145,7 @@ void Cls_Game::Update_Sub_Scene_63()
 
 void Cls_Game::Render_Sub_Scene_63()
 {
-    Cls_Triangle_Tiling& block = triangle_tiling;
+    Cls_Triangle_Tiling& block = sub_scenes->triangle_tiling;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg63_Background->Render(512, 384);

@@ -2,6 +2,7 @@
 // drawing in the shared frame, the result picture over the finished board.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -25,7 +26,7 @@ void Set_Middle_Hot_Spots(Cls_Turning_Blocks& block, float hot)
 // While no block turns a click on a turn point starts its turn; otherwise the turn runs on.
 void Update_Puzzle(Cls_Game& game)
 {
-    Cls_Turning_Blocks& block = game.turning_blocks;
+    Cls_Turning_Blocks& block = game.sub_scenes->turning_blocks;
     if (!block.Mg55_Turning) {
         if (game.hge->Input_GetKey() != HGEK_LBUTTON || !Mg55_Click(block, game.mouse_x, game.mouse_y)) return;
         game.Play_Sound_Effect(TURN_SOUND);
@@ -48,7 +49,7 @@ bool Lifted_Onto_Middle(const Cls_Turning_Blocks& block, int piece)
 
 void Cls_Game::Init_Sub_Scene_55()
 {
-    Cls_Turning_Blocks& block = turning_blocks;
+    Cls_Turning_Blocks& block = sub_scenes->turning_blocks;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg55_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -70,7 +71,7 @@ void Cls_Game::Init_Sub_Scene_55()
 
 void Cls_Game::Update_Sub_Scene_55()
 {
-    Cls_Turning_Blocks& block = turning_blocks;
+    Cls_Turning_Blocks& block = sub_scenes->turning_blocks;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     // Offered whether or not the board is finished; it never changes the board.
     if (Update_Skip_Test_Of(NUMBER, block.Mg55_Finished)) Mg55_Skip_Action(block);
@@ -89,7 +90,7 @@ void Cls_Game::Update_Sub_Scene_55()
 
 void Cls_Game::Render_Sub_Scene_55()
 {
-    Cls_Turning_Blocks& block = turning_blocks;
+    Cls_Turning_Blocks& block = sub_scenes->turning_blocks;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg55_Background->Render(512, 384);

@@ -2,6 +2,7 @@
 // other's places until the lines draw the figure, and the reward fades in.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void Stop_Emitters(Cls_Twelve_Piece_Swap& block, int first, int second)
 
 void Cls_Game::Init_Sub_Scene_41()
 {
-    Cls_Twelve_Piece_Swap& block = twelve_piece_swap;
+    Cls_Twelve_Piece_Swap& block = sub_scenes->twelve_piece_swap;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg41_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     for (Cls_Swap_Piece& piece : block.Mg41_Pieces) {
@@ -45,7 +46,7 @@ void Cls_Game::Init_Sub_Scene_41()
 
 void Cls_Game::Update_Sub_Scene_41()
 {
-    Cls_Twelve_Piece_Swap& block = twelve_piece_swap;
+    Cls_Twelve_Piece_Swap& block = sub_scenes->twelve_piece_swap;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg41_Puzzle_Solved)) block.Mg41_Skip = true;
     Update_Sub_Scene_Frame();
@@ -98,7 +99,7 @@ void Cls_Game::Update_Sub_Scene_41()
 
 void Cls_Game::Render_Sub_Scene_41()
 {
-    Cls_Twelve_Piece_Swap& block = twelve_piece_swap;
+    Cls_Twelve_Piece_Swap& block = sub_scenes->twelve_piece_swap;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg41_Background->Render(SCREEN_CENTRE_X, SCREEN_CENTRE_Y);

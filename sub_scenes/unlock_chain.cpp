@@ -4,6 +4,7 @@
 
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int Star_Count(const Cls_Mg48_Piece& piece)
 // Every piece by its state, in index order, with the sounds, the hover tint and the stars.
 void Update_Pieces(Cls_Game& game)
 {
-    Cls_Unlock_Chain& block = game.unlock_chain;
+    Cls_Unlock_Chain& block = game.sub_scenes->unlock_chain;
     const bool click = game.hge->Input_GetKey() == HGEK_LBUTTON;
     const Motion_Frame frame = game.Current_Motion_Frame();
     for (int i = 0; i < MG48_PIECE_COUNT; ++i) {
@@ -49,7 +50,7 @@ void Update_Pieces(Cls_Game& game)
 
 void Cls_Game::Init_Sub_Scene_48()
 {
-    Cls_Unlock_Chain& block = unlock_chain;
+    Cls_Unlock_Chain& block = sub_scenes->unlock_chain;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg48_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     for (int i = 0; i < MG48_PIECE_COUNT; ++i) {
@@ -65,7 +66,7 @@ void Cls_Game::Init_Sub_Scene_48()
 
 void Cls_Game::Update_Sub_Scene_48()
 {
-    Cls_Unlock_Chain& block = unlock_chain;
+    Cls_Unlock_Chain& block = sub_scenes->unlock_chain;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg48_Puzzle_Solved)) Mg48_Skip_Action(block);
     Update_Sub_Scene_Frame();
@@ -84,7 +85,7 @@ void Cls_Game::Update_Sub_Scene_48()
 
 void Cls_Game::Render_Sub_Scene_48()
 {
-    Cls_Unlock_Chain& block = unlock_chain;
+    Cls_Unlock_Chain& block = sub_scenes->unlock_chain;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg48_Background->Render(512, 384);

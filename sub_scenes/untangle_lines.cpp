@@ -2,6 +2,7 @@
 // nails and the result pictures, their update and drawing in the shared frame.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_params.h"
 
 namespace {
@@ -21,7 +22,7 @@ const int PICTURE_1 = 0, PICTURE_2 = 1, PICTURE_4 = 3;
 // their targets, their sparks stop and they exchange their hit boxes.
 void Glide(Cls_Game& game)
 {
-    Cls_Untangle_Lines& block = game.untangle_lines;
+    Cls_Untangle_Lines& block = game.sub_scenes->untangle_lines;
     Cls_Mg61_Nail& first = block.Mg61_Nails[block.Mg61_First];
     Cls_Mg61_Nail& second = block.Mg61_Nails[block.Mg61_Second];
     for (Cls_Mg61_Nail* nail : {&first, &second})
@@ -42,7 +43,7 @@ void Glide(Cls_Game& game)
 // the glide with both nails' sparks.
 void Update_Nail_Clicks(Cls_Game& game)
 {
-    Cls_Untangle_Lines& block = game.untangle_lines;
+    Cls_Untangle_Lines& block = game.sub_scenes->untangle_lines;
     const uint32_t lit = game.sub_scene_frame.alpha + SELECTED_TINT;
     if (game.hge->Input_GetKey() != HGEK_LBUTTON) {
         for (Cls_Mg61_Nail& nail : block.Mg61_Nails)
@@ -63,7 +64,7 @@ void Update_Nail_Clicks(Cls_Game& game)
 // With the nails at rest: no crossing starts the result; the skip puts the nails home; else the clicks.
 void Update_Idle(Cls_Game& game)
 {
-    Cls_Untangle_Lines& block = game.untangle_lines;
+    Cls_Untangle_Lines& block = game.sub_scenes->untangle_lines;
     if (!Mg61_Crossing_Test(block))
         Mg61_Start_Result(block);
     else if (block.Mg61_Skip)
@@ -80,7 +81,7 @@ void Render_Picture(Cls_Untangle_Lines& block, int picture)
 // Every line five times, shifted, in its colour; then the nails and their sparks.
 void Render_Lines_And_Nails(Cls_Game& game)
 {
-    Cls_Untangle_Lines& block = game.untangle_lines;
+    Cls_Untangle_Lines& block = game.sub_scenes->untangle_lines;
     for (const Cls_Mg61_Line& line : block.Mg61_Lines) {
         const Cls_Mg61_Nail& a = block.Mg61_Nails[line.Nail_A];
         const Cls_Mg61_Nail& b = block.Mg61_Nails[line.Nail_B];
@@ -100,7 +101,7 @@ void Render_Lines_And_Nails(Cls_Game& game)
 
 void Cls_Game::Init_Sub_Scene_61()
 {
-    Cls_Untangle_Lines& block = untangle_lines;
+    Cls_Untangle_Lines& block = sub_scenes->untangle_lines;
     const Sub_Scene_Params& params = *Find_Sub_Scene_Params(NUMBER);
     const HTEXTURE atlas = textures[params.atlas_texture];
     block.Mg61_Background = Make_Sprite(textures[params.background_texture], 0, 0, 800, 600, 400, 300, 0);
@@ -122,7 +123,7 @@ void Cls_Game::Init_Sub_Scene_61()
 
 void Cls_Game::Update_Sub_Scene_61()
 {
-    Cls_Untangle_Lines& block = untangle_lines;
+    Cls_Untangle_Lines& block = sub_scenes->untangle_lines;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test_Of(NUMBER, block.Mg61_Finished)) block.Mg61_Skip = true;
     Update_Sub_Scene_Frame();
@@ -146,7 +147,7 @@ void Cls_Game::Update_Sub_Scene_61()
 
 void Cls_Game::Render_Sub_Scene_61()
 {
-    Cls_Untangle_Lines& block = untangle_lines;
+    Cls_Untangle_Lines& block = sub_scenes->untangle_lines;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg61_Background->Render(CENTRE_X, CENTRE_Y);

@@ -2,6 +2,7 @@
 // gauge needle, the warning glow of a drain and the reward floating on the small vessel's liquid.
 #include "engine_helpers/sprite_maker.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void Pulse_Glow(hgeSprite& glow, bool& falling)
 
 void Cls_Game::Init_Sub_Scene_8()
 {
-    Cls_Vessels& block = vessels;
+    Cls_Vessels& block = sub_scenes->vessels;
     const HTEXTURE atlas = textures[ATLAS_TEXTURE];
     block.Mg8_Background = Make_Sprite(textures[BACKGROUND_TEXTURE], 0, 0, 800, 600, 400, 300, 0);
     block.Mg8_Vessel_Front = Make_Sprite(atlas, 0, 80, 440, 360, 220, 180, 0);
@@ -58,7 +59,7 @@ void Cls_Game::Init_Sub_Scene_8()
 
 void Cls_Game::Update_Sub_Scene_8()
 {
-    Cls_Vessels& block = vessels;
+    Cls_Vessels& block = sub_scenes->vessels;
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (Update_Skip_Test(block.Mg8_Finished)) Mg8_Skip(block);
     if (block.Mg8_Skip) Mg8_Skip_Fill(block);
@@ -90,7 +91,7 @@ void Cls_Game::Update_Sub_Scene_8()
 
 void Cls_Game::Render_Sub_Scene_8()
 {
-    Cls_Vessels& block = vessels;
+    Cls_Vessels& block = sub_scenes->vessels;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     if (frame.open || frame.alpha != 0) {
         block.Mg8_Background->Render(CENTRE_X, CENTRE_Y);

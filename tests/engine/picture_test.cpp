@@ -2,8 +2,8 @@
 // files that must be refused with a log line and no texture.
 #include "tests/engine/engine_test.h"
 
-#include "tests/fixtures/images.h"
 #include "tests/fixtures/picture_forms.h"
+#include "tools/data_writers/images.h"
 
 #include <zlib.h>
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "tests/panels/panels_test.h"
 
@@ -117,7 +118,7 @@ TEST_F(Hotspot_Play_Test, EveryHotspotOfTheTablesOpensItsSubSceneAsItsKindWants)
 TEST_F(Hotspot_Play_Test, MiniGame6OpensWithItsUnmatchedPiecesShown)
 {
     auto game = Make_Hotspot_Chapter(1);
-    Cls_Pairs_Memory& block = game->pairs_memory;
+    Cls_Pairs_Memory& block = game->sub_scenes->pairs_memory;
     block.Mg6_Cleared[2] = true;
     block.Mg6_Show_Timer[2] = 0.25f;
     game->locations[0].hotspots[2].available = true;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "tests/fixtures/particle_presets.h"
 #include "tests/panels/panels_test.h"
+#include "tools/data_writers/particle_presets.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
     }
 
     // The hotspot update with the pointer at (x, y), then one call of the drawing.
-    std::vector<Drawn> Draw(Cls_Game& game, float x, float y, int pass, int layer)
+    std::vector<Drawn> Draw(Cls_Game& game, float x, float y, E_Hotspot_Pass pass, E_Hotspot_Layer layer)
     {
         Point(game, x, y);
         game_globals.input_consumed = false;

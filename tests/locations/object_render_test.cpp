@@ -30,7 +30,7 @@ protected:
         game.Update_Location_Objects();
     }
 
-    std::vector<Drawn> Pass(Cls_Game& game, int pass)
+    std::vector<Drawn> Pass(Cls_Game& game, E_Object_Pass pass)
     {
         return Drawn_By([&] { game.Render_Location_Objects(pass); });
     }

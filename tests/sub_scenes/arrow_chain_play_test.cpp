@@ -18,7 +18,7 @@ const int FINALE_UPDATES = 80; // four frames at five a second
 class Arrow_Chain_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Arrow_Chain& block() const { return game().arrow_chain; }
+    Cls_Arrow_Chain& block() const { return game().sub_scenes->arrow_chain; }
 
     // Opened in the gallery, whose start dialogue keeps the hotspot from a click: as the click opens it.
     void Open_Arrows()

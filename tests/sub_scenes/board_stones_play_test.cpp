@@ -18,7 +18,7 @@ const Box REWARD = {0, 360, 180, 80};
 class Board_Stones_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Board_Stones& block() const { return game().board_stones; }
+    Cls_Board_Stones& block() const { return game().sub_scenes->board_stones; }
 
     void Open_Stones()
     {

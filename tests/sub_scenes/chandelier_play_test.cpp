@@ -20,7 +20,7 @@ const Motion_Frame FRAME = {0.01f, 100, false};
 class Chandelier_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Chandelier& Block() const { return game().chandelier; }
+    Cls_Chandelier& Block() const { return game().sub_scenes->chandelier; }
 
     // The updates from the shot's frame until the stone lands at the target, the landing's included.
     int Flight_Updates(float start_x, float target_x, float target_y) const
@@ -233,10 +233,10 @@ TEST_F(Chandelier_Play_Test, TheHallsChandelierHangsUntilItFallsOrItsPieceIsColl
     }
     EXPECT_LT(candles_at, chandelier_at);
 
-    game().chandelier.Mg14_Suspension_Y = MG14_HANGING_Y + 1;
+    game().sub_scenes->chandelier.Mg14_Suspension_Y = MG14_HANGING_Y + 1;
     Frame();
     EXPECT_FALSE(Hall_Chandelier_Drawn());
-    game().chandelier.Mg14_Suspension_Y = MG14_HANGING_Y;
+    game().sub_scenes->chandelier.Mg14_Suspension_Y = MG14_HANGING_Y;
     game().quest_collections.first_pieces[1].placed = true;
     Frame();
     EXPECT_FALSE(Hall_Chandelier_Drawn());

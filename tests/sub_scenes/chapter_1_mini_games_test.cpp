@@ -159,9 +159,9 @@ TEST_F(Chapter_1_Mini_Games_Test, EachWonFlagBlocksTheCloseButtonAndEachRewardPo
         hgeVector reward;
     };
     const Row rows[] = {
-        {1, g.stepping_pieces.Mg1_Won, {497, 490}}, {2, g.token_swap.Mg2_Won, {589, 436}},
-        {5, g.flasks.Mg5_Won, {813, 475}},          {50, g.fireplace.Mg50_Won, {528, 298}},
-        {51, g.patches.Mg51_Won, {506, 397}},       {52, g.linked_knobs.Mg52_Won, {513, 172}},
+        {1, g.sub_scenes->stepping_pieces.Mg1_Won, {497, 490}}, {2, g.sub_scenes->token_swap.Mg2_Won, {589, 436}},
+        {5, g.sub_scenes->flasks.Mg5_Won, {813, 475}},          {50, g.sub_scenes->fireplace.Mg50_Won, {528, 298}},
+        {51, g.sub_scenes->patches.Mg51_Won, {506, 397}},       {52, g.sub_scenes->linked_knobs.Mg52_Won, {513, 172}},
     };
     for (const Row& row : rows) {
         EXPECT_TRUE(g.Close_Permitted(row.number)) << row.number;
@@ -178,14 +178,14 @@ TEST_F(Chapter_1_Mini_Games_Test, TheSampleArtCoversEveryCutOfTheSixMiniGames)
     Cls_Game& g = Start(0, HALL);
     std::vector<const hgeSprite*> cuts;
     const auto add = [&](const auto& sprite) { cuts.push_back(sprite.get()); };
-    const Cls_Stepping_Pieces& mg1 = g.stepping_pieces;
+    const Cls_Stepping_Pieces& mg1 = g.sub_scenes->stepping_pieces;
     for (const auto* sprite : {&mg1.Mg1_Unsolved_Background, &mg1.Mg1_Solved_Background, &mg1.Mg1_Cell_Marker,
                                &mg1.Mg1_Blocked_Marker, &mg1.Mg1_Reward, &mg1.Mg1_Reward_Hover})
         add(*sprite);
     for (const Cls_Mg1_Piece& piece : mg1.Mg1_Pieces) add(piece.Sprite);
     add(mg1.Mg1_Targets[0].Plain_Sprite);
     add(mg1.Mg1_Targets[0].Covered_Sprite);
-    const Cls_Token_Swap& mg2 = g.token_swap;
+    const Cls_Token_Swap& mg2 = g.sub_scenes->token_swap;
     for (const auto* sprite :
          {&mg2.Mg2_Background, &mg2.Mg2_Reward, &mg2.Mg2_Reward_Hover, &mg2.Mg2_Upper_Panel, &mg2.Mg2_Lower_Panel})
         add(*sprite);
@@ -195,7 +195,7 @@ TEST_F(Chapter_1_Mini_Games_Test, TheSampleArtCoversEveryCutOfTheSixMiniGames)
         marker_frames[size_t(n)].SetFrame(n);
         cuts.push_back(&marker_frames[size_t(n)]);
     }
-    const Cls_Flasks& mg5 = g.flasks;
+    const Cls_Flasks& mg5 = g.sub_scenes->flasks;
     for (const auto* sprite : {&mg5.Mg5_Background, &mg5.Mg5_Front, &mg5.Mg5_Drain_Icon, &mg5.Mg5_Reward,
                                &mg5.Mg5_Reward_Hover, &mg5.Mg5_Fire_Sprite, &mg5.Mg5_Win_Sparkle_Sprite})
         add(*sprite);
@@ -207,7 +207,7 @@ TEST_F(Chapter_1_Mini_Games_Test, TheSampleArtCoversEveryCutOfTheSixMiniGames)
         add(flask.Hover_Image);
         add(flask.Particle_Sprite);
     }
-    const Cls_Fireplace& mg50 = g.fireplace;
+    const Cls_Fireplace& mg50 = g.sub_scenes->fireplace;
     for (const auto* sprite :
          {&mg50.Mg50_Background, &mg50.Mg50_Sparkle_Sprite, &mg50.Mg50_Reward, &mg50.Mg50_Reward_Hover})
         add(*sprite);
@@ -216,13 +216,13 @@ TEST_F(Chapter_1_Mini_Games_Test, TheSampleArtCoversEveryCutOfTheSixMiniGames)
         add(branch.Stack_Picture);
         add(branch.Trail_Sprite);
     }
-    const Cls_Patches& mg51 = g.patches;
+    const Cls_Patches& mg51 = g.sub_scenes->patches;
     for (const auto* sprite : {&mg51.Mg51_Background, &mg51.Mg51_Reward, &mg51.Mg51_Reward_Hover}) add(*sprite);
     for (const Cls_Mg51_Patch& patch : mg51.Mg51_Patches) {
         add(patch.Sprite);
         add(patch.Trail_Sprite);
     }
-    const Cls_Linked_Knobs& mg52 = g.linked_knobs;
+    const Cls_Linked_Knobs& mg52 = g.sub_scenes->linked_knobs;
     for (const auto* sprite :
          {&mg52.Mg52_Background, &mg52.Mg52_Cover, &mg52.Mg52_Reward, &mg52.Mg52_Reward_Hover, &mg52.Mg52_Arrow})
         add(*sprite);
@@ -236,7 +236,7 @@ TEST_F(Chapter_1_Mini_Games_Test, TheSampleArtCoversEveryCutOfTheSixMiniGames)
 class Stepping_Pieces_Game_Test : public Chapter_1_Mini_Games_Test
 {
 protected:
-    Cls_Stepping_Pieces& block() const { return game().stepping_pieces; }
+    Cls_Stepping_Pieces& block() const { return game().sub_scenes->stepping_pieces; }
 
     // A point of the cell's click area that no piece standing in front covers (a piece under the mouse
     // takes the click).
@@ -333,7 +333,7 @@ TEST_F(Stepping_Pieces_Game_Test, TheSkipSendsEveryPieceToItsSkipCell)
 class Token_Swap_Game_Test : public Chapter_1_Mini_Games_Test
 {
 protected:
-    Cls_Token_Swap& block() const { return game().token_swap; }
+    Cls_Token_Swap& block() const { return game().sub_scenes->token_swap; }
 };
 
 // Slots in a snake, row 0 left to right, row 1 back, row 2 left to right: neighbours one after the other.
@@ -416,7 +416,7 @@ TEST_F(Token_Swap_Game_Test, TheSkipWinsAtOnceAndThePanelSlidesIn146Frames)
 class Flasks_Game_Test : public Chapter_1_Mini_Games_Test
 {
 protected:
-    Cls_Flasks& block() const { return game().flasks; }
+    Cls_Flasks& block() const { return game().sub_scenes->flasks; }
 
     void Flask_Centre(int f, float& x, float& y) const
     {
@@ -524,7 +524,7 @@ TEST_F(Flasks_Game_Test, TheSkipRecoloursThePouredLayersAndFillsOnePixelPerFrame
 class Fireplace_Game_Test : public Chapter_1_Mini_Games_Test
 {
 protected:
-    Cls_Fireplace& block() const { return game().fireplace; }
+    Cls_Fireplace& block() const { return game().sub_scenes->fireplace; }
 
     Box Stack_Picture(int i) const { return {300 * (i % 3), 300 * (i / 3) + 300, 300, 300}; }
 };
@@ -591,7 +591,7 @@ TEST_F(Fireplace_Game_Test, TheSkipShowsTheWholeStackAtOnceAndTheFiresStartTheNe
 class Patches_Game_Test : public Chapter_1_Mini_Games_Test
 {
 protected:
-    Cls_Patches& block() const { return game().patches; }
+    Cls_Patches& block() const { return game().sub_scenes->patches; }
 };
 
 TEST_F(Patches_Game_Test, ThirteenSwapsPutThePictureTogetherAndTheRewardStrikesLine4)
@@ -641,7 +641,7 @@ TEST_F(Patches_Game_Test, TheSkipPutsEveryPatchHomeAndWinsTheNextFrame)
 class Linked_Knobs_Game_Test : public Chapter_1_Mini_Games_Test
 {
 protected:
-    Cls_Linked_Knobs& block() const { return game().linked_knobs; }
+    Cls_Linked_Knobs& block() const { return game().sub_scenes->linked_knobs; }
 
     void Turn_Right_Half(int knob)
     {

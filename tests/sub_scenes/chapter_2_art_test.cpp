@@ -40,7 +40,7 @@ TEST_F(Chapter_2_Art_Test, EverySpriteOfTheChaptersSubScenesCutsDrawnArt)
     Start(CHAPTER, 0);
     const Cls_Game& g = game();
 
-    const Cls_Pairs_Memory& pairs = g.pairs_memory;
+    const Cls_Pairs_Memory& pairs = g.sub_scenes->pairs_memory;
     Expect_Drawn({pairs.Mg6_Background.get(), pairs.Mg6_Reward.get(), pairs.Mg6_Reward_Hover.get(),
                   pairs.Mg6_Cover.get(), pairs.Mg6_Pieces[0].Burst_Sprite.get()},
                  "pairs");
@@ -48,14 +48,14 @@ TEST_F(Chapter_2_Art_Test, EverySpriteOfTheChaptersSubScenesCutsDrawnArt)
         Expect_Drawn({piece.Open_Face.get(), piece.Closed_Face.get()}, "piece faces");
     EXPECT_GT(pairs.Mg6_Pieces[0].Burst->info.emission, 0);
 
-    const Cls_Gear_Train& gears = g.gear_train;
+    const Cls_Gear_Train& gears = g.sub_scenes->gear_train;
     Expect_Drawn({gears.Mg7_Background.get(), gears.Mg7_Reward.get(), gears.Mg7_Reward_Hover.get(),
                   gears.Mg7_Cover.get(), gears.Mg7_Driving_Wheel.get(), gears.Mg7_Output_Wheel.get()},
                  "gear train");
     for (const Cls_Mg7_Gear& gear : gears.Mg7_Gears) Expect_Drawn(*gear.Sprite, "gear");
     EXPECT_GT(gears.Mg7_Gears[0].Trail->info.emission, 0);
 
-    const Cls_Vessels& vessels = g.vessels;
+    const Cls_Vessels& vessels = g.sub_scenes->vessels;
     const Cls_Mg8_Button& button = vessels.Mg8_Buttons[0];
     Expect_Drawn({vessels.Mg8_Background.get(), vessels.Mg8_Vessel_Front.get(), vessels.Mg8_Needle.get(),
                   vessels.Mg8_Reward.get(), vessels.Mg8_Reward_Hover.get(), vessels.Mg8_Warning_Glow.get(),
@@ -63,11 +63,11 @@ TEST_F(Chapter_2_Art_Test, EverySpriteOfTheChaptersSubScenesCutsDrawnArt)
                   vessels.Mg8_Vessels[0].Liquid_Line.get()},
                  "vessels");
 
-    const Cls_Close_Up_9& close_up_9 = g.close_up_9;
+    const Cls_Close_Up_9& close_up_9 = g.sub_scenes->close_up_9;
     Expect_Drawn({close_up_9.Cu9_Background.get(), close_up_9.Cu9_Reward.get(), close_up_9.Cu9_Reward_Hover.get()},
                  "close-up 9");
 
-    const Cls_Flip_Tiles& tiles = g.flip_tiles;
+    const Cls_Flip_Tiles& tiles = g.sub_scenes->flip_tiles;
     Expect_Drawn({tiles.Mg10_Background.get(), tiles.Mg10_Reward.get(), tiles.Mg10_Reward_Hover.get(),
                   tiles.Mg10_Solved_Picture.get(), tiles.Mg10_Unsolved_Picture.get(), tiles.Mg10_Buttons[0].Hover.get(),
                   tiles.Mg10_Buttons[0].Pressed.get()},
@@ -81,14 +81,14 @@ TEST_F(Chapter_2_Art_Test, EverySpriteOfTheChaptersSubScenesCutsDrawnArt)
     }
     EXPECT_GT(tiles.Mg10_Sparkle->info.emission, 0);
 
-    const Cls_Close_Ups_11_12& close_ups = g.close_ups_11_12;
+    const Cls_Close_Ups_11_12& close_ups = g.sub_scenes->close_ups_11_12;
     Expect_Drawn({close_ups.Cu11_Background.get(), close_ups.Cu11_Reward.get(), close_ups.Cu11_Reward_Hover.get(),
                   close_ups.Cu11_Pour.get(), close_ups.Cu12_Background.get(), close_ups.Cu12_Reward.get(),
                   close_ups.Cu12_Reward_Hover.get(), close_ups.Cu12_Cover.get()},
                  "close-ups 11 and 12");
     EXPECT_GT(close_ups.Cu12_Burst->info.emission, 0);
 
-    const Cls_Swing& swing = g.swing;
+    const Cls_Swing& swing = g.sub_scenes->swing;
     Expect_Drawn({swing.Mg54_Background.get(), swing.Mg54_Cover.get(), swing.Mg54_Pointer.get(),
                   swing.Mg54_First_Half.get(), swing.Mg54_Second_Half.get(), swing.Mg54_Rider.get(),
                   swing.Mg54_Disc.get(), swing.Mg54_Reward.get(), swing.Mg54_Reward_Hover.get()},

@@ -28,7 +28,7 @@ TEST_F(Chapter_2_Close_Ups_Test, CloseUp9ShowsItsObjectAfterTheZoomAndGivesItsPi
     ASSERT_TRUE(Open(9));
     EXPECT_EQ(celebration().centre_x, 518);
     EXPECT_EQ(celebration().centre_y, 427);
-    Cls_Close_Up_9& block = game().close_up_9;
+    Cls_Close_Up_9& block = game().sub_scenes->close_up_9;
     // The clicks go on into the frame that first shows the object, which takes nothing either.
     ASSERT_GT(Clicking_Until(block.Cu9_Script_Done, 518, 427, 3), 1);
     EXPECT_FALSE(game().Close_Permitted(9));
@@ -54,7 +54,7 @@ TEST_F(Chapter_2_Close_Ups_Test, CloseUp11PoursWithItsSoundAtFullWidthAndMarksTh
 {
     Start(CHAPTER, TOWER);
     ASSERT_TRUE(Open(11));
-    Cls_Close_Ups_11_12& block = game().close_ups_11_12;
+    Cls_Close_Ups_11_12& block = game().sub_scenes->close_ups_11_12;
     int full_width_frame = -1;
     while (!block.Cu11_Script_Done && Frame_Number() < 2000) {
         Click_Frame(529, 554);
@@ -87,7 +87,7 @@ TEST_F(Chapter_2_Close_Ups_Test, CloseUp12FadesItsCoverInEightyFourUpdatesAndMar
         SCOPED_TRACE(dt);
         Start(CHAPTER, COURTYARD);
         ASSERT_TRUE(Open(12));
-        Cls_Close_Ups_11_12& block = game().close_ups_11_12;
+        Cls_Close_Ups_11_12& block = game().sub_scenes->close_ups_11_12;
         // The sounds of an earlier game are still in the engine's record.
         const int earlier = Plays("2_4_statuya");
         int steps = 0;

@@ -29,7 +29,7 @@ TEST_F(Chapter_2_Mini_Games_Test, PairsArePlayedFromThePreviewToTheRewardUnderTh
 {
     Start(CHAPTER, COURTYARD);
     ASSERT_TRUE(Opened(6));
-    Cls_Pairs_Memory& block = game().pairs_memory;
+    Cls_Pairs_Memory& block = game().sub_scenes->pairs_memory;
     // The preview waits while the help page shows; it then closes every piece in one frame.
     Frames(30);
     EXPECT_EQ(block.Mg6_Show_Timer[29], 5.0f);
@@ -84,7 +84,7 @@ TEST_F(Chapter_2_Mini_Games_Test, QuarterSecondUpdatesStillEndTheLockAndAReopeni
 {
     Start(CHAPTER, COURTYARD);
     ASSERT_TRUE(Opened(6));
-    Cls_Pairs_Memory& block = game().pairs_memory;
+    Cls_Pairs_Memory& block = game().sub_scenes->pairs_memory;
     const auto click_piece = [&](int i) {
         Click(block.Mg6_Pieces[i].X, block.Mg6_Pieces[i].Y);
         Sub_Scene_Step(0.25f);
@@ -116,7 +116,7 @@ TEST_F(Chapter_2_Mini_Games_Test, GearsSetOnTheirPegsRunTheTrainAndSlideTheRewar
 {
     Start(CHAPTER, TOWER);
     ASSERT_TRUE(Opened(7));
-    Cls_Gear_Train& block = game().gear_train;
+    Cls_Gear_Train& block = game().sub_scenes->gear_train;
     Click_Frame(AWAY_X, AWAY_Y);
     // A gear on a peg that does not take it flies back to its tray.
     Click_Frame(Mg7_Gear_Params[0].Tray_X, Mg7_Gear_Params[0].Tray_Y);
@@ -155,7 +155,7 @@ TEST_F(Chapter_2_Mini_Games_Test, TheTenButtonSolutionFillsTheSmallVesselAndItsF
 {
     Start(CHAPTER, TOWER);
     ASSERT_TRUE(Opened(8));
-    Cls_Vessels& block = game().vessels;
+    Cls_Vessels& block = game().sub_scenes->vessels;
     const auto press = [&](int button) {
         Click_Frame(Mg8_Button_Params[button].X, Mg8_Button_Params[button].Y);
         return Updates_Until([&] { return !block.Mg8_Busy; });
@@ -188,7 +188,7 @@ TEST_F(Chapter_2_Mini_Games_Test, RowsZeroAndTwoAndColumnZeroCompleteTheBoardAnd
 {
     Start(CHAPTER, CHAPEL);
     ASSERT_TRUE(Opened(10));
-    Cls_Flip_Tiles& block = game().flip_tiles;
+    Cls_Flip_Tiles& block = game().sub_scenes->flip_tiles;
     Click_Frame(AWAY_X, AWAY_Y);
     for (int button : {0, 2, 4}) {
         Click_Frame(Mg10_Button_Params[button].X, Mg10_Button_Params[button].Y);
@@ -219,7 +219,7 @@ TEST_F(Chapter_2_Mini_Games_Test, ASkipMidLineFlipsTheRestOfTheBoardIntoItsGoalS
 {
     Start(CHAPTER, CHAPEL);
     ASSERT_TRUE(Opened(10));
-    Cls_Flip_Tiles& block = game().flip_tiles;
+    Cls_Flip_Tiles& block = game().sub_scenes->flip_tiles;
     Click_Frame(Mg10_Button_Params[1].X, Mg10_Button_Params[1].Y);
     Frames(3);
     ASSERT_TRUE(block.Mg10_Tiles[4].Flipping);
@@ -259,7 +259,7 @@ protected:
     // back (or to the win).
     void Swing_At(float from_target)
     {
-        const Cls_Swing& block = game().swing;
+        const Cls_Swing& block = game().sub_scenes->swing;
         const float radians = (block.Mg54_Target_Angle + from_target) / 180 * 3.14159265f;
         Click_Frame(float(block.Mg54_Pivot_X) + 100 * std::cos(radians),
                     float(block.Mg54_Pivot_Y) - 100 * std::sin(radians));
@@ -270,7 +270,7 @@ protected:
 
 TEST_F(Swing_Game_Test, APointerNearTheTargetSwingsTheDiscAllTheWayAndTheRewardIsTaken)
 {
-    Cls_Swing& block = game().swing;
+    Cls_Swing& block = game().sub_scenes->swing;
     EXPECT_EQ(block.Mg54_Target_Angle, float(Target_Of(7)));
     Swing_At(5); // the click also closes the help page
     EXPECT_EQ(Plays("2_2_skrejet"), 1);
@@ -291,7 +291,7 @@ TEST_F(Swing_Game_Test, APointerNearTheTargetSwingsTheDiscAllTheWayAndTheRewardI
 
 TEST_F(Swing_Game_Test, TheThirdMissBreaksThePointerWhoseHalvesFallFor127Frames)
 {
-    Cls_Swing& block = game().swing;
+    Cls_Swing& block = game().sub_scenes->swing;
     Swing_At(90);
     Swing_At(-90);
     EXPECT_EQ(block.Mg54_Tries, 2);
@@ -309,7 +309,7 @@ TEST_F(Swing_Game_Test, TheThirdMissBreaksThePointerWhoseHalvesFallFor127Frames)
 
 TEST_F(Swing_Game_Test, TheSkipTurnsTheDiscToZeroAndPointsAtTheTarget)
 {
-    Cls_Swing& block = game().swing;
+    Cls_Swing& block = game().sub_scenes->swing;
     Skip();
     EXPECT_TRUE(block.Mg54_Won);
     EXPECT_EQ(block.Mg54_Disc_Angle, 0.0f);

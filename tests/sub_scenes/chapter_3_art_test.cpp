@@ -41,7 +41,7 @@ protected:
 TEST_F(Chapter_3_Art_Test, EveryRectangleTheFirstHalfOfTheChaptersSubScenesCutShowsSomething)
 {
     Start(2, 0);
-    const Cls_Chandelier& mg14 = game().chandelier;
+    const Cls_Chandelier& mg14 = game().sub_scenes->chandelier;
     for (const hgeSprite* sprite : {mg14.Mg14_Background.get(), mg14.Mg14_Reward.get(), mg14.Mg14_Reward_Hover.get(),
                                     mg14.Mg14_Lit_Chandelier.get(), mg14.Mg14_Dark_Chandelier.get(),
                                     mg14.Mg14_Lower_Part.get(), mg14.Mg14_Stone.get(), mg14.Mg14_Aiming_Cross.get(),
@@ -52,7 +52,7 @@ TEST_F(Chapter_3_Art_Test, EveryRectangleTheFirstHalfOfTheChaptersSubScenesCutSh
     Expect_Preset(*mg14.Mg14_Candles[0].Flame, "flame");
     Expect_Preset(*mg14.Mg14_Dust[0], "dust");
 
-    const Cls_Rings_And_Pieces& mg15 = game().rings_and_pieces;
+    const Cls_Rings_And_Pieces& mg15 = game().sub_scenes->rings_and_pieces;
     for (const hgeSprite* sprite :
          {mg15.Mg15_Background.get(), mg15.Mg15_Board.get(), mg15.Mg15_Side_Picture.get(), mg15.Mg15_Hub.get(),
           mg15.Mg15_Reward.get(), mg15.Mg15_Reward_Hover.get(), mg15.Mg15_Burst_Sprite.get()})
@@ -69,7 +69,7 @@ TEST_F(Chapter_3_Art_Test, EveryRectangleTheFirstHalfOfTheChaptersSubScenesCutSh
     }
     Expect_Preset(*mg15.Mg15_Burst, "alignment burst");
 
-    const Cls_Levers& mg17 = game().levers;
+    const Cls_Levers& mg17 = game().sub_scenes->levers;
     for (const hgeSprite* sprite :
          {mg17.Mg17_Background.get(), mg17.Mg17_Counter_Panel.get(), mg17.Mg17_Counter_Panel_Solved.get(),
           mg17.Mg17_Reward.get(), mg17.Mg17_Reward_Hover.get()})
@@ -80,11 +80,11 @@ TEST_F(Chapter_3_Art_Test, EveryRectangleTheFirstHalfOfTheChaptersSubScenesCutSh
             for (const auto& sprite : lever.State_Sprites) Expect_Drawn(*sprite, "lever");
     }
 
-    const Cls_Close_Up_16& cu16 = game().close_up_16;
+    const Cls_Close_Up_16& cu16 = game().sub_scenes->close_up_16;
     for (const hgeSprite* sprite : {cu16.Cu16_Background.get(), cu16.Cu16_Reward.get(), cu16.Cu16_Reward_Hover.get(),
                                     cu16.Cu16_Cover.get(), cu16.Cu16_Blade.get()})
         Expect_Drawn(*sprite, "close-up 16");
-    const Cls_Close_Ups_19_20& cu19_20 = game().close_ups_19_20;
+    const Cls_Close_Ups_19_20& cu19_20 = game().sub_scenes->close_ups_19_20;
     for (const hgeSprite* sprite :
          {cu19_20.Cu19_Background.get(), cu19_20.Cu19_Reward.get(), cu19_20.Cu19_Reward_Hover.get(),
           cu19_20.Cu19_Cover.get(), cu19_20.Cu19_Can.get(), cu19_20.Cu19_Drops[0].Sprite.get()})

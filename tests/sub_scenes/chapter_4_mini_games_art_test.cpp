@@ -16,7 +16,7 @@ TEST_F(Chapter_4_Mini_Games_Test, TheSampleArtCoversEveryCut)
     std::vector<const hgeSprite*> cuts;
     const auto add = [&](const auto& sprite) { cuts.push_back(sprite.get()); };
 
-    const Cls_Tile_Pairs& mg23 = g.tile_pairs;
+    const Cls_Tile_Pairs& mg23 = g.sub_scenes->tile_pairs;
     for (const auto* sprite :
          {&mg23.Mg23_Background, &mg23.Mg23_Reward, &mg23.Mg23_Reward_Hover, &mg23.Mg23_Slider, &mg23.Mg23_Panel})
         add(*sprite);
@@ -26,7 +26,7 @@ TEST_F(Chapter_4_Mini_Games_Test, TheSampleArtCoversEveryCut)
         EXPECT_GT(tile.Burst->info.emission, 0);
     }
 
-    const Cls_Clothes_Order& mg58 = g.clothes_order;
+    const Cls_Clothes_Order& mg58 = g.sub_scenes->clothes_order;
     for (const auto* sprite : {&mg58.Mg58_Background, &mg58.Mg58_Prop, &mg58.Mg58_Leave_Picture, &mg58.Mg58_Reward_Area,
                                &mg58.Mg58_Reward, &mg58.Mg58_Reward_Hover})
         add(*sprite);
@@ -42,11 +42,11 @@ TEST_F(Chapter_4_Mini_Games_Test, TheSampleArtCoversEveryCut)
         cuts.push_back(&idle_frames[size_t(n)]);
     }
 
-    const Cls_Knob_Turns& mg59 = g.knob_turns;
+    const Cls_Knob_Turns& mg59 = g.sub_scenes->knob_turns;
     for (const auto* sprite : {&mg59.Mg59_Background, &mg59.Mg59_Reward, &mg59.Mg59_Reward_Hover}) add(*sprite);
     for (const Cls_Mg59_Knob& knob : mg59.Mg59_Knobs) add(knob.Picture);
 
-    const Cls_Lever_Pairs& mg60 = g.lever_pairs;
+    const Cls_Lever_Pairs& mg60 = g.sub_scenes->lever_pairs;
     for (const auto* sprite : {&mg60.Mg60_Background, &mg60.Mg60_Fire_Sprite, &mg60.Mg60_Cover_1, &mg60.Mg60_Cover_2,
                                &mg60.Mg60_Reward, &mg60.Mg60_Reward_Hover})
         add(*sprite);
@@ -57,7 +57,7 @@ TEST_F(Chapter_4_Mini_Games_Test, TheSampleArtCoversEveryCut)
     }
     EXPECT_GT(mg60.Mg60_Fire->info.emission, 0);
 
-    const Cls_Untangle_Lines& mg61 = g.untangle_lines;
+    const Cls_Untangle_Lines& mg61 = g.sub_scenes->untangle_lines;
     for (const auto* sprite : {&mg61.Mg61_Background, &mg61.Mg61_Reward, &mg61.Mg61_Reward_Hover}) add(*sprite);
     for (const auto& picture : mg61.Mg61_Pictures) add(picture);
     for (const Cls_Mg61_Nail& nail : mg61.Mg61_Nails) {
@@ -84,9 +84,11 @@ TEST_F(Chapter_4_Mini_Games_Test, EachBlockTellsTheFrameItsCloseRuleAndRewardPoi
         hgeVector reward;
     };
     const Row rows[] = {
-        {23, g.tile_pairs.Mg23_Finished, {452, 387}},     {58, g.clothes_order.Mg58_Finished, {453, 583}},
-        {59, g.knob_turns.Mg59_Finished, {512, 385}},     {60, g.lever_pairs.Mg60_Finished, {741, 386}},
-        {61, g.untangle_lines.Mg61_Finished, {476, 499}},
+        {23, g.sub_scenes->tile_pairs.Mg23_Finished, {452, 387}},
+        {58, g.sub_scenes->clothes_order.Mg58_Finished, {453, 583}},
+        {59, g.sub_scenes->knob_turns.Mg59_Finished, {512, 385}},
+        {60, g.sub_scenes->lever_pairs.Mg60_Finished, {741, 386}},
+        {61, g.sub_scenes->untangle_lines.Mg61_Finished, {476, 499}},
     };
     for (const Row& row : rows) {
         EXPECT_TRUE(g.Close_Permitted(row.number)) << row.number;

@@ -54,8 +54,8 @@ protected:
     {
         if (number == 30 || number == 32) {
             ASSERT_GT(Frames_Until([&] { return frame().result_fade == 1.0f && !frame().zooming; }, 300), 0);
-            const Cls_Cu30_32_Tool& tool =
-                number == 30 ? game().close_ups_30_32.Cu30_Swing : game().close_ups_30_32.Cu32_Swing;
+            const Cls_Cu30_32_Tool& tool = number == 30 ? game().sub_scenes->close_ups_30_32.Cu30_Swing
+                                                        : game().sub_scenes->close_ups_30_32.Cu32_Swing;
             const hgeVector at = number == 30 ? CU30_STRIKE : CU32_STRIKE;
             for (int strike = 0; strike < (number == 30 ? 1 : 3); ++strike) Strike(tool, at.x, at.y);
         } else if (number != 31) {
@@ -134,11 +134,11 @@ TEST_F(Chapter_5_Hotspots_Test, PuzzleClicksOnAnExitOrHotspotStayWithTheSubScene
     ASSERT_TRUE(Exit_Under(home));
     Click(home.x, home.y);
     Frame();
-    EXPECT_TRUE(game().items_in_order.Mg62_Carrying);
+    EXPECT_TRUE(game().sub_scenes->items_in_order.Mg62_Carrying);
     Frames(FADE_OUT_FRAMES);
     Click(home.x, home.y); // sends it home
     Frames(FADE_OUT_FRAMES);
-    EXPECT_TRUE(game().items_in_order.Mg62_Elements[3].At_Home);
+    EXPECT_TRUE(game().sub_scenes->items_in_order.Mg62_Elements[3].At_Home);
     EXPECT_EQ(game().location_index, 0);
     EXPECT_EQ(game().sub_scene, 62);
     EXPECT_FALSE(pieces.opened);
@@ -150,14 +150,14 @@ TEST_F(Chapter_5_Hotspots_Test, PuzzleClicksOnAnExitOrHotspotStayWithTheSubScene
     Click(slot.x, slot.y);
     Frame();
     // Triangle 19 points up: the single taken unturned fits it after one turn.
-    const hgeVector centre = game().triangle_tiling.Mg63_Triangles[19].Centre;
+    const hgeVector centre = game().sub_scenes->triangle_tiling.Mg63_Triangles[19].Centre;
     ASSERT_TRUE(Exit_Under(centre));
     Click(centre.x, centre.y);
     Frames(FADE_OUT_FRAMES);
-    EXPECT_EQ(game().triangle_tiling.Mg63_Angle, 300);
+    EXPECT_EQ(game().sub_scenes->triangle_tiling.Mg63_Angle, 300);
     Click(centre.x, centre.y);
     Frames(FADE_OUT_FRAMES);
-    EXPECT_TRUE(game().triangle_tiling.Mg63_Figures[MG63_SHAPED_FIGURE_COUNT + 19].Placed);
+    EXPECT_TRUE(game().sub_scenes->triangle_tiling.Mg63_Figures[MG63_SHAPED_FIGURE_COUNT + 19].Placed);
     EXPECT_EQ(game().location_index, 2);
     EXPECT_EQ(game().sub_scene, 63);
 }

@@ -48,7 +48,7 @@ TEST_F(Chapter_5_Play_Test, EveryHotspotOpensItsSubSceneAndTheBuiltOnesArePlayed
     Start_Location(1);
     Play_To_Reward(0, 30, [&] {
         ASSERT_GT(Frames_Until([&] { return frame().result_fade == 1.0f && !frame().zooming; }, 300), 0);
-        Strike(game().close_ups_30_32.Cu30_Swing, 681, 127);
+        Strike(game().sub_scenes->close_ups_30_32.Cu30_Swing, 681, 127);
     });
     Play_To_Reward(1, 28, [&] {
         Set_Wheels();
@@ -66,7 +66,7 @@ TEST_F(Chapter_5_Play_Test, EveryHotspotOpensItsSubSceneAndTheBuiltOnesArePlayed
     Start_Location(3);
     Play_To_Reward(0, 32, [&] {
         ASSERT_GT(Frames_Until([&] { return frame().result_fade == 1.0f && !frame().zooming; }, 300), 0);
-        for (int strike = 0; strike < 3; ++strike) Strike(game().close_ups_30_32.Cu32_Swing, 570, 460);
+        for (int strike = 0; strike < 3; ++strike) Strike(game().sub_scenes->close_ups_30_32.Cu32_Swing, 570, 460);
     });
     Expect_Earned({13}, {4}, {30});
     Expect_Opens(1, 55);

@@ -16,7 +16,7 @@ TEST_F(Chapter_6_Art_Test, EveryRectangleTheFirstSubScenesCutShowsSomething)
     };
     std::vector<const hgeParticleSystem*> systems;
 
-    const Cls_Shard_Pairs& mg33 = game().shard_pairs;
+    const Cls_Shard_Pairs& mg33 = game().sub_scenes->shard_pairs;
     for (const auto* sprite : {&mg33.Mg33_Background, &mg33.Mg33_Reward, &mg33.Mg33_Reward_Hover})
         add(*sprite, "mini-game 33");
     for (int i = 0; i < MG33_SHARD_COUNT; ++i) {
@@ -25,7 +25,7 @@ TEST_F(Chapter_6_Art_Test, EveryRectangleTheFirstSubScenesCutShowsSomething)
         systems.push_back(mg33.Mg33_Shards[i].Burst.get());
     }
 
-    const Cls_Opening_Targets& mg34 = game().opening_targets;
+    const Cls_Opening_Targets& mg34 = game().sub_scenes->opening_targets;
     for (const auto* sprite : {&mg34.Mg34_Background, &mg34.Mg34_Reward, &mg34.Mg34_Reward_Hover, &mg34.Mg34_Picture})
         add(*sprite, "mini-game 34");
     for (const Cls_Mg34_Part& part : mg34.Mg34_Parts) {
@@ -34,7 +34,7 @@ TEST_F(Chapter_6_Art_Test, EveryRectangleTheFirstSubScenesCutShowsSomething)
         systems.insert(systems.end(), {part.Trail.get(), part.Burst.get()});
     }
 
-    const Cls_Coin_Pile& mg36 = game().coin_pile;
+    const Cls_Coin_Pile& mg36 = game().sub_scenes->coin_pile;
     for (const auto* sprite :
          {&mg36.Mg36_Background, &mg36.Mg36_Reward, &mg36.Mg36_Reward_Hover, &mg36.Mg36_Pile_Hover, &mg36.Mg36_Picture})
         add(*sprite, "mini-game 36");
@@ -43,7 +43,7 @@ TEST_F(Chapter_6_Art_Test, EveryRectangleTheFirstSubScenesCutShowsSomething)
         systems.insert(systems.end(), {coin.Burst.get(), coin.Trail.get()});
     }
 
-    const Cls_Close_Ups_35_37_38& cu = game().close_ups_35_37_38;
+    const Cls_Close_Ups_35_37_38& cu = game().sub_scenes->close_ups_35_37_38;
     for (const auto* sprite :
          {&cu.Cu35_Background, &cu.Cu35_Reward, &cu.Cu35_Reward_Hover, &cu.Cu35_Cover, &cu.Cu37_Background,
           &cu.Cu37_Reward, &cu.Cu37_Reward_Hover, &cu.Cu37_Rub_Picture, &cu.Cu37_Layers[0], &cu.Cu37_Layers[1],

@@ -15,10 +15,10 @@ protected:
     bool Puzzle_Solved(int number)
     {
         switch (number) {
-        case 39: return game().sliding_tiles_39.Mg39_Puzzle_Solved;
-        case 72: return game().sliding_tiles_72.Mg72_Puzzle_Solved;
-        case 40: return game().token_network.Mg40_Puzzle_Solved;
-        default: return game().twelve_piece_swap.Mg41_Puzzle_Solved;
+        case 39: return game().sub_scenes->sliding_tiles_39.Mg39_Puzzle_Solved;
+        case 72: return game().sub_scenes->sliding_tiles_72.Mg72_Puzzle_Solved;
+        case 40: return game().sub_scenes->token_network.Mg40_Puzzle_Solved;
+        default: return game().sub_scenes->twelve_piece_swap.Mg41_Puzzle_Solved;
         }
     }
 
@@ -26,10 +26,11 @@ protected:
     bool Acting(int number)
     {
         switch (number) {
-        case 39: return game().sliding_tiles_39.Mg39_Slide.Sliding;
-        case 72: return game().sliding_tiles_72.Mg72_Slide.Sliding;
-        case 40: return game().token_network.Mg40_Moving || game().token_network.Mg40_Turning_Phase;
-        default: return game().twelve_piece_swap.Mg41_Moving;
+        case 39: return game().sub_scenes->sliding_tiles_39.Mg39_Slide.Sliding;
+        case 72: return game().sub_scenes->sliding_tiles_72.Mg72_Slide.Sliding;
+        case 40:
+            return game().sub_scenes->token_network.Mg40_Moving || game().sub_scenes->token_network.Mg40_Turning_Phase;
+        default: return game().sub_scenes->twelve_piece_swap.Mg41_Moving;
         }
     }
 
@@ -46,24 +47,24 @@ protected:
     {
         switch (number) {
         case 39: {
-            const Cls_Slide_Tile* tiles = game().sliding_tiles_39.Mg39_Tiles;
+            const Cls_Slide_Tile* tiles = game().sub_scenes->sliding_tiles_39.Mg39_Tiles;
             const int tile = Movable_Tile(tiles, MG39_TILE_COUNT, MG39_WIDTH);
             Click_Frame(tiles[tile].X, tiles[tile].Y);
             break;
         }
         case 72: {
-            const Cls_Slide_Tile* tiles = game().sliding_tiles_72.Mg72_Tiles;
+            const Cls_Slide_Tile* tiles = game().sub_scenes->sliding_tiles_72.Mg72_Tiles;
             const int tile = Movable_Tile(tiles, MG72_TILE_COUNT, MG72_WIDTH);
             Click_Frame(tiles[tile].X, tiles[tile].Y);
             break;
         }
         case 40: {
-            const Cls_Network_Token& token = game().token_network.Mg40_Tokens[0];
+            const Cls_Network_Token& token = game().sub_scenes->token_network.Mg40_Tokens[0];
             Click_Frame(token.X, token.Y);
             break;
         }
         default: {
-            const Cls_Swap_Piece* pieces = game().twelve_piece_swap.Mg41_Pieces;
+            const Cls_Swap_Piece* pieces = game().sub_scenes->twelve_piece_swap.Mg41_Pieces;
             Click_Frame(pieces[0].X, pieces[0].Y);
             Click_Frame(pieces[10].X, pieces[10].Y);
         }
@@ -87,17 +88,17 @@ protected:
             for (int i = 0; i < count; i++) state.insert(state.end(), {float(tiles[i].Place), tiles[i].X, tiles[i].Y});
         };
         switch (number) {
-        case 39: add_tiles(game().sliding_tiles_39.Mg39_Tiles, MG39_TILE_COUNT); break;
-        case 72: add_tiles(game().sliding_tiles_72.Mg72_Tiles, MG72_TILE_COUNT); break;
+        case 39: add_tiles(game().sub_scenes->sliding_tiles_39.Mg39_Tiles, MG39_TILE_COUNT); break;
+        case 72: add_tiles(game().sub_scenes->sliding_tiles_72.Mg72_Tiles, MG72_TILE_COUNT); break;
         case 40: {
-            const Cls_Token_Network& network = game().token_network;
+            const Cls_Token_Network& network = game().sub_scenes->token_network;
             for (const Cls_Network_Token& token : network.Mg40_Tokens)
                 state.insert(state.end(), {float(token.Field), token.X, token.Y, token.Angle});
             state.push_back(float(network.Mg40_Empty_Field));
             break;
         }
         default: {
-            const Cls_Twelve_Piece_Swap& swap = game().twelve_piece_swap;
+            const Cls_Twelve_Piece_Swap& swap = game().sub_scenes->twelve_piece_swap;
             for (const Cls_Swap_Piece& piece : swap.Mg41_Pieces)
                 state.insert(state.end(), {float(piece.Place), piece.X, piece.Y});
             state.push_back(float(swap.Mg41_First_Chosen));
@@ -135,7 +136,7 @@ TEST_P(Chapter_7_Puzzle_Test, TheSkipMidActionSolvesItOnTheNextFrameAndTheReward
     EXPECT_FALSE(Acting(number)) << number;
     EXPECT_EQ(frame().skip_button_rect.x2, 0.0f) << number;
     Frame();
-    const bool solved = number == 72 ? game().sliding_tiles_72.Mg72_Cover_Slide : Puzzle_Solved(number);
+    const bool solved = number == 72 ? game().sub_scenes->sliding_tiles_72.Mg72_Cover_Slide : Puzzle_Solved(number);
     EXPECT_TRUE(solved) << number;
     ASSERT_GT(Frames_Until([&] { return frame().solved; }, REVEAL_LIMIT), 0) << number;
     Click_Frame(892, 102); // the close button
@@ -152,7 +153,9 @@ TEST_P(Chapter_7_Puzzle_Test, ClosedMidPuzzleAndReopenedItIsAsItWasLeft)
     Open_And_Close_Help(number);
     Start_Action(number);
     Finish_Action(number);
-    if (number == 41) Click_Frame(game().twelve_piece_swap.Mg41_Pieces[2].X, game().twelve_piece_swap.Mg41_Pieces[2].Y);
+    if (number == 41)
+        Click_Frame(game().sub_scenes->twelve_piece_swap.Mg41_Pieces[2].X,
+                    game().sub_scenes->twelve_piece_swap.Mg41_Pieces[2].Y);
     const std::vector<float> left = Puzzle_State(number);
     ASSERT_TRUE(game().Close_Permitted(number));
     Click_Frame(892, 102);
@@ -188,10 +191,10 @@ TEST_P(Chapter_7_Sliding_Reward_Test, ShortFramesStillRevealTheReward)
     }
     EXPECT_TRUE(frame().solved);
     if (number == 39) {
-        EXPECT_EQ(game().sliding_tiles_39.Mg39_Reward_X, 810.0f);
+        EXPECT_EQ(game().sub_scenes->sliding_tiles_39.Mg39_Reward_X, 810.0f);
         EXPECT_NEAR(steps, 69 / 0.4, 2) << "the solving frame moved it by a pixel";
     } else {
-        EXPECT_EQ(game().token_network.Mg40_Reward_Y, 594.0f);
+        EXPECT_EQ(game().sub_scenes->token_network.Mg40_Reward_Y, 594.0f);
         EXPECT_NEAR(steps, 44 / 0.4, 2);
     }
 }
@@ -219,21 +222,21 @@ TEST_F(Chapter_7_Puzzles_Test, TheSampleArtCoversEveryCut)
             emitter(board[i].Emitter, what + " sparkle");
         }
     };
-    const Cls_Sliding_Tiles_39& tiles_39 = game().sliding_tiles_39;
+    const Cls_Sliding_Tiles_39& tiles_39 = game().sub_scenes->sliding_tiles_39;
     sprite(tiles_39.Mg39_Background, "39 background");
     tiles(tiles_39.Mg39_Tiles, MG39_TILE_COUNT, "39");
     sprite(tiles_39.Mg39_Cover, "39 cover");
     sprite(tiles_39.Mg39_Reward, "39 reward");
     sprite(tiles_39.Mg39_Reward_Highlight, "39 lit reward");
 
-    const Cls_Sliding_Tiles_72& tiles_72 = game().sliding_tiles_72;
+    const Cls_Sliding_Tiles_72& tiles_72 = game().sub_scenes->sliding_tiles_72;
     sprite(tiles_72.Mg72_Background, "72 background");
     tiles(tiles_72.Mg72_Tiles, MG72_TILE_COUNT, "72");
     sprite(tiles_72.Mg72_Uncovered_Picture, "72 uncovered picture");
     sprite(tiles_72.Mg72_Reward, "72 reward");
     sprite(tiles_72.Mg72_Reward_Highlight, "72 lit reward");
 
-    const Cls_Token_Network& network = game().token_network;
+    const Cls_Token_Network& network = game().sub_scenes->token_network;
     sprite(network.Mg40_Background, "40 background");
     sprite(network.Mg40_Cover, "40 cover");
     sprite(network.Mg40_Reward, "40 reward");
@@ -246,7 +249,7 @@ TEST_F(Chapter_7_Puzzles_Test, TheSampleArtCoversEveryCut)
         emitter(token.Emitter, "40 sparkle");
     }
 
-    const Cls_Twelve_Piece_Swap& swap = game().twelve_piece_swap;
+    const Cls_Twelve_Piece_Swap& swap = game().sub_scenes->twelve_piece_swap;
     sprite(swap.Mg41_Background, "41 background");
     sprite(swap.Mg41_Reward, "41 reward");
     sprite(swap.Mg41_Reward_Highlight, "41 lit reward");

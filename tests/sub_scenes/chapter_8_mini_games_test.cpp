@@ -10,9 +10,9 @@ const int FLIGHT_LIMIT = 300;
 class Chapter_8_Mini_Games_Test : public Chapters_7_8_Test
 {
 protected:
-    Cls_Slot_Pieces& Slots() { return game().slot_pieces; }
-    Cls_Flags_To_Places& Flags() { return game().flags_to_places; }
-    Cls_Sliding_Bolts& Bolts() { return game().sliding_bolts; }
+    Cls_Slot_Pieces& Slots() { return game().sub_scenes->slot_pieces; }
+    Cls_Flags_To_Places& Flags() { return game().sub_scenes->flags_to_places; }
+    Cls_Sliding_Bolts& Bolts() { return game().sub_scenes->sliding_bolts; }
 
     // Picks up piece i where it lies and drops it at (x, y).
     void Carry_Piece(int i, float x, float y)

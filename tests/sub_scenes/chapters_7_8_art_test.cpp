@@ -33,21 +33,21 @@ protected:
 TEST_F(Chapters_7_8_Art_Test, Chapter7)
 {
     Start(CHAPTER_7_INDEX, 1);
-    const Cls_Knight_Board& board = game().knight_board;
+    const Cls_Knight_Board& board = game().sub_scenes->knight_board;
     Sprites({board.Mg75_Background.get(), board.Mg75_Foreground.get(), board.Mg75_Panel.get(), board.Mg75_Figure.get(),
              board.Mg75_Link_Tile.get(), board.Mg75_Board[0][0].Marker.get(), board.Mg75_Reward.get(),
              board.Mg75_Reward_Highlight.get()},
             "75");
-    Close_Up(game().close_up_42, "42");
-    Sprites({game().close_up_42.Cu42_Closed.get(), game().close_up_42.Cu42_Opened.get()}, "42");
-    const Cls_Close_Up_43& close_up_43 = game().close_up_43;
+    Close_Up(game().sub_scenes->close_up_42, "42");
+    Sprites({game().sub_scenes->close_up_42.Cu42_Closed.get(), game().sub_scenes->close_up_42.Cu42_Opened.get()}, "42");
+    const Cls_Close_Up_43& close_up_43 = game().sub_scenes->close_up_43;
     Close_Up(close_up_43, "43");
     Sprites({close_up_43.Cu43_Whole_Picture.get()}, "43");
     for (const Cls_Cu43_Piece& piece : close_up_43.Cu43_Pieces) {
         Sprites({piece.Sprite.get(), piece.Trail_Sprite.get()}, "43 piece");
         Emits(piece.Trail.get(), "43 trail");
     }
-    const Cls_Close_Up_44& close_up_44 = game().close_up_44;
+    const Cls_Close_Up_44& close_up_44 = game().sub_scenes->close_up_44;
     Close_Up(close_up_44, "44");
     Sprites({close_up_44.Cu44_Cover.get(), close_up_44.Cu44_Part_A.get(), close_up_44.Cu44_Part_B.get(),
              close_up_44.Cu44_Front.get()},
@@ -57,14 +57,15 @@ TEST_F(Chapters_7_8_Art_Test, Chapter7)
 TEST_F(Chapters_7_8_Art_Test, Chapter8)
 {
     Start(CHAPTER_8_INDEX, 1);
-    Close_Up(game().close_up_65, "65");
-    Sprites({game().close_up_65.Cu65_Closed.get(), game().close_up_65.Cu65_Opened.get()}, "65");
-    Close_Up(game().close_up_66, "66");
-    Sprites({game().close_up_66.Cu66_Panel.get(), game().close_up_66.Cu66_Front.get()}, "66");
-    Close_Up(game().close_up_67, "67");
-    Sprites({game().close_up_67.Cu67_Cover.get(), game().close_up_67.Cu67_Uncovered.get()}, "67");
+    Close_Up(game().sub_scenes->close_up_65, "65");
+    Sprites({game().sub_scenes->close_up_65.Cu65_Closed.get(), game().sub_scenes->close_up_65.Cu65_Opened.get()}, "65");
+    Close_Up(game().sub_scenes->close_up_66, "66");
+    Sprites({game().sub_scenes->close_up_66.Cu66_Panel.get(), game().sub_scenes->close_up_66.Cu66_Front.get()}, "66");
+    Close_Up(game().sub_scenes->close_up_67, "67");
+    Sprites({game().sub_scenes->close_up_67.Cu67_Cover.get(), game().sub_scenes->close_up_67.Cu67_Uncovered.get()},
+            "67");
 
-    const Cls_Slot_Pieces& slots = game().slot_pieces;
+    const Cls_Slot_Pieces& slots = game().sub_scenes->slot_pieces;
     Sprites({slots.Mg64_Background.get(), slots.Mg64_Reward.get(), slots.Mg64_Reward_Hover.get(),
              slots.Mg64_Unsolved_Picture.get(), slots.Mg64_Solved_Picture.get()},
             "64");
@@ -74,14 +75,14 @@ TEST_F(Chapters_7_8_Art_Test, Chapter8)
         Emits(piece.Burst.get(), "64 burst");
     }
 
-    const Cls_Flags_To_Places& flags = game().flags_to_places;
+    const Cls_Flags_To_Places& flags = game().sub_scenes->flags_to_places;
     Sprites({flags.Mg74_Background.get(), flags.Mg74_Lid.get(), flags.Mg74_Uncovered_Picture.get(),
              flags.Mg74_Reward.get(), flags.Mg74_Reward_Hover.get()},
             "74");
     for (const Cls_Mg74_Flag& flag : flags.Mg74_Flags)
         Sprites({flag.Sprite.get(), flag.Carried_Sprite.get()}, "74 flag");
 
-    const Cls_Sliding_Bolts& bolts = game().sliding_bolts;
+    const Cls_Sliding_Bolts& bolts = game().sub_scenes->sliding_bolts;
     Sprites(
         {bolts.Mg73_Background.get(), bolts.Mg73_Reward.get(), bolts.Mg73_Reward_Hover.get(), bolts.Mg73_Cover.get()},
         "73");

@@ -121,12 +121,12 @@ protected:
     Cls_Close_Up_Base& Close_Up(int number)
     {
         switch (number) {
-        case 42: return game().close_up_42;
-        case 43: return game().close_up_43;
-        case 44: return game().close_up_44;
-        case 65: return game().close_up_65;
-        case 66: return game().close_up_66;
-        default: return game().close_up_67;
+        case 42: return game().sub_scenes->close_up_42;
+        case 43: return game().sub_scenes->close_up_43;
+        case 44: return game().sub_scenes->close_up_44;
+        case 65: return game().sub_scenes->close_up_65;
+        case 66: return game().sub_scenes->close_up_66;
+        default: return game().sub_scenes->close_up_67;
         }
     }
 
@@ -137,7 +137,7 @@ protected:
         if (number == 42) Click(470, 340);
         if (number == 65) Click(600, 430);
         if (number == 43) {
-            Cls_Close_Up_43& block = game().close_up_43;
+            Cls_Close_Up_43& block = game().sub_scenes->close_up_43;
             for (int piece = 0; piece < CU43_PIECE_COUNT; piece++) {
                 Click(500, 650);
                 ASSERT_GT(Frames_Until([&] { return block.Cu43_Current != piece; }, 200), 0) << piece;

@@ -93,7 +93,7 @@ TEST_F(Close_Ups_16_19_20_Test, CloseUp16ChopsThreeTimesAndMarksTheFirstLocation
 {
     Start(CHAPTER, 2);
     ASSERT_TRUE(Open(16));
-    Cls_Close_Up_16& block = game().close_up_16;
+    Cls_Close_Up_16& block = game().sub_scenes->close_up_16;
     ASSERT_GT(Frames_Until([&] { return !frame().zooming && frame().result_fade == 1.0f; }), 0);
     Frame();
     EXPECT_EQ(block.Cu16_Blade->GetColor(), 0xFF000000u);
@@ -118,7 +118,7 @@ TEST_F(Close_Ups_16_19_20_Test, CloseUp19PoursThreeTimesWithFaintDropsAndMarksIt
 {
     Start(CHAPTER, 0);
     ASSERT_TRUE(Open(19));
-    Cls_Close_Ups_19_20& block = game().close_ups_19_20;
+    Cls_Close_Ups_19_20& block = game().sub_scenes->close_ups_19_20;
     uint32_t brightest = 0;
     int seen_falling = 0;
     ASSERT_NO_FATAL_FAILURE(Run_Script(block.Cu19_Script_Done, block.Cu19_Cover_Colour, 478, 384, 7, [&] {
@@ -148,7 +148,7 @@ TEST_F(Close_Ups_16_19_20_Test, CloseUp20EndsItsLegsAfterALongFrameAndMarksTheGr
 {
     Start(CHAPTER, 3);
     ASSERT_TRUE(Open(20));
-    Cls_Close_Ups_19_20& block = game().close_ups_19_20;
+    Cls_Close_Ups_19_20& block = game().sub_scenes->close_ups_19_20;
     ASSERT_GT(Frames_Until([&] { return !frame().zooming && frame().result_fade == 1.0f; }), 0);
     Frames(5);
     ASSERT_EQ(block.Cu20_Leg_Count, 0);

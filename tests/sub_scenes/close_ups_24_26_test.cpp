@@ -13,7 +13,7 @@ const float CU25_X = 536, CU25_Y = 304;
 class Close_Ups_24_26_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Close_Ups_24_26& block() const { return game().close_ups_24_26; }
+    Cls_Close_Ups_24_26& block() const { return game().sub_scenes->close_ups_24_26; }
 
     // Frames until the zoom and the result fade are over; the update that ends them goes on with the
     // close-up's own step. The number of that frame.

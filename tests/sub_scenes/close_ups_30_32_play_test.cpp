@@ -12,7 +12,7 @@ const Box CU31_FADE_IN = {0, 0, 400, 570};
 class Close_Ups_30_32_Play_Test : public Chapter_5_Test
 {
 protected:
-    Cls_Close_Ups_30_32& block() const { return game().close_ups_30_32; }
+    Cls_Close_Ups_30_32& block() const { return game().sub_scenes->close_ups_30_32; }
 
     // Frames until the zoom and the result fade are over; the frame that ends them goes on with the
     // close-up's own step. The number of that frame.

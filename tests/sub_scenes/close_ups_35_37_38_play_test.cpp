@@ -12,7 +12,7 @@ const float SPOT_X = 425, SPOT_Y = 300;
 class Close_Ups_35_37_38_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Close_Ups_35_37_38& block() const { return game().close_ups_35_37_38; }
+    Cls_Close_Ups_35_37_38& block() const { return game().sub_scenes->close_ups_35_37_38; }
 
     // Opens the close-up as its hotspot does, and runs frames until the zoom and the result fade are
     // over; the update that ends them goes on with the close-up's own step. The number of that frame.

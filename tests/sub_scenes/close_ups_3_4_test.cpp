@@ -46,7 +46,7 @@ TEST_F(Close_Up_3_4_Test, CloseUp3ZoomsFadesInSlidesAndHandsOverItsRewardOnce)
 {
     Start(0, CELLAR);
     ASSERT_TRUE(Open(3));
-    Cls_Close_Up_3& block = game().close_up_3;
+    Cls_Close_Up_3& block = game().sub_scenes->close_up_3;
 
     // The background is opaque from the first frame of the zoom and grows with the result fade.
     Frame();
@@ -90,7 +90,7 @@ TEST_F(Close_Up_3_4_Test, AClickOnTheRewardDuringTheCelebrationEndsItAndTakesThe
 {
     Start(0, CELLAR);
     ASSERT_TRUE(Open(3));
-    Cls_Close_Up_3& block = game().close_up_3;
+    Cls_Close_Up_3& block = game().sub_scenes->close_up_3;
     ASSERT_GT(Frames_Until([&] { return block.object_out; }), 0);
     Frames(10);
     ASSERT_FALSE(game_globals.celebration_done);
@@ -107,7 +107,7 @@ TEST_F(Close_Up_3_4_Test, LongFramesStillEndTheSlides)
 {
     Start(0, CELLAR);
     ASSERT_TRUE(Open(3));
-    Cls_Close_Up_3& block = game().close_up_3;
+    Cls_Close_Up_3& block = game().sub_scenes->close_up_3;
     for (int n = 0; n < 60 && !block.object_out; ++n) Sub_Scene_Step(0.1f);
     EXPECT_TRUE(block.object_out);
     EXPECT_EQ(block.slider_2.x, 386);
@@ -122,7 +122,7 @@ TEST_F(Close_Up_3_4_Test, CloseUp4WaitsTwoSecondsOnlyTheFirstTimeItOpensInARun)
     EXPECT_EQ(frame().result_fade, 0.0f);
     EXPECT_TRUE(frame().zooming);
     EXPECT_GT(Frames_Until([&] { return frame().result_fade > 0; }, 20), 0);
-    Cls_Close_Up_4& block = game().close_up_4;
+    Cls_Close_Up_4& block = game().sub_scenes->close_up_4;
     ASSERT_GT(Frames_Until_Reward_Waits(block.ready), 0);
     // The reward sprites keep their colours: they never fade.
     EXPECT_EQ(block.reward->GetColor(), 0xFF000000u);

@@ -68,7 +68,7 @@ TEST_F(Close_Ups_7_8_Test, Close_Up_42_OpensOnAClickInItsAreaOnly)
 {
     Open_From_Hotspot(42);
     Wait_For_Zoom();
-    const Cls_Close_Up_42& block = game().close_up_42;
+    const Cls_Close_Up_42& block = game().sub_scenes->close_up_42;
     const float outside[][2] = {{630, 500}, {630, 340}, {470, 500}, {309, 340}, {470, 179}};
     for (const auto& point : outside) {
         Click(point[0], point[1]);
@@ -87,7 +87,7 @@ TEST_F(Close_Ups_7_8_Test, Close_Up_43_PiecesLandFadeAndHandOnEvenAfterALongFram
 {
     Open_From_Hotspot(43);
     Wait_For_Zoom();
-    Cls_Close_Up_43& block = game().close_up_43;
+    Cls_Close_Up_43& block = game().sub_scenes->close_up_43;
     const Cls_Cu43_Piece& first = block.Cu43_Pieces[0];
     Point(120, 640);
     Frame();
@@ -131,7 +131,7 @@ TEST_F(Close_Ups_7_8_Test, Close_Up_43_PiecesLandFadeAndHandOnEvenAfterALongFram
 TEST_F(Close_Ups_7_8_Test, Close_Up_44_TheCoverFadesInThenTheObjectSlidesOut)
 {
     Open_From_Hotspot(44);
-    const Cls_Close_Up_44& block = game().close_up_44;
+    const Cls_Close_Up_44& block = game().sub_scenes->close_up_44;
     const int earlier = int(block.Cu44_Cover->GetColor() >> 24) / 2; // steps since the opening
     int fading = 0;
     for (int n = 0; block.Cu44_Cover->GetColor() != 0xFF000000 && n < 500; n++) {
@@ -171,7 +171,7 @@ TEST_F(Close_Ups_7_8_Test, Close_Up_65_TheClosedPictureLightsUnderTheMouse)
     Click(600, 430);
     Frame();
     Frame();
-    EXPECT_TRUE(game().close_up_65.Script_Done);
+    EXPECT_TRUE(game().sub_scenes->close_up_65.Script_Done);
     EXPECT_TRUE(Quads_From(ATLAS_65, CLOSED_65).empty());
     EXPECT_EQ(Quads_From(ATLAS_65, {410, 160, 200, 240}).size(), 1u);
 }
@@ -184,7 +184,7 @@ TEST_F(Close_Ups_7_8_Test, Close_Up_66_TheObjectArrivesByItselfEvenAfterALongFra
         SCOPED_TRACE(long_frame ? "a long frame" : "short frames");
         Open_From_Hotspot(66);
         Wait_For_Zoom();
-        Cls_Close_Up_66& block = game().close_up_66;
+        Cls_Close_Up_66& block = game().sub_scenes->close_up_66;
         int updates = 0;
         while (!block.Script_Done && updates < 500) {
             const bool long_step = long_frame && block.Reward_X > 527 - 45 && block.Reward_X < 527 - 15;
@@ -212,7 +212,7 @@ TEST_F(Close_Ups_7_8_Test, Close_Up_67_RefusesTheTakeFor0_7Seconds)
 {
     Open_From_Hotspot(67);
     Wait_For_Zoom();
-    const Cls_Close_Up_67& block = game().close_up_67;
+    const Cls_Close_Up_67& block = game().sub_scenes->close_up_67;
     int updates = int(std::lrintf(block.Cu67_Timer / 0.01f)); // since the zoom ended
     while (!block.Script_Done && updates < 200) {
         Click(570, 433);

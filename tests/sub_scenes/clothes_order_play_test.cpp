@@ -20,7 +20,7 @@ const int FLIGHT_LIMIT = 300;
 class Clothes_Order_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Clothes_Order& block() const { return game().clothes_order; }
+    Cls_Clothes_Order& block() const { return game().sub_scenes->clothes_order; }
     Cls_Mg58_Piece& piece(int i) const { return block().Mg58_Pieces[i]; }
 
     void Open_Clothes_Order()

@@ -12,7 +12,7 @@ const char* const COIN = "6_2_moneti";
 class Coin_Pile_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Coin_Pile& block() const { return game().coin_pile; }
+    Cls_Coin_Pile& block() const { return game().sub_scenes->coin_pile; }
     const Cls_Mg36_Coin& Coin(int i) const { return block().Mg36_Coins[i]; }
 
     void Open_Coin_Pile()

@@ -13,7 +13,7 @@ const Box LOCK_OPEN = {180, 0, 180, 160}, ROLL = {0, 290, 30, 50};
 class Combination_Lock_Play_Test : public Chapter_5_Test
 {
 protected:
-    Cls_Combination_Lock& block() const { return game().combination_lock; }
+    Cls_Combination_Lock& block() const { return game().sub_scenes->combination_lock; }
 
     std::vector<int> Wheels() const
     {

@@ -16,7 +16,7 @@ const int SOLVE_UPDATES = 51; // 0.5 s counted from the update after the finish
 class Edge_Rings_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Edge_Rings& block() const { return game().edge_rings; }
+    Cls_Edge_Rings& block() const { return game().sub_scenes->edge_rings; }
     const Cls_Mg71_Place& Slot(int ring, int slot) const { return block().Mg71_Places[ring][slot]; }
 
     // Opened in the chapel; the help page is left to the first click of the puzzle.

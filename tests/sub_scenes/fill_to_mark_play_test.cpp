@@ -10,7 +10,7 @@ const int WINNERS[MG45_ROUND_COUNT] = {5, 0, 4, 1, 3, 2};
 class Fill_To_Mark_Play_Test : public Unbuilt_Mini_Game_Test
 {
 protected:
-    Cls_Fill_To_Mark& block() const { return game().fill_to_mark; }
+    Cls_Fill_To_Mark& block() const { return game().sub_scenes->fill_to_mark; }
 
     void Pour(int item)
     {

@@ -30,7 +30,7 @@ Box Beast_Source(int stage)
 class Items_In_Order_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Items_In_Order& block() const { return game().items_in_order; }
+    Cls_Items_In_Order& block() const { return game().sub_scenes->items_in_order; }
 
     // Opened at its hotspot; the first click closes the help page and acts on the puzzle.
     void Open_Items()

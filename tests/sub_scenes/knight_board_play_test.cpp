@@ -15,7 +15,7 @@ using Cell = std::pair<int, int>;
 class Knight_Board_Play_Test : public Chapters_7_8_Test
 {
 protected:
-    Cls_Knight_Board& Board() { return game().knight_board; }
+    Cls_Knight_Board& Board() { return game().sub_scenes->knight_board; }
 
     // Clicks the marker of the offered cell and runs frames until the figure has landed there.
     void Jump_To(Cell cell)

@@ -13,7 +13,7 @@ const int FADE_UPDATES = 36;
 class Knob_Turns_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Knob_Turns& block() const { return game().knob_turns; }
+    Cls_Knob_Turns& block() const { return game().sub_scenes->knob_turns; }
 
     void Open_Knob_Turns()
     {

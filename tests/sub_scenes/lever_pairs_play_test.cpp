@@ -15,7 +15,7 @@ const float STOPPED = -2; // the age of a particle system that does not emit
 class Lever_Pairs_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Lever_Pairs& block() const { return game().lever_pairs; }
+    Cls_Lever_Pairs& block() const { return game().sub_scenes->lever_pairs; }
     Cls_Mg60_Lever& lever(int i) const { return block().Mg60_Levers[i]; }
 
     void Open_Lever_Pairs()

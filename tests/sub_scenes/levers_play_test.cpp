@@ -16,7 +16,7 @@ const uint32_t COUNTER_COLOUR = 0xFF606060;
 class Levers_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Levers& Block() const { return game().levers; }
+    Cls_Levers& Block() const { return game().sub_scenes->levers; }
     Cls_Mg17_Lever& Lever(int g, int l) const { return Block().Mg17_Groups[g].Levers[l]; }
 
     void Open_In_Laboratory()

@@ -17,7 +17,7 @@ const Box REWARD = {120, 0, 70, 60}, REWARD_LIT = {120, 60, 70, 60}, COVER = {0,
 class Magnet_Maze_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Magnet_Maze& Maze() { return game().magnet_maze; }
+    Cls_Magnet_Maze& Maze() { return game().sub_scenes->magnet_maze; }
 
     // Opens the maze in the library, and runs the opening's frame and one more, whose click closes
     // the help page.

@@ -10,7 +10,7 @@ const float REST_X = 255;
 class Mosaic_Play_Test : public Chapter_5_Test
 {
 protected:
-    Cls_Mosaic& block() const { return game().mosaic; }
+    Cls_Mosaic& block() const { return game().sub_scenes->mosaic; }
 
     // The draw index of the first quad of the atlas rectangle in the last frame, or -1.
     int Drawn_At(Box source) const

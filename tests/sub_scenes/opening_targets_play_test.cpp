@@ -14,7 +14,7 @@ const char* const LANDING = "6_4_organi";
 class Opening_Targets_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Opening_Targets& block() const { return game().opening_targets; }
+    Cls_Opening_Targets& block() const { return game().sub_scenes->opening_targets; }
     const Cls_Mg34_Part& Part(int i) const { return block().Mg34_Parts[i]; }
 
     void Open_Opening_Targets()

@@ -9,7 +9,7 @@ const float CLOSE_X = 892, CLOSE_Y = 102;
 class Pieces_Decoys_Play_Test : public Chapter_5_Test
 {
 protected:
-    Cls_Pieces_Decoys& block() const { return game().pieces_decoys; }
+    Cls_Pieces_Decoys& block() const { return game().sub_scenes->pieces_decoys; }
 
     // A click on the piece's first click area.
     void Click_Piece(int i)

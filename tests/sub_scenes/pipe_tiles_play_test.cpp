@@ -14,7 +14,7 @@ const int TURN_FRAME_LIMIT = 40;
 class Pipe_Tiles_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Pipe_Tiles& block() const { return game().pipe_tiles; }
+    Cls_Pipe_Tiles& block() const { return game().sub_scenes->pipe_tiles; }
 
     void Open_Pipe_Tiles()
     {

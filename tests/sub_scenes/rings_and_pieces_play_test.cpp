@@ -14,7 +14,7 @@ const int CLICKS_TO_LINE_UP[MG15_RING_COUNT] = {7, 11, 10, 13, 13};
 class Rings_And_Pieces_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Rings_And_Pieces& Block() const { return game().rings_and_pieces; }
+    Cls_Rings_And_Pieces& Block() const { return game().sub_scenes->rings_and_pieces; }
 
     void Open_In_Library()
     {

@@ -11,7 +11,7 @@ TEST_F(Rings_Stones_Arrows_Art_Test, EveryRectangleTheyCutShowsSomething)
 {
     Start(5, 0);
     HGE* hge = game().hge;
-    const Cls_Edge_Rings& mg71 = game().edge_rings;
+    const Cls_Edge_Rings& mg71 = game().sub_scenes->edge_rings;
     for (const hgeSprite* sprite :
          {mg71.Mg71_Background.get(), mg71.Mg71_Reward.get(), mg71.Mg71_Reward_Hover.get(), mg71.Mg71_Picture.get()})
         Expect_Sprite_Art(hge, *sprite, "mini-game 71");
@@ -21,12 +21,12 @@ TEST_F(Rings_Stones_Arrows_Art_Test, EveryRectangleTheyCutShowsSomething)
             Expect_Sprite_Art(hge, *piece.Ring_Picture, "piece in a slot");
         }
 
-    const Cls_Board_Stones& mg69 = game().board_stones;
+    const Cls_Board_Stones& mg69 = game().sub_scenes->board_stones;
     for (const hgeSprite* sprite : {mg69.Mg69_Background.get(), mg69.Mg69_Reward.get(), mg69.Mg69_Reward_Hover.get()})
         Expect_Sprite_Art(hge, *sprite, "mini-game 69");
     for (const Cls_Mg69_Stone& stone : mg69.Mg69_Stones) Expect_Sprite_Art(hge, *stone.Sprite, "stone");
 
-    Cls_Arrow_Chain& mg70 = game().arrow_chain;
+    Cls_Arrow_Chain& mg70 = game().sub_scenes->arrow_chain;
     for (const hgeSprite* sprite : {mg70.Mg70_Background.get(), mg70.Mg70_Strip_Top.get(), mg70.Mg70_Strip_Left.get(),
                                     mg70.Mg70_Strip_Right.get(), mg70.Mg70_Strip_Bottom.get(), mg70.Mg70_Cover.get(),
                                     mg70.Mg70_Reward_Before.get(), mg70.Mg70_Reward.get(), mg70.Mg70_Reward_Hover.get(),

@@ -12,7 +12,7 @@ const uint32_t RED = 0x800000;
 class Shard_Pairs_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Shard_Pairs& block() const { return game().shard_pairs; }
+    Cls_Shard_Pairs& block() const { return game().sub_scenes->shard_pairs; }
     const Cls_Mg33_Shard& Entry(int i) const { return block().Mg33_Shards[i]; }
 
     // Opened in the study; the help page is left to the first click of the puzzle.

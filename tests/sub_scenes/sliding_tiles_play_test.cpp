@@ -13,8 +13,8 @@ const int SLIDE_LIMIT = 60;
 class Sliding_Tiles_Play_Test : public Chapter_7_Test
 {
 protected:
-    Cls_Sliding_Tiles_39& Board_39() { return game().sliding_tiles_39; }
-    Cls_Sliding_Tiles_72& Board_72() { return game().sliding_tiles_72; }
+    Cls_Sliding_Tiles_39& Board_39() { return game().sub_scenes->sliding_tiles_39; }
+    Cls_Sliding_Tiles_72& Board_72() { return game().sub_scenes->sliding_tiles_72; }
 
     // The tile on each place, -1 for the empty place.
     std::vector<int> Tiles_By_Place(const Cls_Slide_Tile tiles[], int count)

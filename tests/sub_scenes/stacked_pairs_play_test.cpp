@@ -7,7 +7,7 @@ namespace {
 class Stacked_Pairs_Play_Test : public Unbuilt_Mini_Game_Test
 {
 protected:
-    Cls_Stacked_Pairs& block() const { return game().stacked_pairs; }
+    Cls_Stacked_Pairs& block() const { return game().sub_scenes->stacked_pairs; }
 
     // Clicks the piece where it is the highest one under the mouse.
     void Click_Piece(int piece)

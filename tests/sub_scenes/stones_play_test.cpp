@@ -38,7 +38,7 @@ Box Hand_Source(int tool)
 class Stones_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Stones& Stones() { return game().stones; }
+    Cls_Stones& Stones() { return game().sub_scenes->stones; }
 
     // Opens the stones in the laboratory; the opening's frame, and a frame that closes the help page.
     void Open_Stones()

@@ -115,11 +115,11 @@ TEST_F(Frame_Test, TheCloseButtonIsRefusedWhileBlockedSolvedOrCelebrating)
 
     // Close-up 3's block flag refuses it while set.
     game().sub_scene = 3;
-    game().close_up_3.object_out = true;
+    game().sub_scenes->close_up_3.object_out = true;
     Click(CLOSE_X, CLOSE_Y);
     EXPECT_FALSE(Mini_Game_Frame_Step());
     EXPECT_TRUE(frame().open);
-    game().close_up_3.object_out = false;
+    game().sub_scenes->close_up_3.object_out = false;
     game().sub_scene = MINI_GAME_2;
 
     Click(CLOSE_X + 19, CLOSE_Y + 19);

@@ -138,12 +138,12 @@ TEST_F(Opening_Test, TheHiddenObjectSceneOpensWithAFullBarAndNoBorder)
 TEST_F(Opening_Test, MiniGame6ShowsEveryPieceNotYetClearedForFiveSeconds)
 {
     Start(1, 0);
-    game().pairs_memory.Mg6_Cleared[3] = true;
-    game().pairs_memory.Mg6_Show_Timer[3] = 0.5f;
-    game().pairs_memory.Mg6_Show_Timer[7] = 1.0f;
+    game().sub_scenes->pairs_memory.Mg6_Cleared[3] = true;
+    game().sub_scenes->pairs_memory.Mg6_Show_Timer[3] = 0.5f;
+    game().sub_scenes->pairs_memory.Mg6_Show_Timer[7] = 1.0f;
     ASSERT_TRUE(Open(6));
     for (int i = 0; i < MG6_PIECE_COUNT; ++i)
-        EXPECT_EQ(game().pairs_memory.Mg6_Show_Timer[i], i == 3 ? 0.5f : 5.0f) << i;
+        EXPECT_EQ(game().sub_scenes->pairs_memory.Mg6_Show_Timer[i], i == 3 ? 0.5f : 5.0f) << i;
 }
 
 // At 100 frames per second the zoom start lies within 15 px of the centre: one counted step.

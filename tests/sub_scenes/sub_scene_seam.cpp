@@ -20,7 +20,7 @@ struct Sub_Scene_Update
     void (Cls_Game::*method)();
 };
 
-#define SUB_SCENE_UPDATE(n) {n, &Cls_Game::Update_Sub_Scene_##n},
+#define SUB_SCENE_UPDATE(n, file) {n, &Cls_Game::Update_Sub_Scene_##n},
 const Sub_Scene_Update sub_scene_updates[] = {
     // clang-format off
     FOR_EACH_SUB_SCENE(SUB_SCENE_UPDATE)
@@ -176,7 +176,7 @@ void Sub_Scene_Test::Use_Skip(int number)
     Click(512, 686);
     Frame();
     if (number == 23) {
-        const Cls_Mg23_Tile& key = running->tile_pairs.Mg23_Tiles[MG23_KEY_TILE];
+        const Cls_Mg23_Tile& key = running->sub_scenes->tile_pairs.Mg23_Tiles[MG23_KEY_TILE];
         Click(key.Pos_X, key.Pos_Y);
         Frame();
     }
@@ -343,7 +343,7 @@ std::vector<Drawn> Sub_Scene_Test::Drawn_By(const std::function<void()>& draw)
     return engine->Presented().back().drawn;
 }
 
-std::vector<Drawn> Sub_Scene_Test::Render_Frame(int number, int pass)
+std::vector<Drawn> Sub_Scene_Test::Render_Frame(int number, E_Frame_Pass pass)
 {
     return Drawn_By([&] { running->Render_Sub_Scene_Frame(number, pass); });
 }

@@ -28,6 +28,7 @@
 
 #include "engine/headless/headless.h"
 #include "game/game.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "tests/fixtures/temp_folder.h"
 #include "tools/canvas.h"
 
@@ -99,14 +100,14 @@ protected:
     bool Sub_Scene_Step(float delta_time = 0.01f);
     // The same around any of the sub-scene's steps (a reward step, say).
     bool Step_With(const std::function<void()>& step, float delta_time = 0.01f);
-    // For a sub-scene whose update is not built yet: the same with what its update will call first,
-    // the skip test (mini-games) and the frame update.
+    // The same with only the steps every sub-scene's update calls first: the skip test (mini-games) and
+    // the frame update.
     bool Mini_Game_Frame_Step();
     bool Frame_Step();
     // What the drawing code drew, as one scene of its own.
     std::vector<Drawn> Drawn_By(const std::function<void()>& draw);
     // Draws the frame alone, as a sub-scene's render calls it, and returns what was drawn.
-    std::vector<Drawn> Render_Frame(int number, int pass);
+    std::vector<Drawn> Render_Frame(int number, E_Frame_Pass pass);
 
     // What the last frame drew.
     const std::vector<Drawn>& Drawn_Last() const;

@@ -7,7 +7,7 @@ namespace {
 class Three_Pans_Play_Test : public Unbuilt_Mini_Game_Test
 {
 protected:
-    Cls_Three_Pans& block() const { return game().three_pans; }
+    Cls_Three_Pans& block() const { return game().sub_scenes->three_pans; }
 
     void Carry(int weight, int pan)
     {

@@ -17,7 +17,7 @@ const char* const PAIR_SOUND = "5_3_mozaika";
 class Tile_Pairs_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Tile_Pairs& block() const { return game().tile_pairs; }
+    Cls_Tile_Pairs& block() const { return game().sub_scenes->tile_pairs; }
     const Cls_Mg23_Tile& tile(int i) const { return block().Mg23_Tiles[i]; }
 
     void Open_Tile_Pairs()

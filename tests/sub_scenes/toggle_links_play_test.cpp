@@ -11,7 +11,7 @@ const float REWARD_X = 512, REWARD_Y = 400;
 class Toggle_Links_Play_Test : public Chapter_5_Test
 {
 protected:
-    Cls_Toggle_Links& block() const { return game().toggle_links; }
+    Cls_Toggle_Links& block() const { return game().sub_scenes->toggle_links; }
 };
 
 // Six clicks finish the puzzle in the next update; it is solved no earlier than two seconds later. The

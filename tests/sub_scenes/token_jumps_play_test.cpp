@@ -19,7 +19,7 @@ const Jump seven_jumps[] = {{3, 8}, {1, 3}, {4, 6}, {9, 4}, {0, 7}, {6, 9}, {9, 
 class Token_Jumps_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Token_Jumps& block() const { return game().token_jumps; }
+    Cls_Token_Jumps& block() const { return game().sub_scenes->token_jumps; }
 
     // Opened in the tower room; the help page is left to the first click of the puzzle.
     void Open_Token_Jumps()

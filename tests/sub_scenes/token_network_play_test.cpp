@@ -12,7 +12,7 @@ const int MOVE_LIMIT = 400; // a move and its turns: at most 300 degrees at 200 
 class Token_Network_Play_Test : public Chapter_7_Test
 {
 protected:
-    Cls_Token_Network& Network() { return game().token_network; }
+    Cls_Token_Network& Network() { return game().sub_scenes->token_network; }
 
     const hgeSprite& Shown(const Cls_Network_Token& token)
     {

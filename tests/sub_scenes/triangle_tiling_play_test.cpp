@@ -36,7 +36,7 @@ Box Variant_Source(int kind, int variant)
 class Triangle_Tiling_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Triangle_Tiling& block() const { return game().triangle_tiling; }
+    Cls_Triangle_Tiling& block() const { return game().sub_scenes->triangle_tiling; }
 
     // The quads of the last frame cut from the source and drawn on the board, right of the tray (whose
     // pictures are the kinds' variant 0).

@@ -17,7 +17,7 @@ const int script[] = {1, 3, 3, 4, 0, 1, 1, 4, 2, 2, 1, 0, 4, 2, 4, 3, 4};
 class Turning_Blocks_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Turning_Blocks& block() const { return game().turning_blocks; }
+    Cls_Turning_Blocks& block() const { return game().sub_scenes->turning_blocks; }
 
     // Opened at its hotspot; the help page is left to the first click of the puzzle.
     void Open_Turning_Blocks()

@@ -10,7 +10,7 @@ const int SWAP_LIMIT = 200;
 class Twelve_Piece_Swap_Play_Test : public Chapter_7_Test
 {
 protected:
-    Cls_Twelve_Piece_Swap& Swap() { return game().twelve_piece_swap; }
+    Cls_Twelve_Piece_Swap& Swap() { return game().sub_scenes->twelve_piece_swap; }
 
     // The lines of the last frame drawn in the lines' colour.
     std::vector<Drawn> Lines()

@@ -26,9 +26,9 @@ TEST_F(Unbuilt_Test, EachOpensOnlyOnceBuiltWithItsHelpPageCloseRuleAndRewardPoin
     };
     const Case cases[] = {
         {45, 0, 512, 384, nullptr, false},
-        {46, 1, 520, 418, [](Cls_Game& g) -> bool& { return g.stacked_pairs.Mg46_Puzzle_Solved; }, true},
-        {47, 2, 486, 352, [](Cls_Game& g) -> bool& { return g.three_pans.Mg47_Puzzle_Solved; }, true},
-        {48, 3, 554, 541, [](Cls_Game& g) -> bool& { return g.unlock_chain.Mg48_Puzzle_Solved; }, true},
+        {46, 1, 520, 418, [](Cls_Game& g) -> bool& { return g.sub_scenes->stacked_pairs.Mg46_Puzzle_Solved; }, true},
+        {47, 2, 486, 352, [](Cls_Game& g) -> bool& { return g.sub_scenes->three_pans.Mg47_Puzzle_Solved; }, true},
+        {48, 3, 554, 541, [](Cls_Game& g) -> bool& { return g.sub_scenes->unlock_chain.Mg48_Puzzle_Solved; }, true},
         {49, 4, 452, 543, nullptr, true},
     };
     Start(CHAPTER_7, 0);
@@ -110,19 +110,22 @@ TEST_F(Unbuilt_Test, AFlightHomeCutShortByOneLongFrameStillArrives)
         std::function<hgeVector(Cls_Game&)> point, home;
     };
     const Case cases[] = {
-        {48, hgeVector(729, 435), [](Cls_Game& g) { return g.unlock_chain.Mg48_Pieces[0].Flying_Back; },
+        {48, hgeVector(729, 435), [](Cls_Game& g) { return g.sub_scenes->unlock_chain.Mg48_Pieces[0].Flying_Back; },
          [](Cls_Game& g) {
-             return hgeVector(g.unlock_chain.Mg48_Pieces[0].Current_X, g.unlock_chain.Mg48_Pieces[0].Current_Y);
+             return hgeVector(g.sub_scenes->unlock_chain.Mg48_Pieces[0].Current_X,
+                              g.sub_scenes->unlock_chain.Mg48_Pieces[0].Current_Y);
          },
          [](Cls_Game&) { return hgeVector(728, 437); }},
-        {47, hgeVector(584, 510), [](Cls_Game& g) { return g.three_pans.Mg47_Weights[5].Flying; },
+        {47, hgeVector(584, 510), [](Cls_Game& g) { return g.sub_scenes->three_pans.Mg47_Weights[5].Flying; },
          [](Cls_Game& g) {
-             return hgeVector(g.three_pans.Mg47_Weights[5].Current_X, g.three_pans.Mg47_Weights[5].Current_Y);
+             return hgeVector(g.sub_scenes->three_pans.Mg47_Weights[5].Current_X,
+                              g.sub_scenes->three_pans.Mg47_Weights[5].Current_Y);
          },
          [](Cls_Game&) { return hgeVector(584, 510); }},
-        {45, hgeVector(244, 555), [](Cls_Game& g) { return g.fill_to_mark.Mg45_Items[0].Flying_Back; },
+        {45, hgeVector(244, 555), [](Cls_Game& g) { return g.sub_scenes->fill_to_mark.Mg45_Items[0].Flying_Back; },
          [](Cls_Game& g) {
-             return hgeVector(g.fill_to_mark.Mg45_Items[0].Current_X, g.fill_to_mark.Mg45_Items[0].Current_Y);
+             return hgeVector(g.sub_scenes->fill_to_mark.Mg45_Items[0].Current_X,
+                              g.sub_scenes->fill_to_mark.Mg45_Items[0].Current_Y);
          },
          [](Cls_Game&) { return hgeVector(244, 555); }},
     };

@@ -9,7 +9,7 @@ const int CHAIN_ORDER[] = {1, 0, 2, 12, 10, 6, 3, 8, 5, 7, 13, 4, 9};
 class Unlock_Chain_Play_Test : public Unbuilt_Mini_Game_Test
 {
 protected:
-    Cls_Unlock_Chain& block() const { return game().unlock_chain; }
+    Cls_Unlock_Chain& block() const { return game().sub_scenes->unlock_chain; }
 
     // Takes the piece up where it lies and drops it at (x, y).
     void Carry(int piece, float x, float y)

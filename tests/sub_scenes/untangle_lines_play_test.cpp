@@ -16,7 +16,7 @@ const float STOPPED = -2; // the age of a particle system that does not emit
 class Untangle_Lines_Play_Test : public Sub_Scene_Test
 {
 protected:
-    Cls_Untangle_Lines& block() const { return game().untangle_lines; }
+    Cls_Untangle_Lines& block() const { return game().sub_scenes->untangle_lines; }
     Cls_Mg61_Nail& nail(int i) const { return block().Mg61_Nails[i]; }
 
     void Open_Untangle_Lines()

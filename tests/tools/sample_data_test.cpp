@@ -18,8 +18,9 @@
 #include "shell/sound_effects.h"
 #include "shell/text_tables.h"
 #include "shell/video_player.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_openings.h"
-#include "tests/fixtures/temp_folder.h"
+#include "tests/tools/sample_set_test.h"
 #include "tools/sample_folder.h"
 
 namespace {
@@ -78,35 +79,10 @@ public:
     int Rain_Drop_Count() const override { return 200; }
 };
 
-// The set is made once for every test: the program's own readers then look at it.
-class Sample_Data_Test : public testing::Test
+// The program's own readers look at the set.
+class Sample_Data_Test : public Sample_Set_Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder = new Temp_Folder;
-        made = Make_Sample_Data(folder->Path());
-    }
-    static void TearDownTestSuite()
-    {
-        delete folder;
-        folder = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(made);
-        saved_root = Asset_Root();
-        Set_Asset_Root(folder->Path());
-        hge = hgeCreate(HGE_VERSION);
-        ASSERT_NE(Headless(), nullptr);
-    }
-    void TearDown() override
-    {
-        hge->Release();
-        Set_Asset_Root(saved_root);
-    }
-
     // The engine log's lines that name a file it could not open or read.
     static std::vector<std::string> Load_Errors()
     {
@@ -177,15 +153,7 @@ public:
                              hotspot.width, hotspot.height);
         }
     }
-
-    static Temp_Folder* folder;
-    static bool made;
-    std::string saved_root;
-    HGE* hge = nullptr;
 };
-
-Temp_Folder* Sample_Data_Test::folder = nullptr;
-bool Sample_Data_Test::made = false;
 
 // The letters a player name can hold: ASCII letters and digits and the accented letters of the
 // 8-bit letter code.
@@ -318,17 +286,8 @@ TEST_F(Sample_Data_Test, Pictures_Sounds_And_Videos_Load_At_The_Places_The_Progr
 // drawn; the dialogue sections fill the dialogue pages.
 TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_Dialogues)
 {
-    Temp_Folder user;
-    std::string paths[GAME_PROFILE_PATHS];
-    for (int i = 0; i < GAME_PROFILE_PATHS; i++) paths[i] = user.Path("profile_0" + std::to_string(i + 1) + ".txt");
-    user.Write_File("profile_01.txt", "<nm>Tester<ns>0<end>");
-    auto game = std::make_unique<Cls_Game>(0, 50, paths);
+    auto game = Load_Chapter(0);
     ASSERT_EQ(game->chapter_index, 0);
-
-    std::vector<std::string> missing;
-    for (const std::string& line : Headless()->Log_Lines())
-        if (line.rfind("Texture_Load: cannot", 0) == 0 || line.rfind("Sound: cannot", 0) == 0) missing.push_back(line);
-    EXPECT_EQ(missing, std::vector<std::string>());
 
     // The first location: dialogue, click zone, automatic leave, dialogue, click task, exploration, and
     // exploration again in the second part, as in the other locations.
@@ -408,20 +367,6 @@ void Expect_Visual_Cuts_Drawn(Sample_Data_Test& test, Cls_Game& game)
 class Sample_Chapter_Test : public Sample_Data_Test
 {
 protected:
-    std::unique_ptr<Cls_Game> Load_Chapter(int chapter)
-    {
-        for (int i = 0; i < GAME_PROFILE_PATHS; i++) paths[i] = user.Path("profile_0" + std::to_string(i + 1) + ".txt");
-        user.Write_File("profile_01.txt", "<nm>Tester<ns>" + std::to_string(chapter) + "<end>");
-        auto game = std::make_unique<Cls_Game>(0, 50, paths);
-        EXPECT_EQ(game->chapter_index, chapter);
-        std::vector<std::string> missing;
-        for (const std::string& line : Headless()->Log_Lines())
-            if (line.rfind("Texture_Load: cannot", 0) == 0 || line.rfind("Sound: cannot", 0) == 0)
-                missing.push_back(line);
-        EXPECT_EQ(missing, std::vector<std::string>());
-        return game;
-    }
-
     // Every piece of the chapter's two quest pictures is drawn where its collection cuts it.
     void Expect_Quest_Pieces_Drawn(Cls_Game& game, int chapter)
     {
@@ -444,9 +389,6 @@ protected:
             EXPECT_NE(block.wide_lines[0][0], u'\0') << "location " << location << ", page " << page;
         }
     }
-
-    Temp_Folder user;
-    std::string paths[GAME_PROFILE_PATHS];
 };
 
 TEST_F(Sample_Chapter_Test, Chapter_1_Has_Art_At_Every_Cut_Of_Its_Location_Visuals)
@@ -534,20 +476,20 @@ TEST_F(Sample_Chapter_Test, Chapter_4_Loads_With_Art_At_Every_Cut_Of_Its_Sub_Sce
     for (int l = 0; l < 5; l++) Expect_Object_And_Hotspot_Cuts_Drawn(*game, l);
     std::vector<const hgeSprite*> sprites;
     const auto add = [&](const std::unique_ptr<hgeSprite>& sprite) { sprites.push_back(sprite.get()); };
-    const Cls_Token_Jumps& jumps = game->token_jumps;
+    const Cls_Token_Jumps& jumps = game->sub_scenes->token_jumps;
     for (const auto* sprite :
          {&jumps.Mg21_Background, &jumps.Mg21_Reward, &jumps.Mg21_Reward_Hover, &jumps.Mg21_Result, &jumps.Mg21_Ring,
           &jumps.Mg21_Legal_Mark, &jumps.Mg21_Illegal_Mark, &jumps.Mg21_Spark_Sprite})
         add(*sprite);
     for (const Cls_Mg21_Token& token : jumps.Mg21_Tokens) add(token.Sprite);
-    const Cls_Pipe_Tiles& pipes = game->pipe_tiles;
+    const Cls_Pipe_Tiles& pipes = game->sub_scenes->pipe_tiles;
     for (const auto* sprite : {&pipes.Mg22_Background, &pipes.Mg22_Reward, &pipes.Mg22_Reward_Hover, &pipes.Mg22_Front,
                                &pipes.Mg22_Spark_Sprite})
         add(*sprite);
     for (const auto& column : pipes.Mg22_Tiles)
         for (const Cls_Mg22_Tile& tile : column)
             if (tile.Present) add(tile.Sprite);
-    const Cls_Close_Ups_24_26& close_ups = game->close_ups_24_26;
+    const Cls_Close_Ups_24_26& close_ups = game->sub_scenes->close_ups_24_26;
     for (const auto* sprite :
          {&close_ups.Cu24_Background, &close_ups.Cu24_Reward, &close_ups.Cu24_Reward_Hover, &close_ups.Cu24_Stream,
           &close_ups.Cu24_Jug_Back, &close_ups.Cu24_Jug_Front, &close_ups.Cu24_Fire_Sprite,
@@ -597,30 +539,30 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
 
     std::vector<const hgeSprite*> sprites;
     const auto add = [&](const std::unique_ptr<hgeSprite>& sprite) { sprites.push_back(sprite.get()); };
-    const Cls_Toggle_Links& toggles = game->toggle_links;
+    const Cls_Toggle_Links& toggles = game->sub_scenes->toggle_links;
     for (const auto* sprite : {&toggles.Mg27_Background, &toggles.Mg27_Reward, &toggles.Mg27_Reward_Hover,
                                &toggles.Mg27_Cover, &toggles.Mg27_Toggles[0].Face, &toggles.Mg27_Toggles[0].Back,
                                &toggles.Mg27_Toggles[0].Marker, &toggles.Mg27_Toggles[0].Spark_Sprite})
         add(*sprite);
     for (const auto& rail : toggles.Mg27_Rails) add(rail);
-    const Cls_Combination_Lock& lock = game->combination_lock;
+    const Cls_Combination_Lock& lock = game->sub_scenes->combination_lock;
     for (const auto* sprite : {&lock.Mg28_Background, &lock.Mg28_Reward, &lock.Mg28_Reward_Hover, &lock.Mg28_Long_Hand,
                                &lock.Mg28_Long_Hand_Lit, &lock.Mg28_Short_Hand, &lock.Mg28_Short_Hand_Lit,
                                &lock.Mg28_Lock, &lock.Mg28_Lock_Open})
         add(*sprite);
     for (const auto& digit : lock.Mg28_Wheels[0].Digits) add(digit);
-    const Cls_Mosaic& mosaic = game->mosaic;
+    const Cls_Mosaic& mosaic = game->sub_scenes->mosaic;
     for (const auto* sprite : {&mosaic.Mg29_Background, &mosaic.Mg29_Reward, &mosaic.Mg29_Reward_Hover,
                                &mosaic.Mg29_Cover, &mosaic.Mg29_Pieces[0].Trail_Sprite})
         add(*sprite);
     for (const Cls_Mg29_Piece& piece : mosaic.Mg29_Pieces) add(piece.Sprite);
-    const Cls_Pieces_Decoys& pieces = game->pieces_decoys;
+    const Cls_Pieces_Decoys& pieces = game->sub_scenes->pieces_decoys;
     for (const auto* sprite : {&pieces.Mg53_Background, &pieces.Mg53_Reward, &pieces.Mg53_Reward_Hover}) add(*sprite);
     for (const Cls_Mg53_Piece& piece : pieces.Mg53_Pieces) {
         add(piece.Sprite);
         if (piece.Has_Place) add(piece.Set_Picture);
     }
-    const Cls_Close_Ups_30_32& close_ups = game->close_ups_30_32;
+    const Cls_Close_Ups_30_32& close_ups = game->sub_scenes->close_ups_30_32;
     for (const auto* sprite :
          {&close_ups.Cu30_Background, &close_ups.Cu30_Reward, &close_ups.Cu30_Reward_Hover, &close_ups.Cu30_Tool,
           &close_ups.Cu30_Part, &close_ups.Cu30_Fallen_Part, &close_ups.Cu31_Background, &close_ups.Cu31_Reward,

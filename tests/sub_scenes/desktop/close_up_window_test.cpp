@@ -7,9 +7,10 @@
 
 #include "game/game.h"
 #include "sub_scenes/flasks.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "tests/desktop/game_window_test.h"
-#include "tests/fixtures/images.h"
 #include "tests/fixtures/sample_data_cache.h"
+#include "tools/data_writers/images.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(Close_Up_Window_Test, MiniGame5sLiquidShowsItsColourOverTheBackground)
         Cls_Game game(0, 0, paths);
         ASSERT_TRUE(Run_Game_Until(game, [&] { return !game.locations[HALL].fading_in; }));
         ASSERT_TRUE(game.Open_Mini_Game(5));
-        Mg5_Skip(game.flasks); // the flasks fill up in their colours
+        Mg5_Skip(game.sub_scenes->flasks); // the flasks fill up in their colours
         ASSERT_TRUE(Run_Game_Until(
             game, [&] { return game.sub_scene_frame.solved && game.sub_scene_frame.alpha == 0xFF000000; }));
         Picture picture = Draw([&] {

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "game/game.h"
+#include "sub_scenes/token_jumps.h"
 #include "tests/desktop/game_window_test.h"
-#include "tests/fixtures/images.h"
 #include "tests/fixtures/sample_data_cache.h"
+#include "tools/data_writers/images.h"
 
 namespace {
 
