@@ -35,7 +35,8 @@ std::string Six_Line_Text()
     return text;
 }
 
-void Write_Data(const Temp_Folder& root)
+// Writes the files of the full step into the folder and gives its path.
+const std::string& Write_Data(const Temp_Folder& root)
 {
     Write_Png(root.Path("textures/cursor_a.png"), 704, 520, 0xFF808080);
     Write_Png(root.Path("textures/particles_hge.png"), 128, 128, 0xFFFFFFFF);
@@ -59,6 +60,15 @@ void Write_Data(const Temp_Folder& root)
     }
     root.Write_File("data/txt_cut06.txt", eight_bit + "<end>");
     root.Write_File("data/ALL_TEXT.txt", wide);
+    return root.Path();
+}
+
+// The files of the full step, written once for the run.
+const std::string& Full_Step_Folder()
+{
+    static Temp_Folder root;
+    static const std::string path = Write_Data(root);
+    return path;
 }
 
 Cut_Scene_Script Full_Step()
@@ -101,8 +111,7 @@ class Playing_Cut_Scene
 public:
     Playing_Cut_Scene() : hge(hgeCreate(HGE_VERSION))
     {
-        Write_Data(root);
-        Set_Asset_Root(root.Path());
+        Set_Asset_Root(Full_Step_Folder());
         Headless()->Set_Presented_Cap(1);
         scene = std::make_unique<Cls_Cut_Scene>(NUMBER, Full_Step());
         for (int c = 0; c < scene->caption_count; ++c) scene->captions[c].delay = c < SHOWN_CAPTIONS ? 0 : LONG;
@@ -120,7 +129,6 @@ public:
         for (int c = 0; c < SHOWN_CAPTIONS; ++c) scene->captions[c].delay = 0;
     }
 
-    Temp_Folder root;
     HGE* hge;
     std::unique_ptr<Cls_Cut_Scene> scene;
 };

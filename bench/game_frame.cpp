@@ -1,29 +1,42 @@
 // The real program on the sample data set, headless, measured at its heaviest frames: the hall of
-// chapter 1 with its first dialogue open, and for each chapter index the frame with the most quads that
-// the headless player meets while it plays the chapter from a profile naming it.
+// chapter 1 with its first dialogue open, and for each chapter index three frames of the headless
+// player's run of the chapter from a profile naming it: the frame with the most quads, the costliest
+// steady frame, and the frame of the first location change.
 //
 // A run of the program is the same every time: the engine's clock is fixed (0.01 s a frame), its
 // random numbers start from a fixed seed, and the state the game keeps outside its game object is set
 // back before each run. A benchmark restores its frame by running the program again up to it, then
 // measures from inside the program's frame loop; an iteration is one whole frame, the program's frame
 // and render callbacks (the game's Update and Render). The hall's dialogue stays as it is, frame after
-// frame. A chapter's heaviest frame is often a passing one (a burst of particles, a sub-scene that
-// closes over its location), so its benchmark measures that one frame, with the input the player gave
-// it, once in each run of the program: run it with repetitions.
+// frame.
 //
-// The CPU time is per frame. The counters describe the measured frame: "quads" drawn, "texture runs"
-// and "blend runs" (runs of consecutive quads with one texture, with one blend mode), "runs" (the draw
-// calls of the desktop renderer, which starts a new one at a change of either), and for a chapter
-// "frame" (the frame of the player's run) and "finished" (0: the player did not end the chapter within
-// its budget; the frame is the heaviest of those it played).
+// A chapter's frame with the most quads is often a passing one (a burst of particles, a sub-scene that
+// closes over its location), and so is a location change (the fade reaches black, the profile is
+// saved with its fsync, the next location starts its stage): their benchmarks measure that one frame,
+// with the input the player gave it, once in each run of the program: run them with repetitions. The
+// steady frame is where the player stays longest at the highest cost: of every stretch of 50 frames in
+// which the player gave the same input and pressed nothing (it waits in a mini-game, watches a
+// location), the one whose median frame took the most CPU time in the player's run; its benchmark
+// measures the 50 frames of that stretch, each iteration one of them as the player met it, and the
+// time is their mean. Which stretch is chosen rests on times taken on the machine, so on a busy
+// machine another stretch of about the same cost may be chosen from run to run.
+//
+// The CPU time is per frame. The counters describe the measured frame (for a stretch, its last): "quads"
+// drawn, "texture runs" and "blend runs" (runs of consecutive quads with one texture, with one blend
+// mode), "runs" (the draw calls of the desktop renderer, which starts a new one at a change of
+// either), and for a chapter "frame" (the first measured frame of the player's run) and "finished" (0:
+// the player did not end the chapter within its budget; the frames are those of the part it played).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/headless/headless.h"
 #include "game/game.h"
@@ -46,6 +59,8 @@ const int HALL_DIALOGUE = 150;
 
 // The headless player starts once the logos have been clicked away.
 const int PLAYER_FIRST_FRAME = 30;
+// The frames of a steady stretch: half a second of play.
+const int STEADY_FRAMES = 50;
 
 struct Chapter_Bench
 {
@@ -100,11 +115,13 @@ void Reset_Process_State()
 }
 
 // A run of the program on a user folder of its own. set_up scripts the engine (a frame hook it sets
-// still runs); measure runs at the start of measured_frame, after that frame's input is given, and the
-// program closes after it. The measured frame draws up to measured_quads quads.
+// still runs); observe runs at the start of every frame, after that frame's input is given; measure
+// runs at the start of measured_frame, and the program closes after it. The measured frame draws up to
+// measured_quads quads.
 struct Program_Run
 {
     std::function<void(Headless_Engine&, const Temp_Folder& app_data)> set_up;
+    std::function<void(int frame)> observe;
     int measured_frame = -1;
     int measured_quads = 0;
     std::function<void()> measure;
@@ -139,6 +156,7 @@ void Run(const Program_Run& run)
     const std::function<void(int)> earlier_hook = engine.Frame_Hook();
     engine.Set_Frame_Hook([&](int frame) {
         if (earlier_hook) earlier_hook(frame);
+        if (run.observe) run.observe(frame);
         if (frame != run.measured_frame) return;
         run.measure();
         Frame_Input close;
@@ -194,54 +212,174 @@ std::unique_ptr<Headless_Player> Start_Player(Headless_Engine& engine, const Tem
     return player;
 }
 
-// The player's whole run of the chapter, made once per chapter.
-const Player_Report& Player_Run(const Chapter_Bench& bench)
+// What the player's run showed at the start of one frame, and the CPU time that frame then took.
+struct Frame_Sample
 {
-    static Player_Report reports[std::size(chapter_benches)];
+    bool in_chapter = false; // the chapter's game object runs
+    int location = -1;
+    float mouse_x = 0, mouse_y = 0, delta = 0;
+    int key = 0, ch = 0;
+    double cpu_seconds = -1; // -1: not taken
+};
+
+bool Same_Input(const Frame_Sample& a, const Frame_Sample& b)
+{
+    return a.mouse_x == b.mouse_x && a.mouse_y == b.mouse_y && a.delta == b.delta && a.key == b.key && a.ch == b.ch;
+}
+
+double Thread_Cpu_Seconds()
+{
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The player's whole run of a chapter and the frames its benchmarks measure.
+struct Chapter_Run
+{
+    Player_Report report;
+    int steady_frame = -1;    // the first frame of the costliest steady stretch
+    int location_change = -1; // the frame in which the location first changed
+    int left_location = -1;   // the location it left
+};
+
+// The first frame of the stretch of STEADY_FRAMES frames, each with the input of the first and nothing
+// pressed, whose median CPU time is the highest; -1 when there is none.
+int Costliest_Steady_Stretch(const std::vector<Frame_Sample>& samples)
+{
+    int costliest = -1;
+    double highest = -1;
+    std::vector<double> costs(STEADY_FRAMES);
+    for (size_t first = 0; first + STEADY_FRAMES <= samples.size(); ++first) {
+        const Frame_Sample& start = samples[first];
+        if (start.key || start.ch) continue;
+        bool steady = true;
+        for (int i = 0; i < STEADY_FRAMES && steady; ++i) {
+            const Frame_Sample& sample = samples[first + i];
+            steady = sample.in_chapter && sample.cpu_seconds >= 0 && Same_Input(sample, start);
+            costs[i] = sample.cpu_seconds;
+        }
+        if (!steady) continue;
+        std::nth_element(costs.begin(), costs.begin() + STEADY_FRAMES / 2, costs.end());
+        if (costs[STEADY_FRAMES / 2] > highest) {
+            highest = costs[STEADY_FRAMES / 2];
+            costliest = int(first);
+        }
+    }
+    return costliest;
+}
+
+// The frame after which the chapter's game shows another location for the first time; -1: none.
+int First_Location_Change(const std::vector<Frame_Sample>& samples)
+{
+    for (size_t frame = 1; frame < samples.size(); ++frame) {
+        const Frame_Sample &before = samples[frame - 1], &after = samples[frame];
+        if (before.in_chapter && after.in_chapter && before.location != after.location) return int(frame - 1);
+    }
+    return -1;
+}
+
+// The player's whole run of the chapter, made once per chapter.
+const Chapter_Run& Player_Run(const Chapter_Bench& bench)
+{
+    static Chapter_Run runs[std::size(chapter_benches)];
     static bool made[std::size(chapter_benches)] = {};
-    Player_Report& report = reports[bench.chapter];
-    if (made[bench.chapter]) return report;
+    Chapter_Run& chapter_run = runs[bench.chapter];
+    if (made[bench.chapter]) return chapter_run;
     Program_Run run;
     std::unique_ptr<Headless_Player> player;
     run.set_up = [&](Headless_Engine& engine, const Temp_Folder& app_data) {
         player = Start_Player(engine, app_data, bench);
     };
+    std::vector<Frame_Sample> samples;
+    double frame_start = 0;
+    run.observe = [&](int frame) {
+        const double now = Thread_Cpu_Seconds();
+        if (frame > 0 && size_t(frame) == samples.size()) samples.back().cpu_seconds = now - frame_start;
+        samples.resize(size_t(frame) + 1);
+        Frame_Sample& sample = samples.back();
+        const Shell_State& shell = Shell();
+        sample.in_chapter = shell.game_running && shell.game && shell.game->chapter_index == bench.chapter;
+        if (sample.in_chapter) sample.location = shell.game->location_index;
+        Headless_Engine& engine = *Headless();
+        engine.Input_GetMousePos(&sample.mouse_x, &sample.mouse_y);
+        sample.key = engine.Input_GetKey();
+        sample.ch = engine.Input_GetChar();
+        sample.delta = engine.Timer_GetDelta();
+        frame_start = Thread_Cpu_Seconds();
+    };
     Run(run);
-    report = player->Report();
+    chapter_run.report = player->Report();
+    chapter_run.steady_frame = Costliest_Steady_Stretch(samples);
+    chapter_run.location_change = First_Location_Change(samples);
+    if (chapter_run.location_change >= 0) chapter_run.left_location = samples[chapter_run.location_change].location;
     made[bench.chapter] = true;
-    return report;
+    return chapter_run;
+}
+
+// Runs the player's run of the chapter again up to the frame and measures it (with the benchmark's
+// iterations: the frames from it on); false when the frame is not one of the chapter's game. check
+// runs after the measurement and gives an error or "" when the run came to the same frame again.
+bool Measure_Chapter_Frame(benchmark::State& state, const Chapter_Bench& bench, const Chapter_Run& chapter_run,
+                           int frame, const std::function<std::string(const Frame_Counts&)>& check)
+{
+    Program_Run run;
+    std::unique_ptr<Headless_Player> player;
+    run.set_up = [&](Headless_Engine& engine, const Temp_Folder& app_data) {
+        player = Start_Player(engine, app_data, bench);
+    };
+    run.measured_frame = frame;
+    run.measured_quads = chapter_run.report.heaviest_quads;
+    std::string error = "the frame is not one of the chapter's game";
+    run.measure = [&] {
+        const Shell_State& shell = Shell();
+        if (!shell.game_running || !shell.game || shell.game->chapter_index != bench.chapter) return;
+        error = check(Measure_Frames(state));
+    };
+    Run(run);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return false;
+    }
+    state.counters["frame"] = frame;
+    state.counters["finished"] = chapter_run.report.finished;
+    return true;
 }
 
 void BM_Chapter_Heaviest_Frame(benchmark::State& state, const Chapter_Bench& bench)
 {
-    const Player_Report& report = Player_Run(bench);
+    const Chapter_Run& chapter_run = Player_Run(bench);
+    const Player_Report& report = chapter_run.report;
     if (report.heaviest_frame < 0 || report.heaviest_chapter != bench.chapter) {
         state.SkipWithError("the player drew no frame of the chapter");
         return;
     }
-    Program_Run run;
-    std::unique_ptr<Headless_Player> player;
-    run.set_up = [&](Headless_Engine& engine, const Temp_Folder& app_data) {
-        player = Start_Player(engine, app_data, bench);
-    };
-    run.measured_frame = report.heaviest_frame;
-    run.measured_quads = report.heaviest_quads;
-    Frame_Counts counts;
-    bool measured = false;
-    run.measure = [&] {
-        const Shell_State& shell = Shell();
-        if (!shell.game_running || !shell.game || shell.game->chapter_index != bench.chapter) return;
-        counts = Measure_Frames(state);
-        measured = true;
-    };
-    Run(run);
-    if (!measured) {
-        state.SkipWithError("the heaviest frame is not one of the chapter's game");
+    Measure_Chapter_Frame(state, bench, chapter_run, report.heaviest_frame, [&](const Frame_Counts& counts) {
+        return counts.quads == report.heaviest_quads ? "" : "the run did not come to the same frame again";
+    });
+}
+
+void BM_Chapter_Steady_Frame(benchmark::State& state, const Chapter_Bench& bench)
+{
+    const Chapter_Run& chapter_run = Player_Run(bench);
+    if (chapter_run.steady_frame < 0) {
+        state.SkipWithError("the player stayed nowhere in the chapter");
         return;
     }
-    state.counters["frame"] = report.heaviest_frame;
-    state.counters["finished"] = report.finished;
-    if (counts.quads != report.heaviest_quads) state.SkipWithError("the run did not come to the same frame again");
+    Measure_Chapter_Frame(state, bench, chapter_run, chapter_run.steady_frame,
+                          [](const Frame_Counts&) { return std::string(); });
+}
+
+void BM_Chapter_Location_Change(benchmark::State& state, const Chapter_Bench& bench)
+{
+    const Chapter_Run& chapter_run = Player_Run(bench);
+    if (chapter_run.location_change < 0) {
+        state.SkipWithError("the player did not change location in the chapter");
+        return;
+    }
+    Measure_Chapter_Frame(state, bench, chapter_run, chapter_run.location_change, [&](const Frame_Counts&) {
+        return Shell().game->location_index != chapter_run.left_location ? "" : "the run did not change location again";
+    });
 }
 
 } // namespace
@@ -257,11 +395,20 @@ int main(int argc, char** argv)
     }
     Set_Asset_Root(*data);
     benchmark::RegisterBenchmark("BM_Hall_Dialogue", BM_Hall_Dialogue)->Unit(benchmark::kMicrosecond);
-    for (const Chapter_Bench& bench : chapter_benches)
-        benchmark::RegisterBenchmark(("BM_Chapter_Heaviest_Frame/" + std::to_string(bench.chapter)).c_str(),
-                                     BM_Chapter_Heaviest_Frame, bench)
-            ->Unit(benchmark::kMicrosecond)
-            ->Iterations(1);
+    struct Chapter_Benchmark
+    {
+        const char* name;
+        void (*measure)(benchmark::State&, const Chapter_Bench&);
+        int frames;
+    };
+    const Chapter_Benchmark kinds[] = {{"BM_Chapter_Heaviest_Frame/", BM_Chapter_Heaviest_Frame, 1},
+                                       {"BM_Chapter_Steady_Frame/", BM_Chapter_Steady_Frame, STEADY_FRAMES},
+                                       {"BM_Chapter_Location_Change/", BM_Chapter_Location_Change, 1}};
+    for (const Chapter_Benchmark& kind : kinds)
+        for (const Chapter_Bench& bench : chapter_benches)
+            benchmark::RegisterBenchmark((kind.name + std::to_string(bench.chapter)).c_str(), kind.measure, bench)
+                ->Unit(benchmark::kMicrosecond)
+                ->Iterations(kind.frames);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

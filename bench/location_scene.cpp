@@ -5,6 +5,7 @@
 // mode (what a renderer that batches by texture and blend mode draws in one call).
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -57,13 +58,25 @@ Frame_Counts Count(const std::vector<Drawn>& drawn)
     return counts;
 }
 
-void Location_Frame(benchmark::State& state, const Scene& scene)
+// The scene's pictures and particle presets, written once for the run.
+const Temp_Folder& Scene_Folder(const Scene& scene)
 {
-    Temp_Folder root;
+    static Temp_Folder folders[std::size(scenes)];
+    static bool written[std::size(scenes)] = {};
+    const size_t index = size_t(&scene - scenes);
+    Temp_Folder& root = folders[index];
+    if (written[index]) return root;
     for (size_t i = 0; i < scene.pictures.size(); ++i)
         Write_Png_Pixels(root.Path(scene.pictures[i]), scene.sizes[i].first, scene.sizes[i].second,
                          Checkerboard(scene.sizes[i].first, scene.sizes[i].second, 32, 0xC0808080, 0x00000000));
     if (!scene.preset.empty()) root.Write_File(scene.preset, Particle_Preset_Bytes(Fountain_Preset()));
+    written[index] = true;
+    return root;
+}
+
+void Location_Frame(benchmark::State& state, const Scene& scene)
+{
+    const Temp_Folder& root = Scene_Folder(scene);
     root.Write_File("user/profile_01.txt", "<nm>Bench<ns>" + std::to_string(scene.chapter) + "<end>");
     const std::string saved_root = Asset_Root();
     Set_Asset_Root(root.Path());

@@ -1,17 +1,15 @@
 // Frames of the sample hall, on the headless engine, with a pause panel open: the diary with its
 // fifty spark bursts alive, and the message bubble of three lines, whose frame takes some 1,100
 // edge quads. Update and render are measured apart.
-//     build-release/bench/bench_pause_panels
+//     build/bench/bench_pause_panels
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "bench/sample_game.h"
 #include "engine/headless/headless.h"
 #include "game/game.h"
-#include "platform/files.h"
-#include "tests/fixtures/temp_folder.h"
-#include "tools/sample_data.h"
 
 namespace {
 
@@ -20,39 +18,26 @@ const int HALL_EXPLORATION_STAGE = 4;
 // Bursts that keep emitting: about nine sparks alive in each, as a burst has just after firing.
 const int STEADY_EMISSION = 12;
 
+// The sample hall in its exploration stage, faded in; the data set is made once per run.
 class Sample_Hall
 {
 public:
-    Sample_Hall()
+    Sample_Hall() : bench("<nm>Bench<ns>0<end>")
     {
-        ok = Make_Sample_Data(data.Path());
-        Set_Asset_Root(data.Path());
-        hge = hgeCreate(HGE_VERSION);
-        std::string paths[GAME_PROFILE_PATHS];
-        for (int i = 0; i < GAME_PROFILE_PATHS; ++i) paths[i] = user.Path("profile_0" + std::to_string(i + 1) + ".txt");
-        user.Write_File("profile_01.txt", "<nm>Bench<ns>0<end>");
-        game = std::make_unique<Cls_Game>(0, 50, paths);
-        Cls_Location& hall = game->locations[0];
+        if (!bench.game) return;
+        Cls_Location& hall = bench.game->locations[0];
         hall.fading_in = false;
         hall.stage_index = HALL_EXPLORATION_STAGE;
-    }
-
-    ~Sample_Hall()
-    {
-        game.reset();
-        hge->Release();
     }
 
     void Update()
     {
         bool finished = false;
-        game->Update(finished, music, effects, fullscreen);
+        bench.game->Update(finished, music, effects, fullscreen);
     }
 
-    bool ok = false;
-    Temp_Folder data, user;
-    HGE* hge = nullptr;
-    std::unique_ptr<Cls_Game> game;
+    Sample_Game_Bench bench;
+    std::unique_ptr<Cls_Game>& game = bench.game;
     int music = 50, effects = 50;
     bool fullscreen = false;
 };
@@ -91,11 +76,10 @@ void Open_Bubble(Sample_Hall& hall)
 void Measure(benchmark::State& state, void (*open)(Sample_Hall&), bool render)
 {
     Sample_Hall hall;
-    if (!hall.ok) {
+    if (!hall.game) {
         state.SkipWithError("the sample data set cannot be made");
         return;
     }
-    Headless()->Set_Presented_Cap(1);
     open(hall);
     for (auto _ : state) {
         if (render)

@@ -1,6 +1,6 @@
 // Frames of the desktop renderer: 500 small sprites on a few textures over three
 // full-screen sprites, drawn and shown. Run it under a display:
-//     xvfb-run -a -s "-screen 0 1024x768x24" build-release/bench/bench_renderer
+//     xvfb-run -a -s "-screen 0 1024x768x24" build/bench/bench_renderer
 // draw_calls counts the runs of one texture and blend mode in a frame: the
 // grouped frame has 7, the interleaved one changes texture with every sprite.
 #include "engine/desktop/desktop.h"

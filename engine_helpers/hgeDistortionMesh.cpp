@@ -44,18 +44,23 @@ hgeDistortionMesh::~hgeDistortionMesh()
     hge->Release();
 }
 
+void hgeDistortionMesh::Place(hgeVertex& vertex, const hgeVertex& node, float x, float y)
+{
+    vertex = node;
+    vertex.x = x + node.x;
+    vertex.y = y + node.y;
+}
+
 void hgeDistortionMesh::Render(float x, float y)
 {
-    // The quad's corners in node offsets: top left, top right, bottom right, bottom left.
-    static const int kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int row = 0; row < rows - 1; row++) {
+        const hgeVertex* top = &nodes[size_t(row) * size_t(columns)];
+        const hgeVertex* bottom = top + columns;
         for (int col = 0; col < columns - 1; col++) {
-            for (int i = 0; i < 4; i++) {
-                const hgeVertex& node = Node(col + kCorners[i][0], row + kCorners[i][1]);
-                quad.v[i] = node;
-                quad.v[i].x = x + node.x;
-                quad.v[i].y = y + node.y;
-            }
+            Place(quad.v[0], top[col], x, y);
+            Place(quad.v[1], top[col + 1], x, y);
+            Place(quad.v[2], bottom[col + 1], x, y);
+            Place(quad.v[3], bottom[col], x, y);
             hge->Gfx_RenderQuad(&quad);
         }
     }
@@ -127,35 +132,6 @@ float hgeDistortionMesh::GetZ(int col, int row) const
 uint32_t hgeDistortionMesh::GetColor(int col, int row) const
 {
     return Inside(col, row) ? Node(col, row).col : 0;
-}
-
-bool hgeDistortionMesh::Origin(int col, int row, int reference, float* ox, float* oy) const
-{
-    switch (reference) {
-    case MESH_REF_GRID:
-        *ox = col * cell_width;
-        *oy = row * cell_height;
-        return true;
-    case MESH_REF_TOP_LEFT:
-        *ox = 0.0f;
-        *oy = 0.0f;
-        return true;
-    case MESH_REF_CENTRE:
-        *ox = (columns - 1) * cell_width / 2.0f;
-        *oy = (rows - 1) * cell_height / 2.0f;
-        return true;
-    }
-    return false;
-}
-
-void hgeDistortionMesh::SetDisplacement(int col, int row, float dx, float dy, int reference)
-{
-    if (!Inside(col, row)) return;
-    float ox = 0.0f;
-    float oy = 0.0f;
-    Origin(col, row, reference, &ox, &oy);
-    Node(col, row).x = ox + dx;
-    Node(col, row).y = oy + dy;
 }
 
 void hgeDistortionMesh::GetDisplacement(int col, int row, float* dx, float* dy, int reference) const

@@ -38,7 +38,16 @@ public:
     // Node operations ignore a column or row outside the grid.
     void SetZ(int col, int row, float z);
     void SetColor(int col, int row, uint32_t color);
-    void SetDisplacement(int col, int row, float dx, float dy, int reference);
+    // Inline: the motions of a location move every node of their meshes each frame.
+    void SetDisplacement(int col, int row, float dx, float dy, int reference)
+    {
+        if (!Inside(col, row)) return;
+        float ox = 0.0f;
+        float oy = 0.0f;
+        Origin(col, row, reference, &ox, &oy);
+        Node(col, row).x = ox + dx;
+        Node(col, row).y = oy + dy;
+    }
     float GetZ(int col, int row) const;
     uint32_t GetColor(int col, int row) const;
     void GetDisplacement(int col, int row, float* dx, float* dy, int reference) const;
@@ -47,8 +56,27 @@ private:
     bool Inside(int col, int row) const { return col >= 0 && col < columns && row >= 0 && row < rows; }
     hgeVertex& Node(int col, int row) { return nodes[row * columns + col]; }
     const hgeVertex& Node(int col, int row) const { return nodes[row * columns + col]; }
+    // A quad vertex from a node of a mesh drawn at (x, y).
+    static void Place(hgeVertex& vertex, const hgeVertex& node, float x, float y);
     // The point a displacement of this reference is measured from; false for an unknown reference.
-    bool Origin(int col, int row, int reference, float* ox, float* oy) const;
+    bool Origin(int col, int row, int reference, float* ox, float* oy) const
+    {
+        switch (reference) {
+        case MESH_REF_GRID:
+            *ox = col * cell_width;
+            *oy = row * cell_height;
+            return true;
+        case MESH_REF_TOP_LEFT:
+            *ox = 0.0f;
+            *oy = 0.0f;
+            return true;
+        case MESH_REF_CENTRE:
+            *ox = (columns - 1) * cell_width / 2.0f;
+            *oy = (rows - 1) * cell_height / 2.0f;
+            return true;
+        }
+        return false;
+    }
 
     HGE* hge;
     std::vector<hgeVertex> nodes;

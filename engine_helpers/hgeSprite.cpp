@@ -1,6 +1,8 @@
 #include "engine_helpers/hgeSprite.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 // The allocated size of a texture; 1 x 1 when there is none, so texture
@@ -55,6 +57,7 @@ hgeSprite& hgeSprite::operator=(const hgeSprite& other)
         x_flip = other.x_flip;
         y_flip = other.y_flip;
         hot_spot_flip = other.hot_spot_flip;
+        turn = other.turn;
     }
     return *this;
 }
@@ -76,9 +79,8 @@ void hgeSprite::Render(float x, float y)
 void hgeSprite::RenderEx(float x, float y, float rot, float hscale, float vscale)
 {
     if (vscale == 0) vscale = hscale;
-    float corners[8];
-    TransformedCorners(x, y, rot, hscale, vscale, corners);
-    Render4V(corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]);
+    TransformedCorners(x, y, rot, hscale, vscale, quad.v);
+    hge->Gfx_RenderQuad(&quad);
 }
 
 void hgeSprite::RenderStretch(float x1, float y1, float x2, float y2)
@@ -101,37 +103,73 @@ void hgeSprite::Render4V(float x0, float y0, float x1, float y1, float x2, float
 
 hgeRect* hgeSprite::GetBoundingBoxEx(float x, float y, float rot, float hscale, float vscale, hgeRect* rect) const
 {
-    float corners[8];
+    hgeVertex corners[4];
     TransformedCorners(x, y, rot, hscale, vscale, corners);
     rect->Clear();
-    for (int i = 0; i < 4; i++) rect->Encapsulate(corners[2 * i], corners[2 * i + 1]);
+    for (const hgeVertex& corner : corners) rect->Encapsulate(corner.x, corner.y);
     return rect;
 }
 
-// The corners top left, top right, bottom right, bottom left of the sprite
-// scaled about its hot spot, turned by rot and placed with the hot spot at (x, y).
-void hgeSprite::TransformedCorners(float x, float y, float rot, float hscale, float vscale, float corners[8]) const
+// Floats compared by their bits: 0 and -0 turn corners differently.
+static bool Same(float a, float b)
 {
-    const float a1 = -hot_x * hscale;
-    const float b1 = -hot_y * vscale;
-    const float a2 = (width - hot_x) * hscale;
-    const float b2 = (height - hot_y) * vscale;
-    const float offsets[8] = {a1, b1, a2, b1, a2, b2, a1, b2};
+    uint32_t a_bits, b_bits;
+    std::memcpy(&a_bits, &a, sizeof a_bits);
+    std::memcpy(&b_bits, &b, sizeof b_bits);
+    return a_bits == b_bits;
+}
+
+// The offsets of the corners top left, top right, bottom right, bottom left from the
+// hot spot at these scales, across (a) and down (b).
+inline void hgeSprite::CornerOffsets(float hscale, float vscale, float a[4], float b[4]) const
+{
+    a[0] = a[3] = -hot_x * hscale;
+    a[1] = a[2] = (width - hot_x) * hscale;
+    b[0] = b[1] = -hot_y * vscale;
+    b[2] = b[3] = (height - hot_y) * vscale;
+}
+
+// The corners top left, top right, bottom right, bottom left of the sprite
+// scaled about its hot spot, turned by rot and placed with the hot spot at (x, y):
+// each corner offset (a, b) from the hot spot turns to (a c - b s, a s + b c).
+inline void hgeSprite::TransformedCorners(float x, float y, float rot, float hscale, float vscale,
+                                          hgeVertex corners[4]) const
+{
     if (rot == 0) {
+        float a[4], b[4];
+        CornerOffsets(hscale, vscale, a, b);
         for (int i = 0; i < 4; i++) {
-            corners[2 * i] = x + offsets[2 * i];
-            corners[2 * i + 1] = y + offsets[2 * i + 1];
+            corners[i].x = x + a[i];
+            corners[i].y = y + b[i];
         }
         return;
     }
-    const float c = std::cos(rot);
-    const float s = std::sin(rot);
+    if (!turn.valid || !Same(rot, turn.rot) || !Same(hscale, turn.hscale) || !Same(vscale, turn.vscale))
+        TurnCorners(rot, hscale, vscale);
     for (int i = 0; i < 4; i++) {
-        const float a = offsets[2 * i];
-        const float b = offsets[2 * i + 1];
-        corners[2 * i] = x + a * c - b * s;
-        corners[2 * i + 1] = y + a * s + b * c;
+        corners[i].x = x + turn.a_cos[i] - turn.b_sin[i];
+        corners[i].y = y + turn.a_sin[i] + turn.b_cos[i];
     }
+}
+
+void hgeSprite::TurnCorners(float rot, float hscale, float vscale) const
+{
+    if (!Same(rot, turn.rot)) {
+        turn.rot = rot;
+        turn.cos = std::cos(rot);
+        turn.sin = std::sin(rot);
+    }
+    float a[4], b[4];
+    CornerOffsets(hscale, vscale, a, b);
+    for (int i = 0; i < 4; i++) {
+        turn.a_cos[i] = a[i] * turn.cos;
+        turn.a_sin[i] = a[i] * turn.sin;
+        turn.b_cos[i] = b[i] * turn.cos;
+        turn.b_sin[i] = b[i] * turn.sin;
+    }
+    turn.hscale = hscale;
+    turn.vscale = vscale;
+    turn.valid = true;
 }
 
 void hgeSprite::SetTexture(HTEXTURE texture)
@@ -158,6 +196,7 @@ void hgeSprite::SetTextureRect(float x, float y, float w, float h, bool adjust_s
     if (adjust_size) {
         width = w;
         height = h;
+        turn.valid = false;
     }
     SetTextureCoords(x, y, w, h);
 }

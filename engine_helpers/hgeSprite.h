@@ -27,6 +27,7 @@ public:
     {
         hot_x = x;
         hot_y = y;
+        turn.valid = false;
     }
     void SetFlip(bool flip_x, bool flip_y, bool flip_hot_spot = false);
 
@@ -63,7 +64,25 @@ protected:
     HGE* hge;
 
 private:
-    void TransformedCorners(float x, float y, float rot, float hscale, float vscale, float corners[8]) const;
+    // The last turn: the cosine and sine of its angle, and for each corner (top left, top right,
+    // bottom right, bottom left) its offset from the hot spot at the turn's scales, across (a) and
+    // down (b), multiplied by them. A sprite drawn again and again at one angle and scale turns its
+    // corners without working them out anew; the cosine and sine outlive a change of scale, hot spot
+    // or size.
+    struct Turn
+    {
+        float rot = 0, cos = 1, sin = 0;
+        bool valid = false; // the products below belong to the scales, hot spot and size in force
+        float hscale = 0, vscale = 0;
+        float a_cos[4] = {}, a_sin[4] = {}, b_cos[4] = {}, b_sin[4] = {};
+    };
+    mutable Turn turn;
+
+    void CornerOffsets(float hscale, float vscale, float a[4], float b[4]) const;
+    // Works out the turn of the corners at this angle and these scales.
+    void TurnCorners(float rot, float hscale, float vscale) const;
+    // Sets the positions of the corners top left, top right, bottom right, bottom left.
+    void TransformedCorners(float x, float y, float rot, float hscale, float vscale, hgeVertex corners[4]) const;
     void SetVertexCoords(float left, float top, float right, float bottom);
     static void SwapCoords(hgeVertex& a, hgeVertex& b);
 };

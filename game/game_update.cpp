@@ -7,8 +7,6 @@
 
 namespace {
 
-const float TWIST_SCALE = 0.001f;
-
 // The locations whose particle systems fire again and again after random pauses.
 struct Burst_Rule
 {
@@ -317,40 +315,6 @@ void Cls_Game::Mark_Overlays()
     Cls_Overlay_Group& group = locations[location_index].overlays;
     for (int k = 0; k < group.count && k < LOCATION_OVERLAY_SLOTS; ++k)
         group.slots[k].drawn_this_frame = group.slots[k].custom_drawn;
-}
-
-// A waving mesh moves each node of its moving rows round a small circle; a twisting mesh turns its
-// nodes about its centre, the more the further they lie from it.
-void Cls_Game::Wobble_Meshes()
-{
-    mesh_wobble_clock += game_globals.frame_delta_time;
-    Cls_Mesh_Group& group = locations[location_index].meshes;
-    for (int m = 0; m < group.count && m < LOCATION_MESH_SLOTS; ++m) {
-        const Cls_Location_Mesh& slot = group.slots[m];
-        hgeDistortionMesh* mesh = slot.mesh.get();
-        if (!mesh) continue;
-        if (!slot.twist) {
-            if (chapter_index == 6 && location_index == 1 && (m == 2 || m == 4)) continue;
-            for (int row = slot.first_moving_row; row < slot.rows; ++row)
-                for (int column = 0; column < slot.columns; ++column) {
-                    const float a = mesh_wobble_clock * slot.speed + (row + column) / 2;
-                    const float c = std::cos(a), s = std::sin(a);
-                    mesh->SetDisplacement(column, row, slot.reversed ? s : c, slot.reversed ? c : s, MESH_REF_GRID);
-                }
-            continue;
-        }
-        float tx, ty, w, h;
-        mesh->GetTextureRect(&tx, &ty, &w, &h);
-        for (int row = 0; row < slot.rows; ++row)
-            for (int column = 0; column < slot.columns; ++column) {
-                const float dx = column - slot.columns / 2.0f, dy = row - slot.rows / 2.0f;
-                const float a =
-                    std::cos(2 * mesh_wobble_clock) * slot.speed * TWIST_SCALE * std::sqrt(dx * dx + dy * dy);
-                const float x = column * slot.cell_width - w / 2, y = row * slot.cell_height - h / 2;
-                const float c = std::cos(a), s = std::sin(a);
-                mesh->SetDisplacement(column, row, x * c + y * s, y * c - x * s, MESH_REF_CENTRE);
-            }
-    }
 }
 
 void Cls_Game::Burst_Particle_Systems()

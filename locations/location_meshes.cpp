@@ -1,5 +1,9 @@
 // The distortion meshes of a location: pieces of the location's atlas drawn as grids whose nodes the
 // update keeps in motion, waving round their grid places or twisting about the mesh centre.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "game/game.h"
 
 float mesh_wobble_clock = 0;
@@ -11,6 +15,7 @@ const float RANDOM_SPEED_SPREAD = 0.5f;
 const uint32_t OPAQUE = 0xFF000000;
 const float MESH_Z = 0.5f;
 const int MESH_BLEND = BLEND_COLORADD | BLEND_ALPHABLEND | BLEND_ZWRITE;
+const float TWIST_SCALE = 0.001f;
 
 enum Mesh_Flag
 {
@@ -33,7 +38,7 @@ struct Mesh_Row
     uint32_t colour;
 };
 
-const Mesh_Row mesh_rows[] = {
+constexpr Mesh_Row mesh_rows[] = {
     {0, 0, 0, 10, 10, 390, 180, 120, 350, -32, 30, 5.0f, false, 3, 0, OPAQUE},
     {0, 0, 1, 10, 10, 710, 170, 120, 170, 889, 148, 5.0f, false, 0, STAGE, OPAQUE},
     {0, 0, 2, 10, 10, 710, 340, 120, 170, 889, 148, 5.0f, false, 0, STAGE, OPAQUE},
@@ -118,6 +123,81 @@ const Mesh_Row mesh_rows[] = {
     {7, 3, 0, 20, 20, 590, 240, 60, 140, 604, 245, 3.6f, false, 0, REVERSED | CUSTOM, OPAQUE},
 };
 
+// The wave's phase steps by one every second diagonal of the grid: the diagonals of the largest grid.
+constexpr int Most_Diagonals()
+{
+    int most = 0;
+    for (const Mesh_Row& row : mesh_rows) most = std::max(most, (row.columns - 1 + row.rows - 1) / 2 + 1);
+    return most;
+}
+const int MOST_DIAGONALS = Most_Diagonals();
+
+// A node's turn in the twist depends only on its distance from the centre across and down, which
+// mirrored nodes share: the distances of the largest grid.
+constexpr int Most_Twist_Distances()
+{
+    int most = 0;
+    for (const Mesh_Row& row : mesh_rows) most = std::max(most, (row.columns / 2 + 1) * (row.rows / 2 + 1));
+    return most;
+}
+const int MOST_TWIST_DISTANCES = Most_Twist_Distances();
+
+// The meshes of chapter index 6, location index 1 that stay on their grids though they wave.
+bool Held_Still(int chapter, int location, int mesh)
+{
+    return chapter == 6 && location == 1 && (mesh == 2 || mesh == 4);
+}
+
+// Each moving node circles its grid place at one pixel, its phase advanced by its diagonal; the cosine
+// and sine of each diagonal's phase are worked out once.
+void Wave(hgeDistortionMesh& mesh, const Cls_Location_Mesh& slot, float clock)
+{
+    const float start = clock * slot.speed;
+    const int first_diagonal = slot.first_moving_row / 2;
+    const int last_diagonal = (slot.rows - 1 + slot.columns - 1) / 2;
+    if (last_diagonal >= MOST_DIAGONALS) return; // a grid larger than any of the table stays still
+    float cos_of[MOST_DIAGONALS], sin_of[MOST_DIAGONALS];
+    for (int d = first_diagonal; d <= last_diagonal; ++d) {
+        const float a = start + float(d);
+        cos_of[d] = std::cos(a);
+        sin_of[d] = std::sin(a);
+    }
+    for (int row = slot.first_moving_row; row < slot.rows; ++row)
+        for (int column = 0; column < slot.columns; ++column) {
+            const int d = (row + column) / 2;
+            const float c = cos_of[d], s = sin_of[d];
+            mesh.SetDisplacement(column, row, slot.reversed ? s : c, slot.reversed ? c : s, MESH_REF_GRID);
+        }
+}
+
+// The grid turns about its centre, each node by swing (cos 2T) x speed x 0.001 x its distance from the
+// centre in cells; nodes mirrored across either middle line share their distance, so each turn is
+// worked out once.
+void Twist(hgeDistortionMesh& mesh, const Cls_Location_Mesh& slot, float swing)
+{
+    float tx, ty, w, h;
+    mesh.GetTextureRect(&tx, &ty, &w, &h);
+    const float turn = swing * slot.speed * TWIST_SCALE;
+    // Distance index i stands for the columns c with |2c - columns| / 2 = i, likewise rows.
+    const int across = slot.columns / 2 + 1, down = slot.rows / 2 + 1;
+    if (across * down > MOST_TWIST_DISTANCES) return; // a grid larger than any of the table stays still
+    float cos_of[MOST_TWIST_DISTANCES], sin_of[MOST_TWIST_DISTANCES];
+    for (int j = 0; j < down; ++j)
+        for (int i = 0; i < across; ++i) {
+            const float dx = float(2 * i + slot.columns % 2) / 2, dy = float(2 * j + slot.rows % 2) / 2;
+            const float a = turn * std::sqrt(dx * dx + dy * dy);
+            cos_of[j * across + i] = std::cos(a);
+            sin_of[j * across + i] = std::sin(a);
+        }
+    for (int row = 0; row < slot.rows; ++row)
+        for (int column = 0; column < slot.columns; ++column) {
+            const int k = std::abs(2 * row - slot.rows) / 2 * across + std::abs(2 * column - slot.columns) / 2;
+            const float x = column * slot.cell_width - w / 2, y = row * slot.cell_height - h / 2;
+            const float c = cos_of[k], s = sin_of[k];
+            mesh.SetDisplacement(column, row, x * c + y * s, y * c - x * s, MESH_REF_CENTRE);
+        }
+}
+
 const Mesh_Row* Find_Mesh_Row(int chapter, int location, int slot)
 {
     for (const Mesh_Row& row : mesh_rows)
@@ -156,5 +236,21 @@ void Cls_Game::Init_Location_Meshes(int l)
         if (row->random_speed) slot.speed += hge->Random_Float(-RANDOM_SPEED_SPREAD, RANDOM_SPEED_SPREAD);
         slot.mesh->Clear(row->colour, MESH_Z);
         slot.mesh->SetBlendMode(MESH_BLEND);
+    }
+}
+
+// The wobble clock runs on by the frame; the current location's meshes wave or twist by it.
+void Cls_Game::Wobble_Meshes()
+{
+    mesh_wobble_clock += game_globals.frame_delta_time;
+    const float swing = std::cos(2 * mesh_wobble_clock);
+    Cls_Mesh_Group& group = locations[location_index].meshes;
+    for (int m = 0; m < group.count && m < LOCATION_MESH_SLOTS; ++m) {
+        const Cls_Location_Mesh& slot = group.slots[m];
+        if (!slot.mesh) continue;
+        if (slot.twist)
+            Twist(*slot.mesh, slot, swing);
+        else if (!Held_Still(chapter_index, location_index, m))
+            Wave(*slot.mesh, slot, mesh_wobble_clock);
     }
 }

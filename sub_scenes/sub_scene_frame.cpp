@@ -288,13 +288,17 @@ void Cls_Game::Render_Frame_Border(int number)
         frame.corner->RenderEx(W / 2 - BORDER_X, H / 2 + BORDER_Y, PI);
         frame.corner->RenderEx(W / 2 - BORDER_X, H / 2 - BORDER_Y, 3 * PI / 2);
         frame.corner->RenderEx(W / 2 + BORDER_X, H / 2 - BORDER_Y, 2 * PI);
+        // Opposite sides are drawn piece by piece in turn; a copy of the edge draws the second side of
+        // each pair, so that each sprite stays at one angle and keeps its cosine and sine.
+        hgeSprite& edge = *frame.edge;
+        hgeSprite opposite_edge(edge);
         for (int i = 0; i < LONG_EDGE; ++i) {
-            frame.edge->RenderEx(W / 2 + float(i) - LONG_EDGE_START, H / 2 + BORDER_Y, PI / 2);
-            frame.edge->RenderEx(W / 2 + float(i) - LONG_EDGE_START, H / 2 - BORDER_Y, 3 * PI / 2);
+            edge.RenderEx(W / 2 + float(i) - LONG_EDGE_START, H / 2 + BORDER_Y, PI / 2);
+            opposite_edge.RenderEx(W / 2 + float(i) - LONG_EDGE_START, H / 2 - BORDER_Y, 3 * PI / 2);
         }
         for (int i = 0; i < SHORT_EDGE; ++i) {
-            frame.edge->RenderEx(W / 2 - BORDER_X, H / 2 + float(i) - SHORT_EDGE_START, PI);
-            frame.edge->RenderEx(W / 2 + BORDER_X, H / 2 + float(i) - SHORT_EDGE_START, 2 * PI);
+            edge.RenderEx(W / 2 - BORDER_X, H / 2 + float(i) - SHORT_EDGE_START, PI);
+            opposite_edge.RenderEx(W / 2 + BORDER_X, H / 2 + float(i) - SHORT_EDGE_START, 2 * PI);
         }
     }
     if (!frame.hog_band && !frame.solved) {

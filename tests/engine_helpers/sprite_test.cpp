@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -95,6 +98,115 @@ TEST_F(SpriteTest, RenderExRotatesClockwiseAboutTheHotSpot)
         expected[i] = {200 + offsets[i].x * c - offsets[i].y * s, 300 + offsets[i].x * s + offsets[i].y * c};
     const hgeQuad turned = DrawnQuad(hge, [&] { sprite.RenderEx(200, 300, rot, 2, 0.5f); });
     ExpectCorners(turned, expected, 1e-4f);
+}
+
+uint32_t Bits(float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The corners RenderEx gives for a sprite of size w x h with its hot spot at (hot_x, hot_y), worked
+// out afresh: offsets (a, b) from the hot spot turned to (a c - b s, a s + b c), or only moved when
+// rot is 0.
+struct Sprite_Shape
+{
+    float hot_x, hot_y, w, h;
+};
+
+void Direct_Corners(const Sprite_Shape& shape, float x, float y, float rot, float hscale, float vscale,
+                    Point (&corners)[4])
+{
+    const float a1 = -shape.hot_x * hscale, b1 = -shape.hot_y * vscale;
+    const float a2 = (shape.w - shape.hot_x) * hscale, b2 = (shape.h - shape.hot_y) * vscale;
+    const Point offsets[4] = {{a1, b1}, {a2, b1}, {a2, b2}, {a1, b2}};
+    const float c = std::cos(rot), s = std::sin(rot);
+    for (int i = 0; i < 4; i++) {
+        const float a = offsets[i].x, b = offsets[i].y;
+        corners[i] = rot == 0 ? Point{x + a, y + b} : Point{x + a * c - b * s, y + a * s + b * c};
+    }
+}
+
+// A sprite keeps its last turn. Drawn and boxed at angles and scales that repeat, change back and
+// forth and pass through 0, with its hot spot and size changed or another sprite assigned between,
+// its corners are always the ones worked out afresh, to the last bit.
+TEST_F(SpriteTest, RenderExAndBoundingBoxMatchTheDirectTurnBitForBit)
+{
+    hgeSprite sprite(texture, 0, 0, 64, 32);
+    sprite.SetHotSpot(10, 5);
+    Sprite_Shape shape = {10, 5, 64, 32};
+    const Sprite_Shape other_shape = {3, 7, 20, 40};
+    hgeSprite other(texture, 0, 0, other_shape.w, other_shape.h);
+    other.SetHotSpot(other_shape.hot_x, other_shape.hot_y);
+    other.RenderEx(0, 0, 0.5f, 2, 0.5f);
+    const float x = 200, y = 300, pi = 3.1415927f;
+    enum Step_Kind
+    {
+        DRAW,     // RenderEx at rot with scales p, q
+        BOX,      // GetBoundingBoxEx at rot with scales p, q
+        HOT_SPOT, // the hot spot moved to (p, q)
+        SIZE,     // SetTextureRect to a size of p x q, the drawn size adjusted
+        RECT,     // SetTextureRect to a size of p x q, the drawn size kept
+        ASSIGN,   // the other sprite assigned
+    };
+    struct Step
+    {
+        Step_Kind kind;
+        float rot, p, q;
+    };
+    const Step steps[] = {
+        {DRAW, 0.5f, 2, 0.5f},   {DRAW, 0.5f, 2, 0.5f},  {DRAW, 0, 2, 0.5f},     {DRAW, 0.5f, 2, 0.5f},
+        {DRAW, -1.25f, 2, 0.5f}, {DRAW, 0.5f, 2, 0.5f},  {BOX, -1.25f, 2, 0.5f}, {DRAW, 0.5f, 2, 0.5f},
+        {BOX, 0.5f, 2, 0.5f},    {DRAW, -0.0f, 2, 0.5f}, {DRAW, pi / 2, 1, 1},   {DRAW, 3 * pi / 2, 1, 1},
+        {DRAW, pi / 2, 1, 1},    {DRAW, pi, 1, 1},       {DRAW, 2 * pi, 1, 1},   {DRAW, pi, 1, 1},
+        {DRAW, pi, 3, 1},        {DRAW, pi, 3, 0},       {BOX, pi, 3, 0},        {DRAW, pi, 3, 0},
+        {DRAW, pi, 0.0f, 1},     {DRAW, pi, -0.0f, 1},   {DRAW, pi, 3, 0},       {HOT_SPOT, 0, 20, 2},
+        {DRAW, pi, 3, 0},        {RECT, 0, 16, 8},       {DRAW, pi, 3, 0},       {SIZE, 0, 16, 8},
+        {DRAW, pi, 3, 0},        {ASSIGN, 0, 0, 0},      {DRAW, pi, 3, 0},       {DRAW, 0.5f, 2, 0.5f},
+        {DRAW, 1e-30f, 1, 1},    {DRAW, 0, 1, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE("step " + std::to_string(&step - steps) + " at " + std::to_string(step.rot));
+        switch (step.kind) {
+        case HOT_SPOT:
+            sprite.SetHotSpot(step.p, step.q);
+            shape.hot_x = step.p;
+            shape.hot_y = step.q;
+            continue;
+        case SIZE:
+            sprite.SetTextureRect(0, 0, step.p, step.q);
+            shape.w = step.p;
+            shape.h = step.q;
+            continue;
+        case RECT: sprite.SetTextureRect(0, 0, step.p, step.q, false); continue;
+        case ASSIGN:
+            sprite = other;
+            shape = other_shape;
+            continue;
+        case DRAW: {
+            Point want[4];
+            Direct_Corners(shape, x, y, step.rot, step.p, step.q == 0 ? step.p : step.q, want);
+            const hgeQuad quad = DrawnQuad(hge, [&] { sprite.RenderEx(x, y, step.rot, step.p, step.q); });
+            for (int i = 0; i < 4; i++) {
+                EXPECT_EQ(Bits(quad.v[i].x), Bits(want[i].x)) << "vertex " << i;
+                EXPECT_EQ(Bits(quad.v[i].y), Bits(want[i].y)) << "vertex " << i;
+            }
+            continue;
+        }
+        case BOX: {
+            Point want[4];
+            Direct_Corners(shape, x, y, step.rot, step.p, step.q, want);
+            hgeRect box, want_box;
+            sprite.GetBoundingBoxEx(x, y, step.rot, step.p, step.q, &box);
+            for (const Point& corner : want) want_box.Encapsulate(corner.x, corner.y);
+            EXPECT_EQ(Bits(box.x1), Bits(want_box.x1));
+            EXPECT_EQ(Bits(box.y1), Bits(want_box.y1));
+            EXPECT_EQ(Bits(box.x2), Bits(want_box.x2));
+            EXPECT_EQ(Bits(box.y2), Bits(want_box.y2));
+        }
+        }
+    }
 }
 
 TEST_F(SpriteTest, RenderStretchAndRender4VIgnoreTheHotSpot)
