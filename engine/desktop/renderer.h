@@ -4,6 +4,7 @@
 // its whole life.
 #pragma once
 
+#include "engine/common/draw_runs.h"
 #include "engine/common/resources.h"
 #include "engine/desktop/picture.h"
 #include "engine_helpers/hge.h"
@@ -16,7 +17,7 @@ class Gl_Renderer
 {
 public:
     // The most quads in one run; a fuller run is drawn and a new one begun.
-    static constexpr int Max_Batch_Quads = 2048;
+    static constexpr int Max_Batch_Quads = MAX_RUN_QUADS;
 
     Gl_Renderer();
     ~Gl_Renderer();
