@@ -5,6 +5,9 @@
 // chapter load can reach. Each runs with one worker thread decoding and with one per core
 // (argument 0). Times are wall-clock times per run; the CPU column is the whole process's.
 //
+// The faults counter is the page faults a run takes (the first touch of fresh memory): they cost
+// the same wherever a decoded picture is kept, and dominate the dense runs on some machines.
+//
 // Two runs measure memory, once each: the dense chapter loaded 30 times over (resident size after
 // the first and after the last load: it stays flat), and a chapter whose every picture is a 45-byte
 // PNG claiming 8192 x 8192 pixels (the most resident memory while it loads, in a process of its
@@ -13,6 +16,7 @@
 
 #include <dirent.h>
 #include <spng.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <turbojpeg.h>
 #include <unistd.h>
@@ -148,6 +152,31 @@ const Chapter_Data& Data(E_Pictures pictures)
     return bombs;
 }
 
+long Page_Faults()
+{
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// Reports the page faults of the runs, per run.
+class Fault_Count
+{
+public:
+    explicit Fault_Count(benchmark::State& state) : state(state), start(Page_Faults()) {}
+    ~Fault_Count()
+    {
+        state.counters["faults"] =
+            benchmark::Counter(double(Page_Faults() - start), benchmark::Counter::kAvgIterations);
+    }
+    Fault_Count(const Fault_Count&) = delete;
+    Fault_Count& operator=(const Fault_Count&) = delete;
+
+private:
+    benchmark::State& state;
+    const long start;
+};
+
 std::string Workers_Label(int workers)
 {
     return workers == 0 ? std::to_string(std::thread::hardware_concurrency()) + " workers" : "1 worker";
@@ -180,6 +209,7 @@ void Load_Chapter(benchmark::State& state, E_Pictures pictures)
     const int workers = int(state.range(0));
     state.SetLabel(Workers_Label(workers));
     const Bench_Engine engine(data, workers);
+    const Fault_Count faults(state);
     for (auto _ : state) {
         auto game = std::make_unique<Cls_Game>(0, 70, data.paths);
         state.PauseTiming();
@@ -207,43 +237,51 @@ struct Spng_Free
     void operator()(spng_ctx* context) const { spng_ctx_free(context); }
 };
 
-bool Decode_Png(const File_Bytes& file)
+using Pixels = std::unique_ptr<unsigned char[]>;
+
+// The decoded pixels, or null.
+Pixels Decode_Png(const File_Bytes& file)
 {
     std::unique_ptr<spng_ctx, Spng_Free> png(spng_ctx_new(0));
     size_t size = 0;
     if (!png || spng_set_png_buffer(png.get(), file.data.get(), file.size) != 0 ||
         spng_decoded_image_size(png.get(), SPNG_FMT_RGBA8, &size) != 0)
-        return false;
-    std::unique_ptr<unsigned char[]> pixels(new unsigned char[size]);
-    return spng_decode_image(png.get(), pixels.get(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) == 0;
+        return nullptr;
+    Pixels pixels(new unsigned char[size]);
+    if (spng_decode_image(png.get(), pixels.get(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0) return nullptr;
+    return pixels;
 }
 
-bool Decode_Jpeg(const File_Bytes& file)
+Pixels Decode_Jpeg(const File_Bytes& file)
 {
     tjhandle jpeg = tjInitDecompress();
     int width = 0, height = 0, subsampling = 0, colour_space = 0;
-    bool decoded = jpeg && tjDecompressHeader3(jpeg, file.data.get(), (unsigned long)file.size, &width, &height,
-                                               &subsampling, &colour_space) == 0;
-    if (decoded) {
-        std::unique_ptr<unsigned char[]> pixels(new unsigned char[size_t(width) * size_t(height) * 4]);
-        decoded = tjDecompress2(jpeg, file.data.get(), (unsigned long)file.size, pixels.get(), width, 0, height,
-                                TJPF_BGRA, 0) == 0;
+    Pixels pixels;
+    if (jpeg && tjDecompressHeader3(jpeg, file.data.get(), (unsigned long)file.size, &width, &height, &subsampling,
+                                    &colour_space) == 0) {
+        pixels.reset(new unsigned char[size_t(width) * size_t(height) * 4]);
+        if (tjDecompress2(jpeg, file.data.get(), (unsigned long)file.size, pixels.get(), width, 0, height, TJPF_BGRA,
+                          0) != 0)
+            pixels.reset();
     }
     if (jpeg) tjDestroy(jpeg);
-    return decoded;
+    return pixels;
 }
 
-bool Read_And_Decode(const std::string& path)
+Pixels Read_And_Decode(const std::string& path)
 {
     FILE* stream = fopen(path.c_str(), "rb");
-    if (!stream) return false;
+    if (!stream) return nullptr;
     File_Bytes file;
     const bool read = Read_File_Bytes(stream, &file);
     fclose(stream);
-    return read && (path.compare(path.size() - 4, 4, ".png") == 0 ? Decode_Png(file) : Decode_Jpeg(file));
+    if (!read) return nullptr;
+    return path.compare(path.size() - 4, 4, ".png") == 0 ? Decode_Png(file) : Decode_Jpeg(file);
 }
 
-// The dense chapter's own pictures read and decoded, each thread taking the next file not yet taken.
+// The dense chapter's own pictures read and decoded, each thread taking the next file not yet
+// taken. The pixels are kept to the end, as a chapter keeps its textures (second argument 1), or
+// dropped at once, so that the next picture reuses their memory (0).
 void BM_Bare_Decode(benchmark::State& state)
 {
     const Chapter_Data& data = Data(DENSE_PICTURES);
@@ -253,22 +291,40 @@ void BM_Bare_Decode(benchmark::State& state)
         return;
     }
     const int workers = int(state.range(0));
+    const bool keep = state.range(1) != 0;
     const size_t threads = workers > 0 ? size_t(workers) : std::max(1u, std::thread::hardware_concurrency());
-    state.SetLabel(Workers_Label(workers) + ", " + std::to_string(names.size()) + " pictures");
+    state.SetLabel(Workers_Label(workers) + ", " + std::to_string(names.size()) + " pictures " +
+                   (keep ? "kept" : "dropped"));
+    const Fault_Count faults(state);
     for (auto _ : state) {
+        std::vector<Pixels> kept(names.size());
+        std::vector<char> decoded(names.size(), 0);
         std::atomic<size_t> next{0};
-        std::atomic<bool> failed{false};
         std::vector<std::thread> decoders;
         for (size_t t = 0; t < threads; ++t)
             decoders.emplace_back([&] {
-                for (size_t i; (i = next++) < names.size();)
-                    if (!Read_And_Decode(data.folder.Path(names[i]))) failed = true;
+                for (size_t i; (i = next++) < names.size();) {
+                    Pixels pixels = Read_And_Decode(data.folder.Path(names[i]));
+                    decoded[i] = pixels != nullptr;
+                    if (keep) kept[i] = std::move(pixels);
+                }
             });
         for (std::thread& decoder : decoders) decoder.join();
-        if (failed) state.SkipWithError("a picture did not decode");
+        state.PauseTiming();
+        if (std::find(decoded.begin(), decoded.end(), 0) != decoded.end())
+            state.SkipWithError("a picture did not decode");
+        kept.clear();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Bare_Decode)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_Bare_Decode)
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // ---- Memory
 
