@@ -34,9 +34,9 @@
 #include "engine/headless/headless.h"
 #include "game/game.h"
 #include "platform/files.h"
-#include "tests/fixtures/images.h"
 #include "tests/fixtures/picture_forms.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tools/data_writers/images.h"
 #include "tools/sample_data.h"
 
 namespace {

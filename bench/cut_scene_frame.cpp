@@ -15,9 +15,9 @@
 #include "cut_scenes/cut_scene_setup.h"
 #include "engine/headless/headless.h"
 #include "platform/files.h"
-#include "tests/fixtures/images.h"
-#include "tests/fixtures/particle_presets.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tools/data_writers/images.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_data.h"
 
 namespace {

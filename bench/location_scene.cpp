@@ -11,9 +11,9 @@
 #include "engine/headless/headless.h"
 #include "game/game.h"
 #include "platform/files.h"
-#include "tests/fixtures/images.h"
-#include "tests/fixtures/particle_presets.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tools/data_writers/images.h"
+#include "tools/data_writers/particle_presets.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "engine_helpers/hge.h"
 #include "shell/theora_decoder.h"
-#include "tests/fixtures/theora_clips.h"
+#include "tools/data_writers/theora_clips.h"
 
 namespace {
 const int Clip_Fps = 25;

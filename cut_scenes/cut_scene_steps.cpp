@@ -382,8 +382,9 @@ void Cls_Cut_Scene::Update_Layer_Motion(int k, int s)
     }
 }
 
-// An emitter fires in the frame its fire delay runs out and stops in the frame its stop delay
-// does; one whose fire delay is not above 0 is never fired.
+// An emitter fires in the frame its fire delay falls below 0; one whose fire delay is not above 0, from
+// the start or from landing exactly on 0, is never fired. It stops in the frame its stop delay runs
+// out, landing on 0 included, so that no emitter is left emitting.
 void Cls_Cut_Scene::Update_Emitter(int k, int s)
 {
     Cut_Emitter& emitter = steps[s].emitters[k];
@@ -396,7 +397,7 @@ void Cls_Cut_Scene::Update_Emitter(int k, int s)
     }
     if (emitter.fire_delay > 0) {
         emitter.fire_delay -= frame_time;
-        if (emitter.fire_delay <= 0) {
+        if (emitter.fire_delay < 0) {
             emitter.fire_delay = 0;
             emitter.particle_system->FireAt(emitter.emitter_x, emitter.emitter_y);
         }

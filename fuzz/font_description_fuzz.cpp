@@ -6,7 +6,7 @@
 
 #include "engine_helpers/hgeFont.h"
 #include "fuzz/fuzz_support.h"
-#include "tests/fixtures/images.h"
+#include "tools/data_writers/images.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -1,6 +1,6 @@
 // Feeds arbitrary profile lines to the game's saved-state reader: a game object of the chapter the
-// line names loads it. The state it then saves, once loaded, must load and save again to the very same
-// line.
+// line names loads it and saves what it read. That save, loaded by another game object and saved
+// again, must be the very same line.
 // The chapter data comes from the sample data set ($ASHFERN_SAMPLE_DATA) when one is named.
 #include <cstddef>
 #include <cstdint>
@@ -55,18 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Cls_Game game(0, 50, paths);
         game.Save_Profile();
     }
-    // A piece in hand is saved as collected, and the load settles it (chapter 2 hands one over at its
-    // start, and its task line then shows): from the second save on, the line stays the same.
-    std::string lines[3];
-    lines[0] = Saved_Line(paths[0]);
-    for (int k = 1; k < 3; ++k) {
-        {
-            Cls_Game game(0, 50, paths);
-            if (game_globals.damaged_profile) Fuzz_Fail("a saved line reads as damaged: " + lines[k - 1]);
-            game.Save_Profile();
-        }
-        lines[k] = Saved_Line(paths[0]);
+    const std::string first = Saved_Line(paths[0]);
+    {
+        Cls_Game game(0, 50, paths);
+        if (game_globals.damaged_profile) Fuzz_Fail("a saved line reads as damaged: " + first);
+        game.Save_Profile();
     }
-    if (lines[2] != lines[1]) Fuzz_Fail("save, load, save gave two lines:\n" + lines[1] + "\n" + lines[2]);
+    const std::string second = Saved_Line(paths[0]);
+    if (second != first) Fuzz_Fail("save, load, save gave two lines:\n" + first + "\n" + second);
     return 0;
 }

@@ -3,7 +3,10 @@
 #include "game/game.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
+#include "platform/warning.h"
 #include "platform/window.h"
 #include "shell/profiles.h"
 
@@ -14,8 +17,8 @@ const int LINE_SIZE = 5000;
 // A tag name with its '>' that reaches this many characters marks the profile damaged.
 const int DAMAGED_TAG_SIZE = 11;
 const uint32_t OPAQUE = 0xFF000000;
+const uint32_t PART_SHOWN = 0x80000000; // a task line caught halfway through its reveal
 const char* const DAMAGED_TEXT = "Profile is damaged, change the player";
-const char* const MISSING_TEXT = "file_name";
 const char* const WARNING_CAPTION = "Warning!";
 
 // The value of a one-digit tag value, or -1 when it is not a digit below the limit.
@@ -197,6 +200,22 @@ template <typename Action> void For_Lines_Of_Piece(Cls_Game& game, int piece, Ac
     }
 }
 
+// A line shown in full has been revealed: the chapter line is not swept in again after the load.
+void Show_Line(Cls_Task_Line& line, uint32_t alpha)
+{
+    line.text_alpha = alpha;
+    line.revealed = alpha == OPAQUE;
+}
+
+int Placed_Pieces(const Cls_Quest_Piece* pieces, int count)
+{
+    int placed = 0;
+    for (int j = 0; j < std::min(count, QUEST_PIECE_SLOTS); ++j) placed += pieces[j].placed;
+    return placed;
+}
+
+// A saved piece was collected or taken: one in the hand or waiting in the bar is saved like one in
+// its place, so each comes back in its place, where the player's next click would have sent it.
 void Restore_First_Collection(Cls_Game& game, const std::string& value)
 {
     Cls_Quest_Collection& quests = game.quest_collections;
@@ -204,42 +223,39 @@ void Restore_First_Collection(Cls_Game& game, const std::string& value)
     for (int j = 0; j < static_cast<int>(value.size()) && j < count; ++j) {
         bool collected = Is_Set(value[j]);
         quests.first_pieces[j].placed = collected;
-        if (!collected) continue;
-        // Chapter 2's fifth piece is counted once, however many lines it completes.
-        bool handed_piece = game.chapter_index == 1 && j == 4;
-        if (handed_piece) ++quests.first_placed_count;
-        For_Lines_Of_Piece(game, j, [&](Cls_Task_Line& line) {
-            if (!handed_piece) ++quests.first_placed_count;
-            line.text_index = std::min(line.text_index + 1, 1);
-            line.full_text_a = true;
-            line.text_alpha = OPAQUE;
-        });
+        if (collected)
+            For_Lines_Of_Piece(game, j, [](Cls_Task_Line& line) {
+                line.full_text_a = true;
+                line.text_alpha = OPAQUE;
+            });
     }
+    quests.first_placed_count = Placed_Pieces(quests.first_pieces, count);
 }
 
+// Every line comes back on the text it showed, the chapter line too.
 void Restore_Shown_Lines(Cls_Game& game, const std::string& value)
 {
     Cls_Task_Panel& panel = game.task_panel;
     for (int t = 0; t < static_cast<int>(value.size()) && t < std::min(panel.line_count, TASK_LINE_COUNT); ++t) {
         Cls_Task_Line& line = panel.lines[t];
-        line.full_text_b = Is_Set(value[t]);
-        if (game.chapter_index == 2 && t == 0) {
-            line.full_text_b = true;
-            int text = Digit_Below(value[t], 2);
-            if (text >= 0) line.text_index = text;
-        }
-        if (!line.full_text_b) continue;
-        if (!line.active && line.text_index < 1) line.text_index = 1;
-        line.text_alpha = OPAQUE;
+        line.text_index = Is_Set(value[t]) ? 1 : 0;
+        line.full_text_b = Is_Set(value[t]) || (game.chapter_index == 2 && t == 0);
+        if (line.full_text_b) Show_Line(line, OPAQUE);
     }
 }
 
+// The chapter line is saved as shown only while it shows its first text; on its second text it had
+// been revealed with the move to it.
 void Restore_Chapter_Line(Cls_Game& game, const std::string& value)
 {
+    Cls_Task_Line& line = game.task_panel.lines[0];
     for (char c : value) {
         bool shown = c == '1';
-        game.task_panel.lines[0].text_alpha = shown ? OPAQUE : 0;
         if (shown && game.chapter_index == 4) game.task_panel.chapter_4_marker = true;
+        if (shown)
+            Show_Line(line, OPAQUE);
+        else if (line.text_index == 0)
+            Show_Line(line, 0);
     }
 }
 
@@ -286,23 +302,29 @@ void Restore_Object(Cls_Game& game, int k, int m, const std::string& value)
     }
 }
 
+// The second part hides the location lines; their colours follow with the second part's lines.
 void Restore_Second_Part(Cls_Game& game, const std::string& value)
 {
     for (char c : value) {
         if (c != '1') continue;
         game_globals.second_part = true;
-        for (int t = 1; t < std::min(game.task_panel.line_count, TASK_LINE_COUNT); ++t) {
-            game.task_panel.lines[t].text_index = 0;
-            game.task_panel.lines[t].text_alpha = 0;
-        }
+        for (int t = 1; t < std::min(game.task_panel.line_count, TASK_LINE_COUNT); ++t)
+            Show_Line(game.task_panel.lines[t], 0);
     }
 }
 
+// Whether each line was shown in full, the chapter line's too. A chapter line on its first text
+// that was saved as shown but not in full was caught in its reveal, which starts again.
 void Restore_Second_Part_Lines(Cls_Game& game, const std::string& value)
 {
-    for (int t = 1; t < static_cast<int>(value.size()) && t < std::min(game.task_panel.line_count, TASK_LINE_COUNT);
-         ++t)
-        if (value[t] == '1') game.task_panel.lines[t].text_alpha = OPAQUE;
+    for (int t = 0; t < static_cast<int>(value.size()) && t < std::min(game.task_panel.line_count, TASK_LINE_COUNT);
+         ++t) {
+        Cls_Task_Line& line = game.task_panel.lines[t];
+        if (value[t] == '1')
+            Show_Line(line, OPAQUE);
+        else if (line.text_alpha == OPAQUE)
+            Show_Line(line, t == 0 && line.text_index == 0 ? PART_SHOWN : 0);
+    }
 }
 
 void Restore_Second_Collection(Cls_Game& game, const std::string& value)
@@ -320,15 +342,14 @@ void Restore_Second_Collection(Cls_Game& game, const std::string& value)
         bool collected = Is_Set(value[j]);
         quests.second_pieces[j].placed = collected;
         if (!collected) continue;
-        ++quests.second_placed_count;
-        // The line shows in full, revealed; it is not struck through.
+        // The line is complete, not struck through; its colour is the one saved with the lines.
         For_Lines_Of_Piece(game, j, [&](Cls_Task_Line& line) {
             line.sweep_x = game.Get_Text_Width(line.texts[0], TASK_FONT_SCALE) + 150;
             line.revealed = true;
             line.full_text_a = true;
-            line.text_alpha = OPAQUE;
         });
     }
+    quests.second_placed_count = Placed_Pieces(quests.second_pieces, count);
 }
 
 void Restore_Hog_Round(Cls_Game& game, int round, const std::string& value)
@@ -512,9 +533,18 @@ void Cls_Game::Load_Profile()
     player_name.clear();
     std::string line;
     void* window = hge->System_GetState(HGE_HWND);
-    if (profile_slot < 0 || profile_slot >= GAME_PROFILE_PATHS ||
-        !Read_First_Line(profile_paths[profile_slot], &line)) {
-        Platform_Show_Warning(window, MISSING_TEXT, WARNING_CAPTION);
+    if (profile_slot < 0 || profile_slot >= GAME_PROFILE_PATHS) {
+        Show_Long_Warning(window,
+                          "The game has no profile file for player " + std::to_string(profile_slot + 1) +
+                              ". This chapter starts afresh.",
+                          WARNING_CAPTION);
+        return;
+    }
+    if (!Read_First_Line(profile_paths[profile_slot], &line)) {
+        Show_Long_Warning(window,
+                          "The game cannot read the player's profile file\n" + profile_paths[profile_slot] + "\n(" +
+                              strerror(errno) + "). This chapter starts afresh.",
+                          WARNING_CAPTION);
         return;
     }
 

@@ -66,9 +66,7 @@ int Copy_Into_Name(std::string_view text, char* name, int size, int position)
     const size_t room = static_cast<size_t>(size - 1 - position);
     const size_t length = text.size() < room ? text.size() : room;
     memcpy(name + position, text.data(), length);
-    position += static_cast<int>(length);
-    name[position] = '\0';
-    return position;
+    return position + static_cast<int>(length);
 }
 
 void Read_Tagged_Name(std::string_view line, std::string_view tag, char* name, int size)

@@ -16,8 +16,9 @@ std::string Read_Name_File_Line(const char* file);
 void For_Each_Tagged_Value(std::string_view line,
                            const std::function<void(std::string_view tag, std::string_view value)>& take);
 
-// Copies the text into the name from the position on, as far as the name's size allows with its
-// terminating zero; returns the position after the copy.
+// Copies the text into the name from the position on, at most up to size - 1 bytes, and writes no
+// terminating zero: the caller cleared the name, so its last byte stays 0, and a shorter copy over an
+// earlier value keeps that value's tail. Returns the position after the copy.
 int Copy_Into_Name(std::string_view text, char* name, int size, int position);
 
 // Fills the name afresh with the values of every pair whose tag is exactly the given one, one after

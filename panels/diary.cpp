@@ -331,7 +331,8 @@ void Cls_Game::Update_Diary()
 {
     Cls_Diary& book = diary;
     const float dt = game_globals.frame_delta_time;
-    const bool click = hge->Input_GetKey() == HGEK_LBUTTON;
+    const int key = hge->Input_GetKey();
+    const bool click = key == HGEK_LBUTTON;
     auto clicked = [&](const hgeRect& rect) { return click && rect.TestPoint(mouse_x, mouse_y); };
 
     const int first_page = 2 * chapter_index;
@@ -348,6 +349,8 @@ void Cls_Game::Update_Diary()
 
     if (book.new_page_mark) Fire_Icon_Bursts(*this, dt);
 
+    // Escape closes the book as its close button does, save during a replay, which it stops instead.
+    const bool escape_closes = key == HGEK_ESCAPE && !book.video_replay;
     if (book.video_replay) {
         Set_Effects_Volume(0);
         if (!video_player->Is_Playing()) {
@@ -398,7 +401,7 @@ void Cls_Game::Update_Diary()
     if (!book.open) return;
 
     if (book.open_burst_pending) Fire_Open_Bursts(*this, dt);
-    if (clicked(book.button_rects[DIARY_CLOSE])) {
+    if (clicked(book.button_rects[DIARY_CLOSE]) || escape_closes) {
         book.open = false;
         // The scene under the book runs again in this frame: the click was not meant for it.
         game_globals.input_consumed = true;

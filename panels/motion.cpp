@@ -128,18 +128,13 @@ void Wrap_Degrees(float& angle)
         angle -= 360.0f;
 }
 
-void Turn_Towards(float delta_time, bool& running, bool decreasing, float speed, float& angle, float target)
+void Turn_Towards(float delta_time, bool& running, bool decreasing, float speed, float& angle, float target,
+                  Turn_End end)
 {
     if (!running) return;
-    bool ended;
-    if (decreasing) {
-        angle -= speed * delta_time;
-        ended = target > angle;
-    } else {
-        angle += speed * delta_time;
-        ended = angle > target;
-    }
-    if (!ended) return;
+    angle += decreasing ? -speed * delta_time : speed * delta_time;
+    const bool passed = decreasing ? angle < target : angle > target;
+    if (!passed && !(end == Turn_End::ON_REACHING && angle == target)) return;
     running = false;
     angle = target;
     Wrap_Degrees(angle);
@@ -217,5 +212,5 @@ float Cls_Game::Get_Wrapped_Angle(float angle)
 
 void Cls_Game::Rotate_Angle_Towards(bool& running, bool decreasing, float speed, float& angle, float target)
 {
-    Turn_Towards(game_globals.frame_delta_time, running, decreasing, speed, angle, target);
+    Turn_Towards(game_globals.frame_delta_time, running, decreasing, speed, angle, target, Turn_End::ON_PASSING);
 }

@@ -47,9 +47,18 @@ void Step_To_Target(const Motion_Frame& frame, int start_x, int start_y, int tar
 // Brings an angle in degrees once into range: below 0 gains 360, above 360 loses 360.
 void Wrap_Degrees(float& angle);
 
-// Turns the angle at speed degrees/s, down when decreasing; once it passes the target it is set to the
+// When a turn ends: in the frame its angle lands on the target or passes it, or only once the angle
+// has passed it, so that a turn landing exactly on its target runs one frame more.
+enum class Turn_End
+{
+    ON_REACHING,
+    ON_PASSING,
+};
+
+// Turns the angle at speed degrees/s, down when decreasing; when the turn ends the angle is set to the
 // target, wrapped, and the running flag clears. Nothing while the flag is clear.
-void Turn_Towards(float delta_time, bool& running, bool decreasing, float speed, float& angle, float target);
+void Turn_Towards(float delta_time, bool& running, bool decreasing, float speed, float& angle, float target,
+                  Turn_End end);
 
 // A mover that stops "within distance of its target": true when the point is within the distance on
 // both axes, or has reached or passed the target on an axis where it is not (seen from its start), so

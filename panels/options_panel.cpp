@@ -206,13 +206,15 @@ void Cls_Game::Update_Options_Panel()
         panel.effects_steps[i] = Step_Rect(panel.effects_x, panel.effects_y, i);
     }
 
-    const bool click = hge->Input_GetKey() == HGEK_LBUTTON;
+    const int key = hge->Input_GetKey();
+    const bool click = key == HGEK_LBUTTON;
     auto clicked = [&](const hgeRect& rect) { return click && rect.TestPoint(mouse_x, mouse_y); };
     if (!panel.open && !diary.open && !sub_scene_frame.open && clicked(panel.hud_rect)) {
         panel.open = true;
         panel.hud_press_timer = PRESS_SECONDS;
     }
-    if (panel.open && clicked(panel.back_rect)) {
+    // Escape closes the panel as Back does.
+    if (panel.open && (clicked(panel.back_rect) || key == HGEK_ESCAPE)) {
         panel.open = false;
         panel.back_press_timer = PRESS_SECONDS;
         // The scene under the panel runs again in this frame: the click was not meant for it.

@@ -52,12 +52,12 @@ std::string Parent_Folder(const std::string& path)
     return path.substr(0, slash);
 }
 
-// Like mkdir -p.
-void Create_Folder_Chain(const std::string& path, mode_t mode)
+// Like mkdir -p. Returns why the folder itself could not be made (0 when it was, or existed).
+int Create_Folder_Chain(const std::string& path, mode_t mode)
 {
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
         mkdir(path.substr(0, slash).c_str(), mode);
-    mkdir(path.c_str(), mode);
+    return mkdir(path.c_str(), mode) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 // $name when set, else ~/<fallback>; made private to the user, since the fallback folders may not
@@ -106,23 +106,6 @@ bool Is_Temporary_Of(const std::string& entry, const std::string& name)
     return true;
 }
 
-std::string Default_Asset_Root()
-{
-    char buffer[4096];
-    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length > 0) {
-        std::string folder = Parent_Folder(std::string(buffer, size_t(length)));
-        if (Is_Folder(folder + "/data")) return folder;
-    }
-    return Working_Folder();
-}
-
-std::string& Asset_Root_Storage()
-{
-    static std::string root = Default_Asset_Root();
-    return root;
-}
-
 std::string With_Slashes(const std::string& name)
 {
     std::string path = name;
@@ -145,6 +128,24 @@ std::string Find_Entry_Ignoring_Case(const std::string& folder, const std::strin
     }
     closedir(dir);
     return found;
+}
+
+std::string Default_Asset_Root()
+{
+    char buffer[4096];
+    ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length > 0) {
+        std::string folder = Parent_Folder(std::string(buffer, size_t(length)));
+        const std::string data = Find_Entry_Ignoring_Case(folder, "data");
+        if (!data.empty() && Is_Folder(folder + "/" + data)) return folder;
+    }
+    return Working_Folder();
+}
+
+std::string& Asset_Root_Storage()
+{
+    static std::string root = Default_Asset_Root();
+    return root;
 }
 
 bool Write_All(int fd, const std::string& content)
@@ -279,4 +280,27 @@ bool Read_Whole_File(const std::string& path, std::string* content)
     bool ok = !ferror(file);
     fclose(file);
     return ok;
+}
+
+std::string Folder_Write_Problem(const std::string& folder)
+{
+    const int reason = Create_Folder_Chain(folder, 0755);
+    if (!Is_Folder(folder)) return strerror(reason != 0 ? reason : ENOTDIR);
+    std::string probe = folder + "/.write-test-XXXXXX";
+    const int fd = mkostemp(&probe[0], O_CLOEXEC);
+    if (fd < 0) return strerror(errno);
+    close(fd);
+    unlink(probe.c_str());
+    return "";
+}
+
+std::string Create_Scratch_Folder(const std::string& prefix)
+{
+    for (const std::string& base :
+         {Non_Empty_Environment("XDG_RUNTIME_DIR"), Non_Empty_Environment("TMPDIR"), std::string("/tmp")}) {
+        if (base.empty()) continue;
+        std::string folder = Without_Trailing_Slashes(base) + "/" + prefix + "-XXXXXX";
+        if (mkdtemp(&folder[0])) return folder;
+    }
+    return "";
 }

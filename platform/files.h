@@ -26,6 +26,12 @@ FILE* Open_Data_File(const std::string& name, const char* mode);
 // Creates the folder and every missing folder above it (0755); an existing folder or a failure is
 // silent. Returns true when it exists.
 bool Create_Folder(const std::string& path);
+// Makes the folder with every folder above it when missing and tries to create a file in it: empty
+// when that works, else the system's reason in words ("Read-only file system").
+std::string Folder_Write_Problem(const std::string& folder);
+// A new folder "<prefix>-XXXXXX", private to the user, for files that last one run of a program:
+// below $XDG_RUNTIME_DIR, else $TMPDIR, else /tmp. Empty when none can be made.
+std::string Create_Scratch_Folder(const std::string& prefix);
 // Creates the file with the content only when no file of that name exists; never touches an
 // existing one. Returns true when it created the file.
 bool Create_File_If_New(const std::string& path, const std::string& content);

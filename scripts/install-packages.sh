@@ -12,9 +12,11 @@ packages=(
   clang libclang-rt-14-dev clang-format
 )
 
+# One query for all of them: the installed ones print their names.
+installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '$1 == "installed" { print $2 }')
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+  if ! grep -qx "$package" <<< "$installed"; then
     missing+=("$package")
   fi
 done

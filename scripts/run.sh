@@ -7,7 +7,8 @@ set -euo pipefail
 
 data_folder=""
 if [ $# -gt 0 ]; then
-  if [ ! -d "$1/data" ]; then
+  # The program finds data/ without regard to case (DATA/, Data/), and so does this check.
+  if [ -z "$(find -L "$1" -mindepth 1 -maxdepth 1 -type d -iname data -print -quit 2>/dev/null)" ]; then
     echo "$1 holds no data/ folder: give the folder that holds the game's data/, textures/, sound/ and logo/." >&2
     exit 1
   fi
@@ -18,7 +19,8 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-packages.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+# Only the game program and the sample-data tool: the tests and benchmarks are the test command's.
+cmake --build build --target play
 
 program=""
 for candidate in build/ashfern build/shell/ashfern; do

@@ -3,14 +3,17 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <iterator>
 
 #include "platform/files.h"
+#include "shell/text_tables.h"
+#include "shell/user_folder.h"
 
 namespace {
 
 const char* const MENU_FONT = "data/font_p.fnt";
-const char* const REQUIRED_FILES[] = {"data/userdata.txt", "data/ALL_TEXT.txt", MENU_FONT, "data/Text_font.txt",
-                                      "data/en_font.png"};
+const std::string FONT_SIGNATURE = "[HGEFONT]";
+const std::string BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 bool Is_Folder(const std::string& path)
 {
@@ -18,35 +21,79 @@ bool Is_Folder(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A regular file whose first byte can be read (an empty file counts).
-bool Is_Readable_File(const std::string& name)
+// Loads the menu texts, as the start does next.
+bool Holds_Menu_Texts(const std::string&)
+{
+    Create_Menu_Texts();
+    Load_Menu_Texts();
+    for (const char16_t* text : menu_texts)
+        if (text[0] != 0) return true;
+    return false;
+}
+
+// The signature line, then at least one "Char" line.
+bool Describes_Letters(const std::string& content)
+{
+    const size_t end = content.find_first_of("\r\n");
+    if (content.substr(0, end) != FONT_SIGNATURE) return false;
+    return content.find("\nChar") != std::string::npos || content.find("\rChar") != std::string::npos;
+}
+
+bool Holds_Letters(const std::string& content)
+{
+    const size_t start = content.compare(0, BYTE_ORDER_MARK.size(), BYTE_ORDER_MARK) == 0 ? BYTE_ORDER_MARK.size() : 0;
+    return content.find_first_not_of("\r\n", start) != std::string::npos;
+}
+
+struct Start_File
+{
+    std::string name;
+    // Whether the content is what the program needs; null when any content serves.
+    bool (*usable)(const std::string& content) = nullptr;
+    const char* unusable = nullptr; // what the player is told when it is not
+};
+
+const Start_File START_FILES[] = {
+    {"data/userdata.txt", Names_User_Folder, "names no folder"},
+    {"data/ALL_TEXT.txt", Holds_Menu_Texts, "holds no menu texts"},
+    {MENU_FONT, Describes_Letters, "describes no letters"},
+    {"data/Text_font.txt", Holds_Letters, "holds no letters"},
+    {"data/en_font.png"},
+};
+
+// The content of a regular file; false when there is none or it cannot be read.
+bool Read_Start_File(const std::string& name, std::string* content)
 {
     const std::string path = Resolve_Path(name);
     struct stat info;
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file) return false;
-    fgetc(file);
-    const bool readable = !ferror(file);
-    fclose(file);
-    return readable;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && Read_Whole_File(path, content);
+}
+
+// Why the file cannot serve, in words, or empty when it can; its content goes to content.
+std::string File_Problem(const Start_File& file, std::string* content)
+{
+    if (!Read_Start_File(file.name, content)) return "missing";
+    if (content->empty()) return "empty";
+    if (file.usable && !file.usable(*content)) return file.unusable;
+    return "";
 }
 
 // The pictures that the font description names on its "Bitmap" lines, beside the description,
 // read as the font reads them.
-std::vector<std::string> Font_Pictures(const std::string& description)
+std::vector<std::string> Font_Pictures(const std::string& description, const std::string& content)
 {
     std::vector<std::string> pictures;
-    FILE* file = Open_Data_File(description, "rb");
-    if (!file) return pictures;
     const std::string folder = description.substr(0, description.find_last_of("\\/") + 1);
-    char line[256];
-    while (fgets(line, sizeof line, file)) {
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t end = content.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = content.size();
+        const std::string line = content.substr(start, end - start);
         char word[256];
-        if (std::string(line).compare(0, 6, "Bitmap") == 0 && sscanf(line, "Bitmap = %255s", word) == 1)
+        if (line.compare(0, 6, "Bitmap") == 0 && sscanf(line.c_str(), "Bitmap = %255s", word) == 1)
             pictures.push_back(folder + word);
+        start = end + 1;
     }
-    fclose(file);
     return pictures;
 }
 
@@ -59,28 +106,28 @@ std::string Listed(const std::vector<std::string>& names)
 
 } // namespace
 
-std::vector<std::string> Missing_Start_Files()
+std::vector<std::string> Unusable_Start_Files()
 {
-    std::vector<std::string> missing;
-    for (const char* name : REQUIRED_FILES) {
-        if (!Is_Readable_File(name)) {
-            missing.push_back(name);
-        } else if (std::string(name) == MENU_FONT) {
-            for (const std::string& picture : Font_Pictures(name))
-                if (!Is_Readable_File(picture)) missing.push_back(picture);
-        }
+    std::vector<std::string> unusable;
+    std::vector<Start_File> files(std::begin(START_FILES), std::end(START_FILES));
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::string content;
+        const std::string problem = File_Problem(files[i], &content);
+        if (!problem.empty())
+            unusable.push_back(files[i].name + " (" + problem + ")");
+        else if (files[i].name == MENU_FONT)
+            for (const std::string& picture : Font_Pictures(MENU_FONT, content)) files.push_back({picture});
     }
-    return missing;
+    return unusable;
 }
 
 std::string Start_Problem()
 {
-    const std::string& root = Asset_Root();
-    const std::string advice = " Give the folder that holds the game's data/, textures/, sound/ and logo/ folders.";
-    if (!Is_Folder(root)) return "The game cannot start: the folder " + root + " does not exist." + advice;
-    if (!Is_Folder(Resolve_Path("data")))
-        return "The game cannot start: the folder " + root + " holds no data/ folder." + advice;
-    const std::vector<std::string> missing = Missing_Start_Files();
-    if (missing.empty()) return "";
-    return "The game cannot start: the folder " + root + " lacks " + Listed(missing) + "." + advice;
+    const std::string cannot = "The game cannot start: the folder\n" + Asset_Root() + "\n";
+    const std::string advice = "\nGive the folder that holds the game's data/, textures/, sound/ and logo/ folders.";
+    if (!Is_Folder(Asset_Root())) return cannot + "does not exist." + advice;
+    if (!Is_Folder(Resolve_Path("data"))) return cannot + "holds no data/ folder." + advice;
+    const std::vector<std::string> unusable = Unusable_Start_Files();
+    if (unusable.empty()) return "";
+    return cannot + "lacks files the game needs: " + Listed(unusable) + "." + advice;
 }

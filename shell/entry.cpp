@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/text.h"
+#include "platform/warning.h"
 #include "platform/window.h"
 #include "shell/data_check.h"
 #include "shell/game_hand_off.h"
@@ -288,7 +289,7 @@ int Run_Program()
 {
     const std::string problem = Start_Problem();
     if (!problem.empty()) {
-        Platform_Show_Warning(nullptr, problem.c_str(), WARNING_CAPTION);
+        Show_Long_Warning(nullptr, problem, WARNING_CAPTION);
         return MISSING_DATA_STATUS;
     }
     Reset_Save_Warning();
@@ -308,7 +309,8 @@ int Run_Program()
     HGE* hge = hgeCreate(HGE_VERSION);
     shell.engine = hge;
     Set_Engine_States(hge);
-    Set_Up_User_Folder(shell, menu_texts[MENU_TEXT_PLAYER_NAME]);
+    const std::string unsaved = Set_Up_User_Folder(shell, menu_texts[MENU_TEXT_PLAYER_NAME]);
+    if (!unsaved.empty()) Show_Long_Warning(nullptr, unsaved, WARNING_CAPTION);
     shell.current_profile = 0;
     shell.chapter_progress = 1;
     shell.logo_timers[MAKER_LOGO] = 0;
@@ -322,6 +324,7 @@ int Run_Program()
     hge->System_Shutdown();
     hge->Release();
     shell.engine = nullptr;
+    Remove_Scratch_Folder(shell);
     running_instance = nullptr;
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/window.h"
+#include "platform/warning.h"
 #include "shell/letter_code.h"
 
 namespace {
@@ -163,9 +163,9 @@ bool Save_Player_File(const std::string& path, const std::string& line, void* wi
     const std::string reason = strerror(errno);
     if (!save_warning_shown) {
         save_warning_shown = true;
-        const std::string text = "The game cannot save your progress in the folder " + Folder_Of(path) + " (" + reason +
-                                 "). Play goes on, but what you do now may be lost.";
-        Platform_Show_Warning(window, text.c_str(), WARNING_CAPTION);
+        const std::string text = "The game cannot save your progress in the folder\n" + Folder_Of(path) + "\n(" +
+                                 reason + "). Play goes on, but what you do now may be lost.";
+        Show_Long_Warning(window, text, WARNING_CAPTION);
     }
     return false;
 }

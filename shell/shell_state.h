@@ -60,6 +60,8 @@ struct Shell_State
 
     // 0..6 "profile_01.txt" .. "profile_07.txt", 7 "ini_f.txt", all in the user folder.
     std::string profile_paths[PROFILE_COUNT + 1];
+    // Where the profile paths lead for this run when the user folder cannot be written; else empty.
+    std::string scratch_folder;
     Cls_Profile_Slot profile_slots[PROFILE_COUNT];
 
     int chapter_progress = 1; // the current profile's chapter index to play next; 8 = finished

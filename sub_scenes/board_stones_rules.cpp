@@ -70,7 +70,7 @@ Cls_Mg69_Stone& Held(Cls_Board_Stones& block)
 void Step_Turn(Cls_Board_Stones& block, float delta_time)
 {
     Turn_Towards(delta_time, block.Mg69_Turning, true, block.Mg69_Turn_Speed, block.Mg69_Turn_Angle,
-                 block.Mg69_Turn_Target);
+                 block.Mg69_Turn_Target, Turn_End::ON_PASSING);
     if (!block.Mg69_Turning) Mg69_Turn_Stone(Held(block));
 }
 

@@ -81,13 +81,13 @@ void Cu20_Preset(Cls_Close_Ups_19_20& block);
 // One frame of 19's script while it is not done. While the can has passes to make, every drop steps
 // (a falling drop falls at 900 px/s, fades in up to alpha 0x5F and fades out from 400 px below the
 // can, then waits again; a waiting drop counts its delay down and stands at a random point beside the
-// can), and the can moves at 200 px/s between x 691 and 491 once it is opaque. After three passes the
-// drops vanish and the cover fades with the can until the script is done. True in the frame in which
-// the can ends a pass at the left (the pouring sound plays).
+// can), and the can moves at 200 px/s between x 691 and 491 once it is opaque. From the step after the
+// third pass the drops vanish and the cover fades with the can until the script is done. True in the
+// frame in which the can ends a pass at the left (the pouring sound plays).
 bool Cu19_Script_Step(Cls_Close_Ups_19_20& block, const Motion_Frame& frame, const Cls_Cu19_Random& random);
 
 // One frame of 20's script while it is not done: the object runs at 1500 px/s along the legs
 // (304, 253) to (704, 333) to (314, 473) to (604, 443). A leg ends within 15 px of its target on both
-// axes, or at or past it on a long frame, with the object on the target. After three legs the cover
-// fades with the object until the script is done. True when a leg ends (the sound plays).
+// axes, or at or past it on a long frame, with the object on the target. From the step after the third
+// leg the cover fades with the object until the script is done. True when a leg ends (the sound plays).
 bool Cu20_Script_Step(Cls_Close_Ups_19_20& block, const Motion_Frame& frame);

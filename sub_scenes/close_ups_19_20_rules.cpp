@@ -116,48 +116,45 @@ void Cu20_Preset(Cls_Close_Ups_19_20& block)
 
 bool Cu19_Script_Step(Cls_Close_Ups_19_20& block, const Motion_Frame& frame, const Cls_Cu19_Random& random)
 {
-    bool pass_ended = false;
-    if (block.Cu19_Pass_Count < CU19_PASSES) {
-        for (Cls_Water_Drop& drop : block.Cu19_Drops) {
-            if (drop.Falling) {
-                Step_Falling_Drop(drop, block.Cu19_Can_Y, frame, random);
-                continue;
-            }
-            drop.Delay -= frame.delta_time;
-            if (drop.Delay <= 0) drop.Falling = true;
-            Place_Drop(drop, block.Cu19_Can_X, block.Cu19_Can_Y, random);
-        }
-        pass_ended = Step_Can(block, frame.delta_time);
-    }
+    // The step that ends the third pass leaves the cover's fade to the next step.
     if (block.Cu19_Pass_Count >= CU19_PASSES) {
         for (Cls_Water_Drop& drop : block.Cu19_Drops) drop.Colour = 0;
         block.Cu19_Script_Done = Fade_Cover(block.Cu19_Cover_Colour, block.Cu19_Can_Colour);
+        return false;
     }
-    return pass_ended;
+    for (Cls_Water_Drop& drop : block.Cu19_Drops) {
+        if (drop.Falling) {
+            Step_Falling_Drop(drop, block.Cu19_Can_Y, frame, random);
+            continue;
+        }
+        drop.Delay -= frame.delta_time;
+        if (drop.Delay <= 0) drop.Falling = true;
+        Place_Drop(drop, block.Cu19_Can_X, block.Cu19_Can_Y, random);
+    }
+    return Step_Can(block, frame.delta_time);
 }
 
 bool Cu20_Script_Step(Cls_Close_Ups_19_20& block, const Motion_Frame& frame)
 {
-    bool leg_ended = false;
-    if (block.Cu20_Leg_Count < CU20_LEGS) {
-        Step_Towards(frame, block.Cu20_Leg_Start_X, block.Cu20_Leg_Target_X, block.Cu20_Leg_Start_Y,
-                     block.Cu20_Leg_Target_Y, block.Cu20_Ratio_X, block.Cu20_Ratio_Y, LEG_SPEED, block.Cu20_X,
-                     block.Cu20_Y);
-        if (Arrive_Or_Snap(block.Cu20_Leg_Start_X, block.Cu20_Leg_Start_Y, block.Cu20_Leg_Target_X,
-                           block.Cu20_Leg_Target_Y, ARRIVAL_DISTANCE, block.Cu20_X, block.Cu20_Y)) {
-            block.Cu20_Leg_Start_X = block.Cu20_Leg_Target_X;
-            block.Cu20_Leg_Start_Y = block.Cu20_Leg_Target_Y;
-            if (block.Cu20_Leg_Count < CU20_LEGS - 1) {
-                block.Cu20_Leg_Target_X = LEG_TARGETS[block.Cu20_Leg_Count][0];
-                block.Cu20_Leg_Target_Y = LEG_TARGETS[block.Cu20_Leg_Count][1];
-            }
-            Axis_Ratios(block.Cu20_Leg_Start_X, block.Cu20_Leg_Target_X, block.Cu20_Leg_Start_Y,
-                        block.Cu20_Leg_Target_Y, block.Cu20_Ratio_X, block.Cu20_Ratio_Y);
-            block.Cu20_Leg_Count++;
-            leg_ended = true;
-        }
-    }
-    if (block.Cu20_Leg_Count >= CU20_LEGS)
+    // The step that ends the third leg leaves the cover's fade to the next step.
+    if (block.Cu20_Leg_Count >= CU20_LEGS) {
         block.Cu20_Script_Done = Fade_Cover(block.Cu20_Cover_Colour, block.Cu20_Object_Colour);
-    return leg_ended;
+        return false;
+    }
+    Step_Towards(frame, block.Cu20_Leg_Start_X, block.Cu20_Leg_Target_X, block.Cu20_Leg_Start_Y,
+                 block.Cu20_Leg_Target_Y, block.Cu20_Ratio_X, block.Cu20_Ratio_Y, LEG_SPEED, block.Cu20_X,
+                 block.Cu20_Y);
+    if (!Arrive_Or_Snap(block.Cu20_Leg_Start_X, block.Cu20_Leg_Start_Y, block.Cu20_Leg_Target_X,
+                        block.Cu20_Leg_Target_Y, ARRIVAL_DISTANCE, block.Cu20_X, block.Cu20_Y))
+        return false;
+    block.Cu20_Leg_Start_X = block.Cu20_Leg_Target_X;
+    block.Cu20_Leg_Start_Y = block.Cu20_Leg_Target_Y;
+    if (block.Cu20_Leg_Count < CU20_LEGS - 1) {
+        block.Cu20_Leg_Target_X = LEG_TARGETS[block.Cu20_Leg_Count][0];
+        block.Cu20_Leg_Target_Y = LEG_TARGETS[block.Cu20_Leg_Count][1];
+    }
+    Axis_Ratios(block.Cu20_Leg_Start_X, block.Cu20_Leg_Target_X, block.Cu20_Leg_Start_Y, block.Cu20_Leg_Target_Y,
+                block.Cu20_Ratio_X, block.Cu20_Ratio_Y);
+    block.Cu20_Leg_Count++;
+    return true;
 }

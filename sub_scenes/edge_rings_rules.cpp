@@ -353,7 +353,7 @@ Cls_Mg71_Step Mg71_Puzzle_Step(Cls_Edge_Rings& block, float x, float y, bool cli
     }
     if (block.Mg71_Turning) {
         Turn_Towards(frame.delta_time, block.Mg71_Turning, block.Mg71_Turn_Down, block.Mg71_Turn_Speed,
-                     block.Mg71_Shown_Angle, block.Mg71_Turn_Target);
+                     block.Mg71_Shown_Angle, block.Mg71_Turn_Target, Turn_End::ON_PASSING);
         if (!block.Mg71_Turning) Wrap_Degrees(block.Mg71_Shown_Angle);
     }
     const int ring = Mg71_Ring_At(block, x, y);

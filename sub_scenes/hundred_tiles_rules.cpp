@@ -94,7 +94,7 @@ bool Mg57_Turn_Step(Cls_Hundred_Tiles& block, float delta_time)
     if (!block.Mg57_Turning || block.Mg57_Turning_Tile < 0) return false;
     float& angle = block.Mg57_Tiles[block.Mg57_Turning_Tile].Angle;
     Turn_Towards(delta_time, block.Mg57_Turning, block.Mg57_Turning_Direction, block.Mg57_Turning_Speed, angle,
-                 block.Mg57_Target_Angle);
+                 block.Mg57_Target_Angle, Turn_End::ON_PASSING);
     float d = std::fabs(block.Mg57_Start_Angle - angle);
     if (d >= HALF_TURN_SPAN) d = std::fabs(block.Mg57_Target_Angle - angle);
     block.Mg57_Turning_Scale_X = block.Mg57_Turning_Scale_Y = 1 + SWELL * d / HALF_TURN_SPAN;

@@ -99,7 +99,8 @@ void Mg59_Turn_Knobs(Cls_Knob_Turns& block, float delta_time)
 {
     bool any_turning = false;
     for (Cls_Mg59_Knob& knob : block.Mg59_Knobs) {
-        Turn_Towards(delta_time, knob.Turning, CLOCKWISE, block.Mg59_Turn_Speed, knob.Angle, knob.Target_Angle);
+        Turn_Towards(delta_time, knob.Turning, CLOCKWISE, block.Mg59_Turn_Speed, knob.Angle, knob.Target_Angle,
+                     Turn_End::ON_PASSING);
         any_turning = any_turning || knob.Turning;
     }
     if (!any_turning) block.Mg59_Turning = false;

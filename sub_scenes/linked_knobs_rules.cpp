@@ -58,7 +58,7 @@ void Circle_Arrow(Cls_Linked_Knobs& block, const Cls_Mg52_Knob& knob, float delt
     block.Mg52_Arrow_X = knob.X;
     block.Mg52_Arrow_Y = knob.Y;
     Turn_Towards(delta_time, block.Mg52_Arrow_Shown, block.Mg52_Arrow_Clockwise, block.Mg52_Turn_Speed,
-                 block.Mg52_Arrow_Angle, block.Mg52_Arrow_Target_Angle);
+                 block.Mg52_Arrow_Angle, block.Mg52_Arrow_Target_Angle, Turn_End::ON_REACHING);
     if (block.Mg52_Arrow_Shown) return;
     block.Mg52_Arrow_Angle = ARROW_REST_ANGLE;
     block.Mg52_Arrow_Shown = true;
@@ -149,7 +149,7 @@ void Mg52_Turn_Step(Cls_Linked_Knobs& block, float delta_time)
     bool any = false;
     for (Cls_Mg52_Knob& knob : block.Mg52_Knobs) {
         Turn_Towards(delta_time, knob.Turning, knob.Turn_Decreasing, block.Mg52_Turn_Speed, knob.Angle,
-                     knob.Turn_Target);
+                     knob.Turn_Target, Turn_End::ON_REACHING);
         any = any || knob.Turning;
     }
     if (!any) block.Mg52_Any_Turning = false;

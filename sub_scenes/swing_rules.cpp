@@ -144,7 +144,7 @@ void Mg54_Swing_Step(Cls_Swing& block, float delta_time, uint32_t frame_alpha, M
 {
     if (block.Mg54_Swing && block.Mg54_Swing_Out) {
         Turn_Towards(delta_time, block.Mg54_Swing, true, block.Mg54_Swing_Speed, block.Mg54_Disc_Angle,
-                     block.Mg54_Swing_Target);
+                     block.Mg54_Swing_Target, Turn_End::ON_REACHING);
         Mg54_Place_Rider(block);
         if (!block.Mg54_Swing) {
             if (Mg54_Is_Hit(block.Mg54_Pointer_Angle, block.Mg54_Target_Angle)) {
@@ -157,7 +157,7 @@ void Mg54_Swing_Step(Cls_Swing& block, float delta_time, uint32_t frame_alpha, M
     }
     if (block.Mg54_Swing && !block.Mg54_Swing_Out) {
         Turn_Towards(delta_time, block.Mg54_Swing, false, block.Mg54_Swing_Speed, block.Mg54_Disc_Angle,
-                     block.Mg54_Swing_Target);
+                     block.Mg54_Swing_Target, Turn_End::ON_REACHING);
         Mg54_Place_Rider(block);
         if (!block.Mg54_Swing) block.Mg54_Swing_Out = true;
         if (block.Mg54_Tries >= BREAKING_TRIES) Break_Pointer(block, frame_alpha, seed_source);

@@ -183,7 +183,7 @@ void Fly_Back(Cls_Triangle_Tiling& block, const Motion_Frame& frame)
 void Advance_Turn(Cls_Triangle_Tiling& block, float delta_time)
 {
     Turn_Towards(delta_time, block.Mg63_Turning, true, block.Mg63_Turn_Speed, block.Mg63_Shown_Angle,
-                 block.Mg63_Turn_Target);
+                 block.Mg63_Turn_Target, Turn_End::ON_PASSING);
     if (block.Mg63_Turning) return;
     block.Mg63_Angle = Lowered_Angle(block.Mg63_Angle);
     block.Mg63_Shown_Angle = float(block.Mg63_Angle);

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <string>
 
-#include "tests/fixtures/particle_presets.h"
-#include "tests/fixtures/sounds.h"
+#include "tools/data_writers/particle_presets.h"
+#include "tools/data_writers/sounds.h"
 #include "tools/sample_folder.h"
 
 namespace {
@@ -22,27 +22,31 @@ const double MUSIC_SECONDS = 4.0;
 
 // The atlas of a location ("textures/1_L_img.png"): the art at the fixed cuts the program takes
 // (location animations, meshes and overlays), and clear of them the pictures the data file names:
-// object o's animation frames in row o, its items' scene pictures to the right of them, and the
-// hotspots' pictures in cells right of those, each with its picture before it is solved right below it.
+// object o's animation frames in row o, its items' scene pictures to the right of them in two rows of
+// three, and the hotspots' pictures in cells right of those, each with its picture before it is solved
+// right below it.
 const int ATLAS_WIDTH = 2048, ATLAS_HEIGHT = 2048;
 const int DATA_ART_X = 1000, DATA_ART_Y = 1650;
 const int FRAME_SIZE = 128, FRAME_COUNT = 4, FRAME_RATE = 8;
 const int ITEMS_X = DATA_ART_X + FRAME_SIZE * FRAME_COUNT;
-const int ITEM_SIZE = 64;
-const int HOTSPOT_X = ITEMS_X + 3 * ITEM_SIZE, HOTSPOT_Y = DATA_ART_Y;
+const int ITEM_SIZE = 64, ITEM_COLUMNS = 3;
+const int HOTSPOT_X = ITEMS_X + ITEM_COLUMNS * ITEM_SIZE, HOTSPOT_Y = DATA_ART_Y;
 const int HOTSPOT_CELL_WIDTH = 114, HOTSPOT_CELL_HEIGHT = 180, HOTSPOT_COLUMNS = 3; // pictures up to 110 x 90
 const int HOTSPOT_INSET = 10;
 const int OBJECT_RADIUS = 60;
-// The icon atlases: per item a row of two 64 x 64 cells, the missing item and the item.
-const int ICON_SIZE = 64, ICON_ROWS = 4;
+// The icon atlases: per item a row of two 64 x 64 cells, the missing item and the item; at least four.
+const int ICON_SIZE = 64, MIN_ICON_ROWS = 4;
 
-const int MAX_ITEMS = 3;
+const int MAX_ITEMS = 6;
 const int MAX_HOTSPOTS = 5;
+// A hidden-object round's reward does not lie in the scene: its picture is off the screen.
+const int OFF_SCREEN = 2000;
 
 struct Sample_Item
 {
     const char* name;
-    int x, y; // where it lies in the scene
+    int x, y;               // where it lies in the scene
+    int bound_hotspot = -1; // taken only once this hotspot's hidden-object round is over
 };
 
 struct Sample_Object
@@ -76,7 +80,11 @@ struct Sample_Location
 
 // Objects, items and hotspots keep clear of the exits, the back strip (y 670 and below), the click
 // zone, and the hall's click-task items and drop zone. The hidden-object hotspots lie in the areas where
-// the program runs their sparkles.
+// the program runs their sparkles. Each round of a hidden-object scene hands out a use of an object of
+// its location (the program's table names which), and the finds that come with it lie in the location
+// from the start but can be taken only once the round is over: the garden's round 1 (hotspot 1) gives
+// the well's bucket, round 2 (hotspot 2) the bench's reward; the cellar's rounds (hotspots 2 and 3) the
+// barrel's and the rack's.
 const Sample_Location locations[] = {
     // Mini-games 1 and 5.
     {"Hall",
@@ -91,8 +99,17 @@ const Sample_Location locations[] = {
     {"Garden",
      "22",
      2,
-     {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", 820, 300}}},
-      {"Bench", 260, 560, 1, {{"Cushion", 700, 600}}}},
+     {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", 820, 300, 1}}},
+      {"Bench",
+       260,
+       560,
+       6,
+       {{"Cushion", 700, 600},
+        {"Garden find 1", 160, 150, 2},
+        {"Garden find 2", 300, 160, 2},
+        {"Garden find 3", 620, 200, 2},
+        {"Garden find 4", 900, 160, 2},
+        {"Garden reward", OFF_SCREEN, OFF_SCREEN, 2}}}},
      4,
      {{"Shed", 700, 200, 110, 90, false, true, 0, 0},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
@@ -102,8 +119,25 @@ const Sample_Location locations[] = {
     // A hotspot that opens nothing, close-up 3, the hidden objects and mini-game 52.
     {"Cellar",
      "22",
-     1,
-     {{"Barrel", 600, 400, 2, {{"Tap", 300, 560}, {"Hoop", 800, 480}}}},
+     2,
+     {{"Barrel",
+       600,
+       400,
+       5,
+       {{"Tap", 300, 560},
+        {"Hoop", 800, 480},
+        {"Cellar find 1", 120, 140, 2},
+        {"Cellar find 2", 300, 140, 2},
+        {"Cellar reward 1", OFF_SCREEN, OFF_SCREEN, 2}}},
+      {"Rack",
+       860,
+       470,
+       5,
+       {{"Cellar find 3", 480, 140, 3},
+        {"Cellar find 4", 660, 140, 3},
+        {"Cellar find 5", 840, 140, 3},
+        {"Cellar find 6", 960, 600, 3},
+        {"Cellar reward 2", OFF_SCREEN, OFF_SCREEN, 3}}}},
      5,
      {{"Shelves", 250, 300, 110, 90, false, true, 0, 0},
       {"Crate", 450, 180, 110, 90, false, true, 0, 1},
@@ -203,9 +237,8 @@ const char* const task_lines[][2] = {
 // Chapter 1's mini-games (help pages) and sub-scenes (task titles).
 const int mini_games[] = {1, 2, 5, 50, 51, 52};
 const int sub_scenes[] = {1, 2, 3, 4, 5, 50, 51, 52};
-// The chapter's two hidden-object scenes, numbered from 1.
-const int hidden_object_scenes[] = {1, 2};
-const int HIDDEN_OBJECT_ITEMS = 12;
+// The chapter's two hidden-object scenes.
+const int hidden_object_scenes[] = {0, 1};
 
 // Other pictures the chapter loads, plain title pictures; name, width, height and what it is.
 struct Plain_Picture
@@ -221,9 +254,6 @@ const Plain_Picture plain_pictures[] = {
     {"1_3_closeup_img.png", 1024, 1024, "Close-up 3 pieces"},
     {"1_4_closeup_fon.jpg", 1024, 768, "Close-up 4 background"},
     {"1_4_closeup_img.png", 1024, 1024, "Close-up 4 pieces"},
-    {"1_2_hog_fon.jpg", 1024, 768, "Hidden objects 1"},
-    {"1_3_hog_fon.jpg", 1024, 768, "Hidden objects 2"},
-    {"diary_fon.png", 1024, 768, "Diary"},
     {"obj_around.png", 512, 512, "Hotspot hover pictures"},
 };
 
@@ -239,7 +269,8 @@ Box Frame_Box(int object, int frame)
 
 Box Item_Box(int object, int item)
 {
-    return {ITEMS_X + ITEM_SIZE * item, DATA_ART_Y + FRAME_SIZE * object, ITEM_SIZE, ITEM_SIZE};
+    return {ITEMS_X + ITEM_SIZE * (item % ITEM_COLUMNS),
+            DATA_ART_Y + FRAME_SIZE * object + ITEM_SIZE * (item / ITEM_COLUMNS), ITEM_SIZE, ITEM_SIZE};
 }
 
 // Hotspot h's solved picture; the unsolved one lies right below it.
@@ -273,8 +304,10 @@ std::string Data_Line(const Sample_Location& location)
             const Box picture = Item_Box(o, u);
             line += Tag("xns" + use, item.x) + Tag("yns" + use, item.y) + Tag("xts" + use, picture.x) +
                     Tag("yts" + use, picture.y) + Tag("wts" + use, picture.w) + Tag("hts" + use, picture.h) +
-                    Tag("ins" + use, 0) + Tag("xrs" + use, item.x) + Tag("yrs" + use, item.y) +
-                    Tag("wrs" + use, ITEM_SIZE) + Tag("hrs" + use, ITEM_SIZE);
+                    Tag("ins" + use, item.bound_hotspot >= 0);
+            if (item.bound_hotspot >= 0) line += Tag("ios" + use, item.bound_hotspot);
+            line += Tag("xrs" + use, item.x) + Tag("yrs" + use, item.y) + Tag("wrs" + use, ITEM_SIZE) +
+                    Tag("hrs" + use, ITEM_SIZE);
         }
     }
     line += Tag("kob", location.hotspot_count);
@@ -327,14 +360,8 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
         for (int u = 0; u < object.item_count; u++)
             Draw_Region(face, &canvas, {object.items[u].name, Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u), 0xE0);
     }
-    for (int h = 0; h < location.hotspot_count; h++) {
-        const Sample_Hotspot& hotspot = location.hotspots[h];
-        Box picture = Hotspot_Box(hotspot, h);
-        Draw_Region(face, &canvas, {hotspot.name, picture, LABEL_CENTRE}, Palette(6), 0xC0);
-        picture.y += picture.h;
-        Draw_Region(face, &canvas, {std::string(hotspot.name) + "\n(unsolved)", picture, LABEL_CENTRE}, Palette(7),
-                    0xC0);
-    }
+    for (int h = 0; h < location.hotspot_count; h++)
+        Draw_Hotspot_Pictures(face, &canvas, location.hotspots[h].name, Hotspot_Box(location.hotspots[h], h));
     // The hall's click task: the ten slot pictures along the top, and each item's picture in the colour
     // and with the number of its slot.
     for (int k = 0; l == 0 && k < TASK_ITEM_COUNT; k++) {
@@ -352,9 +379,10 @@ void Write_Icon_Atlases(Sample_Folder& folder, int l)
 {
     const Sample_Location& location = locations[l];
     for (int o = 0; o < 2; o++) {
-        Canvas canvas(2 * ICON_SIZE, ICON_ROWS * ICON_SIZE);
         const Sample_Object* object = o < location.object_count ? &location.objects[o] : nullptr;
-        for (int u = 0; u < ICON_ROWS; u++) {
+        const int rows = std::max(MIN_ICON_ROWS, object ? object->item_count : 0);
+        Canvas canvas(2 * ICON_SIZE, rows * ICON_SIZE);
+        for (int u = 0; u < rows; u++) {
             const std::string name = object && u < object->item_count ? object->items[u].name : "item";
             Draw_Region(folder.Face(), &canvas, {name, {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
                         0xFF404040, 0x80);
@@ -379,17 +407,31 @@ void Write_Loading_Pictures(Sample_Folder& folder)
     folder.Write_Png("textures/preload.png", canvas);
 }
 
+// The left half of a bottom panel, 512 x 130 from the row given, drawn from the screen's row 638 down: a
+// band as high as the right half, and at its left end a taller piece with the hint button. The names,
+// task lines and meters the game writes on it have the panel to themselves.
+void Draw_Left_Bottom_Panel(const Text_Face& face, Canvas* canvas, int top, uint32_t panel, uint32_t frame)
+{
+    const int screen_top = 768 - 130;
+    const int band = BOTTOM_PANEL_TOP - screen_top, corner = BOTTOM_PANEL_CORNER_TOP - screen_top;
+    Draw_Region(face, canvas, {"", {0, top + band, 512, 130 - band}, LABEL_NONE}, panel, 0xF0);
+    Draw_Region(face, canvas, {"", {0, top + corner, BOTTOM_PANEL_CORNER_RIGHT, 130 - corner}, LABEL_NONE}, panel,
+                0xF0);
+    // The hint button about (60, 710) on the screen.
+    Fill_Disc(canvas, 60, float(top + 710 - screen_top), 40, frame);
+    Fill_Disc(canvas, 60, float(top + 710 - screen_top), 36, 0xFF2E4B56);
+    Draw_Label(face, canvas, {20, top + 710 - screen_top - 12, 80, 24}, "Hint", 18, WHITE);
+}
+
 // The interface atlas: the pieces of the dialogue bubble, the item slot disc, the hint meter, the
 // task and hidden-object panels, the HUD buttons, the diary icon and the options panel.
 void Write_Interface_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const uint32_t panel = 0xFFE6DCC2, frame = 0xFF6A5430, button = 0xFF2E4B56;
+    const uint32_t panel = 0xFFE6DCC2, frame = 0xFF6A5430;
     Canvas canvas(1060, 1024);
-    Draw_Region(face, &canvas, {"item list, left", {0, 0, 512, 130}, LABEL_CORNER}, panel, 0xF0);
-    Draw_Region(face, &canvas, {"item list, right", {0, 492, 512, 80}, LABEL_CORNER}, panel, 0xF0);
-    Draw_Region(face, &canvas, {"task panel, right", {0, 130, 512, 80}, LABEL_CORNER}, panel, 0xF0);
-    Draw_Region(face, &canvas, {"task panel", {0, 572, 512, 130}, LABEL_CORNER}, panel, 0xF0);
+    for (const int top : {0, 572}) Draw_Left_Bottom_Panel(face, &canvas, top, panel, frame);
+    for (const int top : {130, 492}) Draw_Region(face, &canvas, {"", {0, top, 512, 80}, LABEL_NONE}, panel, 0xF0);
     canvas.Vertical_Gradient({0, 211, 100, 100}, 0xFFE0F0FF, 0xFF3070C0); // the hint meter, row by row
     Fill_Disc(&canvas, 141, 260, 38, 0x90FFF0A0);                         // the hint button's glow
     Draw_Region(face, &canvas, {"end cap", {100, 210, 76, 24}, LABEL_NONE}, frame, 0xFF);
@@ -398,13 +440,15 @@ void Write_Interface_Atlas(Sample_Folder& folder)
     canvas.Fill_Triangle(198, 277, 238, 277, 208, 313, 0xFFE1D89A);
     canvas.Fill_Triangle(198, 277, 202, 277, 208, 313, frame);
     Fill_Disc(&canvas, 310, 308, 29, 0xC0F0E6C8); // the slot disc of a placed item
-    for (int k = 0; k < 3; k++)
-        Draw_Region(face, &canvas, {"HUD " + std::to_string(k + 1), {90 * k, 702, 90, 48}, LABEL_CENTRE}, button, 0xFF);
+    // The options button, plain, under the mouse and pressed: the game writes its label on it.
+    const uint32_t hud[] = {0xFF182A30, 0xFF2E5866, 0xFF101A1E};
+    for (int k = 0; k < 3; k++) Draw_Region(face, &canvas, {"", {90 * k, 702, 90, 48}, LABEL_NONE}, hud[k], 0xFF);
     Draw_Region(face, &canvas, {"corner", {270, 702, 140, 60}, LABEL_CORNER}, panel, 0xF0);
     Draw_Region(face, &canvas, {"banner", {410, 702, 54, 150}, LABEL_NONE}, frame, 0xE0);
     Draw_Region(face, &canvas, {"diary\nlit", {170, 762, 120, 80}, LABEL_CENTRE}, 0xFFB08A40, 0xFF);
     Draw_Region(face, &canvas, {"diary", {290, 762, 120, 80}, LABEL_CENTRE}, 0xFF806030, 0xFF);
     Draw_Region(face, &canvas, {"options panel", {530, 0, 530, 370}, LABEL_CORNER}, panel, 0xFF);
+    Draw_Options_Controls(&canvas, 530);
     folder.Write_Png("textures/interf.png", canvas);
 }
 
@@ -441,8 +485,9 @@ void Write_Small_Pictures(Sample_Folder& folder)
     }
     {
         Canvas canvas(512, 256);
-        Draw_Region(face, &canvas, {"Continue", {0, 171, 200, 35}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
-        Draw_Region(face, &canvas, {"Continue", {200, 171, 200, 35}, LABEL_CENTRE}, 0xFF3F7080, 0xFF);
+        // The dialogue's button, plain and under the mouse: it skips to the dialogue's last page.
+        Draw_Region(face, &canvas, {"Skip", {0, 171, 200, 35}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
+        Draw_Region(face, &canvas, {"Skip", {200, 171, 200, 35}, LABEL_CENTRE}, 0xFF3F7080, 0xFF);
         folder.Write_Png("textures/dialog.png", canvas);
     }
     {
@@ -460,19 +505,24 @@ void Write_Small_Pictures(Sample_Folder& folder)
         folder.Write_Png("textures/mini_game.png", canvas);
     }
     {
-        // The diary's sixteen page pictures, its three buttons and its two video pictures.
+        // The diary's sixteen page pictures, its three buttons and its two video pictures. The pictures
+        // lie over the corners of the pages where the close and back buttons are: each leaves them clear.
         Canvas canvas(1600, 1450);
+        std::vector<Region> pictures;
         for (int k = 0; k < 16; k++)
-            Draw_Region(
-                face, &canvas,
-                {"diary picture " + std::to_string(k + 1), {400 * (k % 4), 290 * (k / 4), 400, 290}, LABEL_CENTRE},
-                Palette(k), 0xE0);
+            pictures.push_back(
+                {"diary picture " + std::to_string(k + 1), {400 * (k % 4), 290 * (k / 4), 400, 290}, LABEL_CENTRE});
+        for (int k = 0; k < 2; k++)
+            pictures.push_back({k ? "video" : "video, lit", {800 + 400 * k, 1160, 400, 290}, LABEL_CENTRE});
+        for (size_t k = 0; k < pictures.size(); k++) {
+            const Box& box = pictures[k].box;
+            Draw_Region(face, &canvas, pictures[k], k < 16 ? Palette(int(k)) : 0xFF5E3E6E, k < 16 ? 0xE0 : 0xFF);
+            canvas.Fill({box.x + box.w - DIARY_CLOSE_CORNER_W, box.y, DIARY_CLOSE_CORNER_W, DIARY_CLOSE_CORNER_H}, 0);
+            canvas.Fill({box.x, box.y + box.h - DIARY_BACK_CORNER_H, DIARY_BACK_CORNER_W, DIARY_BACK_CORNER_H}, 0);
+        }
         const char* const buttons[] = {"back", "next", "close"};
         for (int k = 0; k < 3; k++)
             Draw_Region(face, &canvas, {buttons[k], {60 * k, 1160, 60, 40}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
-        for (int k = 0; k < 2; k++)
-            Draw_Region(face, &canvas, {k ? "video" : "video, lit", {800 + 400 * k, 1160, 400, 290}, LABEL_CENTRE},
-                        0xFF5E3E6E, 0xFF);
         folder.Write_Png("textures/diary_img.png", canvas);
     }
 }
@@ -609,12 +659,7 @@ std::string Chapter_1_Texts()
             texts += "<" + Digit(line) + Digit(text) + ">" + task_lines[line][text] + "\n";
     texts += "[taskscl]\n<0>Find the ten marked things\n";
 
-    for (int scene : hidden_object_scenes)
-        for (int round = 1; round <= 2; round++) {
-            texts += "[hog" + Two_Digits(scene) + "_" + Digit(round) + "]\n";
-            for (int item = 0; item < HIDDEN_OBJECT_ITEMS; item++)
-                texts += "<" + Digit(item) + ">Thing " + std::to_string(item + 1) + "\n";
-        }
+    for (int scene : hidden_object_scenes) texts += Hidden_Object_Texts(scene);
 
     texts += "[mini_help]\n";
     for (int game : mini_games)

@@ -13,7 +13,7 @@
 #include "sub_scenes/patches.h"
 #include "sub_scenes/stepping_pieces.h"
 #include "sub_scenes/token_swap.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {
@@ -62,7 +62,7 @@ Canvas Background(const Text_Face& face, uint32_t top, uint32_t bottom, const st
 {
     Canvas canvas(BACKGROUND_WIDTH, BACKGROUND_HEIGHT);
     canvas.Vertical_Gradient({0, 0, BACKGROUND_WIDTH, BACKGROUND_HEIGHT}, top, bottom);
-    Draw_Label(face, &canvas, {0, 8, BACKGROUND_WIDTH, 40}, title, 28, 0xC0FFFFFF);
+    Draw_Sub_Scene_Title(face, &canvas, title, 0xC0FFFFFF);
     return canvas;
 }
 

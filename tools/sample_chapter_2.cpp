@@ -4,7 +4,7 @@
 // drifting clouds, the fog band and the storm's rain and splashes.
 #include <cmath>
 
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {
@@ -87,7 +87,7 @@ const std::vector<Minimal_Object> gate_objects = {
       {"Chapel flint", 480, ROW_1}, // lies in the chapel
       Reward_Of_Round("Lantern cap", 2)},
      4},
-    {"Statue base", 700, 580, {Reward_Of_Round("Plaque", 3)}},
+    {"Statue base", 700, 560, {Reward_Of_Round("Plaque", 3)}},
 };
 const std::vector<Minimal_Hotspot> tower_hotspots = {
     Plain_Hotspot(0, "Window ledge", {80, 560, 110, 80}),
@@ -132,10 +132,10 @@ Minimal_Chapter Chapter_2()
                  chapel_objects},
             },
             // The sub-scene writer draws the help pictures, the quest writer the quest pictures, the
-            // hidden-object writer the item atlases.
+            // hidden-object writer the scene's picture and item atlases.
             {"textures/2_1_sky.jpg", "textures/2_1_tuman.png", "textures/clouds.png", "textures/2_mg_help.png",
              "textures/2_quest_1.png", "textures/2_quest_2.png", "textures/2_2_hog_img_1.png",
-             "textures/2_2_hog_img_2.png"}};
+             "textures/2_2_hog_img_2.png", "textures/2_2_hog_fon.jpg"}};
 }
 
 // One placeholder per record of the chapter's tooltip table, in index order: the items that lie in

@@ -9,7 +9,7 @@
 #include "sub_scenes/chandelier.h"
 #include "sub_scenes/levers.h"
 #include "sub_scenes/rings_and_pieces.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {
@@ -253,11 +253,6 @@ void Write_Mini_Game_17(Sample_Folder& folder)
     Draw_Region(face, &atlas, {"reward", {0, 560, 110, 50}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
     Draw_Region(face, &atlas, {"reward, lit", {110, 560, 110, 50}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
     folder.Write_Png("textures/3_4_mg_1_img.png", atlas);
-}
-
-Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
-{
-    return Title_Picture(face, BACKGROUND_W, BACKGROUND_H, colour, role, file);
 }
 
 // Close-up 16: a wooden cover in front of the object and a blade on its pivot.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {
@@ -43,8 +43,8 @@ Minimal_Location Quay()
              Opened_By(1, 3, "Nets, lower", {680, 530, 110, 80}, true, 1)},
             {},
             {{"Mooring post",
-              100,
-              560,
+              130,
+              520,
               {{"Rope", 80, ROW_1},
                {"Hook", 180, ROW_1},
                {"Cleat", 280, ROW_1},
@@ -77,7 +77,7 @@ Minimal_Location Wardrobe_Room()
             {},
             {{"Wardrobe",
               130,
-              540,
+              520,
               {{"Coat", 80, ROW_1}, {"Hat", 180, ROW_1}, {"Scarf", 280, ROW_1}, {"Quay glove", 180, ROW_2}}, // lies on
                                                                                                              // the quay
               0},
@@ -95,7 +95,7 @@ Minimal_Location Pump_House()
              Opened_By(1, 2, "Crates, lower", {580, 530, 110, 80}, true, 6),
              Done_Object_Opens(3, "Knobs (mini-game 59)", {720, 530, 110, 80})},
             {},
-            {{"Pump", 130, 540, {Reward_Of_Round("Valve", 1), {"Piston", 80, ROW_1}, {"Gasket", 180, ROW_1}}, 3},
+            {{"Pump", 130, 520, {Reward_Of_Round("Valve", 1), {"Piston", 80, ROW_1}, {"Gasket", 180, ROW_1}}, 3},
              {"Boiler",
               900,
               540,
@@ -118,7 +118,7 @@ Minimal_Location Tower_Room()
             {Done_Object_Opens(0, "Tokens (mini-game 21)", {240, 530, 120, 80}),
              Done_Object_Opens(1, "Column (close-up 26)", {640, 530, 120, 80})},
             {},
-            {{"Telescope", 130, 540, {{"Lens", 80, ROW_1}, {"Cap", 180, ROW_1}}, 0},
+            {{"Telescope", 130, 520, {{"Lens", 80, ROW_1}, {"Cap", 180, ROW_1}}, 0},
              {"Clock",
               900,
               540,
@@ -143,7 +143,7 @@ Minimal_Location Forge()
              Done_Object_Opens(1, "Levers (mini-game 60)", {520, 530, 110, 70})},
             {},
             {{"Anvil", 880, 560, {{"Hammer", 80, ROW_1}, {"Tongs", 180, ROW_1}}, 1},
-             {"Bellows", 700, 580, {{"Handle", 280, ROW_1}, {"Leather", 380, ROW_1}, {"Nozzle", 480, ROW_1}}, 0}}};
+             {"Bellows", 700, 560, {{"Handle", 280, ROW_1}, {"Leather", 380, ROW_1}, {"Nozzle", 480, ROW_1}}, 0}}};
 }
 
 Minimal_Chapter Chapter_4()
@@ -159,9 +159,10 @@ Minimal_Chapter Chapter_4()
              "textures/4_2_mg_1_fon.jpg", "textures/4_2_mg_1_img.png", "textures/4_3_mg_2_fon.jpg",
              "textures/4_3_mg_2_img.png", "textures/4_5_mg_2_fon.jpg", "textures/4_5_mg_2_img.png",
              "textures/4_2_mg_2_fon.jpg", "textures/4_2_mg_2_img.png",
-             // The quest pictures and the hidden-object atlases are drawn from the program's layouts.
+             // The quest pictures and the hidden-object pictures and atlases are drawn from the program's layouts.
              "textures/4_quest.png", "textures/4_quest_2.png", "textures/4_1_hog_img_1.png",
-             "textures/4_1_hog_img_2.png", "textures/4_3_hog_img_1.png", "textures/4_3_hog_img_2.png"}};
+             "textures/4_1_hog_img_2.png", "textures/4_3_hog_img_1.png", "textures/4_3_hog_img_2.png",
+             "textures/4_1_hog_fon.jpg", "textures/4_3_hog_fon.jpg"}};
 }
 
 // A disc around a screen point, drawn into a background.
@@ -373,19 +374,10 @@ void Write_Sample_Chapter_4(Sample_Folder& folder)
 
 namespace {
 
-const int HIDDEN_OBJECT_ITEMS = 12; // in each round
-
 // The names of the locations' objects, items and hotspots, and of the items of both hidden-object scenes.
 std::string Name_Texts()
 {
-    std::string scenes;
-    for (int scene : {6, 7})
-        for (int round = 1; round <= 2; ++round) {
-            scenes += "[hog" + Two_Digits(scene) + "_" + std::to_string(round) + "]\n";
-            for (int item = 0; item < HIDDEN_OBJECT_ITEMS; ++item)
-                scenes += "<" + std::string(1, char('0' + item)) + ">Thing " + std::to_string(item + 1) + "\n";
-        }
-    return Minimal_Chapter_Name_Texts(Chapter_4()) + scenes;
+    return Minimal_Chapter_Name_Texts(Chapter_4()) + Hidden_Object_Texts(5) + Hidden_Object_Texts(6);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "sub_scenes/lever_pairs.h"
 #include "sub_scenes/tile_pairs.h"
 #include "sub_scenes/untangle_lines.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "hidden_object/hog_scene.h"
 #include "sub_scenes/combination_lock.h"
 #include "sub_scenes/mosaic.h"
 #include "sub_scenes/pieces_decoys.h"
 #include "sub_scenes/toggle_links.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {
 
 const int CHAPTER_INDEX = 4;
+const int HIDDEN_OBJECT_SCENE = 7; // the orchard gate's
 const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
 // A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
@@ -117,9 +117,10 @@ Minimal_Location Glasshouse()
 
 Minimal_Chapter Chapter_5()
 {
-    // The hidden-object writer draws the scene's item atlases.
-    std::vector<std::string> own = {"textures/5_mg_help.png", "textures/5_quest.png", "textures/5_quest_2.png",
-                                    "textures/5_1_hog_img_1.png", "textures/5_1_hog_img_2.png"};
+    // The hidden-object writer draws the scene's picture and item atlases.
+    std::vector<std::string> own = {"textures/5_mg_help.png",     "textures/5_quest.png",
+                                    "textures/5_quest_2.png",     "textures/5_1_hog_img_1.png",
+                                    "textures/5_1_hog_img_2.png", "textures/5_1_hog_fon.jpg"};
     for (const char* pair : sub_scene_pairs) {
         own.push_back(Fon_File(pair));
         own.push_back(Atlas_File(pair));
@@ -463,12 +464,8 @@ std::string Chapter_5_Texts()
     }
     // The names the tooltips show: objects, their items and hotspots, the chapter's digit first.
     texts += Minimal_Chapter_Name_Texts(Chapter_5());
-    // The orchard gate's hidden-object scene (the chapter's only one, scene 8): the names in its list.
-    for (int round = 1; round <= 2; ++round) {
-        texts += "[hog08_" + std::to_string(round) + "]\n";
-        for (int item = 0; item < HOG_ROUND_ITEM_COUNT; ++item)
-            texts += "<" + std::string(1, char('0' + item)) + ">Orchard find " + std::to_string(item + 1) + "\n";
-    }
+    // The orchard gate's hidden-object scene, the chapter's only one: the names in its list.
+    texts += Hidden_Object_Texts(HIDDEN_OBJECT_SCENE);
     texts += "[titlemi]\n";
     for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";
     texts += "[mini_help]\n";

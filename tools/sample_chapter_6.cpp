@@ -18,8 +18,8 @@ namespace {
 const int CHAPTER_INDEX = 5;
 const int TASK_LINES = 7;
 const int GALLERY = 2;
-// The study's hidden-object scene in the text tables, and its items in a round.
-const int HIDDEN_OBJECT_SCENE = 9, HIDDEN_OBJECT_ITEMS = 12;
+// The study's hidden-object scene.
+const int HIDDEN_OBJECT_SCENE = 8;
 
 // The gallery's dialogues, the chapter's first of two pages and the second part's of one; the chapter's
 // locations all read the one file of pages.
@@ -173,7 +173,8 @@ Minimal_Chapter Chapter_6()
              "textures/6_1_mg_2_fon.jpg",      "textures/6_1_mg_2_img.png",      "textures/6_2_closeup_1_fon.jpg",
              "textures/6_2_closeup_1_img.png", "textures/6_4_closeup_1_fon.jpg", "textures/6_4_closeup_1_img.png",
              "textures/6_2_mg_1_fon.jpg",      "textures/6_2_mg_1_img.png",      "textures/6_3_mg_2_fon.jpg",
-             "textures/6_3_mg_2_img.png",      "textures/6_5_mg_1_fon.jpg",      "textures/6_5_mg_1_img.png"}};
+             "textures/6_3_mg_2_img.png",      "textures/6_5_mg_1_fon.jpg",      "textures/6_5_mg_1_img.png",
+             "textures/6_1_hog_img_1.png",     "textures/6_1_hog_img_2.png",     "textures/6_1_hog_fon.jpg"}};
 }
 
 // The names of the objects, their items and the hotspots, the click task's line and the names of the
@@ -184,12 +185,7 @@ std::string Chapter_6_Names()
     const std::string c = Digit(CHAPTER_INDEX);
     std::string texts = Minimal_Chapter_Name_Texts(chapter);
     texts += "[taskscl]\n<" + c + Digit(GALLERY) + ">Find the ten marked things in the gallery\n";
-    for (int round = 1; round <= 2; ++round) {
-        texts += "[hog" + Two_Digits(HIDDEN_OBJECT_SCENE) + "_" + Digit(round) + "]\n";
-        for (int item = 0; item < HIDDEN_OBJECT_ITEMS; ++item)
-            texts += "<" + Digit(item) + ">Study thing " + std::to_string(item + 1) + "\n";
-    }
-    return texts;
+    return texts + Hidden_Object_Texts(HIDDEN_OBJECT_SCENE);
 }
 
 } // namespace

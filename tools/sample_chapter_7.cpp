@@ -15,9 +15,8 @@
 namespace {
 
 const int CHAPTER_INDEX = 6;
-// The number of the chapter's hidden-object scene in the text sections, and its items in a round.
-const int HIDDEN_OBJECT_SCENE = 10;
-const int HIDDEN_OBJECT_ITEMS = 12;
+// The chapter's hidden-object scene.
+const int HIDDEN_OBJECT_SCENE = 9;
 
 // The cuts the program takes from the location atlases: overlays, meshes and the passage's frames.
 // Those of the workshop and the tower top reach right of 1024 and below the usual row of hotspot
@@ -137,12 +136,14 @@ Minimal_Chapter Chapter_7()
 {
     return {CHAPTER_INDEX,
             {Ruined_Gate(), Workshop(), Observatory(), Tower_Top()},
-            // Chapter 4 draws the clouds, the quest writer the quest pictures; the mini-games and the help
-            // pictures have art of their own.
+            // Chapter 4 draws the clouds, the quest writer the quest pictures, the hidden-object writer the
+            // scene's picture and atlases; the mini-games and the help pictures have art of their own.
             [] {
                 std::vector<std::string> own = chapter_7_puzzle_pictures;
                 own.insert(own.end(), chapter_7_board_pictures.begin(), chapter_7_board_pictures.end());
-                own.insert(own.end(), {"textures/clouds_4.png", "textures/7_quest.png", "textures/7_quest_2.png"});
+                own.insert(own.end(),
+                           {"textures/clouds_4.png", "textures/7_quest.png", "textures/7_quest_2.png",
+                            "textures/7_2_hog_img_1.png", "textures/7_2_hog_img_2.png", "textures/7_2_hog_fon.jpg"});
                 return own;
             }()};
 }
@@ -151,13 +152,7 @@ Minimal_Chapter Chapter_7()
 // and of the hidden-object items of both rounds.
 std::string Name_Texts(const Minimal_Chapter& chapter)
 {
-    std::string items;
-    for (int round = 1; round <= 2; ++round) {
-        items += "[hog" + std::to_string(HIDDEN_OBJECT_SCENE) + "_" + Digit(round) + "]\n";
-        for (int item = 0; item < HIDDEN_OBJECT_ITEMS; ++item)
-            items += "<" + Digit(item) + ">Find " + std::to_string(item + 1) + "\n";
-    }
-    return Minimal_Chapter_Name_Texts(chapter) + items;
+    return Minimal_Chapter_Name_Texts(chapter) + Hidden_Object_Texts(HIDDEN_OBJECT_SCENE);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "sub_scenes/sliding_tiles_72.h"
 #include "sub_scenes/token_network.h"
 #include "sub_scenes/twelve_piece_swap.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_chapter_7.h"
 
 namespace {
@@ -41,15 +41,6 @@ Box Background_Box(float screen_x, float screen_y, int w, int h)
     return {int(std::lrintf(Background_X(screen_x))) - w / 2, int(std::lrintf(Background_Y(screen_y))) - h / 2, w, h};
 }
 
-Canvas Board_Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title)
-{
-    Canvas canvas(BACKGROUND_W, BACKGROUND_H);
-    canvas.Vertical_Gradient({0, 0, BACKGROUND_W, BACKGROUND_H}, top, bottom);
-    canvas.Outline({0, 0, BACKGROUND_W, BACKGROUND_H}, 6, 0xFF1A140E);
-    Draw_Label(face, &canvas, {0, 30, BACKGROUND_W, 40}, title, 26, 0xFFE8DCC0);
-    return canvas;
-}
-
 // A straight stroke of the given width between two points.
 void Draw_Line(Canvas* canvas, float x0, float y0, float x1, float y1, float width, uint32_t colour)
 {
@@ -71,7 +62,7 @@ void Draw_East_Arrow(Canvas* canvas, const Box& box, float hot_y, uint32_t colou
 // Numbered tiles: the 4x4 board with its places numbered, and the niche the reward slides out into.
 Canvas Tiles_39_Background(const Text_Face& face)
 {
-    Canvas canvas = Board_Backdrop(face, 0xFF4A3E34, 0xFF2A221C, "Numbered tiles (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A3E34, 0xFF2A221C, "Numbered tiles (sample)");
     int home_order[MG39_TILE_COUNT];
     for (int i = 0; i < MG39_TILE_COUNT; i++) home_order[i] = i;
     Cls_Sliding_Tiles_39 board;
@@ -107,7 +98,7 @@ Canvas Tiles_39_Atlas(const Text_Face& face)
 // Picture tiles: the 3x3 board's places at their centres.
 Canvas Tiles_72_Background(const Text_Face& face)
 {
-    Canvas canvas = Board_Backdrop(face, 0xFF34404A, 0xFF1C242A, "Picture tiles (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF34404A, 0xFF1C242A, "Picture tiles (sample)");
     for (int place = 0; place < MG72_TILE_COUNT; place++) {
         const Cls_Mg72_Splash_Param& param = Mg72_Splashes_Params[place];
         const Box box = Background_Box(float(param.x), float(param.y), 140, 140);
@@ -142,7 +133,7 @@ Canvas Tiles_72_Atlas(const Text_Face& face)
 // that belongs there and a tick for the angle it must face.
 Canvas Network_Background(const Text_Face& face)
 {
-    Canvas canvas = Board_Backdrop(face, 0xFF3E4A3A, 0xFF222A20, "Token network (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3E4A3A, 0xFF222A20, "Token network (sample)");
     // The niche lies under the lower fields, as the tokens stand over the cover.
     const Box niche = Background_Box(MG40_REWARD_X, (MG40_REWARD_START_Y + MG40_REWARD_END_Y) / 2, 170, 124);
     canvas.Fill(niche, 0xFF141810);
@@ -192,7 +183,7 @@ Canvas Network_Atlas(const Text_Face& face)
 // Twelve lights: the figure their lines draw when every piece is home, faint, and a ring at every place.
 Canvas Swap_Background(const Text_Face& face)
 {
-    Canvas canvas = Board_Backdrop(face, 0xFF2E2A44, 0xFF18162A, "Twelve lights (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF2E2A44, 0xFF18162A, "Twelve lights (sample)");
     for (int piece = 0; piece < MG41_PIECE_COUNT; piece++)
         for (int ray : Mg41_Rays_Init[piece]) {
             if (ray < 0) continue;

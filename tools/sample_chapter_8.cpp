@@ -10,7 +10,6 @@
 // crypt's second dialogue moves the others on once more. The net rack, the sack hoist, the font and the
 // reliquary open the close-ups and the flags, the second rounds hand out the last items of the sack
 // hoist and the font, and the second collection's item, used in the boathouse, ends the game.
-#include "hidden_object/hog_scene.h"
 #include "tools/sample_chapters_7_8.h"
 #include "tools/sample_minimal_chapter.h"
 
@@ -81,8 +80,8 @@ Minimal_Location Chapel()
              Hidden_Object_Round(0, 2, "Pews", {190, 350, 75, 110}, 2),
              Hidden_Object_Round(1, 3, "Pews, back", {275, 350, 75, 110}, 0)},
             {},
-            {{"Altar", 640, 580, {{"Candle", 80, ROW_1}, {"Cloth", 180, ROW_1}, Reward_Of_Round("Chalice", 2)}, 0},
-             {"Font", 100, 560, {Reward_Of_Round("Shell", 3), {"Jug", 280, ROW_1}}, 1}}};
+            {{"Altar", 640, 560, {{"Candle", 80, ROW_1}, {"Cloth", 180, ROW_1}, Reward_Of_Round("Chalice", 2)}, 0},
+             {"Font", 130, 520, {Reward_Of_Round("Shell", 3), {"Jug", 280, ROW_1}}, 1}}};
 }
 
 Minimal_Location Crypt()
@@ -104,9 +103,9 @@ Minimal_Chapter Chapter_8()
 }
 
 // The pictures the quest collections' and the hidden-object scenes' writers draw.
-const std::vector<std::string> drawn_elsewhere = {"textures/8_quest.png",      "textures/8_quest_2.png",
-                                                  "textures/8_2_hog_img1.png", "textures/8_2_hog_img2.png",
-                                                  "textures/8_3_hog_img1.png", "textures/8_3_hog_img2.png"};
+const std::vector<std::string> drawn_elsewhere = {
+    "textures/8_quest.png",      "textures/8_quest_2.png",    "textures/8_2_hog_img1.png", "textures/8_2_hog_img2.png",
+    "textures/8_3_hog_img1.png", "textures/8_3_hog_img2.png", "textures/8_2_hog_fon.jpg",  "textures/8_3_hog_fon.jpg"};
 
 std::vector<std::string> Own_Pictures()
 {
@@ -126,7 +125,7 @@ const char* const crypt_pages[] = {
     "Placeholder dialogue in the crypt, once more. Search every place again for the last pieces.",
 };
 const int BOATHOUSE = 0, CRYPT = 3;
-const int HOG_SCENE_NUMBERS[] = {11, 12}; // the text sections count the scenes from 1
+const int HOG_SCENES[] = {10, 11};
 
 std::string Dialogue_File(const char* const (&pages)[2])
 {
@@ -146,12 +145,7 @@ std::string Dialogue_Section(int location, const char* const (&pages)[2])
 std::string Name_Texts()
 {
     std::string hidden_objects;
-    for (int scene : HOG_SCENE_NUMBERS)
-        for (int round = 1; round <= 2; round++) {
-            hidden_objects += "[hog" + std::to_string(scene) + "_" + Digit(round) + "]\n";
-            for (int item = 0; item < HOG_ROUND_ITEM_COUNT; item++)
-                hidden_objects += "<" + Digit(item) + ">Thing " + std::to_string(item + 1) + "\n";
-        }
+    for (int scene : HOG_SCENES) hidden_objects += Hidden_Object_Texts(scene);
     return Minimal_Chapter_Name_Texts(Chapter_8()) + hidden_objects;
 }
 

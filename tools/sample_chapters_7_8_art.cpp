@@ -35,15 +35,6 @@ Box Background_Rect(float x1, float y1, float x2, float y2)
     return {int(x1 - BACKGROUND_LEFT), int(y1 - BACKGROUND_TOP), int(x2 - x1), int(y2 - y1)};
 }
 
-Canvas Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title)
-{
-    Canvas canvas(BACKGROUND_W, BACKGROUND_H);
-    canvas.Vertical_Gradient({0, 0, BACKGROUND_W, BACKGROUND_H}, top, bottom);
-    canvas.Outline({0, 0, BACKGROUND_W, BACKGROUND_H}, 6, 0xFF1A140E);
-    Draw_Label(face, &canvas, {0, 30, BACKGROUND_W, 40}, title, 26, 0xFFE8DCC0);
-    return canvas;
-}
-
 // A marked area of a background with its name.
 void Mark(const Text_Face& face, Canvas* canvas, const Box& box, const std::string& name, uint32_t colour)
 {
@@ -61,7 +52,7 @@ void Region_At(const Text_Face& face, Canvas* canvas, const std::string& name, B
 // start, the trigger, the link cell and the goal named; the panel's place.
 Canvas Knight_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF3A3A4A, 0xFF1E1E2A, "Knight's board (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3A3A4A, 0xFF1E1E2A, "Knight's board (sample)");
     const Box panel = Background_Box(574, 461, 450, 300);
     canvas.Fill(panel, 0xFF15151E);
     for (int row = 0; row < MG75_ROWS; row++)
@@ -101,7 +92,7 @@ Canvas Knight_Atlas(const Text_Face& face)
 // Close-up 42: the area a click opens.
 Canvas Close_Up_42_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF4A3E30, 0xFF2A2218, "Close-up 42 (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A3E30, 0xFF2A2218, "Close-up 42 (sample)");
     Mark(face, &canvas, Background_Rect(310, 180, 630, 500), "click here to open", 0xFFE8D8A0);
     return canvas;
 }
@@ -119,7 +110,7 @@ Canvas Close_Up_42_Atlas(const Text_Face& face)
 // Close-up 43: the four places the pieces fly to.
 Canvas Close_Up_43_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF3A4A4A, 0xFF1E2A2A, "Close-up 43 (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3A4A4A, 0xFF1E2A2A, "Close-up 43 (sample)");
     Mark(face, &canvas, Background_Box(482, 374, 540, 360), "", 0xFF8AA0A0);
     for (int i = 0; i < CU43_PIECE_COUNT; i++)
         Mark(face, &canvas, Background_Box(Cu43_Piece_Targets[i][0], Cu43_Piece_Targets[i][1], 60, 40),
@@ -140,7 +131,7 @@ Canvas Close_Up_43_Atlas(const Text_Face& face)
 // Close-up 44: the cover's place and the object's way down.
 Canvas Close_Up_44_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF3E4A34, 0xFF222A1C, "Close-up 44 (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3E4A34, 0xFF222A1C, "Close-up 44 (sample)");
     Mark(face, &canvas, Background_Box(426, 393, 260, 350), "cover", 0xFFC8D8A0);
     Mark(face, &canvas, Background_Box(606, 491, 50, 136), "", 0xFFC8D8A0);
     return canvas;
@@ -161,7 +152,7 @@ Canvas Close_Up_44_Atlas(const Text_Face& face)
 // Close-up 65: the area a click opens.
 Canvas Close_Up_65_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF4A3A44, 0xFF2A1E26, "Close-up 65 (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A3A44, 0xFF2A1E26, "Close-up 65 (sample)");
     Mark(face, &canvas, Background_Rect(520, 390, 700, 470), "click", 0xFFF0C8E0);
     return canvas;
 }
@@ -179,7 +170,7 @@ Canvas Close_Up_65_Atlas(const Text_Face& face)
 // Close-up 66: the object's path into its place.
 Canvas Close_Up_66_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF34404A, 0xFF1C242A, "Close-up 66 (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF34404A, 0xFF1C242A, "Close-up 66 (sample)");
     Mark(face, &canvas, Background_Box(308, 223, 160, 110), "start", 0xFFA0C8E8);
     Mark(face, &canvas, Background_Box(527, 340, 160, 110), "place", 0xFFA0C8E8);
     return canvas;
@@ -199,7 +190,7 @@ Canvas Close_Up_66_Atlas(const Text_Face& face)
 // Close-up 67: where the cover stands.
 Canvas Close_Up_67_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF4A4434, 0xFF2A261C, "Close-up 67 (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A4434, 0xFF2A261C, "Close-up 67 (sample)");
     Mark(face, &canvas, Background_Box(523, 393, 320, 380), "", 0xFFE8E0A0);
     return canvas;
 }
@@ -217,7 +208,7 @@ Canvas Close_Up_67_Atlas(const Text_Face& face)
 // Slot pieces: the six slots with their pairs' sums, and the pieces' homes.
 Canvas Slot_Pieces_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF4A4034, 0xFF2A241C, "Slot pieces (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A4034, 0xFF2A241C, "Slot pieces (sample)");
     for (int pair = 0; pair < MG64_PAIR_COUNT; pair++) {
         for (int side = 0; side < 2; side++) {
             const float* centre = Mg64_Slot_Centres[2 * pair + side];
@@ -249,7 +240,7 @@ Canvas Slot_Pieces_Atlas(const Text_Face& face)
 // Flags: each flag's own place with its number, the row they stand in, and the lid's place.
 Canvas Flags_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF344A40, 0xFF1C2A24, "Flags to their places (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF344A40, 0xFF1C2A24, "Flags to their places (sample)");
     for (int k = 0; k < MG74_FLAG_COUNT; k++) {
         const hgeVector& place = Mg74_Flag_Params[2 * k + 1];
         Mark(face, &canvas, Background_Rect(place.x - 28, place.y - 55, place.x + 33, place.y + 42),
@@ -281,7 +272,7 @@ Canvas Flags_Atlas(const Text_Face& face)
 // Bolts: each brick's track with its slots, the locking slots marked, and the reward's way out.
 Canvas Bolts_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF44404A, 0xFF24202A, "Sliding bolts (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF44404A, 0xFF24202A, "Sliding bolts (sample)");
     canvas.Fill(Background_Rect(505, 498, 875, 588), 0xFF141218);
     for (int i = 0; i < MG73_BRICK_COUNT; i++) {
         const Cls_Mg73_Brick_Param& brick = Mg73_Brick_Params[i];

@@ -14,7 +14,7 @@
 #include "cut_scenes/cut_scene_captions.h"
 #include "cut_scenes/cut_scene_setup.h"
 #include "cut_scenes/script_rows.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "tests/fixtures/images.h"
-#include "tests/fixtures/temp_folder.h"
+#include "tools/data_writers/files.h"
+#include "tools/data_writers/images.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_sub_scenes.h"
 
@@ -31,12 +31,7 @@ void Sample_Folder::Write_Jpeg(const std::string& name, const Canvas& canvas)
 void Sample_Folder::Write_Bytes(const std::string& name, const std::string& bytes)
 {
     if (!ok) return;
-    const std::string path = folder + "/" + name;
-    Make_Parent_Folders(path);
-    FILE* file = fopen(path.c_str(), "wb");
-    bool written = file && fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (file) written = fclose(file) == 0 && written;
-    Check(written, name);
+    Check(Write_File_Bytes(folder + "/" + name, bytes), name);
 }
 
 bool Make_Sample_Data(const std::string& folder)
@@ -61,7 +56,6 @@ bool Make_Sample_Data(const std::string& folder)
     if (sample.Ok()) Write_Sample_Inventory(sample);
     if (sample.Ok()) Write_Sample_Quests(sample);
     if (sample.Ok()) Write_Sample_Hidden_Objects(sample);
-    if (sample.Ok()) Write_Sample_Hog_Rewards(sample, folder);
     if (sample.Ok()) Write_Sample_Stacked_Pairs(sample);
     return sample.Ok();
 }

@@ -52,6 +52,18 @@ struct Atlas_Cut
     int frames;
 };
 
+// The bottom panels the game draws over a scene, the task panel and the hidden-object item list, cover
+// the screen from this row down; at their left end, round the hint button and its meter, from this row
+// and left of this column. Their pictures are clear above.
+const int BOTTOM_PANEL_TOP = 688, BOTTOM_PANEL_CORNER_TOP = 638, BOTTOM_PANEL_CORNER_RIGHT = 130;
+
+// The diary's close button, painted on its background about (891, 132) where the diary takes its click.
+// The pictures of the pages lie over parts of it and of the back button about (128, 641): each keeps a
+// corner of these sizes clear, at its top right and at its bottom left.
+const Box DIARY_CLOSE_BUTTON = {861, 102, 60, 60};
+const int DIARY_CLOSE_CORNER_W = 50, DIARY_CLOSE_CORNER_H = 44;
+const int DIARY_BACK_CORNER_W = 40, DIARY_BACK_CORNER_H = 60;
+
 // A chapter's help pictures, one 440 x 120 page under the other: each shows its page and the mini-game
 // it helps with, pages past the list "(not shown)".
 Canvas Help_Pages(const Text_Face& face, const std::vector<int>& mini_games, int pages);
@@ -62,9 +74,23 @@ std::string Two_Digits(int value);
 uint32_t Palette(int index);
 // A translucent shape with an opaque frame and its name.
 void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, uint32_t colour, uint32_t alpha);
+// A hotspot's two pictures in an atlas: at the box the one shown once it is solved, with its name, and
+// right below it the one shown before, with "(unsolved)" under the name.
+void Draw_Hotspot_Pictures(const Text_Face& face, Canvas* canvas, const std::string& name, const Box& solved);
+// The volume rows' tracks and the empty check boxes on an options panel whose left edge is at the
+// canvas column given: the menu's and the game's panels have their controls at the same places.
+void Draw_Options_Controls(Canvas* canvas, int panel_x);
 // A whole opaque picture showing its role and its file name.
 Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role,
                      const std::string& file);
+// The title of an 800 x 600 sub-scene background, along its bottom edge: the top rows lie under the
+// frame's title and the celebration's text, and most sub-scenes draw their pieces about the middle.
+void Draw_Sub_Scene_Title(const Text_Face& face, Canvas* canvas, const std::string& title, uint32_t colour);
+// An 800 x 600 sub-scene background shaded from the top colour down to the bottom one, framed, with its
+// title.
+Canvas Sub_Scene_Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title);
+// An 800 x 600 close-up background: its colour darkening downwards, its role and file as its title.
+Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file);
 // An 800 x 600 sub-scene background: its colour darkening downwards, its role near the top edge (the
 // row given) and its file along the bottom one, clear of the places the sub-scene draws on.
 Canvas Sub_Scene_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file,
@@ -145,8 +171,8 @@ std::string Chapter_3_Texts();
 std::string Chapter_1_Texts();
 // textures/rolik_1.ogv to textures/rolik_4.ogv.
 void Write_Sample_Videos(Sample_Folder& folder);
-// The hidden-object item atlases of chapters 1 to 3 and 8, the name files of chapters 1 and 2, and the sparkles of the
-// exits and of found items.
+// The hidden-object item atlases of every scene, the name files of chapters 1 and 2, and the sparkles of the exits and
+// of found items.
 void Write_Sample_Hidden_Objects(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" that name the items of both rounds of a hidden-object scene
 // (counted from 0) as its atlases show them.
@@ -164,12 +190,7 @@ void Write_Sample_Cut_Scenes(Sample_Folder& folder);
 std::string Cut_Scene_Texts();
 // The cut-scene's skip and skip-forward buttons, plain and under the mouse, in the cursor picture.
 void Draw_Cut_Scene_Buttons(const Text_Face& face, Canvas* canvas);
-// textures/diary_par.psi, the diary's sparks.
+// textures/diary_fon.png, the diary's open book, and textures/diary_par.psi, its sparks.
 void Write_Sample_Pause_Panels(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" of the options panel's buttons and chapter 1's click messages.
 std::string Pause_Panel_Texts();
-// The reward items of chapter 1's hidden-object scenes in the garden's and the cellar's data, names and
-// icon atlases, which the chapter-1 part (and the hidden-object part) have written below root.
-void Write_Sample_Hog_Rewards(Sample_Folder& folder, const std::string& root);
-// The sections of "data/ALL_TEXT.txt" that name those reward items.
-std::string Hog_Reward_Texts();

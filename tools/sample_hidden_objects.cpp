@@ -1,86 +1,283 @@
-// The hidden-object share of the sample data set: the item atlases of chapters 1 to 5 and 8, drawn from
-// the program's own layout table so that every image and highlight the scenes cut shows its item, the
-// name files of chapters 1 and 2's rounds, and the sparkle presets of the exits and of found items.
+// The hidden-object share of the sample data set: the pictures and item atlases of every scene, drawn from
+// the program's own layout table so that each item shows where a click finds it, the name files of
+// chapters 1 and 2's rounds, the names of every scene's items, and the sparkle presets of the exits and of
+// found items.
+//
+// An item's picture is a plain box with its name, inside one of its own hit rectangles: clear of every
+// rectangle that finds another item of its round, of the bottom panels that the scene draws over its
+// picture, and of the boxes of the other round's items, which lie in the picture too. The rest of the
+// item's image is clear, so a click on the middle of what the player sees always finds that item. The
+// scene's picture names itself where no item and no panel lies over it.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "hidden_object/hog_scene.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {
 
 const uint32_t LIT = 0xFFFFF0B0; // the highlight copies, labelled in a dark brown
 const uint32_t LIT_LABEL = 0xFF5A4020;
+const int BOX_MARGIN = 2;   // kept clear inside the hit rectangle, so neighbouring boxes stand apart
+const int NAMED_HEIGHT = 9; // the smallest text that shows a whole name; smaller boxes show its number
 
-// The scenes of chapters 1 to 3 and the files of their rounds: atlas and name file (null: chapter 3's
-// scenes have none).
-struct Sample_Round
+// The scenes with their pictures and the atlas files of their rounds, and the name files of those that
+// have them.
+struct Sample_Scene
 {
-    int scene, round;
-    const char* atlas;
-    const char* names;
+    int scene;
+    const char* picture;
+    const char* atlases[HOG_ROUND_COUNT];
+    const char* names[HOG_ROUND_COUNT];
 };
 
-const Sample_Round sample_rounds[] = {
-    {0, 0, "textures/1_2_hog_img_1.png", "data/hog_01.txt"},
-    {0, 1, "textures/1_2_hog_img_2.png", "data/hog_01a.txt"},
-    {1, 0, "textures/1_3_hog_img_1.png", "data/hog_02.txt"},
-    {1, 1, "textures/1_3_hog_img_2.png", "data/hog_02a.txt"},
-    {2, 0, "textures/2_2_hog_img_1.png", "data/hog_03a.txt"},
-    {2, 1, "textures/2_2_hog_img_2.png", "data/hog_03.txt"},
+const Sample_Scene sample_scenes[] = {
+    {0,
+     "textures/1_2_hog_fon.jpg",
+     {"textures/1_2_hog_img_1.png", "textures/1_2_hog_img_2.png"},
+     {"data/hog_01.txt", "data/hog_01a.txt"}},
+    {1,
+     "textures/1_3_hog_fon.jpg",
+     {"textures/1_3_hog_img_1.png", "textures/1_3_hog_img_2.png"},
+     {"data/hog_02.txt", "data/hog_02a.txt"}},
+    {2,
+     "textures/2_2_hog_fon.jpg",
+     {"textures/2_2_hog_img_1.png", "textures/2_2_hog_img_2.png"},
+     {"data/hog_03a.txt", "data/hog_03.txt"}},
     // From here on the scenes read their names from the text table alone.
-    {3, 0, "textures/3_3_hog_img_1.png", nullptr},
-    {3, 1, "textures/3_3_hog_img_2.png", nullptr},
-    {4, 0, "textures/3_1_hog_img_1.png", nullptr},
-    {4, 1, "textures/3_1_hog_img_2.png", nullptr},
-    {5, 0, "textures/4_1_hog_img_1.png", nullptr},
-    {5, 1, "textures/4_1_hog_img_2.png", nullptr},
-    {6, 0, "textures/4_3_hog_img_1.png", nullptr},
-    {6, 1, "textures/4_3_hog_img_2.png", nullptr},
-    {7, 0, "textures/5_1_hog_img_1.png", nullptr},
-    {7, 1, "textures/5_1_hog_img_2.png", nullptr},
-    {10, 0, "textures/8_2_hog_img1.png", nullptr},
-    {10, 1, "textures/8_2_hog_img2.png", nullptr},
-    {11, 0, "textures/8_3_hog_img1.png", nullptr},
-    {11, 1, "textures/8_3_hog_img2.png", nullptr},
+    {3, "textures/3_3_hog_fon.jpg", {"textures/3_3_hog_img_1.png", "textures/3_3_hog_img_2.png"}, {}},
+    {4, "textures/3_1_hog_fon.jpg", {"textures/3_1_hog_img_1.png", "textures/3_1_hog_img_2.png"}, {}},
+    {5, "textures/4_1_hog_fon.jpg", {"textures/4_1_hog_img_1.png", "textures/4_1_hog_img_2.png"}, {}},
+    {6, "textures/4_3_hog_fon.jpg", {"textures/4_3_hog_img_1.png", "textures/4_3_hog_img_2.png"}, {}},
+    {7, "textures/5_1_hog_fon.jpg", {"textures/5_1_hog_img_1.png", "textures/5_1_hog_img_2.png"}, {}},
+    {8, "textures/6_1_hog_fon.jpg", {"textures/6_1_hog_img_1.png", "textures/6_1_hog_img_2.png"}, {}},
+    {9, "textures/7_2_hog_fon.jpg", {"textures/7_2_hog_img_1.png", "textures/7_2_hog_img_2.png"}, {}},
+    {10, "textures/8_2_hog_fon.jpg", {"textures/8_2_hog_img1.png", "textures/8_2_hog_img2.png"}, {}},
+    {11, "textures/8_3_hog_fon.jpg", {"textures/8_3_hog_img1.png", "textures/8_3_hog_img2.png"}, {}},
 };
 
-// The wording of the shown names in the sample texts.
-std::string Item_Name(int item)
+// The names the list shows and the pictures carry: the second round's go on from the first's, so that
+// an item lying in the picture for the other round never carries a listed name.
+std::string Item_Name(int round, int item)
 {
-    return "Thing " + std::to_string(item + 1);
+    return "Thing " + std::to_string(round * HOG_ROUND_ITEM_COUNT + item + 1);
 }
 
-void Draw_Piece(const Text_Face& face, Canvas* canvas, const std::string& name, int y, int width, int height,
-                uint32_t colour)
+// Screen rectangles from the left and top edges to the right and bottom ones.
+struct Span
 {
-    Draw_Region(face, canvas, {name, {0, y, width, height}, LABEL_CENTRE}, colour, 0xE0);
-    const Box lit = {width, y, width, height};
-    Draw_Region(face, canvas, {name, lit, LABEL_NONE}, LIT, 0xFF);
-    Draw_Label(face, canvas, lit, name + "\nlit", 48, LIT_LABEL);
+    int x1, y1, x2, y2;
+};
+
+bool Empty(const Span& a)
+{
+    return a.x2 <= a.x1 || a.y2 <= a.y1;
 }
 
-void Write_Atlas(Sample_Folder& folder, const Sample_Round& sample)
+bool Overlap(const Span& a, const Span& b)
 {
-    const Hog_Round_Layout& round = *Hog_Layout(sample.scene, sample.round);
-    const Hog_Atlas_Rows rows = Stack_Hog_Atlas(round);
-    Canvas canvas(round.atlas_width, round.atlas_height);
-    for (int i = 0; i < HOG_ROUND_ITEM_COUNT; i++) {
-        const Hog_Item_Layout& item = round.items[i];
-        Draw_Piece(folder.Face(), &canvas, Item_Name(i), rows.item_y[i], item.item.width, item.item.height, Palette(i));
-        if (item.has_part)
-            Draw_Piece(folder.Face(), &canvas, Item_Name(i) + ", part", rows.part_y[i], item.part.width,
-                       item.part.height, Palette(i));
+    return std::max(a.x1, b.x1) < std::min(a.x2, b.x2) && std::max(a.y1, b.y1) < std::min(a.y2, b.y2);
+}
+
+int Area(const Span& a)
+{
+    return Empty(a) ? 0 : (a.x2 - a.x1) * (a.y2 - a.y1);
+}
+
+bool Under_Bottom_Panels(const Span& a)
+{
+    return a.y2 > BOTTOM_PANEL_TOP || (a.x1 < BOTTOM_PANEL_CORNER_RIGHT && a.y2 > BOTTOM_PANEL_CORNER_TOP);
+}
+
+// An item or the extra part of one: its layout and where it shows.
+struct Piece
+{
+    int round;
+    const Hog_Piece_Layout* layout;
+    std::string name;
+    Span shown = {};
+};
+
+std::vector<Span> Hit_Rects(const Hog_Piece_Layout& piece)
+{
+    std::vector<Span> rects;
+    for (int k = 0; k < piece.hit_rect_count && k < HOG_LAYOUT_RECT_COUNT; ++k) {
+        const Hog_Rect_Layout& r = piece.hit_rects[k];
+        rects.push_back({int(r.x1), int(r.y1), int(r.x2), int(r.y2)});
     }
-    folder.Write_Png(sample.atlas, canvas);
+    return rects;
+}
+
+// The largest rectangle inside one of the piece's hit rectangles that overlaps none of the others
+// given and keeps clear of the bottom panels. Its edges lie on edges of those rectangles or the
+// panels, so trying every such pair of columns and of rows finds it.
+Span Largest_Clear_Span(const Hog_Piece_Layout& piece, const std::vector<Span>& others)
+{
+    Span best = {};
+    for (const Span& own : Hit_Rects(piece)) {
+        if (Empty(own)) continue;
+        std::vector<int> xs = {own.x1, own.x2, BOTTOM_PANEL_CORNER_RIGHT};
+        std::vector<int> ys = {own.y1, own.y2, BOTTOM_PANEL_TOP, BOTTOM_PANEL_CORNER_TOP};
+        for (const Span& other : others)
+            xs.insert(xs.end(), {other.x1, other.x2}), ys.insert(ys.end(), {other.y1, other.y2});
+        const auto inside = [](std::vector<int>& edges, int low, int high) {
+            edges.erase(std::remove_if(edges.begin(), edges.end(), [&](int e) { return e < low || e > high; }),
+                        edges.end());
+            std::sort(edges.begin(), edges.end());
+            edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+        };
+        inside(xs, own.x1, own.x2);
+        inside(ys, own.y1, own.y2);
+        for (size_t left = 0; left < xs.size(); ++left)
+            for (size_t right = left + 1; right < xs.size(); ++right)
+                for (size_t top = 0; top < ys.size(); ++top)
+                    for (size_t bottom = top + 1; bottom < ys.size(); ++bottom) {
+                        const Span span = {xs[left], ys[top], xs[right], ys[bottom]};
+                        if (Area(span) <= Area(best) || Under_Bottom_Panels(span)) continue;
+                        if (std::none_of(others.begin(), others.end(),
+                                         [&](const Span& other) { return !Empty(other) && Overlap(span, other); }))
+                            best = span;
+                    }
+    }
+    return best;
+}
+
+std::vector<Piece> Scene_Pieces(int scene)
+{
+    std::vector<Piece> pieces;
+    for (int round = 0; round < HOG_ROUND_COUNT; ++round)
+        for (int i = 0; i < HOG_ROUND_ITEM_COUNT; ++i) {
+            const Hog_Item_Layout& item = Hog_Layout(scene, round)->items[i];
+            pieces.push_back({round, &item.item, Item_Name(round, i)});
+            if (item.has_part) pieces.push_back({round, &item.part, Item_Name(round, i) + ", part"});
+        }
+    return pieces;
+}
+
+// The hit rectangles of the other pieces: of the piece's own round only, or of both.
+std::vector<Span> Rects_Of_Others(const std::vector<Piece>& pieces, const Piece& piece, bool both_rounds)
+{
+    std::vector<Span> rects;
+    for (const Piece& other : pieces)
+        if (&other != &piece && (both_rounds || other.round == piece.round)) {
+            const std::vector<Span> its = Hit_Rects(*other.layout);
+            rects.insert(rects.end(), its.begin(), its.end());
+        }
+    return rects;
+}
+
+// Where every piece of a scene shows. A piece keeps clear of all other pieces' rectangles when that
+// leaves it at least half the room it has in its round; the others, where both rounds' rectangles
+// crowd each other, keep clear of the boxes already given to the other round.
+void Place_Pieces(std::vector<Piece>& pieces)
+{
+    std::vector<Piece*> crowded;
+    for (Piece& piece : pieces) {
+        const Span own_round = Largest_Clear_Span(*piece.layout, Rects_Of_Others(pieces, piece, false));
+        const Span alone = Largest_Clear_Span(*piece.layout, Rects_Of_Others(pieces, piece, true));
+        if (2 * Area(alone) >= Area(own_round))
+            piece.shown = alone;
+        else
+            crowded.push_back(&piece);
+    }
+    for (Piece* piece : crowded) {
+        std::vector<Span> others = Rects_Of_Others(pieces, *piece, false);
+        for (const Piece& other : pieces)
+            if (other.round != piece->round) others.push_back(other.shown);
+        piece->shown = Largest_Clear_Span(*piece->layout, others);
+    }
+}
+
+// The box in the piece's image, whose centre lies at the layout's centre on the screen.
+Box Image_Box(const Piece& piece)
+{
+    const Hog_Piece_Layout& layout = *piece.layout;
+    const int left = int(layout.centre_x - float(layout.width) / 2 + 0.5f);
+    const int top = int(layout.centre_y - float(layout.height) / 2 + 0.5f);
+    const int x1 = std::max(piece.shown.x1 + BOX_MARGIN - left, 0);
+    const int y1 = std::max(piece.shown.y1 + BOX_MARGIN - top, 0);
+    const int x2 = std::min(piece.shown.x2 - BOX_MARGIN - left, layout.width);
+    const int y2 = std::min(piece.shown.y2 - BOX_MARGIN - top, layout.height);
+    return {x1, y1, std::max(x2 - x1, 0), std::max(y2 - y1, 0)};
+}
+
+// The piece's name, or its number where the box is too small for the name.
+std::string Label(const Text_Face& face, const Piece& piece, const Box& box)
+{
+    const bool fits =
+        face.Text_Width(std::u16string(piece.name.begin(), piece.name.end()), NAMED_HEIGHT) <= float(box.w) - 4;
+    return fits ? piece.name : piece.name.substr(piece.name.find(' ') + 1);
+}
+
+// The image at row y of the atlas and its highlight copy beside it.
+void Draw_Piece(const Text_Face& face, Canvas* canvas, const Piece& piece, int y, uint32_t colour)
+{
+    Box box = Image_Box(piece);
+    box.y += y;
+    const std::string label = Label(face, piece, box);
+    Draw_Region(face, canvas, {"", box, LABEL_NONE}, colour, 0xE0);
+    Draw_Label(face, canvas, box, label, 48, 0xFFFFFFFF);
+    box.x += piece.layout->width;
+    Draw_Region(face, canvas, {"", box, LABEL_NONE}, LIT, 0xFF);
+    Draw_Label(face, canvas, box, label, 48, LIT_LABEL);
+}
+
+// The first place from the top left, on a grid, where a title of that size lies clear of every item
+// and of the bottom panels; an empty box where there is none.
+Box Title_Place(const std::vector<Piece>& pieces, int width, int height)
+{
+    const int step = 8, gap = 6;
+    for (int y = step; y + height <= BOTTOM_PANEL_CORNER_TOP; y += step)
+        for (int x = step; x + width <= 1024 - step; x += step) {
+            const Span title = {x - gap, y - gap, x + width + gap, y + height + gap};
+            if (std::none_of(pieces.begin(), pieces.end(),
+                             [&](const Piece& piece) { return Overlap(title, piece.shown); }))
+                return {x, y, width, height};
+        }
+    return {};
+}
+
+// A dark ground, lighter towards the top, with the scene's title where nothing lies over it.
+void Write_Picture(Sample_Folder& folder, const Sample_Scene& sample, const std::vector<Piece>& pieces)
+{
+    Canvas canvas(1024, 768);
+    canvas.Vertical_Gradient({0, 0, 1024, 768}, 0xFF3E6A6E, 0xFF1C3234);
+    const std::string title = "Hidden-object scene " + std::to_string(sample.scene + 1) + ": " + sample.picture;
+    for (const int width : {520, 400, 300}) {
+        const Box place = Title_Place(pieces, width, 28);
+        if (place.w == 0) continue;
+        Draw_Label(folder.Face(), &canvas, place, title, 22, 0xFFFFFFFF);
+        break;
+    }
+    folder.Write_Jpeg(sample.picture, canvas);
+}
+
+void Write_Scene(Sample_Folder& folder, const Sample_Scene& sample)
+{
+    std::vector<Piece> pieces = Scene_Pieces(sample.scene);
+    Place_Pieces(pieces);
+    Write_Picture(folder, sample, pieces);
+    for (int round = 0; round < HOG_ROUND_COUNT; ++round) {
+        const Hog_Round_Layout& layout = *Hog_Layout(sample.scene, round);
+        const Hog_Atlas_Rows rows = Stack_Hog_Atlas(layout);
+        Canvas canvas(layout.atlas_width, layout.atlas_height);
+        const Piece* piece = &pieces[0];
+        while (piece->round != round) ++piece;
+        for (int i = 0; i < HOG_ROUND_ITEM_COUNT; ++i) {
+            Draw_Piece(folder.Face(), &canvas, *piece++, rows.item_y[i], Palette(i));
+            if (layout.items[i].has_part) Draw_Piece(folder.Face(), &canvas, *piece++, rows.part_y[i], Palette(i));
+        }
+        folder.Write_Png(sample.atlases[round], canvas);
+    }
 }
 
 // One line of "<n>name" pairs, written on Windows: its line ends in a carriage return and a line feed.
-std::string Name_File()
+std::string Name_File(int round)
 {
     std::string line;
-    for (int item = 0; item < HOG_ROUND_ITEM_COUNT; item++)
-        line += "<" + std::string(1, char('0' + item)) + ">" + Item_Name(item);
+    for (int item = 0; item < HOG_ROUND_ITEM_COUNT; item++) line += "<" + Digit(item) + ">" + Item_Name(round, item);
     return line + "<end>\r\n";
 }
 
@@ -138,9 +335,10 @@ hgeParticleSystemInfo Found_Item_Sparkle()
 
 void Write_Sample_Hidden_Objects(Sample_Folder& folder)
 {
-    for (const Sample_Round& sample : sample_rounds) {
-        Write_Atlas(folder, sample);
-        if (sample.names) folder.Write_Bytes(sample.names, Name_File());
+    for (const Sample_Scene& sample : sample_scenes) {
+        Write_Scene(folder, sample);
+        for (int round = 0; round < HOG_ROUND_COUNT; ++round)
+            if (sample.names[round]) folder.Write_Bytes(sample.names[round], Name_File(round));
     }
     folder.Write_Bytes("textures/exit_par.psi", Particle_Preset_Bytes(Exit_Sparkle()));
     folder.Write_Bytes("textures/mini68_sub.psi", Particle_Preset_Bytes(Found_Item_Sparkle()));
@@ -149,13 +347,11 @@ void Write_Sample_Hidden_Objects(Sample_Folder& folder)
 std::string Hidden_Object_Texts(int scene)
 {
     // The section is known by the scene's number, counted from 1, and the round's, 1 or 2.
-    const int number = scene + 1;
     std::string texts;
-    for (int round = 1; round <= HOG_ROUND_COUNT; round++) {
-        texts += "[hog" + std::string(1, char('0' + number / 10)) + char('0' + number % 10) + "_" + char('0' + round) +
-                 "]\n";
-        for (int item = 0; item < HOG_ROUND_ITEM_COUNT; item++)
-            texts += "<" + std::string(1, char('0' + item)) + ">" + Item_Name(item) + "\n";
+    for (int round = 0; round < HOG_ROUND_COUNT; ++round) {
+        texts += "[hog" + Two_Digits(scene + 1) + "_" + Digit(round + 1) + "]\n";
+        for (int item = 0; item < HOG_ROUND_ITEM_COUNT; ++item)
+            texts += "<" + Digit(item) + ">" + Item_Name(round, item) + "\n";
     }
     return texts;
 }

@@ -2,7 +2,7 @@
 // entry arrives, and chapter 1's tooltip texts.
 #include <string>
 
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {

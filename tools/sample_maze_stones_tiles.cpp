@@ -8,7 +8,7 @@
 #include "sub_scenes/hundred_tiles.h"
 #include "sub_scenes/magnet_maze.h"
 #include "sub_scenes/stones.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {
@@ -31,15 +31,6 @@ int Background_Y(float screen_y)
 Box Box_Of(float x, float y, float w, float h)
 {
     return {int(x), int(y), int(w), int(h)};
-}
-
-Canvas Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title)
-{
-    Canvas canvas(BACKGROUND_W, BACKGROUND_H);
-    canvas.Vertical_Gradient({0, 0, BACKGROUND_W, BACKGROUND_H}, top, bottom);
-    canvas.Outline({0, 0, BACKGROUND_W, BACKGROUND_H}, 6, 0xFF1A140E);
-    Draw_Label(face, &canvas, {0, 30, BACKGROUND_W, 40}, title, 26, 0xFFE8DCC0);
-    return canvas;
 }
 
 enum E_Oval_Part
@@ -76,7 +67,7 @@ void Fill_Oval(const Text_Face& face, Canvas* canvas, const Box& box, uint32_t c
 // Magnet maze: walls where a passage is closed, the goal cell lit, a ring at every magnet spot.
 Canvas Maze_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF4E4234, 0xFF2E261C, "Magnet maze (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4E4234, 0xFF2E261C, "Magnet maze (sample)");
     const int cell = 30, half = cell / 2, wall = 3;
     float x0, y0;
     Mg18_Cell_Centre(0, 0, x0, y0);
@@ -124,7 +115,7 @@ Canvas Maze_Atlas(const Text_Face& face)
 // Stones: a spot at every stone's place and the tray of the tools.
 Canvas Stones_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF5A5048, 0xFF3A3430, "Stones and tools (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF5A5048, 0xFF3A3430, "Stones and tools (sample)");
     for (const Cls_Mg56_Stone_Param& row : Stones_Param)
         Fill_Disc(&canvas, row.X + SCREEN_TO_BACKGROUND_X, row.Y + SCREEN_TO_BACKGROUND_Y, 4, 0xFF2A2420);
     canvas.Fill({Background_X(360), Background_Y(585), 400, 60}, 0xFF4A3A2A);
@@ -186,7 +177,7 @@ Canvas Stones_Atlas(const Text_Face& face)
 // Hundred tiles: the board's frame and the reward's niche behind it.
 Canvas Tiles_Background(const Text_Face& face)
 {
-    Canvas canvas = Backdrop(face, 0xFF3E4A56, 0xFF222A32, "Hundred tiles (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3E4A56, 0xFF222A32, "Hundred tiles (sample)");
     canvas.Fill({Background_X(454), Background_Y(266), 99, 259}, 0xFF141A20);
     canvas.Outline({Background_X(290), Background_Y(170), 432, 432}, 6, 0xFF8A6A3A);
     return canvas;

@@ -2,8 +2,8 @@
 // pictures of a few seconds as the story videos.
 #include <string>
 
-#include "tests/fixtures/sounds.h"
-#include "tests/fixtures/theora_clips.h"
+#include "tools/data_writers/sounds.h"
+#include "tools/data_writers/theora_clips.h"
 #include "tools/sample_folder.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/chapter_files.h"
-#include "tests/fixtures/sounds.h"
+#include "tools/data_writers/sounds.h"
 
 namespace {
 
@@ -186,13 +186,8 @@ void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_L
     Canvas canvas(location.atlas_width > 0 ? location.atlas_width : MINIMAL_ATLAS_SIZE, Atlas_Height(location));
     for (size_t i = 0; i < location.atlas_art.size(); ++i)
         Draw_Region(folder.Face(), &canvas, location.atlas_art[i], Palette(int(i)), 0xD0);
-    for (size_t h = 0; h < location.hotspots.size(); ++h) {
-        Box solved = Hotspot_Picture(location, h);
-        const std::string& name = location.hotspots[h].name;
-        Draw_Region(folder.Face(), &canvas, {name, solved, LABEL_CENTRE}, Palette(6), 0xC0);
-        solved.y += solved.h;
-        Draw_Region(folder.Face(), &canvas, {name + "\n(solved)", solved, LABEL_CENTRE}, Palette(7), 0xC0);
-    }
+    for (size_t h = 0; h < location.hotspots.size(); ++h)
+        Draw_Hotspot_Pictures(folder.Face(), &canvas, location.hotspots[h].name, Hotspot_Picture(location, h));
     for (size_t o = 0; o < location.objects.size(); ++o) {
         const Minimal_Object& object = location.objects[o];
         for (int n = 0; n < OBJECT_FRAMES; ++n)

@@ -1,8 +1,8 @@
 // The pause panels and location feedback of the sample set: the labels of the options panel's two
-// buttons, the messages of chapter 1's click zones and the sparks of the diary.
+// buttons, the messages of chapter 1's click zones, and the diary's book and sparks.
 #include <string>
 
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {
@@ -41,6 +41,23 @@ hgeParticleSystemInfo Diary_Sparks()
     return info;
 }
 
+// The open book: two pages with the close button in the right one's top corner. The game writes the
+// pages' texts and draws their pictures, the page number above the left one and the back and forward
+// buttons at their bottom corners; the picture's title keeps to the top edge, clear of them.
+Canvas Diary_Background(const Text_Face& face)
+{
+    const uint32_t page = 0xFFF0E6CC, edge = 0xFF6A5430;
+    Canvas canvas(1024, 768);
+    canvas.Vertical_Gradient({0, 0, 1024, 768}, 0xFF3A2A1E, 0xFF1E150F);
+    for (const Box& side : {Box{64, 84, 448, 620}, Box{512, 84, 448, 620}}) {
+        canvas.Fill(side, page);
+        canvas.Outline(side, 3, edge);
+    }
+    Draw_Region(face, &canvas, {"X", DIARY_CLOSE_BUTTON, LABEL_CENTRE}, 0xFF8A3E32, 0xFF);
+    Draw_Label(face, &canvas, {64, 20, 448, 40}, "Diary (placeholder): textures/diary_fon.png", 22, 0xFFF0E6CC);
+    return canvas;
+}
+
 } // namespace
 
 std::string Pause_Panel_Texts()
@@ -56,5 +73,6 @@ std::string Pause_Panel_Texts()
 
 void Write_Sample_Pause_Panels(Sample_Folder& folder)
 {
+    folder.Write_Png("textures/diary_fon.png", Diary_Background(folder.Face()));
     folder.Write_Bytes("textures/diary_par.psi", Particle_Preset_Bytes(Diary_Sparks()));
 }

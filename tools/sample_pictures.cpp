@@ -39,6 +39,30 @@ void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, ui
                    Darker(Darker(colour)));
 }
 
+void Draw_Hotspot_Pictures(const Text_Face& face, Canvas* canvas, const std::string& name, const Box& solved)
+{
+    Draw_Region(face, canvas, {name, solved, LABEL_CENTRE}, Palette(6), 0xC0);
+    const Box unsolved = {solved.x, solved.y + solved.h, solved.w, solved.h};
+    Draw_Region(face, canvas, {name + "\n(unsolved)", unsolved, LABEL_CENTRE}, Palette(7), 0xC0);
+}
+
+// In panel coordinates (the screen's, less the panel's top left corner at (247, 199)): the volume rows
+// start one step left of x 219 on rows 141 and 211, eleven steps of 22 that take clicks 21 rows above
+// and below; the check boxes are 30 wide about (89, 257) and (289, 257).
+void Draw_Options_Controls(Canvas* canvas, int panel_x)
+{
+    const uint32_t track = 0xFF8A7A5A, box = 0xFF6A5430, inside = 0xFFF8F2E4;
+    const int step = 22, steps = 11, first = 219 - step, tick = 8;
+    for (const int row : {141, 211}) {
+        canvas->Fill({panel_x + first, row - 3, steps * step, 6}, track);
+        for (int k = 0; k <= steps; ++k) canvas->Fill({panel_x + first + k * step - 1, row - tick, 2, 2 * tick}, track);
+    }
+    for (const int centre : {89, 289}) {
+        canvas->Fill({panel_x + centre - 13, 257 - 13, 26, 26}, inside);
+        canvas->Outline({panel_x + centre - 15, 257 - 15, 30, 30}, 3, box);
+    }
+}
+
 // The smallest picture that holds every region.
 static Canvas Atlas_For(const std::vector<Region>& regions)
 {
@@ -59,6 +83,28 @@ Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colo
     Draw_Label(face, &canvas, {0, height / 4, width, height / 3}, role, float(height) / 5, WHITE);
     Draw_Label(face, &canvas, {0, height * 3 / 5, width, height / 8}, file + " (placeholder)", float(height) / 18,
                0xFFE0E0E0);
+    return canvas;
+}
+
+void Draw_Sub_Scene_Title(const Text_Face& face, Canvas* canvas, const std::string& title, uint32_t colour)
+{
+    Draw_Label(face, canvas, {0, 600 - 44, 800, 28}, title, 24, colour);
+}
+
+Canvas Sub_Scene_Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title)
+{
+    const int width = 800, height = 600;
+    Canvas canvas(width, height);
+    canvas.Vertical_Gradient({0, 0, width, height}, top, bottom);
+    canvas.Outline({0, 0, width, height}, 6, 0xFF1A140E);
+    Draw_Sub_Scene_Title(face, &canvas, title, 0xFFE8DCC0);
+    return canvas;
+}
+
+Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
+{
+    Canvas canvas = Sub_Scene_Backdrop(face, colour, Darker(colour), "");
+    Draw_Sub_Scene_Title(face, &canvas, role + ": " + file + " (placeholder)", 0xFFE0E0E0);
     return canvas;
 }
 
@@ -186,6 +232,17 @@ void Write_Menu_Picture(Sample_Folder& folder)
     folder.Write_Png("textures/main_menu.png", canvas);
 }
 
+// The menu bar (decoration 2), drawn with its left edge at the screen's x 46: the player's name and the
+// profile button are written in dark ink on its light left end, Play, Options and Exit in light ink on
+// the rest.
+void Draw_Menu_Bar(Canvas* canvas, int top)
+{
+    const int width = 960, height = 90, light_end = 360;
+    canvas->Fill({0, top, light_end, height}, 0xFFE6DCC2);
+    canvas->Fill({light_end, top, width - light_end, height}, 0xFF222B33);
+    canvas->Outline({0, top, width, height}, 2, 0xFF6A5430);
+}
+
 // The menu atlas: the frames of the two menu animations, the decorations and the hover highlights.
 void Write_Menu_Atlas(Sample_Folder& folder)
 {
@@ -200,7 +257,6 @@ void Write_Menu_Atlas(Sample_Folder& folder)
                                {230 * n, y, 230, height},
                                LABEL_CENTRE});
     }
-    regions.push_back({"decoration 2", {0, 906, 960, 90}, LABEL_CORNER});
     regions.push_back({"decoration 1", {970, 907, 410, 530}, LABEL_CENTRE});
     regions.push_back({"Play highlight", {631, 996, 194, 50}, LABEL_CORNER});
     regions.push_back({"Options and Exit highlight", {825, 996, 136, 36}, LABEL_NONE});
@@ -221,17 +277,17 @@ void Write_Menu_Atlas(Sample_Folder& folder)
             canvas.Fill({box.x + 4, box.y + int(i % frames) * band + band / 2, box.w - 8, band / 3}, 0x60FFFFFF);
         }
     }
+    Draw_Menu_Bar(&canvas, 906);
     folder.Write_Png("textures/main_anim.png", canvas);
 }
 
-// The dialog atlas: the panels, the buttons, the volume knob and steps and the check mark. The options
-// panel carries the places where the shell draws its controls: the volume rows and the check boxes
-// (panel coordinates: the screen's, less the panel's top left corner at (247, 199)).
+// The dialog atlas: the panels, the buttons, the volume knob and steps and the check mark, and on the
+// options panel the tracks of the volume rows and the empty check boxes.
 void Write_Dialog_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const uint32_t panel = 0xFFE6DCC2, button = 0xFF2E4B56, hover = 0xFF3F7080, knob = 0xFFB0463A, check = 0xFF3A8A3A,
-                   step = 0xFF5D7F3E, groove = 0xFFB8AA8A;
+                   step = 0xFF5D7F3E;
     // The options panel ends at x 1060, the volume steps at y 420.
     Canvas canvas(1060, 420);
     Draw_Region(face, &canvas, {"dialog panel", {0, 0, 530, 370}, LABEL_CORNER}, panel, 0xFF);
@@ -245,10 +301,7 @@ void Write_Dialog_Atlas(Sample_Folder& folder)
     for (int i = 0; i < 10; i++)
         Draw_Region(face, &canvas, {"volume step", {22 * i, 412, 22, 8}, LABEL_NONE}, step, 0xFF);
 
-    canvas.Fill({530 + 197, 141 - 2, 242, 4}, groove);             // the music row
-    canvas.Fill({530 + 197, 211 - 2, 242, 4}, groove);             // the effects row
-    canvas.Outline({530 + 89 - 15, 257 - 15, 30, 30}, 2, groove);  // the full-screen check box
-    canvas.Outline({530 + 289 - 15, 257 - 15, 30, 30}, 2, groove); // the system-cursor check box
+    Draw_Options_Controls(&canvas, 530);
     folder.Write_Png("textures/interf2.png", canvas);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "panels/quest_collections.h"
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {

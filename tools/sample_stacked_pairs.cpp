@@ -1,6 +1,6 @@
 // The particle presets of the stacked pairs (mini-game 46): a short burst of splinters where a piece
 // comes off, scattered sideways for upright pieces and upwards for lying ones.
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 
 namespace {

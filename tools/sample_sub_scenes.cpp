@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include "tests/fixtures/particle_presets.h"
+#include "tools/data_writers/particle_presets.h"
 
 namespace {
 
 const uint32_t WHITE = 0xFFFFFFFF;
-const int CLOSE_UP_WIDTH = 800, CLOSE_UP_HEIGHT = 600;
 
 // The help pages of chapters 1 to 3 and their mini-games, page 0 first.
 const std::vector<std::vector<int>> help_pages = {
@@ -52,11 +51,6 @@ void Write_Help_Pictures(Sample_Folder& folder)
     for (size_t c = 0; c < help_pages.size(); ++c)
         folder.Write_Png("textures/" + std::to_string(c + 1) + "_mg_help.png",
                          Help_Pages(folder.Face(), help_pages[c], int(help_pages[c].size())));
-}
-
-Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
-{
-    return Title_Picture(face, CLOSE_UP_WIDTH, CLOSE_UP_HEIGHT, colour, role, file);
 }
 
 // Close-up 3: two sliders over the hidden reward, the front piece, nine glow frames laid 7 and 2 on a

@@ -111,11 +111,11 @@ std::string Two_Digits(int value)
 
 void Write_Sample_Texts(Sample_Folder& folder)
 {
-    folder.Write_Bytes("data/ALL_TEXT.txt",
-                       Section("[menu_mm]", menu_texts) + Section("[ot]", other_texts) + Chapter_1_Texts() +
-                           Chapter_1_Tooltip_Texts() + Sub_Scene_Texts() + Chapter_4_Texts() + Chapter_5_Texts() +
-                           Cut_Scene_Texts() + Pause_Panel_Texts() + Hog_Reward_Texts() + Chapter_6_Texts() +
-                           Chapter_7_Texts() + Chapters_7_8_Texts() + Chapter_2_Texts() + Chapter_3_Texts());
+    folder.Write_Bytes("data/ALL_TEXT.txt", Section("[menu_mm]", menu_texts) + Section("[ot]", other_texts) +
+                                                Chapter_1_Texts() + Chapter_1_Tooltip_Texts() + Sub_Scene_Texts() +
+                                                Chapter_4_Texts() + Chapter_5_Texts() + Cut_Scene_Texts() +
+                                                Pause_Panel_Texts() + Chapter_6_Texts() + Chapter_7_Texts() +
+                                                Chapters_7_8_Texts() + Chapter_2_Texts() + Chapter_3_Texts());
     // The profiles of the sample set live apart from those of the original data.
     folder.Write_Bytes("data/userdata.txt", "\\Ashfern\\Sample data\\\n");
 }

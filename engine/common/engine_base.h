@@ -116,6 +116,9 @@ protected:
 
     // Empties the log file (System_Initiate does this).
     void Start_Log();
+    // The stored texture, for a backend that keeps its pixels elsewhere between locks; null for
+    // unknown handles.
+    Texture_Data* Stored_Texture(HTEXTURE texture);
     // Frees every texture, effect, stream and channel (System_Shutdown and the destructor).
     void Free_All();
     // Moves the sounding channels on by the given time; those that run out end.

@@ -109,6 +109,12 @@ void Engine_Base::Texture_Unlock(HTEXTURE texture)
     if (!found->second.locked_read_only) Upload_Texture(texture, found->second);
 }
 
+Texture_Data* Engine_Base::Stored_Texture(HTEXTURE texture)
+{
+    auto found = textures.find(texture);
+    return found == textures.end() ? nullptr : &found->second;
+}
+
 const Texture_Data* Engine_Base::Find_Texture(HTEXTURE texture) const
 {
     auto found = textures.find(texture);

@@ -7,15 +7,22 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include <malloc.h>
+
 #include <cmath>
 #include <cstring>
 #include <thread>
 
 namespace {
 
-// Timer_GetDelta never reports more, so that one long stall does not become a jump.
-const double max_delta = 0.1;
+// A software OpenGL driver (what a machine without a GPU driver runs) allocates and frees large
+// blocks at every draw. With the C library's default thresholds each free gives the top of the
+// heap back to the system and the next draw faults it in again; these keep it. All threads share
+// one heap: the C library's heaps for other threads are never larger than this threshold, so
+// they would keep for good whatever they free.
+const int heap_trim_threshold = 64 << 20;
+const int heap_top_pad = 16 << 20;
+const int heaps = 1;
 
 int Key_Of_Keycode(SDL_Keycode code)
 {
@@ -93,6 +100,9 @@ Desktop_Engine* Desktop()
 
 Desktop_Engine::Desktop_Engine()
 {
+    mallopt(M_TRIM_THRESHOLD, heap_trim_threshold);
+    mallopt(M_TOP_PAD, heap_top_pad);
+    mallopt(M_ARENA_MAX, heaps);
     Random_Seed(uint32_t(Clock::now().time_since_epoch().count()));
 }
 
@@ -141,6 +151,8 @@ bool Desktop_Engine::Open_Window()
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     window_windowed = System_GetState(HGE_WINDOWED);
+    window_mode_changes = 0;
+    first_frame_shown = false;
     Uint32 flags = SDL_WINDOW_OPENGL | (window_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     window = SDL_CreateWindow(Window_Title(Title()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               System_GetState(HGE_SCREENWIDTH), System_GetState(HGE_SCREENHEIGHT), flags);
@@ -179,6 +191,7 @@ void Desktop_Engine::Close_Window()
     pending_key = 0;
     pending_chars.clear();
     pending_focus.clear();
+    focused = true;
     close_pending = false;
 }
 
@@ -211,6 +224,7 @@ void Desktop_Engine::Apply_Window_Mode()
         return;
     }
     window_windowed = windowed;
+    ++window_mode_changes;
     if (windowed) SDL_SetWindowSize(window, System_GetState(HGE_SCREENWIDTH), System_GetState(HGE_SCREENHEIGHT));
 }
 
@@ -245,7 +259,10 @@ bool Desktop_Engine::System_Start()
     Clock::time_point next_frame = Clock::now();
     for (bool first_frame = true;; first_frame = false) {
         Pump_Events();
-        Update_Timer(Clock::now(), first_frame);
+        if (first_frame)
+            clock.Start(Clock::now(), System_GetState(HGE_FPS));
+        else
+            clock.Next_Frame(Clock::now());
         Begin_Frame();
         std::vector<bool> focus_changes;
         focus_changes.swap(pending_focus);
@@ -261,35 +278,11 @@ bool Desktop_Engine::System_Start()
         if (sound_open)
             End_Finished_Channels();
         else
-            Advance_Channels(delta);
+            Advance_Channels(clock.Delta());
         Wait_For_Next_Frame(&next_frame);
     }
     Clear_Frame_Input();
     return true;
-}
-
-void Desktop_Engine::Update_Timer(Clock::time_point now, bool first_frame)
-{
-    using Seconds = std::chrono::duration<double>;
-    int rate = System_GetState(HGE_FPS);
-    if (first_frame) {
-        delta = rate > 0 ? 1.0f / float(rate) : 0.0f;
-        fps = 0;
-        frames_this_second = 0;
-        second_start = now;
-    } else {
-        delta = float(std::min(Seconds(now - last_frame).count(), max_delta));
-    }
-    last_frame = now;
-    const auto one_second = std::chrono::duration_cast<Clock::duration>(Seconds(1.0));
-    if (now - second_start >= one_second) {
-        fps = frames_this_second;
-        frames_this_second = 0;
-        second_start += one_second;
-        // After a stall of more than a second the count starts afresh.
-        if (now - second_start >= one_second) second_start = now;
-    }
-    ++frames_this_second;
 }
 
 // Sleeps until the next frame is due. A loop that has fallen more than a frame
@@ -310,12 +303,12 @@ void Desktop_Engine::Wait_For_Next_Frame(Clock::time_point* next_frame)
 
 float Desktop_Engine::Timer_GetDelta()
 {
-    return delta;
+    return clock.Delta();
 }
 
 int Desktop_Engine::Timer_GetFPS()
 {
-    return fps;
+    return clock.Fps();
 }
 
 // ---- Input
@@ -334,8 +327,8 @@ void Desktop_Engine::Take_Event(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         if (event.window.windowID != SDL_GetWindowID(window)) break;
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) close_pending = true;
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pending_focus.push_back(false);
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) pending_focus.push_back(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Focus_Changed(false);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Focus_Changed(true);
         break;
     case SDL_KEYDOWN:
         if (int code = Key_Of_Keycode(event.key.keysym.sym)) pending_key = code;
@@ -349,6 +342,15 @@ void Desktop_Engine::Take_Event(const SDL_Event& event)
         for (char16_t c : Utf8_To_Utf16(event.text.text)) pending_chars.push_back(c);
         break;
     }
+}
+
+// Only a change reaches the callbacks: the focus a new window is given as it shows is none, and a
+// regain of it, which a full-screen program answers with two mode changes, follows a real loss.
+void Desktop_Engine::Focus_Changed(bool gained)
+{
+    if (gained == focused) return;
+    focused = gained;
+    pending_focus.push_back(gained);
 }
 
 void Desktop_Engine::Set_Pending_Mouse(int window_x, int window_y)
@@ -439,6 +441,10 @@ void Desktop_Engine::Gfx_EndScene()
     in_scene = false;
     renderer->End_Scene();
     SDL_GL_SwapWindow(window);
+    if (!first_frame_shown) {
+        first_frame_shown = true;
+        System_Log("Window: first frame shown");
+    }
     Pump_Events();
 }
 
@@ -455,7 +461,9 @@ void Desktop_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uint
 void Desktop_Engine::Gfx_RenderQuad(const hgeQuad* quad)
 {
     if (!in_scene || !quad) return;
-    renderer->Add_Quad(*quad, quad->tex ? Find_Texture(quad->tex) : nullptr);
+    const Texture_Data* texture = quad->tex ? Find_Texture(quad->tex) : nullptr;
+    if (texture && !texture->pixels.empty() && !renderer->Holds_Texture(quad->tex)) Send_To_Gpu(quad->tex, *texture);
+    renderer->Add_Quad(*quad, texture != nullptr);
 }
 
 std::vector<uint32_t> Desktop_Engine::Read_Picture(int* width, int* height)
@@ -477,16 +485,46 @@ int Desktop_Engine::Last_Scene_Draw_Calls() const
 
 uint32_t* Desktop_Engine::Texture_Lock(HTEXTURE texture, bool read_only, int left, int top, int width, int height)
 {
-    if (renderer && !read_only) renderer->Texture_Will_Change(texture);
-    return Engine_Base::Texture_Lock(texture, read_only, left, top, width, height);
+    Texture_Data* stored = Stored_Texture(texture);
+    if (!stored || stored->locked) return nullptr;
+    const bool on_gpu = On_Gpu(texture);
+    if (on_gpu && !renderer->Read_Texture(texture, &stored->pixels)) return nullptr;
+    uint32_t* pixels = Engine_Base::Texture_Lock(texture, read_only, left, top, width, height);
+    if (!pixels && on_gpu) Drop_Pixels(texture);
+    return pixels;
 }
 
-void Desktop_Engine::Upload_Texture(HTEXTURE texture, const Texture_Data&)
+// Written pixels go to the GPU through Upload_Texture; read ones had nothing to send.
+void Desktop_Engine::Texture_Unlock(HTEXTURE texture)
 {
-    if (renderer) renderer->Texture_Changed(texture);
+    Engine_Base::Texture_Unlock(texture);
+    const Texture_Data* stored = Find_Texture(texture);
+    if (stored && !stored->locked && On_Gpu(texture)) Drop_Pixels(texture);
+}
+
+// New pixels of a texture the GPU holds go there at once; a texture not drawn yet keeps them.
+void Desktop_Engine::Upload_Texture(HTEXTURE texture, const Texture_Data& data)
+{
+    if (On_Gpu(texture)) Send_To_Gpu(texture, data);
+}
+
+void Desktop_Engine::Send_To_Gpu(HTEXTURE texture, const Texture_Data& data)
+{
+    renderer->Upload_Texture(texture, data.width, data.height, data.pixels.data());
+    if (!data.locked) Drop_Pixels(texture);
+}
+
+bool Desktop_Engine::On_Gpu(HTEXTURE texture) const
+{
+    return renderer && renderer->Holds_Texture(texture);
+}
+
+void Desktop_Engine::Drop_Pixels(HTEXTURE texture)
+{
+    if (Texture_Data* stored = Stored_Texture(texture)) Pixel_Buffer().swap(stored->pixels);
 }
 
 void Desktop_Engine::Forget_Texture(HTEXTURE texture)
 {
-    if (renderer) renderer->Texture_Freed(texture);
+    if (renderer) renderer->Free_Texture(texture);
 }

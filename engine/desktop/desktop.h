@@ -6,29 +6,35 @@
 //      since the frame before, the mouse where it was last seen (in the picture's
 //      pixels) and one typed character (more wait for the frames after; a frame
 //      with a character but no key of its own reports the character's key);
-//   2. focus lost and gained: their callbacks run, in the order they happened;
+//   2. focus lost and gained: their callbacks run, in the order they happened (a
+//      window starts with the focus: the focus it is given as it first shows, or
+//      again without having lost it, is no change);
 //   3. a close (the window's close button or Platform_Close_Window): the exit
 //      callback runs (none set: the close is allowed); true ends the loop here;
 //   4. the frame callback runs; true ends the loop;
 //   5. the render callback runs;
 //   6. channels whose sound has run out end;
 //   7. waits until the frame's time (1 / HGE_FPS) is up, by its own clock.
-// Timer_GetDelta is the real time since the frame before, at most 0.1 s (the
-// first frame of a run reports one frame's time). Timer_GetFPS is 0 until the
-// first whole second of a run is over, then the frames counted in the last one.
+// Timer_GetDelta and Timer_GetFPS: see Frame_Clock.
 //
 // Gfx_BeginScene..Gfx_EndScene draws one picture and shows it; a pair may also
 // run inside the frame callback (its events are kept for the next frame). The
 // picture is HGE_SCREENWIDTH x HGE_SCREENHEIGHT: the window's client area, or,
-// full screen, scaled to fit the display and centred between black bars.
+// full screen, scaled to fit the display and centred between black bars. The
+// window is made in the mode HGE_WINDOWED holds; later its mode changes only when
+// that state changes.
+//
+// A texture has one copy of its pixels: in memory until it is first drawn, then
+// on the GPU only, where a lock reads them back into memory for as long as it
+// lasts (the unlock sends written ones back).
 //
 // Sound goes to the first device SDL opens, else to SDL's silent "dummy"
 // driver; should even that fail, channels run for their sound's length unheard.
 #pragma once
 
 #include "engine/common/engine_base.h"
+#include "engine/desktop/frame_clock.h"
 
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -76,6 +82,7 @@ public:
     void Gfx_RenderQuad(const hgeQuad* quad) override;
     uint32_t* Texture_Lock(HTEXTURE texture, bool read_only = true, int left = 0, int top = 0, int width = 0,
                            int height = 0) override;
+    void Texture_Unlock(HTEXTURE texture) override;
 
     // The window, or null before System_Initiate.
     SDL_Window* Window() const { return window; }
@@ -90,6 +97,8 @@ public:
     int Last_Scene_Draw_Calls() const;
     // The SDL audio driver that plays the sound ("dummy" for silence), or "" when none is open.
     std::string Sound_Driver() const;
+    // Changes between full screen and windowed made to the open window since it was made.
+    int Window_Mode_Changes() const { return window_mode_changes; }
 
 protected:
     void Upload_Texture(HTEXTURE texture, const Texture_Data& data) override;
@@ -99,21 +108,24 @@ protected:
     void Channel_Ended(const Channel_State& channel) override;
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Clock = Frame_Clock::Clock;
 
     bool Open_Window();
     void Close_Window();
     void Apply_Window_Mode();
     void Apply_Cursor();
     void Apply_Title();
+    bool On_Gpu(HTEXTURE texture) const;
+    void Send_To_Gpu(HTEXTURE texture, const Texture_Data& data);
+    void Drop_Pixels(HTEXTURE texture);
 
     void Pump_Events();
     void Take_Event(const SDL_Event& event);
+    void Focus_Changed(bool gained);
     void Set_Pending_Mouse(int window_x, int window_y);
     void Begin_Frame();
     void Clear_Frame_Input();
     bool Close_Allowed();
-    void Update_Timer(Clock::time_point now, bool first_frame);
     void Wait_For_Next_Frame(Clock::time_point* next_frame);
 
     bool Open_Sound();
@@ -127,6 +139,8 @@ private:
     bool video_open = false;
     SDL_Window* window = nullptr;
     bool window_windowed = true; // the mode the window is in: it is changed only when the state differs
+    int window_mode_changes = 0;
+    bool first_frame_shown = false;
     void* gl_context = nullptr;
     std::unique_ptr<Gl_Renderer> renderer;
     bool in_scene = false;
@@ -135,6 +149,7 @@ private:
     int pending_key = 0;
     std::deque<char16_t> pending_chars;
     std::vector<bool> pending_focus; // true: gained, false: lost
+    bool focused = true;             // as the focus callbacks were last told
     float pending_mouse_x = 0, pending_mouse_y = 0;
     bool close_pending = false;
     // Input of the frame.
@@ -142,10 +157,7 @@ private:
     char16_t character = 0;
     float mouse_x = 0, mouse_y = 0;
 
-    float delta = 0;
-    int fps = 0;
-    int frames_this_second = 0;
-    Clock::time_point last_frame, second_start;
+    Frame_Clock clock;
 
     bool sound_open = false;
     std::map<uint32_t, Mix_Chunk*> chunks;    // by effect or stream handle

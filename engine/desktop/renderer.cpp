@@ -56,8 +56,9 @@ enum Shading
 
 const size_t vertices_per_quad = 4;
 const size_t indices_per_quad = 6;
-// The vertex buffer's size: room for the longest run, and for a frame of short runs.
-const long vertex_store_bytes = 256 * 1024;
+const size_t max_run_vertices = Gl_Renderer::Max_Batch_Quads * vertices_per_quad;
+// The vertex buffer's first size; it grows to hold the largest scene.
+const long first_store_bytes = 1024 * 1024;
 
 GLuint Compile_Shader(GLenum kind, const char* source)
 {
@@ -116,7 +117,8 @@ Gl_Renderer::Gl_Renderer()
     glBindVertexArray(vertex_array);
     glGenBuffers(1, &vertex_buffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
-    glBufferData(GL_ARRAY_BUFFER, vertex_store_bytes, nullptr, GL_STREAM_DRAW);
+    store_bytes = first_store_bytes;
+    glBufferData(GL_ARRAY_BUFFER, store_bytes, nullptr, GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (const void*)offsetof(Vertex, x));
     glEnableVertexAttribArray(1);
@@ -128,7 +130,7 @@ Gl_Renderer::Gl_Renderer()
     // Every quad is two triangles: top left, top right, bottom right and top left, bottom right, bottom left.
     std::vector<GLushort> indices;
     indices.reserve(Max_Batch_Quads * indices_per_quad);
-    for (GLushort first = 0; first < Max_Batch_Quads * vertices_per_quad; first += vertices_per_quad)
+    for (GLushort first = 0; first < max_run_vertices; first += vertices_per_quad)
         for (GLushort corner : {0, 1, 2, 0, 2, 3}) indices.push_back(GLushort(first + corner));
     glGenBuffers(1, &index_buffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer);
@@ -141,9 +143,6 @@ Gl_Renderer::Gl_Renderer()
     glActiveTexture(GL_TEXTURE0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    run.reserve(Max_Batch_Quads * vertices_per_quad);
-    static_assert(Max_Batch_Quads * vertices_per_quad * sizeof(Vertex) <= size_t(vertex_store_bytes),
-                  "the longest run fits the vertex store");
     ready = glGetError() == GL_NO_ERROR;
 }
 
@@ -160,7 +159,8 @@ Gl_Renderer::~Gl_Renderer()
 
 void Gl_Renderer::Begin_Scene(int area_width, int area_height, int picture_width, int picture_height)
 {
-    run.clear();
+    vertices.clear();
+    runs.clear();
     scene_draw_calls = 0;
     Picture_Rect fitted = Fit_Picture(area_width, area_height, picture_width, picture_height);
     picture = fitted;
@@ -176,39 +176,46 @@ void Gl_Renderer::Begin_Scene(int area_width, int area_height, int picture_width
     glUniform2f(picture_size_location, float(picture_width), float(picture_height));
     glBindVertexArray(vertex_array);
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
+    state = Draw_State();
 }
 
 void Gl_Renderer::End_Scene()
 {
-    Flush();
+    Draw_Gathered();
     last_scene_draw_calls = scene_draw_calls;
 }
 
 void Gl_Renderer::Clear(uint32_t color)
 {
-    Flush();
+    Draw_Gathered();
     glClearColor(float(color >> 16 & 0xFF) / 255.0f, float(color >> 8 & 0xFF) / 255.0f, float(color & 0xFF) / 255.0f,
                  float(color >> 24) / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-// ---- Runs
+// ---- Gathering
 
-void Gl_Renderer::Start_Run(const Run_Key& key, size_t vertices_needed)
+void Gl_Renderer::Add_Vertices(const Run_Key& key, const Vertex* added, size_t count)
 {
-    if (key != run_key || run.size() + vertices_needed > run.capacity()) Flush();
-    run_key = key;
+    if (runs.empty() || runs.back().key != key || runs.back().count + count > max_run_vertices)
+        runs.push_back({key, vertices.size(), 0});
+    runs.back().count += count;
+    vertices.insert(vertices.end(), added, added + count);
 }
 
-void Gl_Renderer::Add_Quad(const hgeQuad& quad, const Texture_Data* pixels)
+void Gl_Renderer::Add_Quad(const hgeQuad& quad, bool textured)
 {
     Run_Key key;
     key.primitive = QUADS;
-    key.texture = pixels ? quad.tex : 0;
+    key.texture = textured ? quad.tex : 0;
     key.blend = quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND); // z writes are not drawn
-    Start_Run(key, vertices_per_quad);
-    run_pixels = pixels;
-    for (const hgeVertex& v : quad.v) run.push_back({v.x, v.y, v.tx, v.ty, v.col});
+    const Vertex corners[vertices_per_quad] = {
+        {quad.v[0].x, quad.v[0].y, quad.v[0].tx, quad.v[0].ty, quad.v[0].col},
+        {quad.v[1].x, quad.v[1].y, quad.v[1].tx, quad.v[1].ty, quad.v[1].col},
+        {quad.v[2].x, quad.v[2].y, quad.v[2].tx, quad.v[2].ty, quad.v[2].col},
+        {quad.v[3].x, quad.v[3].y, quad.v[3].tx, quad.v[3].ty, quad.v[3].col},
+    };
+    Add_Vertices(key, corners, vertices_per_quad);
 }
 
 // Lines go through the pixel centres, so that a line on whole coordinates covers one row or column.
@@ -216,100 +223,131 @@ void Gl_Renderer::Add_Line(float x1, float y1, float x2, float y2, uint32_t colo
 {
     Run_Key key;
     key.primitive = LINES;
-    Start_Run(key, 2);
-    run_pixels = nullptr;
-    run.push_back({x1 + 0.5f, y1 + 0.5f, 0, 0, color});
-    run.push_back({x2 + 0.5f, y2 + 0.5f, 0, 0, color});
+    const Vertex ends[2] = {{x1 + 0.5f, y1 + 0.5f, 0, 0, color}, {x2 + 0.5f, y2 + 0.5f, 0, 0, color}};
+    Add_Vertices(key, ends, 2);
 }
 
-void Gl_Renderer::Flush()
-{
-    if (run.empty()) return;
-    if (run_key.texture && run_pixels) {
-        Bind_Texture(run_key.texture, *run_pixels);
-        glUniform1i(shading_location, run_key.blend & BLEND_COLORADD ? ADD : MULTIPLY);
-    } else {
-        glUniform1i(shading_location, VERTEX_COLOR);
-    }
-    if (run_key.blend & BLEND_ALPHABLEND)
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    else
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+// ---- Drawing
 
-    // Runs are written one after another into the vertex store, without waiting for
-    // the draws of the runs before; a full store is replaced by a fresh one.
-    GLsizeiptr bytes = GLsizeiptr(run.size() * sizeof(Vertex));
-    if (store_used + bytes > vertex_store_bytes) {
-        glBufferData(GL_ARRAY_BUFFER, vertex_store_bytes, nullptr, GL_STREAM_DRAW);
+void Gl_Renderer::Draw_Gathered()
+{
+    if (runs.empty()) return;
+    Upload_Vertices();
+    for (const Run& run : runs) Draw_Run(run, store_first);
+    vertices.clear();
+    runs.clear();
+}
+
+// The gathered vertices go into the vertex buffer after those of earlier uploads, without waiting
+// for their draws; a buffer too full for them is replaced by a fresh one, large enough.
+void Gl_Renderer::Upload_Vertices()
+{
+    const long bytes = long(vertices.size() * sizeof(Vertex));
+    if (store_used + bytes > store_bytes) {
+        while (store_bytes < bytes) store_bytes *= 2;
+        glBufferData(GL_ARRAY_BUFFER, store_bytes, nullptr, GL_STREAM_DRAW);
         store_used = 0;
     }
     void* target = glMapBufferRange(GL_ARRAY_BUFFER, store_used, bytes,
                                     GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
     if (target) {
-        memcpy(target, run.data(), size_t(bytes));
+        memcpy(target, vertices.data(), size_t(bytes));
         glUnmapBuffer(GL_ARRAY_BUFFER);
     }
-    GLint first = GLint(store_used / GLsizeiptr(sizeof(Vertex)));
+    store_first = store_used / long(sizeof(Vertex));
     store_used += bytes;
-    if (run_key.primitive == LINES)
-        glDrawArrays(GL_LINES, first, GLsizei(run.size()));
+}
+
+void Gl_Renderer::Draw_Run(const Run& run, long first_in_store)
+{
+    int shading = VERTEX_COLOR;
+    if (run.key.texture) {
+        auto found = textures.find(run.key.texture);
+        if (found != textures.end()) {
+            Bind(found->second.name);
+            shading = run.key.blend & BLEND_COLORADD ? ADD : MULTIPLY;
+        }
+    }
+    if (shading != state.shading) {
+        glUniform1i(shading_location, shading);
+        state.shading = shading;
+    }
+    if (run.key.blend != state.blend) {
+        if (run.key.blend & BLEND_ALPHABLEND)
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        else
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        state.blend = run.key.blend;
+    }
+    const GLint first = GLint(first_in_store + long(run.first));
+    if (run.key.primitive == LINES)
+        glDrawArrays(GL_LINES, first, GLsizei(run.count));
     else
-        glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(run.size() / vertices_per_quad * indices_per_quad),
+        glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(run.count / vertices_per_quad * indices_per_quad),
                                  GL_UNSIGNED_SHORT, nullptr, first);
     ++scene_draw_calls;
-    run.clear();
 }
 
 // ---- Textures
 
-void Gl_Renderer::Bind_Texture(HTEXTURE texture, const Texture_Data& pixels)
+// Runs gathered before a change of their texture are drawn first, so that they show it as it was.
+void Gl_Renderer::Draw_Runs_Before_Change(HTEXTURE texture)
 {
+    for (const Run& run : runs)
+        if (run.key.texture == texture) {
+            Draw_Gathered();
+            return;
+        }
+}
+
+void Gl_Renderer::Bind(unsigned texture)
+{
+    if (texture == state.texture) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    state.texture = texture;
+}
+
+void Gl_Renderer::Upload_Texture(HTEXTURE texture, int width, int height, const uint32_t* pixels)
+{
+    Draw_Runs_Before_Change(texture);
     Gl_Texture& stored = textures[texture];
     if (!stored.name) {
         glGenTextures(1, &stored.name);
-        glBindTexture(GL_TEXTURE_2D, stored.name);
+        Bind(stored.name);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     } else {
-        glBindTexture(GL_TEXTURE_2D, stored.name);
+        Bind(stored.name);
     }
-    if (!stored.changed) return;
     // Pixels 0xAARRGGBB lie in memory as B, G, R, A.
-    if (stored.width == pixels.width && stored.height == pixels.height) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width, pixels.height, GL_BGRA, GL_UNSIGNED_BYTE,
-                        pixels.pixels.data());
+    if (stored.width == width && stored.height == height) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                     pixels.pixels.data());
-        stored.width = pixels.width;
-        stored.height = pixels.height;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+        stored.width = width;
+        stored.height = height;
     }
-    stored.changed = false;
 }
 
-void Gl_Renderer::Texture_Will_Change(HTEXTURE texture)
+bool Gl_Renderer::Read_Texture(HTEXTURE texture, Pixel_Buffer* pixels)
 {
-    if (run_key.texture == texture) Flush();
-}
-
-void Gl_Renderer::Texture_Changed(HTEXTURE texture)
-{
-    if (run_key.texture == texture) Flush();
     auto found = textures.find(texture);
-    if (found != textures.end()) found->second.changed = true;
+    if (found == textures.end()) return false;
+    const Gl_Texture& stored = found->second;
+    pixels->resize(size_t(stored.width) * size_t(stored.height));
+    Bind(stored.name);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels->data());
+    return true;
 }
 
-void Gl_Renderer::Texture_Freed(HTEXTURE texture)
+void Gl_Renderer::Free_Texture(HTEXTURE texture)
 {
-    if (run_key.texture == texture) {
-        Flush();
-        run_key.texture = 0;
-        run_pixels = nullptr;
-    }
     auto found = textures.find(texture);
     if (found == textures.end()) return;
+    Draw_Runs_Before_Change(texture);
+    if (state.texture == found->second.name) state.texture = 0;
     glDeleteTextures(1, &found->second.name);
     textures.erase(found);
 }
@@ -318,7 +356,7 @@ void Gl_Renderer::Texture_Freed(HTEXTURE texture)
 
 std::vector<uint32_t> Gl_Renderer::Read_Picture(int* width, int* height)
 {
-    Flush();
+    Draw_Gathered();
     std::vector<uint32_t> rows(size_t(picture.width) * size_t(picture.height));
     if (!rows.empty())
         glReadPixels(picture.x, picture.y, picture.width, picture.height, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());

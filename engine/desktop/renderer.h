@@ -1,6 +1,8 @@
 // The OpenGL 3.3 core renderer of the desktop engine: one small shader, quads
-// and lines gathered into one vertex buffer and drawn in runs that share a
-// texture, a blend mode and a kind of primitive. Needs a current GL context for
+// and lines drawn in runs that share a texture, a blend mode and a kind of
+// primitive. A scene's vertices are gathered in memory and go to the GPU in one
+// upload, followed by one draw call per run, when the scene ends (or earlier,
+// when something must see what is drawn so far). Needs a current GL context for
 // its whole life.
 #pragma once
 
@@ -10,7 +12,7 @@
 #include "engine_helpers/hge.h"
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 class Gl_Renderer
@@ -33,15 +35,17 @@ public:
     // Draws what is gathered; the scene's draw calls are then Last_Scene_Draw_Calls.
     void End_Scene();
     void Clear(uint32_t color);
-    // pixels: the texture's pixels, or null to draw the quad in its vertex colours.
-    void Add_Quad(const hgeQuad& quad, const Texture_Data* pixels);
+    // textured: the quad's texture is known (else it is drawn in its vertex colours).
+    void Add_Quad(const hgeQuad& quad, bool textured);
     void Add_Line(float x1, float y1, float x2, float y2, uint32_t color);
 
-    // A texture's pixels are about to be written: quads gathered before keep its old pixels.
-    void Texture_Will_Change(HTEXTURE texture);
-    // A texture's pixels are new: quads drawn from now on show them.
-    void Texture_Changed(HTEXTURE texture);
-    void Texture_Freed(HTEXTURE texture);
+    // Gives a texture these pixels (0xAARRGGBB, row after row), making it when it is new;
+    // quads gathered before keep its old pixels.
+    void Upload_Texture(HTEXTURE texture, int width, int height, const uint32_t* pixels);
+    bool Holds_Texture(HTEXTURE texture) const { return textures.count(texture) != 0; }
+    // The texture's pixels as Upload_Texture takes them; false for a texture it does not hold.
+    bool Read_Texture(HTEXTURE texture, Pixel_Buffer* pixels);
+    void Free_Texture(HTEXTURE texture);
 
     // The picture as drawn so far in this scene, 0xAARRGGBB (opaque) from the top
     // left, at its size in the drawable area.
@@ -62,7 +66,7 @@ private:
         QUADS,
         LINES
     };
-    // What a run shares: a change of any of these draws the run so far.
+    // What a run shares: a change of any of these begins a new run.
     struct Run_Key
     {
         Primitive primitive = QUADS;
@@ -73,28 +77,46 @@ private:
             return primitive != other.primitive || texture != other.texture || blend != other.blend;
         }
     };
+    struct Run
+    {
+        Run_Key key;
+        size_t first = 0; // its first vertex among the gathered ones
+        size_t count = 0; // vertices
+    };
     struct Gl_Texture
     {
         unsigned name = 0;
         int width = 0, height = 0;
-        bool changed = true;
+    };
+    // The GL state the runs set, so that a run sets only what differs from the run before.
+    struct Draw_State
+    {
+        unsigned texture = 0;
+        int shading = -1;
+        int blend = -1;
     };
 
-    void Start_Run(const Run_Key& key, size_t vertices_needed);
-    void Flush();
-    void Bind_Texture(HTEXTURE texture, const Texture_Data& pixels);
+    void Add_Vertices(const Run_Key& key, const Vertex* vertices, size_t count);
+    void Draw_Gathered();
+    void Upload_Vertices();
+    void Draw_Run(const Run& run, long first_in_store);
+    void Draw_Runs_Before_Change(HTEXTURE texture);
+    void Bind(unsigned texture);
 
     bool ready = false;
     unsigned program = 0, vertex_array = 0, vertex_buffer = 0, index_buffer = 0;
     int shading_location = -1, picture_size_location = -1;
 
-    std::vector<Vertex> run;
-    Run_Key run_key;
-    const Texture_Data* run_pixels = nullptr;
+    // The scene's vertices and runs not drawn yet; kept from scene to scene for their room.
+    std::vector<Vertex> vertices;
+    std::vector<Run> runs;
+    Draw_State state;
 
-    std::map<HTEXTURE, Gl_Texture> textures;
+    std::unordered_map<HTEXTURE, Gl_Texture> textures;
     Picture_Rect picture; // in GL's coordinates: y from the bottom
-    long store_used = 0;  // bytes of the vertex buffer written since it was last replaced
+    long store_bytes = 0; // the vertex buffer's size
+    long store_used = 0;  // bytes of it written since it was last replaced
+    long store_first = 0; // where the vertices of the last upload begin, in vertices
     int scene_draw_calls = 0;
     int last_scene_draw_calls = 0;
 };

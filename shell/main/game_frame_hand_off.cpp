@@ -1,4 +1,6 @@
 // The shell's calls into a running game object, each frame and at the program's close.
+#include "shell/main/game_frame_hand_off.h"
+
 #include "game/game.h"
 #include "shell/game_hand_off.h"
 
@@ -6,6 +8,17 @@ namespace {
 
 // What the game shows, as the log names it last.
 std::string logged_scene;
+
+// The log gets a line whenever the scene changes, so that window tests can wait for one.
+void Log_Scene(const Cls_Game& game)
+{
+    const std::string scene = Scene_Name(game);
+    if (scene == logged_scene) return;
+    logged_scene = scene;
+    game.hge->System_Log("Scene: %s", scene.c_str());
+}
+
+} // namespace
 
 const char* Stage_Name(int type)
 {
@@ -21,7 +34,6 @@ const char* Stage_Name(int type)
     }
 }
 
-// The open sub-scene and how far it came, else the location and its stage, in words.
 std::string Scene_Name(const Cls_Game& game)
 {
     const Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
@@ -38,17 +50,6 @@ std::string Scene_Name(const Cls_Game& game)
     if (here.fading_in || here.fading_out) name += ", fading";
     return name;
 }
-
-// The log gets a line whenever the scene changes, so that window tests can wait for one.
-void Log_Scene(const Cls_Game& game)
-{
-    const std::string scene = Scene_Name(game);
-    if (scene == logged_scene) return;
-    logged_scene = scene;
-    game.hge->System_Log("Scene: %s", scene.c_str());
-}
-
-} // namespace
 
 bool Update_Game(Cls_Game* game, bool& chapter_finished, int& music_volume, int& effects_volume, bool& fullscreen)
 {

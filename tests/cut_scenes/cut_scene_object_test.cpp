@@ -28,9 +28,9 @@ protected:
         plane.animation = {true, 2, {3, 5, HGEANIM_LOOP}, {0, 0, 16, 16}, {8, 8}, {500, 260}};
         plane.glare = {true, 2, {0, 0, 64, 64}};
         step.planes = {plane};
-        Cut_Emitter_Row missing_preset = Emitter(0.01f, 1);
+        Cut_Emitter_Row missing_preset = Emitter(0.015f, 1);
         missing_preset.preset = "textures/missing.psi"; // an inert emitter
-        step.emitters = {Emitter(0.01f, 1), Emitter(0.02f, 1), missing_preset};
+        step.emitters = {Emitter(0.015f, 1), Emitter(0.025f, 1), missing_preset};
         Cut_Step_Row boy_step = Plain_Step(5);
         boy_step.planes = {Plane(0, 5), Plane(0, 5), Plane(0, 5), Plane(0, 5), Plane(0, 5)};
         boy_step.boy_and_clouds.on = true;

@@ -194,23 +194,27 @@ TEST_F(Cut_Scene_Steps_Test, AFigureWaitsFadesInLivesAndFadesOutOrVanishes)
     EXPECT_EQ(colour(0), 0xF8000000u) << "with fade-out it fades by 7 a frame";
 }
 
-TEST_F(Cut_Scene_Steps_Test, AnEmitterFiresOnlyInTheFrameItsFireDelayRunsOut)
+// Frames of 0.01 s: a delay of 0.05 lands exactly on 0 in the fifth frame, 0.055 falls below it in
+// the sixth.
+TEST_F(Cut_Scene_Steps_Test, AnEmitterFiresOnlyInTheFrameItsFireDelayFallsBelowZero)
 {
     Cut_Step_Row step = Plain_Step(100);
-    step.emitters = {Emitter(0.05f, 0.1f), Emitter(0, 1)};
+    step.emitters = {Emitter(0.055f, 0.1f), Emitter(0.05f, 0.1f), Emitter(0, 1)};
     auto scene = Make(3, Script({step}));
     const Cut_Emitter& timed = scene->steps[0].emitters[0];
-    const Cut_Emitter& at_zero = scene->steps[0].emitters[1];
+    const Cut_Emitter& landing_on_zero = scene->steps[0].emitters[1];
+    const Cut_Emitter& at_zero = scene->steps[0].emitters[2];
     int fired_at = 0;
     for (int frame = 1; frame <= 100 && !fired_at; ++frame) {
         Update(*scene);
         if (Is_Firing(timed)) fired_at = frame;
     }
-    EXPECT_GE(fired_at, 5);
-    EXPECT_LE(fired_at, 6);
+    EXPECT_EQ(fired_at, 6);
     for (int n = 0; n < 20; ++n) Update(*scene);
     EXPECT_FALSE(Is_Firing(timed)) << "stopped once its stop delay ran out";
     EXPECT_GT(timed.particle_system->GetParticlesAlive(), 0) << "its particles run out on their own";
+    EXPECT_EQ(landing_on_zero.fire_delay, 0);
+    EXPECT_FALSE(Is_Firing(landing_on_zero)) << "a delay that lands on 0 never falls below it";
     EXPECT_FALSE(Is_Firing(at_zero)) << "an emitter that starts at 0 is never fired";
 }
 
@@ -288,7 +292,7 @@ TEST_F(Cut_Scene_Steps_Test, AStepIsDrawnFromTheBackToTheFront)
     step.figures = {above, Figure({300, 400}, {300, 400}, 0), behind};
     Cut_Plane_Row plane = Plane(0, 5);
     step.planes = {plane};
-    step.emitters = {Emitter(0.01f, 5)};
+    step.emitters = {Emitter(0.015f, 5)};
     auto scene = Make(1, Script({step}));
     for (int n = 0; n < 20; ++n) Update(*scene);
 

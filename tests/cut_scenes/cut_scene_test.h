@@ -9,9 +9,9 @@
 
 #include "cut_scenes/cut_scene.h"
 #include "cut_scenes/cut_scene_setup.h"
-#include "tests/fixtures/images.h"
-#include "tests/fixtures/particle_presets.h"
 #include "tests/game/game_test.h"
+#include "tools/data_writers/images.h"
+#include "tools/data_writers/particle_presets.h"
 
 // Gives the game a cut-scene to play, as the game's own hook expects it: the pointer and the flag.
 inline void Hand_Cut_Scene(Cls_Game& game, Cls_Cut_Scene* scene)

@@ -3,6 +3,7 @@
 
 #include "platform/window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -163,6 +164,40 @@ TEST_F(Frame_Loop, FocusChangesRunTheirCallbacksInOrderBeforeTheFrame)
     EXPECT_EQ(calls.seen, (std::vector<std::string>{"lost", "gained", "frame", "frame"}));
 }
 
+// The window is made in the mode the settings give, and only a real loss of the focus, answered as
+// the game answers it (windowed for a frame, then full screen again), changes it: the focus the
+// window is given as it shows, or given again, is no change of focus.
+TEST_F(Frame_Loop, AFullScreenWindowChangesModeOnlyAfterARealLossOfFocus)
+{
+    hge->System_Shutdown();
+    hge->System_SetState(HGE_WINDOWED, false);
+    ASSERT_TRUE(hge->System_Initiate());
+    EXPECT_TRUE(SDL_GetWindowFlags(engine->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    static bool back_to_full_screen;
+    back_to_full_screen = false;
+    hge->System_SetState(HGE_FOCUSGAINFUNC, []() {
+        HGE* engine = Desktop();
+        if (!engine->System_GetState(HGE_WINDOWED)) back_to_full_screen = true;
+        engine->System_SetState(HGE_WINDOWED, true);
+        return false;
+    });
+    auto run_frames = [&](const std::vector<SDL_WindowEventID>& focus_events) {
+        Run_Frames(settle_frames + 2, [&](int frame) {
+            if (back_to_full_screen) {
+                back_to_full_screen = false;
+                hge->System_SetState(HGE_WINDOWED, false);
+            }
+            if (frame == settle_frames - 1)
+                for (SDL_WindowEventID id : focus_events) Push(Window_Event(id));
+        });
+    };
+    run_frames({SDL_WINDOWEVENT_FOCUS_GAINED});
+    EXPECT_EQ(engine->Window_Mode_Changes(), 0);
+    run_frames({SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED});
+    EXPECT_EQ(engine->Window_Mode_Changes(), 2);
+    EXPECT_TRUE(SDL_GetWindowFlags(engine->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 TEST_F(Frame_Loop, CloseRunsTheExitCallbackWhichDecidesWhetherTheLoopEnds)
 {
     calls = Calls();
@@ -218,22 +253,28 @@ TEST_F(Frame_Loop, ScenesInsideTheFrameKeepTheirEventsForTheNextFrame)
     EXPECT_EQ(keys, (std::vector<int>{0, 0, HGEK_SPACE}));
 }
 
-TEST_F(Frame_Loop, DeltaIsTheRealTimeCappedAndFpsWaitsForAWholeSecond)
+// A slow first frame (a start on a busy machine) is one capped frame time, for the frame rate too:
+// a rate counted over it would be a second of one frame, and all that is timed by the rate (the
+// logos before the menu) would run a hundred times too fast.
+TEST_F(Frame_Loop, ASlowFirstFrameIsOneCappedFrameForDeltaAndFps)
 {
     std::vector<float> deltas;
     std::vector<int> fps;
-    Run_Frames(3, [&](int frame) {
+    Run_Frames(150, [&](int frame) {
         deltas.push_back(hge->Timer_GetDelta());
         fps.push_back(hge->Timer_GetFPS());
         EXPECT_EQ(hge->Timer_GetDelta(), deltas.back()) << "the same for every read in a frame";
         if (frame == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1050));
     });
-    ASSERT_EQ(deltas.size(), 3u);
+    ASSERT_EQ(deltas.size(), 150u);
     EXPECT_FLOAT_EQ(deltas[0], 0.01f) << "the first frame reports one frame's time";
     EXPECT_EQ(deltas[1], 0.1f) << "a stall is capped";
     EXPECT_GT(deltas[2], 0.0f);
     EXPECT_LE(deltas[2], 0.1f);
-    EXPECT_EQ(fps, (std::vector<int>{0, 1, 1})) << "one frame started in the first second";
+    auto measured = std::find_if(fps.begin(), fps.end(), [](int rate) { return rate != 0; });
+    ASSERT_NE(measured, fps.end()) << "150 frames report at least 1.5 s";
+    EXPECT_GE(measured - fps.begin(), 10) << "fps waits for a whole second of frame times";
+    EXPECT_GE(*measured, 10) << "the frames of that second, the slow one among them";
 }
 
 TEST_F(Frame_Loop, MouseSetByTheProgramMovesThePointer)

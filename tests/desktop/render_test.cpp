@@ -2,7 +2,7 @@
 #include "tests/desktop/desktop_test.h"
 
 #include "engine/desktop/renderer.h"
-#include "tests/fixtures/images.h"
+#include "tools/data_writers/images.h"
 
 namespace {
 
@@ -101,6 +101,47 @@ TEST_F(Render, WrittenTextureShowsItsNewPixelsAndReadOnlyLocksChangeNothing)
     hge->Texture_Unlock(texture);
     picture = Draw([&]() { draw_at(0); });
     EXPECT_TRUE(Color_Near(picture.At(0, 0), 0xFF00FF00, 0));
+    hge->Texture_Free(texture);
+}
+
+// A texture has one copy of its pixels: in memory until it is first drawn, then on the GPU only,
+// where a lock reads them back for as long as it lasts; a written rectangle changes those pixels
+// and no others.
+TEST_F(Render, TexturesKeepOneCopyOfTheirPixels)
+{
+    const int width = 37, height = 23;
+    std::vector<uint32_t> expected = Coordinate_Pattern(width, height);
+    ASSERT_TRUE(Write_Png_Pixels(root.Path("odd.png"), width, height, expected));
+    HTEXTURE texture = hge->Texture_Load("odd.png");
+    ASSERT_NE(texture, 0u);
+    auto copy_in_memory = [&]() { return !engine->Find_Texture(texture)->pixels.empty(); };
+    EXPECT_TRUE(copy_in_memory()) << "not drawn yet";
+    Draw([&]() {
+        hgeQuad quad = Quad(0, 0, width, height, texture, 0xFFFFFFFF, BLEND_DEFAULT);
+        hge->Gfx_RenderQuad(&quad);
+    });
+    EXPECT_FALSE(copy_in_memory());
+
+    uint32_t* part = hge->Texture_Lock(texture, false, 10, 5, 4, 3);
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(copy_in_memory());
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(part[y * width + x], expected[size_t((5 + y) * width + 10 + x)]) << "read back";
+            part[y * width + x] = 0xFFFF00FF;
+            expected[size_t((5 + y) * width + 10 + x)] = 0xFFFF00FF;
+        }
+    hge->Texture_Unlock(texture);
+    EXPECT_FALSE(copy_in_memory());
+
+    const uint32_t* whole = hge->Texture_Lock(texture, true);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(std::vector<uint32_t>(whole, whole + width * height), expected);
+    hge->Texture_Unlock(texture);
+    EXPECT_FALSE(copy_in_memory());
+
+    EXPECT_EQ(hge->Texture_Lock(texture, true, 30, 0, 8, 1), nullptr) << "a rectangle beyond the texture";
+    EXPECT_FALSE(copy_in_memory());
     hge->Texture_Free(texture);
 }
 

@@ -1,7 +1,7 @@
 // Sound through SDL2_mixer: what the mixer's channels do for the engine's channels.
 #include "tests/desktop/desktop_test.h"
 
-#include "tests/fixtures/sounds.h"
+#include "tools/data_writers/sounds.h"
 
 #include <SDL_mixer.h>
 

@@ -19,6 +19,8 @@ const int SECOND_DIALOGUE = 330, CLICK_TASK = 400;
 const int EXPLORES = CLICK_TASK + HALL_TASK_DROP + 1;
 const int EXIT_1 = 650, EXIT_2 = 750; // black at about 682 and 782
 const int BACK_STRIP = 850;           // black at about 882
+// Frames by which the automatic leave and the garden's exit have saved.
+const int LEAVE_SAVED = CLICK_ZONE + 40, GARDEN_SAVED = EXIT_2 + 40;
 // The garden's exits count down to their first burst only while they work: about 0.36 s on the first
 // visit and 6.64 s more after the return, so its first exit sparkles from about frame 1578 for 3.5 s.
 const int GARDEN_BURST_END = 1950;
@@ -42,62 +44,12 @@ protected:
         engine->Script_Frame(ESCAPE_INTRO, Key_Press(HGEK_ESCAPE));
     }
 
-    // The run ends after the last scripted frame, without the save on exit, so the profile holds
-    // what the last location fade saved.
-    void Run_Until(int last_frame)
-    {
-        engine->Script_Frame(last_frame, Mouse_At(512, 384));
-        EXPECT_EQ(Run_Program(), 0);
-        EXPECT_EQ(engine->Frames_Run(), last_frame + 1);
-    }
-
     std::string Profile() const { return User_File("profile_02.txt"); }
 };
 
-// The hall's background picture (a whole 1024x768 texture) is drawn right after the sky.
-TEST_F(Playthrough_Test, TheHallsBackgroundIsDrawnOnceTheGameRuns)
-{
-    Run_Until(FIRST_DIALOGUE);
-    const std::vector<Drawn>& drawn = engine->Presented().back().drawn;
-    ASSERT_GE(drawn.size(), 2u);
-    EXPECT_EQ(drawn[0].kind, Drawn::CLEAR);
-    const hgeQuad& background = drawn[1].quad;
-    ASSERT_EQ(drawn[1].kind, Drawn::QUAD);
-    EXPECT_NE(background.tex, 0u);
-    EXPECT_EQ(background.v[0].x, 0);
-    EXPECT_EQ(background.v[0].y, 0);
-    EXPECT_EQ(background.v[2].x, 1024);
-    EXPECT_EQ(background.v[2].y, 768);
-    EXPECT_FLOAT_EQ(background.v[2].tx, 1.0f);
-    EXPECT_FLOAT_EQ(background.v[2].ty, 1.0f);
-}
-
-TEST_F(Playthrough_Test, TheAutomaticLeaveFadesTheHallOutSavesAtBlackAndFadesItBackIn)
-{
-    engine->Script_Frame(FIRST_DIALOGUE, Dialogue_Continue);
-    engine->Script_Frame(CLICK_ZONE, Click_Zone);
-    Run_Until(CLICK_ZONE + 40);
-
-    // Saved in the hall, with its script past the leave: the second dialogue is next.
-    EXPECT_NE(Profile().find("<ns>0<nl>0<il0>3<il1>0<il2>0<il3>0"), std::string::npos) << Profile();
-}
-
-TEST_F(Playthrough_Test, TheHallsStagesLeadThroughItsExitIntoTheGarden)
-{
-    engine->Script_Frame(FIRST_DIALOGUE, Dialogue_Continue);
-    engine->Script_Frame(CLICK_ZONE, Click_Zone);
-    engine->Script_Frame(SECOND_DIALOGUE, Dialogue_Continue);
-    Script_Hall_Click_Task(*engine, CLICK_TASK);
-    engine->Script_Frame(EXIT_1, Exit_To_Garden);
-    // The garden's own exit: leaving it saves the garden as the current location.
-    engine->Script_Frame(EXIT_2, Exit_To_Cellar);
-    Run_Until(EXIT_2 + 40);
-
-    EXPECT_NE(Profile().find("<ns>0<nl>1<il0>5<il1>0<il2>0<il3>0"), std::string::npos) << Profile();
-}
-
-// Back from the cellar by its back strip; the garden's first exit bursts into sparkles there.
-TEST_F(Playthrough_Test, TheCellarsBackStripLeadsToTheGardenWhereItsFirstExitSparkles)
+// One run through the hall's stages, its exits, the garden, the cellar and back, looked at on the way:
+// the profile each location fade saved at full black, and the hall drawn before the first dialogue.
+TEST_F(Playthrough_Test, TheHallsStagesLeadThroughItsExitsToTheGardenAndTheCellarAndBack)
 {
     engine->Script_Frame(FIRST_DIALOGUE, Dialogue_Continue);
     engine->Script_Frame(CLICK_ZONE, Click_Zone);
@@ -106,11 +58,41 @@ TEST_F(Playthrough_Test, TheCellarsBackStripLeadsToTheGardenWhereItsFirstExitSpa
     engine->Script_Frame(EXIT_1, Exit_To_Garden);
     engine->Script_Frame(EXIT_2, Exit_To_Cellar);
     engine->Script_Frame(BACK_STRIP, Back_To_Garden);
-    Run_Until(GARDEN_BURST_END);
+    engine->Script_Frame(GARDEN_BURST_END, Mouse_At(512, 384));
+    // The hook runs before each frame: it sees what the frames before it drew and saved.
+    std::vector<Drawn> hall_drawn;
+    std::string after_leave, after_garden;
+    engine->Set_Frame_Hook([&](int frame) {
+        if (frame == FIRST_DIALOGUE + 1) hall_drawn = engine->Presented().back().drawn;
+        if (frame == LEAVE_SAVED) after_leave = Profile();
+        if (frame == GARDEN_SAVED) after_garden = Profile();
+    });
+    EXPECT_EQ(Run_Program(), 0);
+    EXPECT_EQ(engine->Frames_Run(), GARDEN_BURST_END + 1);
+
+    // The hall's background picture (a whole 1024x768 texture) is drawn right after the sky.
+    ASSERT_GE(hall_drawn.size(), 2u);
+    EXPECT_EQ(hall_drawn[0].kind, Drawn::CLEAR);
+    const hgeQuad& background = hall_drawn[1].quad;
+    ASSERT_EQ(hall_drawn[1].kind, Drawn::QUAD);
+    EXPECT_NE(background.tex, 0u);
+    EXPECT_EQ(background.v[0].x, 0);
+    EXPECT_EQ(background.v[0].y, 0);
+    EXPECT_EQ(background.v[2].x, 1024);
+    EXPECT_EQ(background.v[2].y, 768);
+    EXPECT_FLOAT_EQ(background.v[2].tx, 1.0f);
+    EXPECT_FLOAT_EQ(background.v[2].ty, 1.0f);
+
+    // The automatic leave faded the hall out and saved it at black, with its script past the leave:
+    // the second dialogue is next.
+    EXPECT_NE(after_leave.find("<ns>0<nl>0<il0>3<il1>0<il2>0<il3>0"), std::string::npos) << after_leave;
+    // The garden's own exit: leaving it saves the garden as the current location.
+    EXPECT_NE(after_garden.find("<ns>0<nl>1<il0>5<il1>0<il2>0<il3>0"), std::string::npos) << after_garden;
     EXPECT_NE(Profile().find("<ns>0<nl>2"), std::string::npos) << "saved in the cellar on leaving it: " << Profile();
 
-    // Sparkles fired inside the exit at (0, 220)-(120, 480), drifting a little since; the diary's and
-    // the other effects' sparkles show elsewhere.
+    // Back from the cellar by its back strip, the garden's first exit bursts into sparkles: fired inside
+    // the exit at (0, 220)-(120, 480), drifting a little since; the diary's and the other effects'
+    // sparkles show elsewhere.
     int first_sparkle_frame = -1, sparkles = 0;
     for (const Presented_Frame& frame : engine->Presented())
         for (const Drawn& drawn : frame.drawn) {

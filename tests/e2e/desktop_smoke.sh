@@ -15,7 +15,7 @@
 #       checks that the location shows again
 #   desktop_smoke.sh missing <program> <make_sample_data>
 #       starts on a folder without the game's files, with and without a display: the program names
-#       what is missing, ends with status 1 and makes no file
+#       what is missing in a box that fits the screen, ends with status 1 and makes no file
 set -euo pipefail
 scenario=$1
 program=$2
@@ -210,11 +210,17 @@ if [ "$scenario" = missing ]; then
     XDG_STATE_HOME="$work/state" SDL_AUDIODRIVER=dummy "$program" "$work/no such folder" > "$work/program.log" 2>&1 ||
     status=$?
   [ "$status" -eq 1 ] || fail "without a display the program ended with $status, not 1"
-  grep -q "no such folder does not exist" "$work/program.log" || fail "the missing folder is not named"
-  # With a display a warning box names the folder; closing it ends the program.
+  grep -qx "$work/no such folder" "$work/program.log" && grep -qx "does not exist." "$work/program.log" ||
+    fail "the missing folder is not named"
+  # With a display a warning box names the folder, on a line of its own, and every file it lacks, in
+  # lines that fit the screen; closing it ends the program.
+  mkdir -p "$work/empty/data"
   start_program "$work/empty"
   wait_for "the warning box" warning_box > /dev/null
-  grep -q "$work/empty holds no data/ folder" "$work/program.log" || fail "the empty folder is not named"
+  grep -qx "$work/empty" "$work/program.log" || fail "the empty folder is not named on a line of its own"
+  grep -q "data/en_font.png (missing)" "$work/program.log" || fail "the last missing file is not named"
+  box_width=$(xwininfo -id "$(warning_box)" | awk '/Width:/ { print $2 }')
+  [ "$box_width" -le 1024 ] || fail "the warning box is $box_width pixels wide"
   xdotool key --window "$(warning_box)" Return 2> /dev/null
   expect_end 1
   made=$(find "$work/appdata" "$work/state" -mindepth 1)

@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "shell/entry.h"
+#include "shell/main/game_frame_hand_off.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ const float PIECE_MIN = 8, PIECE_MAX = 200;
 const float BUTTON_MARGIN = 10;
 // Where a click closes a mini-game's help page: a corner outside every board.
 const float HELP_CLOSE_X = 20, HELP_CLOSE_Y = 20;
+
+// The decisions the trace keeps, the latest last.
+const size_t TRACE_LINES = 40;
 
 // How long the player waits: after a click, while something moves, and when it found nothing to do.
 const int AFTER_CLICK = 12, AFTER_QUICK_CLICK = 3, WHILE_MOVING = 10, WHEN_IDLE = 100;
@@ -56,20 +60,6 @@ float Centre_Y(const hgeRect& rect)
 bool Empty(const hgeRect& rect)
 {
     return rect.x2 <= rect.x1 || rect.y2 <= rect.y1;
-}
-
-const char* Stage_Name(int type)
-{
-    switch (type) {
-    case STAGE_DIALOGUE: return "dialogue";
-    case STAGE_CLICK_ZONE: return "click zone";
-    case STAGE_EXPLORATION: return "exploration";
-    case STAGE_CLICK_TASK: return "click task";
-    case STAGE_AUTO_LEAVE: return "automatic leave";
-    case STAGE_TO_EXIT: return "to the exit";
-    case STAGE_VIDEO: return "video";
-    default: return "none";
-    }
 }
 
 // The object of a location, or null when the indexes name none.
@@ -275,7 +265,7 @@ void Headless_Player::On_Frame(int frame)
     if (frame >= goal.first_frame + goal.frame_budget) {
         const Shell_State& shell = Shell();
         report.stuck = shell.game ? Describe(*shell.game) : "in the shell";
-        report.stuck += "; last action: " + last_action;
+        report.stuck += "\n  last decisions:\n" + Trace();
         Frame_Input close = Mouse_At(mouse_x, mouse_y);
         close.close_request = true;
         engine.Set_Current_Input(close);
@@ -313,8 +303,16 @@ void Headless_Player::Observe(int frame)
     if (game && game->location_index != last_location) {
         last_location = game->location_index;
         if (observer) observer(PLAYER_LOCATION_CHANGED, frame);
+        // A game object that took over starts where its save was made.
+        game = Shell().game;
+        if (game) last_location = game->location_index;
+    }
+    const bool in_sub_scene = game && (game->sub_scene != 0 || game->sub_scene_frame.open);
+    if (game && last_in_sub_scene && !in_sub_scene && observer) {
+        observer(PLAYER_SUB_SCENE_CLOSED, frame);
         game = Shell().game;
     }
+    last_in_sub_scene = in_sub_scene;
     last_game = game;
     if (game && game->chapter_index != memory_chapter) {
         memory_chapter = game->chapter_index;
@@ -341,8 +339,7 @@ Frame_Input Headless_Player::Next_Input()
         return Mouse_At(mouse_x, mouse_y);
     }
     const Action action = Decide();
-    if (trace && action.what != last_action) Trace_Decision(action.what);
-    last_action = action.what;
+    Trace_Decision(action);
     queued_count = queued_next = 0;
     waiting = action.wait;
     waiting_long = action.long_frames;
@@ -358,17 +355,38 @@ Frame_Input Headless_Player::Next_Input()
     return Mouse_At(mouse_x, mouse_y);
 }
 
-// The frame, the stage of each location, the current location and what the player does now.
-void Headless_Player::Trace_Decision(const std::string& what) const
+// The frame, the scene, the stage of each location and what the player does now and why. A decision
+// taken again in the same scene extends the line before.
+void Headless_Player::Trace_Decision(const Action& action)
 {
     const Shell_State& shell = Shell();
-    std::string stages;
+    std::string scene = "in the shell";
     if (shell.game_running && shell.game) {
         const Cls_Game& game = *shell.game;
-        for (int l = 0; l < game.location_count; ++l) stages += char('0' + game.locations[l].stage_index);
-        stages += " at " + std::to_string(game.location_index);
+        scene = "chapter " + std::to_string(game.chapter_index + 1) + ", " + Scene_Name(game) + ", stages ";
+        for (int l = 0; l < game.location_count; ++l) scene += char('0' + game.locations[l].stage_index);
     }
-    fprintf(trace, "%d: %s %s\n", frame_now, stages.c_str(), what.c_str());
+    std::string what = action.what;
+    if (action.kind == Action::CLICK) Append(what, " (click at %.0f, %.0f)", action.x, action.y);
+    if (action.kind == Action::KEY) Append(what, " (key %d)", action.key);
+    if (!trace.empty() && trace.back().scene == scene && trace.back().what == what) {
+        trace.back().last_frame = frame_now;
+        ++trace.back().times;
+        return;
+    }
+    if (trace.size() == TRACE_LINES) trace.pop_front();
+    trace.push_back({frame_now, frame_now, 1, scene, what});
+}
+
+std::string Headless_Player::Trace() const
+{
+    std::string text;
+    for (const Trace_Line& line : trace) {
+        Append(text, "  frame %d", line.first_frame);
+        if (line.times > 1) Append(text, " to %d (%d times)", line.last_frame, line.times);
+        text += ": " + line.scene + ": " + line.what + "\n";
+    }
+    return text;
 }
 
 Headless_Player::Action Headless_Player::Decide()

@@ -16,7 +16,7 @@
 //   EXPECT_TRUE(player.Report().finished) << player.Report().stuck;
 #pragma once
 
-#include <cstdio>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -41,7 +41,8 @@ struct Player_Report
     int chapter = -1;      // the chapter index of the last game object built
     int chapters_ended = 0;
     int frames = 0; // frames the player played
-    // Where the player stood when the budget ran out: location, stage, sub-scene and what it held.
+    // Where the player stood when the budget ran out (location, stage, sub-scene and what it held) and
+    // its last decisions.
     std::string stuck;
     // The frame with the most quads drawn, with its chapter index.
     int heaviest_quads = 0, heaviest_frame = -1, heaviest_chapter = -1;
@@ -50,8 +51,9 @@ struct Player_Report
 // What the player saw happen at the start of a frame, for tests that act on it.
 enum E_Player_Event
 {
-    PLAYER_GAME_BUILT,      // a game object for a chapter now runs
-    PLAYER_LOCATION_CHANGED // the game moved to another location, having saved the one it left
+    PLAYER_GAME_BUILT,       // a game object for a chapter now runs
+    PLAYER_LOCATION_CHANGED, // the game moved to another location, having saved the one it left
+    PLAYER_SUB_SCENE_CLOSED  // a mini-game, close-up or hidden-object scene closed, its reward taken
 };
 
 class Headless_Player
@@ -68,8 +70,8 @@ public:
     const Player_Report& Report() const { return report; }
     // Called at the start of a frame, before the player decides its input.
     void On_Event(std::function<void(E_Player_Event, int frame)> observer) { this->observer = std::move(observer); }
-    // Writes a line to the file (null: none) whenever the player starts to do something else.
-    void Trace_To(std::FILE* file) { trace = file; }
+    // The player's last decisions, a line each: the frame, the scene, what it did and why.
+    std::string Trace() const;
 
     // Describes the state of the running game for a message.
     static std::string Describe(const Cls_Game& game);
@@ -114,25 +116,29 @@ private:
     int Assembled_Item_Location(const Cls_Game& game) const;
     std::pair<float, float> Free_Point(const Cls_Game& game) const;
     static std::string Digest(const Cls_Game& game);
-    void Trace_Decision(const std::string& what) const;
+    void Trace_Decision(const Action& action);
 
     Headless_Engine& engine;
     Player_Goal goal;
     Player_Report report;
     std::function<void(E_Player_Event, int)> observer;
-    std::FILE* trace = nullptr;
+    struct Trace_Line
+    {
+        int first_frame, last_frame, times;
+        std::string scene, what;
+    };
+    std::deque<Trace_Line> trace;
 
     // What the player saw at the start of the last frame.
     const Cls_Game* last_game = nullptr;
     int last_location = -1;
-    int last_sub_scene = 0;
+    bool last_in_sub_scene = false;
     // Input still to give: a click is the mouse moved there, then pressed there.
     Frame_Input queued[2];
     int queued_count = 0, queued_next = 0;
     int waiting = 0;
     bool waiting_long = false;
     float mouse_x = 512, mouse_y = 384;
-    std::string last_action;
     // Clicks in the open close-up once it had zoomed in, and the next point to search there.
     int close_up_clicks = 0;
     size_t search_next = 0;

@@ -1,8 +1,8 @@
 // The hooks through which a backend learns of texture and channel changes.
 #include "tests/engine/engine_test.h"
 
-#include "tests/fixtures/images.h"
-#include "tests/fixtures/sounds.h"
+#include "tools/data_writers/images.h"
+#include "tools/data_writers/sounds.h"
 
 #include <string>
 #include <vector>

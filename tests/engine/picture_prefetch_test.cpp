@@ -3,7 +3,7 @@
 #include "tests/engine/engine_test.h"
 
 #include "engine/common/picture_prefetch.h"
-#include "tests/fixtures/images.h"
+#include "tools/data_writers/images.h"
 
 #include <functional>
 #include <string>

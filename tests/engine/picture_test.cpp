@@ -3,8 +3,8 @@
 #include "tests/engine/engine_test.h"
 
 #include "tests/fixtures/allocation_watch.h"
-#include "tests/fixtures/images.h"
 #include "tests/fixtures/picture_forms.h"
+#include "tools/data_writers/images.h"
 
 #include <zlib.h>
 

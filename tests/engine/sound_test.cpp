@@ -1,7 +1,7 @@
 #include "tests/engine/engine_test.h"
 
 #include "engine/common/decode.h"
-#include "tests/fixtures/sounds.h"
+#include "tools/data_writers/sounds.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "tests/engine/engine_test.h"
 
 #include "platform/window.h"
-#include "tests/fixtures/images.h"
-#include "tests/fixtures/sounds.h"
+#include "tools/data_writers/images.h"
+#include "tools/data_writers/sounds.h"
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
 #include "tests/engine/engine_test.h"
 
-#include "tests/fixtures/images.h"
+#include "tools/data_writers/images.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "engine/headless/headless.h"
 #include "platform/files.h"
-#include "tests/fixtures/images.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tools/data_writers/images.h"
 
 #include <gtest/gtest.h>
 

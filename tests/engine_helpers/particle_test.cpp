@@ -2,8 +2,8 @@
 
 #include "engine/headless/headless.h"
 #include "platform/files.h"
-#include "tests/fixtures/particle_presets.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tools/data_writers/particle_presets.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "tests/fixtures/images.h"
-#include "tests/fixtures/sounds.h"
 #include "tests/game/game_test.h"
+#include "tools/data_writers/images.h"
+#include "tools/data_writers/sounds.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <set>
 
-#include "tests/fixtures/images.h"
-#include "tests/fixtures/particle_presets.h"
-#include "tests/fixtures/sounds.h"
 #include "tests/game/game_test.h"
+#include "tools/data_writers/images.h"
+#include "tools/data_writers/particle_presets.h"
+#include "tools/data_writers/sounds.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 namespace {
 
 const uint32_t OPAQUE = 0xFF000000;
+const uint32_t PART_SHOWN = 0x80000000;
 const char* const DAMAGED_TEXT = "Profile is damaged, change the player";
 
 // Chapter 1's four locations: location 0 with two objects (two uses, one use) and two hotspots
@@ -262,6 +263,84 @@ TEST_F(Saved_State_Test, TheCollectionsAndTaskLinesOfEitherPartComeBackAsSaved)
     }
 }
 
+// States of the chapter line and of pieces not yet in their places that a save catches: each comes
+// back as saved, so the next save is the same line and the chapter line is not revealed again.
+struct Held_State_Case
+{
+    const char* name;
+    int chapter;
+    void (*play)(Cls_Game&);
+    std::vector<std::string> saved; // parts of the saved line
+    int line_0_text;
+    uint32_t line_0_alpha;
+    int placed_piece; // the one piece of the first collection in its place once loaded
+};
+
+const int NO_PIECE = -1;
+
+TEST_F(Saved_State_Test, TheChapterLineAndPiecesNotYetPlacedComeBackAsSaved)
+{
+    const Held_State_Case cases[] = {
+        {"the first dialogue moved the chapter line to its second text",
+         0,
+         [](Cls_Game& game) {
+             game.task_panel.lines[0].text_index = 1;
+             game.task_panel.lines[0].text_alpha = OPAQUE;
+         },
+         {"<qs>10000<qm>0"},
+         1,
+         OPAQUE,
+         NO_PIECE},
+        {"chapter 2 starts with its fifth piece in the hand", 1, [](Cls_Game&) {}, {"<pz>00001<qs>000000"}, 0, 0, 4},
+        {"the second part's chapter line is half revealed",
+         0,
+         [](Cls_Game& game) {
+             game_globals.second_part = true;
+             game.task_panel.lines[0].text_alpha = 0x40000000;
+         },
+         {"<qs>00000<qm>1", "<p2>1<q2>00000"},
+         0,
+         PART_SHOWN,
+         NO_PIECE},
+        {"the second part's chapter line waits on its second text",
+         0,
+         [](Cls_Game& game) {
+             game_globals.second_part = true;
+             game.task_panel.lines[0].text_index = 1;
+         },
+         {"<qs>10000<qm>0", "<p2>1<q2>00000"},
+         1,
+         0,
+         NO_PIECE},
+    };
+    for (const Held_State_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string fresh = "<nm>Tester<ns>" + std::to_string(c.chapter) + "<end>";
+        std::string saved;
+        {
+            Write_Profile(fresh);
+            auto game = Make_Game();
+            c.play(*game);
+            game->Save_Profile();
+            saved = Profile();
+        }
+        for (const std::string& part : c.saved) EXPECT_NE(saved.find(part), std::string::npos) << saved;
+
+        auto game = Make_Game();
+        const Cls_Task_Line& line = game->task_panel.lines[0];
+        EXPECT_EQ(line.text_index, c.line_0_text);
+        EXPECT_EQ(line.text_alpha, c.line_0_alpha);
+        EXPECT_EQ(line.revealed, c.line_0_alpha == OPAQUE) << "a line shown in full is not swept in again";
+        const Cls_Quest_Collection& quests = game->quest_collections;
+        EXPECT_EQ(quests.first_placed_count, c.placed_piece >= 0 ? 1 : 0);
+        if (c.placed_piece >= 0) {
+            EXPECT_TRUE(quests.first_pieces[c.placed_piece].placed);
+        }
+        game->Save_Profile();
+        EXPECT_EQ(Profile(), saved);
+    }
+}
+
 struct Damage_Case
 {
     const char* line;
@@ -298,20 +377,23 @@ TEST_F(Saved_State_Test, AProfileThatCannotBeOpenedShowsItsBoxAndStartsFresh)
 {
     auto game = Make_Game();
     ASSERT_FALSE(engine->Message_Boxes().empty());
-    EXPECT_EQ(engine->Message_Boxes().back().text, "file_name");
+    const std::string& text = engine->Message_Boxes().back().text;
+    EXPECT_NE(text.find("cannot read the player's profile file\n" + root.Path("user/profile_01.txt") + "\n"),
+              std::string::npos)
+        << text;
     EXPECT_EQ(engine->Message_Boxes().back().caption, "Warning!");
     EXPECT_FALSE(game_globals.damaged_profile);
 }
 
-// A folder in the profile's place cannot be read or replaced: the game starts fresh after the
-// "file_name" box, and its saves fail with one warning that names the user folder.
+// A folder in the profile's place cannot be read or replaced: the game starts fresh after the box
+// that names it, and its saves fail with one warning that names the user folder.
 TEST_F(Saved_State_Test, AProfilePathThatIsAFolderWarnsOnLoadingAndOnceOnSaving)
 {
     Reset_Save_Warning();
     root.Write_File("user/profile_01.txt/inside", "<nm>Tester<ns>0<end>");
     auto game = Make_Game();
     ASSERT_EQ(engine->Message_Boxes().size(), 1u);
-    EXPECT_EQ(engine->Message_Boxes()[0].text, "file_name");
+    EXPECT_NE(engine->Message_Boxes()[0].text.find(root.Path("user/profile_01.txt")), std::string::npos);
 
     game->Save_Profile();
     game->Save_Profile_Header();

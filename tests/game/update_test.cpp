@@ -1,8 +1,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/fixtures/theora_clips.h"
 #include "tests/game/game_test.h"
+#include "tools/data_writers/theora_clips.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/fixtures/images.h"
 #include "tests/game/game_test.h"
+#include "tools/data_writers/images.h"
 
 namespace {
 

@@ -29,7 +29,9 @@ TEST(Hog_Item_Names, ATagsFirstCharacterNamesTheItemThatItsValueNames)
         {"only the first line", "<0>Cup\n<1>Key", {{0, "Cup"}}},
         {"the last value without a tag after it", "<5>Rope", {{5, "Rope"}}},
         {"a '<' without '>'", "<5>Rope<6 Oil", {{5, "Rope"}}},
-        {"a repeated tag replaces", "<7>Candlestick<7>Mug", {{7, "Mug"}}},
+        {"a repeated tag writes over the start and keeps the tail",
+         "<2>Longname<2>ab<7>Candlestick<7>Mug<3>Key<3>",
+         {{2, "abngname"}, {7, "Mugdlestick"}, {3, "Key"}}},
         {"99 bytes", "<8>" + std::string(5000, 'z') + "<9>Key", {{8, std::string(99, 'z')}, {9, "Key"}}},
     };
     for (const Names_Case& c : cases) {

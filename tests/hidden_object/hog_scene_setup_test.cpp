@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tests/fixtures/images.h"
 #include "tests/game/game_test.h"
+#include "tools/data_writers/images.h"
 
 namespace {
 

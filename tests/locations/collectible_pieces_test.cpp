@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "tests/fixtures/particle_presets.h"
 #include "tests/panels/panels_test.h"
+#include "tools/data_writers/particle_presets.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "tests/fixtures/particle_presets.h"
 #include "tests/panels/panels_test.h"
+#include "tools/data_writers/particle_presets.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/fixtures/sounds.h"
 #include "tests/game/game_test.h"
+#include "tools/data_writers/sounds.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/images.h"
-#include "tests/fixtures/particle_presets.h"
 #include "tests/game/game_test.h"
+#include "tools/data_writers/images.h"
+#include "tools/data_writers/particle_presets.h"
 
 namespace {
 

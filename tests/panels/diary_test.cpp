@@ -1,6 +1,6 @@
-#include "tests/fixtures/particle_presets.h"
-#include "tests/fixtures/theora_clips.h"
 #include "tests/panels/pause_panels_test.h"
+#include "tools/data_writers/particle_presets.h"
+#include "tools/data_writers/theora_clips.h"
 
 namespace {
 
@@ -198,6 +198,21 @@ TEST_F(Diary_Test, TheClickThatClosesTheDiaryDoesNotReachTheScene)
     EXPECT_EQ(game->locations[0].stage_index, 1) << "the next click reaches the scene";
 }
 
+TEST_F(Diary_Test, EscapeClosesTheBookAsTheCloseButtonDoes)
+{
+    auto game = Make_Chapter(0, "12");
+    Fade_In(*game);
+    Frame(*game, Key_Press(HGEK_ESCAPE));
+    EXPECT_FALSE(game->diary.open) << "nothing to close";
+    Click(*game, ICON_X, ICON_Y);
+    ASSERT_TRUE(game->diary.open);
+    game->stage_click_zone.Set(850, 90, 930, 170);
+    Frame(*game, Key_Press(HGEK_ESCAPE));
+    EXPECT_FALSE(game->diary.open);
+    Click(*game, CLOSE_X, CLOSE_Y);
+    EXPECT_EQ(game->locations[0].stage_index, 1) << "the scene plays on";
+}
+
 TEST_F(Diary_Test, OverlongPageLinesAndLabelsAreCutToTheirBuffers)
 {
     const std::string word(150, 'A');
@@ -287,6 +302,20 @@ TEST_F(Replay_Test, AClickStopsTheReplayWithoutStartingItAgain)
     EXPECT_EQ(game->sound_effects->Effects_Volume(), 70);
     Frame(*game);
     EXPECT_FALSE(game->diary.video_replay);
+}
+
+// During a replay Escape stops the video, as a click does, and the book stays open for the next.
+TEST_F(Replay_Test, EscapeStopsTheReplayFirstAndClosesTheBookNext)
+{
+    HCHANNEL effect = 0;
+    auto game = Start_Replay(&effect);
+    Frame(*game);
+    Frame(*game, Key_Press(HGEK_ESCAPE));
+    EXPECT_FALSE(game->diary.video_replay);
+    EXPECT_TRUE(game->diary.open);
+    EXPECT_EQ(game->sound_effects->Effects_Volume(), 70);
+    Frame(*game, Key_Press(HGEK_ESCAPE));
+    EXPECT_FALSE(game->diary.open);
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST(Motion, AFlightToItsTargetClearsItsFlagOnTheCallAfterArrivalWithoutSnapping
     EXPECT_NEAR(x, 12.0f, 1e-4);
 }
 
-TEST(Motion, AnglesWrapOnceAndTurnsEndOnTheirTarget)
+TEST(Motion, AnglesWrapOnce)
 {
     struct Case
     {
@@ -152,19 +152,42 @@ TEST(Motion, AnglesWrapOnceAndTurnsEndOnTheirTarget)
         Wrap_Degrees(a);
         EXPECT_EQ(a, c.wrapped) << c.angle;
     }
+}
 
-    bool running = true;
-    float angle = 350;
-    int frames = 0;
-    while (running && frames < 1000) {
-        Turn_Towards(0.01f, running, false, 90.0f, angle, 380.0f);
-        ++frames;
+// Frames of 0.01 s: 150 and 200 degrees per second step exactly, so those turns land on their targets.
+TEST(Motion, ATurnEndsOnItsTargetOnReachingItOrOnlyOncePastIt)
+{
+    struct Case
+    {
+        float from, target;
+        bool decreasing;
+        float speed;
+        Turn_End end;
+        int frames;
+        float ended_at;
+    } cases[] = {
+        {350, 380, false, 90, Turn_End::ON_PASSING, 34, 20},    // through 360, wrapped once it ends
+        {350, 380, false, 90, Turn_End::ON_REACHING, 34, 20},   // never lands exactly
+        {90, 0, true, 200, Turn_End::ON_REACHING, 45, 0},       // lands on 0 in frame 45
+        {90, 0, true, 200, Turn_End::ON_PASSING, 46, 0},        // and passes it in frame 46
+        {90, -270, true, 150, Turn_End::ON_REACHING, 240, 90},  // a whole circle down, wrapped
+        {0, -90, true, 150, Turn_End::ON_PASSING, 61, 270},     // a quarter down from 0, wrapped
+        {170, 290, false, 150, Turn_End::ON_REACHING, 80, 290}, // 120 degrees up
+    };
+    for (const Case& c : cases) {
+        bool running = true;
+        float angle = c.from;
+        int frames = 0;
+        while (running && frames < 1000) {
+            Turn_Towards(0.01f, running, c.decreasing, c.speed, angle, c.target, c.end);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames) << c.from << " -> " << c.target;
+        EXPECT_EQ(angle, c.ended_at) << c.from << " -> " << c.target;
+        // A stopped turn does nothing.
+        Turn_Towards(0.01f, running, c.decreasing, c.speed, angle, c.target, c.end);
+        EXPECT_EQ(angle, c.ended_at);
     }
-    EXPECT_EQ(angle, 20.0f);
-    EXPECT_EQ(frames, 34);
-    // A stopped turn does nothing.
-    Turn_Towards(0.01f, running, false, 90.0f, angle, 380.0f);
-    EXPECT_EQ(angle, 20.0f);
 }
 
 TEST(Motion, ArriveOrSnapEndsAFlightWithinItsWindowOrPastItsTarget)
@@ -218,6 +241,21 @@ TEST_F(Panels_Test, TheGamesStepSlowsNearItsTargetOnlyInAnOpenFrameOfASlowSubSce
         game->Move_Point_Towards(0, 40, 0, 200, 1.0f, 0.0f, 1.0f, x, y);
         EXPECT_NEAR(x, c.expected_x, 1e-4) << "sub-scene " << c.sub_scene << ", frame open " << c.frame_open;
     }
+}
+
+// The game's own turn ends only once the angle has passed its target.
+TEST_F(Panels_Test, TheGamesTurnRunsOneFrameMoreWhenItLandsOnItsTarget)
+{
+    auto game = Make_Chapter(0, {"<sc>2<end>"});
+    bool running = true;
+    float angle = 90;
+    int frames = 0;
+    while (running && frames < 1000) {
+        game->Rotate_Angle_Towards(running, true, 200.0f, angle, 0.0f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 46);
+    EXPECT_EQ(angle, 0.0f);
 }
 
 } // namespace

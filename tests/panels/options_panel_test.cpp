@@ -57,6 +57,18 @@ TEST_F(Options_Panel_Test, TheOpenPanelPausesTheSceneAndBackClosesItWithoutItsCl
     EXPECT_EQ(game->locations[0].stage_index, 1) << "the next click reaches the scene";
 }
 
+TEST_F(Options_Panel_Test, EscapeClosesThePanelAsBackDoes)
+{
+    auto game = Open_Panel();
+    EXPECT_EQ(Quads_At(Frame(*game), 247, 199, 530, 370), 1);
+    Frame(*game, Key_Press(HGEK_ESCAPE));
+    EXPECT_FALSE(game->options_panel.open);
+    EXPECT_EQ(Quads_At(Frame(*game), 247, 199, 530, 370), 0) << "the panel is gone";
+    Frame(*game, Key_Press(HGEK_ESCAPE));
+    EXPECT_FALSE(game->options_panel.open) << "and stays closed";
+    EXPECT_FALSE(game->save_and_leave);
+}
+
 TEST_F(Options_Panel_Test, TheButtonOpensNothingWhileTheDiaryOrASubSceneIsOpen)
 {
     for (int blocker = 0; blocker < 2; ++blocker) {

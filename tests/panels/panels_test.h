@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/sounds.h"
 #include "tests/game/game_test.h"
+#include "tools/data_writers/sounds.h"
 
 class Panels_Test : public Game_Test
 {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/fixtures/sounds.h"
 #include "tests/game/game_test.h"
+#include "tools/data_writers/sounds.h"
 
 class Pause_Panels_Test : public Game_Test
 {

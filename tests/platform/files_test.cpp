@@ -364,3 +364,56 @@ TEST(Read_Whole_File, ReadsEveryByteOrReportsFailure)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Folder_Write_Problem, MakesTheFolderAndTellsWhyNoFileCanBeWrittenThere)
+{
+    Temp_Folder root;
+    const std::string folder = root.Path("a/b/c");
+    EXPECT_EQ(Folder_Write_Problem(folder), "");
+    EXPECT_TRUE(Is_Folder(folder));
+    EXPECT_TRUE(Folder_Entries(folder).empty()) << "the trial file is gone";
+
+    // Neither root's rights nor a writable parent help a folder whose path runs through a file.
+    root.Write_File("file", "x");
+    EXPECT_EQ(Folder_Write_Problem(root.Path("file/below")), "Not a directory");
+    EXPECT_EQ(Folder_Write_Problem(root.Path("file")), "Not a directory");
+    EXPECT_EQ(Folder_Entries(root.Path()), (std::vector<std::string>{"a", "file"}));
+}
+
+TEST(Create_Scratch_Folder, MakesAPrivateFolderBelowTheRuntimeFolderElseTheTemporaryOne)
+{
+    Temp_Folder root;
+    Environment_Guard guard({"XDG_RUNTIME_DIR", "TMPDIR"});
+    const struct
+    {
+        const char* runtime; // below root; null: unset
+        const char* temporary;
+        const char* made_in;
+    } cases[] = {
+        {"run/", "tmp", "run"},
+        {nullptr, "tmp", "tmp"},
+        {"missing", "tmp", "tmp"},
+    };
+    root.Make_Folder("run");
+    root.Make_Folder("tmp");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.made_in);
+        Environment_Guard::Set("XDG_RUNTIME_DIR", c.runtime ? root.Path(c.runtime).c_str() : nullptr);
+        Environment_Guard::Set("TMPDIR", root.Path(c.temporary).c_str());
+        const std::string first = Create_Scratch_Folder("game-run");
+        const std::string second = Create_Scratch_Folder("game-run");
+        EXPECT_NE(first, second);
+        for (const std::string& folder : {first, second}) {
+            EXPECT_EQ(folder.substr(0, folder.size() - 6), root.Path(c.made_in) + "/game-run-");
+            struct stat info;
+            ASSERT_EQ(stat(folder.c_str(), &info), 0);
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
+            EXPECT_EQ(rmdir(folder.c_str()), 0);
+        }
+    }
+}
+
+} // namespace

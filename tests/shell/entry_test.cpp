@@ -3,11 +3,13 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/instance.h"
+#include "platform/warning.h"
 #include "shell/profiles.h"
 #include "tests/shell/fake_game.h"
 #include "tests/shell/shell_run.h"
@@ -28,7 +30,18 @@ bool Folder_Is_Empty(const std::string& path)
     return entries == 0;
 }
 
-using Entry_Test = Shell_Run_Test;
+class Entry_Test : public Shell_Run_Test
+{
+protected:
+    // What the log says the player saw, screen by screen.
+    std::vector<std::string> Logged_Screens() const
+    {
+        std::vector<std::string> screens;
+        for (const std::string& line : engine->Log_Lines())
+            if (line.compare(0, 8, "Screen: ") == 0) screens.push_back(line.substr(8));
+        return screens;
+    }
+};
 
 TEST_F(Entry_Test, FirstStartMakesTheUserFilesAndOpensInFullscreenWithTheMenuMusic)
 {
@@ -108,32 +121,51 @@ TEST_F(Entry_Test, TheRunningProgramRaisesItsWindowWhenStartedAgain)
 }
 
 // Before anything is made: no engine start, no user folder, no log, no lock; the box names the
-// folder and what it lacks.
+// folder on a line of its own and what it lacks or cannot use, in lines that fit the screen.
 TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndNothingIsCreated)
 {
     const struct
     {
-        const char* root;    // below the game folder; null: the game folder itself
-        const char* removed; // a file of the game folder removed for the run
-        const char* named;   // what the message names besides the folder
+        const char* root;        // below the game folder; null: the game folder itself
+        const char* changed;     // a file of the game folder changed for the run
+        const char* replacement; // its content for the run; null: removed
+        const char* named;       // what the message names besides the folder
     } cases[] = {
-        {"no/such/folder", nullptr, "does not exist"},
-        {"textures", nullptr, "holds no data/ folder"},
-        {nullptr, "data/ALL_TEXT.txt", "lacks data/ALL_TEXT.txt."},
-        {nullptr, "data/userdata.txt", "lacks data/userdata.txt."},
-        {nullptr, "data/font_p.fnt", "lacks data/font_p.fnt."},
-        {nullptr, "data/font_p.png", "lacks data/font_p.png."},
-        {nullptr, "data/Text_font.txt", "lacks data/Text_font.txt."},
-        {nullptr, "data/en_font.png", "lacks data/en_font.png."},
+        {"no/such/folder", nullptr, nullptr, "does not exist"},
+        {"textures", nullptr, nullptr, "holds no data/ folder"},
+        {"bare", nullptr, nullptr,
+         "lacks files the game needs: data/userdata.txt (missing), data/ALL_TEXT.txt (missing), data/font_p.fnt "
+         "(missing), data/Text_font.txt (missing), data/en_font.png (missing)."},
+        {nullptr, "data/ALL_TEXT.txt", nullptr, "needs: data/ALL_TEXT.txt (missing)."},
+        {nullptr, "data/ALL_TEXT.txt", "", "needs: data/ALL_TEXT.txt (empty)."},
+        {nullptr, "data/ALL_TEXT.txt", "[other]\n<00>Text\n", "needs: data/ALL_TEXT.txt (holds no menu texts)."},
+        {nullptr, "data/userdata.txt", nullptr, "needs: data/userdata.txt (missing)."},
+        {nullptr, "data/userdata.txt", "", "needs: data/userdata.txt (empty)."},
+        {nullptr, "data/userdata.txt", "\\..\\\\\n\\A\\B\\", "needs: data/userdata.txt (names no folder)."},
+        {nullptr, "data/font_p.fnt", nullptr, "needs: data/font_p.fnt (missing)."},
+        {nullptr, "data/font_p.fnt", "", "needs: data/font_p.fnt (empty)."},
+        {nullptr, "data/font_p.fnt", "[HGEFONT]\nBitmap=font_p.png\n",
+         "needs: data/font_p.fnt (describes no letters)."},
+        {nullptr, "data/font_p.fnt", "Bitmap=font_p.png\nChar=\"|\",0,0,4,16,0,0\n",
+         "needs: data/font_p.fnt (describes no letters)."},
+        {nullptr, "data/font_p.png", nullptr, "needs: data/font_p.png (missing)."},
+        {nullptr, "data/Text_font.txt", nullptr, "needs: data/Text_font.txt (missing)."},
+        {nullptr, "data/Text_font.txt", "\xEF\xBB\xBF\r\n\n", "needs: data/Text_font.txt (holds no letters)."},
+        {nullptr, "data/en_font.png", nullptr, "needs: data/en_font.png (missing)."},
+        {nullptr, "data/en_font.png", "", "needs: data/en_font.png (empty)."},
     };
+    data.Make_Folder("bare/data");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
         const std::string root = c.root ? data.Path(c.root) : data.Path();
         Set_Asset_Root(root);
-        std::string removed_content;
-        if (c.removed) {
-            ASSERT_TRUE(Read_Whole_File(data.Path(c.removed), &removed_content));
-            ASSERT_EQ(remove(data.Path(c.removed).c_str()), 0);
+        std::string kept_content;
+        if (c.changed) {
+            ASSERT_TRUE(Read_Whole_File(data.Path(c.changed), &kept_content));
+            if (c.replacement)
+                data.Write_File(c.changed, c.replacement);
+            else
+                ASSERT_EQ(remove(data.Path(c.changed).c_str()), 0);
         }
         const size_t boxes = engine->Message_Boxes().size();
 
@@ -142,18 +174,58 @@ TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndNothingIsCreat
         ASSERT_EQ(engine->Message_Boxes().size(), boxes + 1);
         const Message_Box& box = engine->Message_Boxes().back();
         EXPECT_EQ(box.caption, "Warning!");
-        EXPECT_NE(box.text.find("folder " + root + " "), std::string::npos) << box.text;
-        EXPECT_NE(box.text.find(c.named), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("the folder\n" + root + "\n"), std::string::npos) << box.text;
+        EXPECT_EQ(Wrap_Text(box.text, WARNING_LINE_LIMIT), box.text) << "every line fits";
+        std::string unwrapped = box.text;
+        std::replace(unwrapped.begin(), unwrapped.end(), '\n', ' ');
+        EXPECT_NE(unwrapped.find(c.named), std::string::npos) << box.text;
         EXPECT_FALSE(engine->Is_Initiated());
         EXPECT_EQ(engine->Frames_Run(), 0);
         EXPECT_TRUE(Folder_Is_Empty(app_data.Path()));
         EXPECT_TRUE(Folder_Is_Empty(state.Path()));
-        if (c.removed) data.Write_File(c.removed, removed_content);
+        if (c.changed) data.Write_File(c.changed, kept_content);
     }
 
     Set_Asset_Root(data.Path());
     Run(5);
     EXPECT_EQ(Read_User_File("profile_01.txt"), "<nm>Player<ns>0<nw>1<end>") << "the same folder, whole, starts";
+}
+
+// One warning before the menu names the folder and why; the run plays on a scratch folder that
+// starts as a first start does and is gone when the program ends.
+TEST_F(Entry_Test, AnUnwritableUserFolderIsToldAtStartAndTheGamePlaysWithoutKeepingAnything)
+{
+    Environment_Guard runtime_guard{{"XDG_RUNTIME_DIR"}};
+    Temp_Folder runtime;
+    setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    // A file where the application-data folder should be: not even root can write below it.
+    const std::string not_a_folder = app_data.Write_File("file", "");
+    setenv("APPDATA", not_a_folder.c_str(), 1);
+    // The first chapter ends at once; the game saves the next chapter it plays (index 2).
+    Fake_Game().on_update = [](int update, Fake_Game_Update& game) {
+        if (Fake_Game().constructions.size() > 1 || update < 3) return false;
+        EXPECT_TRUE(Write_File_Atomically(Fake_Game().constructions[0].paths[0], "<nm>Player<ns>2<end>"));
+        game.chapter_finished = true;
+        return true;
+    };
+    Skip_Logos();
+    Click_Play(5);
+    engine->Script_Frame(7, Key_Press(HGEK_ESCAPE));
+
+    Run(15);
+
+    ASSERT_EQ(engine->Message_Boxes().size(), 1u);
+    const std::string& text = engine->Message_Boxes()[0].text;
+    EXPECT_NE(text.find("\n" + not_a_folder + "/Ashfern/Players\n(Not a directory)"), std::string::npos) << text;
+    EXPECT_EQ(Shell().profile_slots[0].wide_name, u"Player") << "the menu greets the first player";
+    EXPECT_EQ(Stream_Plays("sound/rolik1.ogg").size(), 1u) << "the new player sees the intro";
+    EXPECT_EQ(Logged_Screens(), (std::vector<std::string>{"logos", "video", "chapter 1", "chapter 3"}));
+    ASSERT_EQ(Fake_Game().constructions.size(), 2u);
+    const std::string profile = Fake_Game().constructions[0].paths[0];
+    EXPECT_EQ(profile.compare(0, runtime.Path().size() + 17, runtime.Path() + "/ashfern-unsaved-"), 0) << profile;
+    std::string content;
+    EXPECT_FALSE(Read_Whole_File(profile, &content)) << "the scratch folder is removed at the end";
+    EXPECT_EQ(Shell().scratch_folder, "");
 }
 
 // Killed saves leave temporary files; the next start, holding the single-instance lock, removes them.
@@ -181,11 +253,9 @@ TEST_F(Entry_Test, TheLogNamesEveryScreenThePlayerSees)
 
     Run(310);
 
-    std::vector<std::string> screens;
-    for (const std::string& line : engine->Log_Lines())
-        if (line.compare(0, 8, "Screen: ") == 0) screens.push_back(line.substr(8));
-    EXPECT_EQ(screens, (std::vector<std::string>{"logos", "menu", "profile list", "name entry, 0 letters typed",
-                                                 "name entry, 1 letters typed"}));
+    EXPECT_EQ(Logged_Screens(),
+              (std::vector<std::string>{"logos", "menu", "profile list", "name entry, 0 letters typed",
+                                        "name entry, 1 letters typed"}));
 }
 
 TEST_F(Entry_Test, EngineThatFailsToStartIsShutDownAtOnce)

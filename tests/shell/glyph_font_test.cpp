@@ -11,8 +11,8 @@
 #include "engine/headless/headless.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "tests/fixtures/images.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tools/data_writers/images.h"
 
 namespace {
 

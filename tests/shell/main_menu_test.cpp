@@ -13,9 +13,9 @@
 #include "shell/profiles.h"
 #include "shell/shell_state.h"
 #include "shell/text_tables.h"
-#include "tests/fixtures/images.h"
-#include "tests/fixtures/sounds.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tools/data_writers/images.h"
+#include "tools/data_writers/sounds.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "engine/headless/headless.h"
 #include "shell/theora_decoder.h"
-#include "tests/fixtures/theora_clips.h"
+#include "tools/data_writers/theora_clips.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "tests/shell/shell_data.h"
 
-#include "tests/fixtures/images.h"
-#include "tests/fixtures/sounds.h"
-#include "tests/fixtures/theora_clips.h"
+#include "tools/data_writers/images.h"
+#include "tools/data_writers/sounds.h"
+#include "tools/data_writers/theora_clips.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "engine/headless/headless.h"
 #include "platform/files.h"
-#include "tests/fixtures/sounds.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tools/data_writers/sounds.h"
 
 namespace {
 

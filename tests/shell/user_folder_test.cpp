@@ -223,4 +223,99 @@ TEST_F(User_Folder_Test, TheStartRemovesWhatKilledSavesLeft)
     EXPECT_EQ(Folder_Entries(folder).size(), SETTINGS_PATH + 1u);
 }
 
+TEST(User_Folder, TheFirstLineMustNameAFolder)
+{
+    const struct
+    {
+        const char* text;
+        bool names;
+    } cases[] = {
+        {"\\A\\B\\\n", true}, {"\\A", true},         {"none", true},    {"A\\", true},
+        {"", false},          {"\n\\A\\B\\", false}, {"\\\\\\", false}, {"\\..\\.\\..\\", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Names_User_Folder(c.text), c.names) << c.text;
+}
+
+// The folders for a run whose user folder cannot be written: the application-data folder "appdata"
+// and the runtime folder "run", where the scratch folder goes.
+class Unwritable_User_Folder_Test : public User_Folder_Test
+{
+protected:
+    void SetUp() override
+    {
+        User_Folder_Test::SetUp();
+        Write_User_Data("\\A\\B\\");
+        root.Make_Folder("run");
+        setenv("XDG_RUNTIME_DIR", root.Path("run").c_str(), 1);
+    }
+
+    // The scratch folders made in the runtime folder.
+    std::vector<std::string> Scratch_Folders() const
+    {
+        std::vector<std::string> found;
+        for (const std::string& name : Folder_Entries(root.Path("run")))
+            if (name.compare(0, 16, "ashfern-unsaved-") == 0) found.push_back(root.Path("run/" + name));
+        return found;
+    }
+
+    Environment_Guard runtime_guard{{"XDG_RUNTIME_DIR"}};
+};
+
+TEST_F(Unwritable_User_Folder_Test, TheRunPlaysOnDefaultsInAScratchFolderThatIsRemovedAtTheEnd)
+{
+    // A file where the application-data folder should be: not even root can write below it.
+    root.Write_File("appdata-file", "");
+    setenv("APPDATA", root.Path("appdata-file").c_str(), 1);
+
+    const std::string warning = Set_Up_User_Folder(shell, u"Player");
+
+    EXPECT_NE(warning.find("\n" + root.Path("appdata-file/A/B") + "\n(Not a directory)"), std::string::npos) << warning;
+    const std::vector<std::string> scratch = Scratch_Folders();
+    ASSERT_EQ(scratch.size(), 1u);
+    EXPECT_EQ(shell.scratch_folder, scratch[0]);
+    for (int file = 0; file <= SETTINGS_PATH; ++file)
+        EXPECT_EQ(shell.profile_paths[file], scratch[0] + "/" + file_names[file]);
+    EXPECT_EQ(Content(shell.profile_paths[0]), "<nm>Player<ns>0<nw>1<end>");
+    EXPECT_EQ(Content(shell.profile_paths[3]), "<nm><ns>0<end>");
+    EXPECT_EQ(Content(shell.profile_paths[SETTINGS_PATH]), Default_Settings_Line());
+
+    // Saves of the run land there.
+    EXPECT_TRUE(Save_Player_File(shell.profile_paths[0], "<nm>Player<ns>2<end>", nullptr));
+    Remove_Scratch_Folder(shell);
+    EXPECT_TRUE(Scratch_Folders().empty());
+    EXPECT_EQ(shell.scratch_folder, "");
+}
+
+// A user folder that exists but is read-only to the player (the test drops root's rights in a
+// child to get one): the run starts from copies of the files that are there.
+TEST_F(Unwritable_User_Folder_Test, TheScratchFolderStartsWithCopiesOfTheUsersFiles)
+{
+    const int unprivileged = 65534;
+    root.Write_File("appdata/A/B/profile_02.txt", "<nm>Ann<ns>3<end>");
+    for (const char* folder : {"", "game", "game/data", "appdata", "appdata/A"}) chmod(root.Path(folder).c_str(), 0755);
+    chmod(root.Path("appdata/A/B").c_str(), 0555);
+    chmod(root.Path("run").c_str(), 0777);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(unprivileged) != 0 || setuid(unprivileged) != 0)) _exit(2);
+        const std::string warning = Set_Up_User_Folder(shell, u"Player");
+        _exit(Write_File_Atomically(root.Path("run/warning.txt"), warning) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(root.Path("appdata/A/B").c_str(), 0755);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot give up root's rights";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    EXPECT_NE(Content(root.Path("run/warning.txt")).find("\n" + root.Path("appdata/A/B") + "\n(Permission denied)"),
+              std::string::npos);
+    const std::vector<std::string> scratch = Scratch_Folders();
+    ASSERT_EQ(scratch.size(), 1u);
+    EXPECT_EQ(Content(scratch[0] + "/profile_02.txt"), "<nm>Ann<ns>3<end>");
+    EXPECT_EQ(Content(scratch[0] + "/profile_01.txt"), "<nm>Player<ns>0<nw>1<end>");
+    EXPECT_EQ(Folder_Entries(root.Path("appdata/A/B")), std::vector<std::string>{"profile_02.txt"});
+}
+
 } // namespace

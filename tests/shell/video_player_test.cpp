@@ -9,9 +9,9 @@
 #include "engine/headless/headless.h"
 #include "platform/files.h"
 #include "shell/theora_decoder.h"
-#include "tests/fixtures/sounds.h"
 #include "tests/fixtures/temp_folder.h"
-#include "tests/fixtures/theora_clips.h"
+#include "tools/data_writers/sounds.h"
+#include "tools/data_writers/theora_clips.h"
 
 namespace {
 const char* const Clip_Name = "textures/clip.ogv";

@@ -73,7 +73,7 @@ TEST(Close_Up_19_Script, TheCanPassesThreeTimesWhileDropsFallFaintlyThenTheCover
         EXPECT_GE(drop.Delay, 0.1f);
         EXPECT_LE(drop.Delay, 1.5f);
     }
-    int frames = 0, passes = 0, fallen = 0;
+    int frames = 0, passes = 0, fallen = 0, third_pass = 0;
     float left_most = 1000;
     uint32_t brightest = 0;
     bool was_falling[CU19_DROP_COUNT] = {};
@@ -81,7 +81,10 @@ TEST(Close_Up_19_Script, TheCanPassesThreeTimesWhileDropsFallFaintlyThenTheCover
         frames++;
         const float can_x = block->Cu19_Can_X;
         const bool pouring = block->Cu19_Pass_Count < CU19_PASSES;
-        if (Cu19_Script_Step(*block, FRAME, random.Functions())) passes++;
+        if (Cu19_Script_Step(*block, FRAME, random.Functions()) && ++passes == CU19_PASSES) {
+            third_pass = frames;
+            EXPECT_EQ(block->Cu19_Cover_Colour, OPAQUE) << "the fade starts in the next step";
+        }
         left_most = std::fmin(left_most, block->Cu19_Can_X);
         for (int i = 0; i < CU19_DROP_COUNT; i++) {
             const Cls_Water_Drop& drop = block->Cu19_Drops[i];
@@ -108,6 +111,7 @@ TEST(Close_Up_19_Script, TheCanPassesThreeTimesWhileDropsFallFaintlyThenTheCover
     EXPECT_GT(left_most, 488.0f);
     // Three crossings to the left and two back at 200 px/s, then the cover's fade of 84 frames.
     EXPECT_NEAR(frames, 500 + 84, 10);
+    EXPECT_EQ(frames - third_pass, 84) << "the cover loses 3 alpha units a frame";
     EXPECT_EQ(block->Cu19_Cover_Colour, 0u);
     EXPECT_EQ(block->Cu19_Can_Colour, 0u);
     for (const Cls_Water_Drop& drop : block->Cu19_Drops) EXPECT_EQ(drop.Colour, 0u);
@@ -156,15 +160,26 @@ TEST(Close_Up_20_Script, TheObjectEndsEachLegOnItsWaypointThenFadesWithTheCover)
     }
 }
 
-TEST(Close_Up_20_Script, TheObjectFollowsTheCoverOneStepFainter)
+TEST(Close_Up_20_Script, TheCoverFadesFromTheStepAfterTheThirdLegWithTheObjectOneStepFainter)
 {
     const auto block = std::make_unique<Cls_Close_Ups_19_20>();
     Cu20_Preset(*block);
-    block->Cu20_Leg_Count = CU20_LEGS;
-    Cu20_Script_Step(*block, FRAME);
+    int frames = 0;
+    while (block->Cu20_Leg_Count < CU20_LEGS && frames++ < 1000) Cu20_Script_Step(*block, FRAME);
+    ASSERT_EQ(block->Cu20_Leg_Count, CU20_LEGS);
+    EXPECT_EQ(block->Cu20_Cover_Colour, OPAQUE);
+    EXPECT_EQ(block->Cu20_Object_Colour, OPAQUE);
+    EXPECT_FALSE(Cu20_Script_Step(*block, FRAME));
     EXPECT_EQ(block->Cu20_Cover_Colour, 0xFC000000u);
     EXPECT_EQ(block->Cu20_Object_Colour, 0xF9000000u);
-    EXPECT_FALSE(block->Cu20_Script_Done);
+    EXPECT_EQ(block->Cu20_X, 604);
+    EXPECT_EQ(block->Cu20_Y, 443);
+    int fade = 1;
+    while (!block->Cu20_Script_Done && fade < 1000) {
+        Cu20_Script_Step(*block, FRAME);
+        fade++;
+    }
+    EXPECT_EQ(fade, 84) << "the cover loses 3 alpha units a frame";
 }
 
 } // namespace

@@ -143,7 +143,8 @@ TEST_F(Hundred_Tiles_Play_Test, ATurnFromZeroEndsAtTwoSeventyAndIgnoresClicksOnT
     EXPECT_EQ(Tiles().Mg57_Turning_Tile, t) << "a click during a turn is ignored";
     EXPECT_EQ(Plays("2_2_skrejet"), 1);
     EXPECT_GT(Frames_Until([&] { return !Tiles().Mg57_Turning; }), 0);
-    EXPECT_NEAR(Frame_Number() - Sound_Frames("2_2_skrejet")[0], 61, 1) << "a turn lasts 0.6 s";
+    // The click's frame, then 60 frames that land on the target and the one that passes it.
+    EXPECT_EQ(Frame_Number() - Sound_Frames("2_2_skrejet")[0], 1 + 61);
     EXPECT_EQ(tile.Angle, 270);
     Frame();
     const std::vector<hgeQuad> after = Quads_From(ATLAS, Tile_Source(t));

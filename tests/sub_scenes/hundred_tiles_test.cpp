@@ -63,8 +63,7 @@ TEST_F(Hundred_Tiles_Test, AQuarterTurnLowersTheAngleAndWrapsBelowZero)
         block.Mg57_Tiles[11].Angle = c[0];
         const int frames = Turn(11);
         EXPECT_EQ(block.Mg57_Tiles[11].Angle, c[1]) << "from " << c[0];
-        EXPECT_GE(frames, 60);
-        EXPECT_LE(frames, 61);
+        EXPECT_EQ(frames, 61) << "the angle lands on the target after 60 frames and falls below it in the next";
         EXPECT_EQ(block.Mg57_Turning_Tile, -1);
         EXPECT_EQ(block.Mg57_Turning_Scale_X, 1.0f);
     }

@@ -97,16 +97,16 @@ TEST_F(Knob_Turns_Test, FourQuarterTurnsComeBackAndWrapOnTheWay)
     }
 }
 
-TEST_F(Knob_Turns_Test, AQuarterTurnTakesSixtyFramesAndIgnoresClicks)
+TEST_F(Knob_Turns_Test, AQuarterTurnEndsOnceItHasPassedItsTargetAndIgnoresClicks)
 {
     ASSERT_EQ(Click(6), 6);
     EXPECT_EQ(Click(5), -1);
     EXPECT_EQ(Click(6), -1);
     EXPECT_FALSE(block.Mg59_Knobs[5].Turning);
     EXPECT_EQ(block.Mg59_Knobs[6].Target_Angle, 90.0f);
-    const int frames = Finish_Turn();
-    EXPECT_GE(frames, 60);
-    EXPECT_LE(frames, 61);
+    // 90 degrees at 150 per second land on the target after 60 updates; the turn ends once it has
+    // passed it.
+    EXPECT_EQ(Finish_Turn(), 61);
     EXPECT_EQ(block.Mg59_Knobs[1].Angle, 90.0f);
     EXPECT_EQ(block.Mg59_Knobs[3].Angle, 90.0f);
     EXPECT_EQ(block.Mg59_Knobs[6].Angle, 90.0f);

@@ -103,9 +103,9 @@ TEST_F(Linked_Knobs_Test, ATurnThroughZeroWrapsAndAThreeStepTurnTakesEightTenths
     Click(4, true);
     EXPECT_EQ(block.Mg52_Knobs[4].Angle, 330.0f);
     Mg52_Preset(block);
-    const int updates = Click(0, true); // knob 1 turns 120 degrees at 150 per second
-    EXPECT_GE(updates, 80);
-    EXPECT_LE(updates, 81);
+    // Knob 1 turns 120 degrees at 150 per second; the update that lands on the target ends the turn.
+    EXPECT_EQ(Click(0, true), 80);
+    EXPECT_EQ(block.Mg52_Knobs[1].Angle, 210.0f);
 }
 
 TEST_F(Linked_Knobs_Test, TheArrowRestartsAtNinetyWhenTheMousePassesToTheOtherHalf)
@@ -122,10 +122,16 @@ TEST_F(Linked_Knobs_Test, TheArrowRestartsAtNinetyWhenTheMousePassesToTheOtherHa
     Mg52_Hover_Step(block, x, y, false, DT);
     EXPECT_FALSE(block.Mg52_Arrow_Flipped);
     EXPECT_NEAR(block.Mg52_Arrow_Angle, 90 - 1.5f, 0.01f);
-    // A whole circle takes 2.4 s and starts again at 90.
-    for (int n = 0; n < 240; n++) Mg52_Hover_Step(block, x, y, false, DT);
-    EXPECT_NEAR(block.Mg52_Arrow_Angle, 90, 0.5f);
+    // A whole circle takes 2.4 s: the frame that lands on -270 starts it again at 90.
+    int frames = 1;
+    while (block.Mg52_Arrow_Angle != 90 && frames < 1000) {
+        Mg52_Hover_Step(block, x, y, false, DT);
+        frames++;
+    }
+    EXPECT_EQ(frames, 240);
     EXPECT_TRUE(block.Mg52_Arrow_Shown);
+    Mg52_Hover_Step(block, x, y, false, DT);
+    EXPECT_EQ(block.Mg52_Arrow_Angle, 90 - 1.5f);
     EXPECT_EQ(Mg52_Hover_Step(block, 100, 100, false, DT).Half, MG52_NO_HOVER);
     EXPECT_FALSE(block.Mg52_Arrow_Shown);
 }

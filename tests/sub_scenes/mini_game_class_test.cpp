@@ -3,8 +3,8 @@
 #include "sub_scenes/mini_game_class.h"
 
 #include "platform/files.h"
-#include "tests/fixtures/images.h"
 #include "tests/sub_scenes/sub_scene_seam.h"
+#include "tools/data_writers/images.h"
 
 namespace {
 

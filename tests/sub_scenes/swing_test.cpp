@@ -164,7 +164,7 @@ TEST_F(Swing_Test, AHitSwingsAllTheWayAndWins)
 {
     block.Mg54_Target_Angle = 250;
     const int updates = Click_At(260);
-    EXPECT_EQ(updates, 46); // 90 degrees at 200 per second
+    EXPECT_EQ(updates, 45); // 90 degrees at 200 per second, ended by the update that lands on 0
     EXPECT_EQ(block.Mg54_Disc_Angle, 0.0f);
     EXPECT_TRUE(block.Mg54_Won);
     EXPECT_NEAR(block.Mg54_Rider_Angle, block.Mg54_Rider_Base_Angle - 90, 0.001f);

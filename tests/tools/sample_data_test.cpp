@@ -19,7 +19,7 @@
 #include "shell/text_tables.h"
 #include "shell/video_player.h"
 #include "sub_scenes/sub_scene_openings.h"
-#include "tests/fixtures/temp_folder.h"
+#include "tests/tools/sample_set_test.h"
 #include "tools/sample_folder.h"
 
 namespace {
@@ -78,35 +78,10 @@ public:
     int Rain_Drop_Count() const override { return 200; }
 };
 
-// The set is made once for every test: the program's own readers then look at it.
-class Sample_Data_Test : public testing::Test
+// The program's own readers look at the set.
+class Sample_Data_Test : public Sample_Set_Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder = new Temp_Folder;
-        made = Make_Sample_Data(folder->Path());
-    }
-    static void TearDownTestSuite()
-    {
-        delete folder;
-        folder = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(made);
-        saved_root = Asset_Root();
-        Set_Asset_Root(folder->Path());
-        hge = hgeCreate(HGE_VERSION);
-        ASSERT_NE(Headless(), nullptr);
-    }
-    void TearDown() override
-    {
-        hge->Release();
-        Set_Asset_Root(saved_root);
-    }
-
     // The engine log's lines that name a file it could not open or read.
     static std::vector<std::string> Load_Errors()
     {
@@ -177,15 +152,7 @@ public:
                              hotspot.width, hotspot.height);
         }
     }
-
-    static Temp_Folder* folder;
-    static bool made;
-    std::string saved_root;
-    HGE* hge = nullptr;
 };
-
-Temp_Folder* Sample_Data_Test::folder = nullptr;
-bool Sample_Data_Test::made = false;
 
 // The letters a player name can hold: ASCII letters and digits and the accented letters of the
 // 8-bit letter code.
@@ -318,17 +285,8 @@ TEST_F(Sample_Data_Test, Pictures_Sounds_And_Videos_Load_At_The_Places_The_Progr
 // drawn; the dialogue sections fill the dialogue pages.
 TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_Dialogues)
 {
-    Temp_Folder user;
-    std::string paths[GAME_PROFILE_PATHS];
-    for (int i = 0; i < GAME_PROFILE_PATHS; i++) paths[i] = user.Path("profile_0" + std::to_string(i + 1) + ".txt");
-    user.Write_File("profile_01.txt", "<nm>Tester<ns>0<end>");
-    auto game = std::make_unique<Cls_Game>(0, 50, paths);
+    auto game = Load_Chapter(0);
     ASSERT_EQ(game->chapter_index, 0);
-
-    std::vector<std::string> missing;
-    for (const std::string& line : Headless()->Log_Lines())
-        if (line.rfind("Texture_Load: cannot", 0) == 0 || line.rfind("Sound: cannot", 0) == 0) missing.push_back(line);
-    EXPECT_EQ(missing, std::vector<std::string>());
 
     // The first location: dialogue, click zone, automatic leave, dialogue, click task, exploration, and
     // exploration again in the second part, as in the other locations.
@@ -408,20 +366,6 @@ void Expect_Visual_Cuts_Drawn(Sample_Data_Test& test, Cls_Game& game)
 class Sample_Chapter_Test : public Sample_Data_Test
 {
 protected:
-    std::unique_ptr<Cls_Game> Load_Chapter(int chapter)
-    {
-        for (int i = 0; i < GAME_PROFILE_PATHS; i++) paths[i] = user.Path("profile_0" + std::to_string(i + 1) + ".txt");
-        user.Write_File("profile_01.txt", "<nm>Tester<ns>" + std::to_string(chapter) + "<end>");
-        auto game = std::make_unique<Cls_Game>(0, 50, paths);
-        EXPECT_EQ(game->chapter_index, chapter);
-        std::vector<std::string> missing;
-        for (const std::string& line : Headless()->Log_Lines())
-            if (line.rfind("Texture_Load: cannot", 0) == 0 || line.rfind("Sound: cannot", 0) == 0)
-                missing.push_back(line);
-        EXPECT_EQ(missing, std::vector<std::string>());
-        return game;
-    }
-
     // Every piece of the chapter's two quest pictures is drawn where its collection cuts it.
     void Expect_Quest_Pieces_Drawn(Cls_Game& game, int chapter)
     {
@@ -444,9 +388,6 @@ protected:
             EXPECT_NE(block.wide_lines[0][0], u'\0') << "location " << location << ", page " << page;
         }
     }
-
-    Temp_Folder user;
-    std::string paths[GAME_PROFILE_PATHS];
 };
 
 TEST_F(Sample_Chapter_Test, Chapter_1_Has_Art_At_Every_Cut_Of_Its_Location_Visuals)

@@ -7,8 +7,8 @@
 
 #include "game/game.h"
 #include "tests/desktop/game_window_test.h"
-#include "tests/fixtures/images.h"
 #include "tests/fixtures/sample_data_cache.h"
+#include "tools/data_writers/images.h"
 
 namespace {
 

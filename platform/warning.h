@@ -1,0 +1,16 @@
+// Warning boxes with long texts, broken into lines that fit a 1024 x 768 screen.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The longest line of a warning box, in characters.
+const size_t WARNING_LINE_LIMIT = 70;
+
+// Breaks each line of the text at spaces into lines of at most limit characters (UTF-8 letters, not
+// bytes). A word longer than the limit starts a line of its own and is broken after its last '/'
+// within the limit, or at the limit when it has none there. The text's own line breaks stay.
+std::string Wrap_Text(const std::string& text, size_t limit);
+
+// A warning box (Platform_Show_Warning) whose text is wrapped to WARNING_LINE_LIMIT.
+void Show_Long_Warning(void* hwnd, const std::string& text, const char* caption);

@@ -1,0 +1,129 @@
+// What a player sees of every chapter of the sample set is what the game does where it is seen: each
+// hidden-object item is found by a click on the middle of its picture, and the need-icons round the
+// objects are not hidden under the task panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/tools/drawn_pixels.h"
+#include "tests/tools/sample_set_test.h"
+
+namespace {
+
+const float PANEL_X = 512, PANEL_Y = 768; // where the bottom panels are drawn
+const float CORNER_X = 1024, CORNER_Y = 768;
+
+// An item or an extra part as it lies in a hidden-object scene.
+struct Lying_Piece
+{
+    std::string name;
+    int round;
+    const hgeSprite* image;
+    float x, y;
+    const Cls_Hog_Item* item;
+    const Cls_Hog_Item_Part* part; // null for the item itself
+
+    bool Hit(float px, float py) const { return part ? Hog_Piece_Hit(*part, px, py) : Hog_Piece_Hit(*item, px, py); }
+};
+
+// Both rounds' items lie in the picture, the active round's to be found and the other's as decoration,
+// and so do the parts of the items that have them.
+std::vector<Lying_Piece> Lying_Pieces(const Cls_Hog_Scene& scene)
+{
+    std::vector<Lying_Piece> pieces;
+    for (int round = 0; round < HOG_ROUND_COUNT; ++round)
+        for (int i = 0; i < Hog_Item_Count(scene, round); ++i) {
+            const Cls_Hog_Item& item = scene.items[round][i];
+            const std::string name = "round " + std::to_string(round + 1) + " item " + std::to_string(i);
+            pieces.push_back({name, round, item.image.get(), item.current_x, item.current_y, &item, nullptr});
+            for (int p = 0; item.parts_pending && p < Hog_Part_Count(item); ++p)
+                pieces.push_back({name + " part " + std::to_string(p), round, item.parts[p].image.get(),
+                                  item.parts[p].current_x, item.parts[p].current_y, &item, &item.parts[p]});
+        }
+    return pieces;
+}
+
+bool Clear_At(HGE* hge, const hgeSprite& sprite, float x, float y, float px, float py)
+{
+    return Sprite_Texel_At(hge, sprite, x, y, px, py) >> 24 == 0;
+}
+
+class Sample_Screens_Test : public Sample_Set_Test, public testing::WithParamInterface<int>
+{
+protected:
+    // The middle of each piece's picture lies in one of its own hit rectangles, in none of another
+    // piece of its round, and under no other piece's picture and no panel the scene draws over them.
+    void Expect_Hidden_Object_Items_Found_Where_Drawn(const Cls_Hog_Scene& scene)
+    {
+        const std::vector<Lying_Piece> pieces = Lying_Pieces(scene);
+        for (const Lying_Piece& piece : pieces) {
+            SCOPED_TRACE(piece.name);
+            const Screen_Rect drawn = Drawn_Bounds(hge, *piece.image, piece.x, piece.y);
+            ASSERT_LT(drawn.x1, drawn.x2) << "nothing is drawn";
+            const float x = (drawn.x1 + drawn.x2) / 2, y = (drawn.y1 + drawn.y2) / 2;
+            EXPECT_TRUE(piece.Hit(x, y)) << "a click on the middle at " << x << "," << y << " misses";
+            for (const Lying_Piece& other : pieces) {
+                if (&other == &piece) continue;
+                if (other.round == piece.round) {
+                    EXPECT_FALSE(other.Hit(x, y)) << "finds " << other.name;
+                }
+                EXPECT_TRUE(Clear_At(hge, *other.image, other.x, other.y, x, y)) << "under " << other.name;
+            }
+            for (const hgeSprite* panel : {scene.left_list_panel.get(), scene.right_list_panel.get()})
+                EXPECT_TRUE(Clear_At(hge, *panel, PANEL_X, PANEL_Y, x, y)) << "under the item list";
+            EXPECT_TRUE(Clear_At(hge, *scene.corner_panel, CORNER_X, CORNER_Y, x, y)) << "under the corner";
+        }
+    }
+
+    // No pixel of an object's icon or of the need-icons round it lies under the task panel.
+    void Expect_Need_Icons_Above_The_Task_Panel(const Cls_Game& game)
+    {
+        const hgeSprite* panels[] = {game.task_panel.left_panel.get(), game.task_panel.right_panel.get()};
+        for (int l = 0; l < game.location_count; ++l)
+            for (int o = 0; o < game.locations[l].object_count; ++o) {
+                const Cls_Location_Object& object = game.locations[l].objects[o];
+                struct Icon
+                {
+                    const hgeSprite* sprite;
+                    float x, y;
+                };
+                std::vector<Icon> icons = {{object.icon_sprite.get(), object.centre_x, object.centre_y}};
+                for (int u = 0; u < object.use_count; ++u)
+                    icons.push_back(
+                        {object.uses[u].missing_item_sprite.get(), object.uses[u].ring_x, object.uses[u].ring_y});
+                for (size_t k = 0; k < icons.size(); ++k) {
+                    if (!icons[k].sprite) continue;
+                    const Icon& icon = icons[k];
+                    const Screen_Rect drawn = Drawn_Bounds(hge, *icon.sprite, icon.x, icon.y);
+                    bool hidden = false;
+                    for (float y = drawn.y1 + 0.5f; y < drawn.y2 && !hidden; ++y)
+                        for (float x = drawn.x1 + 0.5f; x < drawn.x2 && !hidden; ++x)
+                            for (const hgeSprite* panel : panels)
+                                hidden = hidden || (!Clear_At(hge, *icon.sprite, icon.x, icon.y, x, y) &&
+                                                    !Clear_At(hge, *panel, PANEL_X, PANEL_Y, x, y));
+                    EXPECT_FALSE(hidden) << "location " << l << " object " << o
+                                         << (k == 0 ? " icon" : " need-icon " + std::to_string(k - 1));
+                }
+            }
+    }
+};
+
+TEST_P(Sample_Screens_Test, Items_Show_Where_They_Are_Clicked_And_Need_Icons_Above_The_Task_Panel)
+{
+    const int chapter = GetParam();
+    auto game = Load_Chapter(chapter);
+    for (int slot = 0; slot < HOG_SLOT_COUNT; ++slot) {
+        if (!Hog_Rounds_Of(chapter, slot)) continue;
+        SCOPED_TRACE("hidden-object slot " + std::to_string(slot));
+        Expect_Hidden_Object_Items_Found_Where_Drawn(game->hog_scenes[slot]);
+    }
+    Expect_Need_Icons_Above_The_Task_Panel(*game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, Sample_Screens_Test, testing::Range(0, 8),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Chapter_" + std::to_string(info.param + 1);
+                         });
+
+} // namespace
