@@ -1,21 +1,40 @@
 // Loading chapter 1 of the sample data set: the game object's whole constructor, loading screen
 // included, on the headless engine (no upload to a graphics card). The dense chapter is the same
-// with every picture of its own replaced by a dense 2048 x 2048 one of the same format. Each is
-// loaded with one worker decoding the pictures ahead and with one worker per core (argument 0).
-// Times are wall-clock times per chapter load.
+// with every picture of its own replaced by a dense 2048 x 2048 one of the same format; the bare
+// decode reads and decodes those dense files with libspng and libjpeg-turbo alone, the floor a
+// chapter load can reach. Each runs with one worker thread decoding and with one per core
+// (argument 0). Times are wall-clock times per run; the CPU column is the whole process's.
+//
+// The faults counter is the page faults a run takes (the first touch of fresh memory): they cost
+// the same wherever a decoded picture is kept, and dominate the dense runs on some machines.
+//
+// Two runs measure memory, once each: the dense chapter loaded 30 times over (resident size after
+// the first and after the last load: it stays flat), and a chapter whose every picture is a 45-byte
+// PNG claiming 8192 x 8192 pixels (the most resident memory while it loads, in a process of its
+// own, beside the resident size it starts from).
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
+#include <spng.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <turbojpeg.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/common/picture_prefetch.h"
+#include "engine/common/file_bytes.h"
 #include "engine/headless/headless.h"
 #include "game/game.h"
 #include "platform/files.h"
+#include "tests/fixtures/picture_forms.h"
 #include "tests/fixtures/temp_folder.h"
 #include "tools/data_writers/images.h"
 #include "tools/sample_data.h"
@@ -23,34 +42,45 @@
 namespace {
 
 const int Dense_Size = 2048;
+const int Load_Cycles = 30;
 
-// The pictures of chapter 1's own: "textures/1_*.png" and "textures/1_*.jpg".
-std::vector<std::string> Chapter_Pictures(const std::string& folder)
+bool Is_Picture(const std::string& name)
+{
+    return name.size() > 4 &&
+           (name.compare(name.size() - 4, 4, ".png") == 0 || name.compare(name.size() - 4, 4, ".jpg") == 0);
+}
+
+// The pictures in a folder of the data set whose names start so, as "folder/name".
+std::vector<std::string> Pictures_In(const std::string& root, const std::string& folder, const std::string& start)
 {
     std::vector<std::string> names;
-    DIR* dir = opendir((folder + "/textures").c_str());
+    DIR* dir = opendir((root + "/" + folder).c_str());
     if (!dir) return names;
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        const bool picture = name.size() > 4 && (name.compare(name.size() - 4, 4, ".png") == 0 ||
-                                                 name.compare(name.size() - 4, 4, ".jpg") == 0);
-        if (picture && name.compare(0, 2, "1_") == 0) names.push_back("textures/" + name);
+        if (Is_Picture(name) && name.compare(0, start.size(), start) == 0) names.push_back(folder + "/" + name);
     }
     closedir(dir);
     return names;
 }
 
-// Writes the pictures side by side on every core.
-bool Make_Dense(const std::string& folder)
+// The pictures of chapter 1's own: "textures/1_*.png" and "textures/1_*.jpg".
+std::vector<std::string> Chapter_Pictures(const std::string& root)
 {
-    const std::vector<std::string> names = Chapter_Pictures(folder);
+    return Pictures_In(root, "textures", "1_");
+}
+
+// Writes the pictures side by side on every core.
+bool Make_Dense(const std::string& root)
+{
+    const std::vector<std::string> names = Chapter_Pictures(root);
     std::vector<char> written(names.size(), 0);
     std::vector<std::thread> writers;
     const size_t count = std::max(1u, std::thread::hardware_concurrency());
     for (size_t w = 0; w < count; ++w) {
         writers.emplace_back([&, w] {
             for (size_t i = w; i < names.size(); i += count) {
-                const std::string path = folder + "/" + names[i];
+                const std::string path = root + "/" + names[i];
                 const std::vector<uint32_t> pixels = Dense_Picture(Dense_Size, Dense_Size, uint32_t(i));
                 written[i] = path.compare(path.size() - 4, 4, ".png") == 0
                                  ? Write_Png_Pixels(path, Dense_Size, Dense_Size, pixels)
@@ -62,12 +92,38 @@ bool Make_Dense(const std::string& folder)
     return !names.empty() && std::find(written.begin(), written.end(), 0) == written.end();
 }
 
+// A PNG signature, a header of 8192 x 8192 RGBA pixels and the end: 45 bytes.
+std::string Picture_Bomb()
+{
+    return Png_Start(8192, 8192, PNG_RGBA) + Png_Chunk("IEND", "");
+}
+
+// Every picture of the data set becomes the 45-byte PNG.
+bool Make_Bombs(const Temp_Folder& folder)
+{
+    std::vector<std::string> names = Pictures_In(folder.Path(), "textures", "");
+    const std::vector<std::string> data = Pictures_In(folder.Path(), "data", "");
+    names.insert(names.end(), data.begin(), data.end());
+    const std::string bomb = Picture_Bomb();
+    for (const std::string& name : names) folder.Write_File(name, bomb);
+    return !names.empty();
+}
+
+enum E_Pictures
+{
+    SAMPLE_PICTURES,
+    DENSE_PICTURES,
+    PICTURE_BOMBS,
+};
+
 // A sample data set with a profile of chapter 1 in slot 0.
 struct Chapter_Data
 {
-    explicit Chapter_Data(bool dense)
+    explicit Chapter_Data(E_Pictures pictures)
     {
-        ready = Make_Sample_Data(folder.Path()) && (!dense || Make_Dense(folder.Path()));
+        ready = Make_Sample_Data(folder.Path());
+        if (ready && pictures == DENSE_PICTURES) ready = Make_Dense(folder.Path());
+        if (ready && pictures == PICTURE_BOMBS) ready = Make_Bombs(folder);
         for (int i = 0; i < GAME_PROFILE_PATHS; ++i)
             paths[i] = folder.Path("user/profile_0" + std::to_string(i + 1) + ".txt");
         folder.Write_File("user/profile_01.txt", "<nm>Bench<ns>0<end>");
@@ -78,40 +134,270 @@ struct Chapter_Data
     std::string paths[GAME_PROFILE_PATHS];
 };
 
-void Load_Chapter(benchmark::State& state, const Chapter_Data& data)
+// Each data set is made once, when first asked for.
+const Chapter_Data& Data(E_Pictures pictures)
 {
+    switch (pictures) {
+    case SAMPLE_PICTURES: {
+        static const Chapter_Data sample(SAMPLE_PICTURES);
+        return sample;
+    }
+    case DENSE_PICTURES: {
+        static const Chapter_Data dense(DENSE_PICTURES);
+        return dense;
+    }
+    case PICTURE_BOMBS: break;
+    }
+    static const Chapter_Data bombs(PICTURE_BOMBS);
+    return bombs;
+}
+
+long Page_Faults()
+{
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// Reports the page faults of the runs, per run.
+class Fault_Count
+{
+public:
+    explicit Fault_Count(benchmark::State& state) : state(state), start(Page_Faults()) {}
+    ~Fault_Count()
+    {
+        state.counters["faults"] =
+            benchmark::Counter(double(Page_Faults() - start), benchmark::Counter::kAvgIterations);
+    }
+    Fault_Count(const Fault_Count&) = delete;
+    Fault_Count& operator=(const Fault_Count&) = delete;
+
+private:
+    benchmark::State& state;
+    const long start;
+};
+
+std::string Workers_Label(int workers)
+{
+    return workers == 0 ? std::to_string(std::thread::hardware_concurrency()) + " workers" : "1 worker";
+}
+
+// The engine made, its asset root on the data set and its decoding workers set, until it goes.
+class Bench_Engine
+{
+public:
+    Bench_Engine(const Chapter_Data& data, int workers) : hge(hgeCreate(HGE_VERSION))
+    {
+        Set_Asset_Root(data.folder.Path());
+        Headless()->Set_Picture_Workers(workers);
+    }
+    ~Bench_Engine() { hge->Release(); }
+    Bench_Engine(const Bench_Engine&) = delete;
+    Bench_Engine& operator=(const Bench_Engine&) = delete;
+
+private:
+    HGE* hge;
+};
+
+void Load_Chapter(benchmark::State& state, E_Pictures pictures)
+{
+    const Chapter_Data& data = Data(pictures);
     if (!data.ready) {
         state.SkipWithError("the sample data set could not be written");
         return;
     }
-    Set_Asset_Root(data.folder.Path());
     const int workers = int(state.range(0));
-    Picture_Prefetch::Set_Worker_Count(workers);
-    state.SetLabel(workers == 0 ? std::to_string(std::thread::hardware_concurrency()) + " workers" : "1 worker");
-    HGE* hge = hgeCreate(HGE_VERSION);
+    state.SetLabel(Workers_Label(workers));
+    const Bench_Engine engine(data, workers);
+    const Fault_Count faults(state);
     for (auto _ : state) {
         auto game = std::make_unique<Cls_Game>(0, 70, data.paths);
         state.PauseTiming();
         game.reset();
         state.ResumeTiming();
     }
-    hge->Release();
-    Picture_Prefetch::Set_Worker_Count(0);
 }
 
 void BM_Sample_Chapter(benchmark::State& state)
 {
-    static const Chapter_Data data(false);
-    Load_Chapter(state, data);
+    Load_Chapter(state, SAMPLE_PICTURES);
 }
-BENCHMARK(BM_Sample_Chapter)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Sample_Chapter)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_Dense_Chapter(benchmark::State& state)
 {
-    static const Chapter_Data data(true);
-    Load_Chapter(state, data);
+    Load_Chapter(state, DENSE_PICTURES);
 }
-BENCHMARK(BM_Dense_Chapter)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Dense_Chapter)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// ---- Bare decoding
+
+struct Spng_Free
+{
+    void operator()(spng_ctx* context) const { spng_ctx_free(context); }
+};
+
+using Pixels = std::unique_ptr<unsigned char[]>;
+
+// The decoded pixels, or null.
+Pixels Decode_Png(const File_Bytes& file)
+{
+    std::unique_ptr<spng_ctx, Spng_Free> png(spng_ctx_new(0));
+    size_t size = 0;
+    if (!png || spng_set_png_buffer(png.get(), file.data.get(), file.size) != 0 ||
+        spng_decoded_image_size(png.get(), SPNG_FMT_RGBA8, &size) != 0)
+        return nullptr;
+    Pixels pixels(new unsigned char[size]);
+    if (spng_decode_image(png.get(), pixels.get(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0) return nullptr;
+    return pixels;
+}
+
+Pixels Decode_Jpeg(const File_Bytes& file)
+{
+    tjhandle jpeg = tjInitDecompress();
+    int width = 0, height = 0, subsampling = 0, colour_space = 0;
+    Pixels pixels;
+    if (jpeg && tjDecompressHeader3(jpeg, file.data.get(), (unsigned long)file.size, &width, &height, &subsampling,
+                                    &colour_space) == 0) {
+        pixels.reset(new unsigned char[size_t(width) * size_t(height) * 4]);
+        if (tjDecompress2(jpeg, file.data.get(), (unsigned long)file.size, pixels.get(), width, 0, height, TJPF_BGRA,
+                          0) != 0)
+            pixels.reset();
+    }
+    if (jpeg) tjDestroy(jpeg);
+    return pixels;
+}
+
+Pixels Read_And_Decode(const std::string& path)
+{
+    FILE* stream = fopen(path.c_str(), "rb");
+    if (!stream) return nullptr;
+    File_Bytes file;
+    const bool read = Read_File_Bytes(stream, &file);
+    fclose(stream);
+    if (!read) return nullptr;
+    return path.compare(path.size() - 4, 4, ".png") == 0 ? Decode_Png(file) : Decode_Jpeg(file);
+}
+
+// The dense chapter's own pictures read and decoded, each thread taking the next file not yet
+// taken. The pixels are kept to the end, as a chapter keeps its textures (second argument 1), or
+// dropped at once, so that the next picture reuses their memory (0).
+void BM_Bare_Decode(benchmark::State& state)
+{
+    const Chapter_Data& data = Data(DENSE_PICTURES);
+    const std::vector<std::string> names = Chapter_Pictures(data.folder.Path());
+    if (!data.ready || names.empty()) {
+        state.SkipWithError("the sample data set could not be written");
+        return;
+    }
+    const int workers = int(state.range(0));
+    const bool keep = state.range(1) != 0;
+    const size_t threads = workers > 0 ? size_t(workers) : std::max(1u, std::thread::hardware_concurrency());
+    state.SetLabel(Workers_Label(workers) + ", " + std::to_string(names.size()) + " pictures " +
+                   (keep ? "kept" : "dropped"));
+    const Fault_Count faults(state);
+    for (auto _ : state) {
+        std::vector<Pixels> kept(names.size());
+        std::vector<char> decoded(names.size(), 0);
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> decoders;
+        for (size_t t = 0; t < threads; ++t)
+            decoders.emplace_back([&] {
+                for (size_t i; (i = next++) < names.size();) {
+                    Pixels pixels = Read_And_Decode(data.folder.Path(names[i]));
+                    decoded[i] = pixels != nullptr;
+                    if (keep) kept[i] = std::move(pixels);
+                }
+            });
+        for (std::thread& decoder : decoders) decoder.join();
+        state.PauseTiming();
+        if (std::find(decoded.begin(), decoded.end(), 0) != decoded.end())
+            state.SkipWithError("a picture did not decode");
+        kept.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Bare_Decode)
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// ---- Memory
+
+// Resident and peak resident size of this process, in MB.
+double Status_MB(const char* field)
+{
+    FILE* status = fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    double kb = 0;
+    const size_t length = strlen(field);
+    while (fgets(line, sizeof line, status))
+        if (strncmp(line, field, length) == 0) kb = atof(line + length);
+    fclose(status);
+    return kb / 1024;
+}
+
+void BM_Dense_Load_Cycles(benchmark::State& state)
+{
+    const Chapter_Data& data = Data(DENSE_PICTURES);
+    if (!data.ready) {
+        state.SkipWithError("the sample data set could not be written");
+        return;
+    }
+    const Bench_Engine engine(data, 0);
+    for (auto _ : state) {
+        for (int cycle = 1; cycle <= Load_Cycles; ++cycle) {
+            auto game = std::make_unique<Cls_Game>(0, 70, data.paths);
+            game.reset();
+            if (cycle == 1) state.counters["first_MB"] = Status_MB("VmRSS:");
+        }
+        state.counters["last_MB"] = Status_MB("VmRSS:");
+    }
+}
+BENCHMARK(BM_Dense_Load_Cycles)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// In a process of its own, so that its peak is its own: loads the chapter whose every picture is
+// the 45-byte PNG once, with one worker per core.
+void BM_Picture_Bomb_Chapter(benchmark::State& state)
+{
+    const Chapter_Data& data = Data(PICTURE_BOMBS);
+    if (!data.ready) {
+        state.SkipWithError("the sample data set could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        int report[2];
+        if (pipe(report) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            double sizes[2] = {Status_MB("VmRSS:"), 0};
+            {
+                const Bench_Engine engine(data, 0);
+                Cls_Game game(0, 70, data.paths);
+            }
+            sizes[1] = Status_MB("VmHWM:");
+            const bool written = write(report[1], sizes, sizeof sizes) == ssize_t(sizeof sizes);
+            _exit(written ? 0 : 1);
+        }
+        close(report[1]);
+        double sizes[2] = {0, 0};
+        const bool read_all = child > 0 && read(report[0], sizes, sizeof sizes) == ssize_t(sizeof sizes);
+        close(report[0]);
+        if (child > 0) waitpid(child, nullptr, 0);
+        if (!read_all) state.SkipWithError("the loading process did not report");
+        state.counters["start_MB"] = sizes[0];
+        state.counters["peak_MB"] = sizes[1];
+    }
+}
+BENCHMARK(BM_Picture_Bomb_Chapter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

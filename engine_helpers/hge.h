@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #define HGE_VERSION 0x180
 
@@ -135,6 +137,14 @@ public:
     // The whole file in a new buffer, or null when it is missing.
     virtual void* Resource_Load(const char* filename, uint32_t* size = nullptr) = 0;
     virtual void Resource_Free(void* resource) = 0;
+
+    // A loader's pictures, named as it will give them to Texture_Load, in its loading order: the
+    // engine decodes them ahead on every core while the loader goes on, and Texture_Load waits only
+    // for the picture it asks for. Until Loading_End, a file read with Resource_Load is read once,
+    // and a picture loaded again is copied rather than decoded again.
+    virtual void Loading_Begin(const std::vector<std::string>& pictures) = 0;
+    // Drops the pictures the loader did not take and the files read once.
+    virtual void Loading_End() = 0;
 
     // Uniform in [min, max].
     virtual int Random_Int(int min, int max) = 0;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 HGE* hgeParticleSystem::hge = nullptr;
 
@@ -123,6 +124,24 @@ hgeParticleSystem::hgeParticleSystem(const hgeParticleSystem& other)
     *this = other;
 }
 
+// Copies the live particles only: the other slots hold nothing.
+hgeParticleSystem& hgeParticleSystem::operator=(const hgeParticleSystem& other)
+{
+    if (this == &other) return *this;
+    info = other.info;
+    age = other.age;
+    emission_residue = other.emission_residue;
+    prev_location = other.prev_location;
+    location = other.location;
+    offset_x = other.offset_x;
+    offset_y = other.offset_y;
+    scale = other.scale;
+    live_count = other.live_count;
+    bounding_box = other.bounding_box;
+    for (int i = 0; i < live_count; ++i) new (&slots[i].particle) hgeParticle(other.slots[i].particle);
+    return *this;
+}
+
 hgeParticleSystem::~hgeParticleSystem()
 {
     hge->Release();
@@ -154,7 +173,7 @@ void hgeParticleSystem::MoveTo(float x, float y, bool move_particles)
     const hgeVector target(x, y);
     if (move_particles) {
         const hgeVector shift = target - location;
-        for (int i = 0; i < live_count; ++i) particles[i].location += shift;
+        for (int i = 0; i < live_count; ++i) slots[i].particle.location += shift;
         prev_location += shift;
     } else {
         // A stopped emitter jumps, so no trail is emitted from its old place.
@@ -178,12 +197,12 @@ void hgeParticleSystem::Update_Particles(float dt)
 {
     int i = 0;
     while (i < live_count) {
-        hgeParticle& p = particles[i];
+        hgeParticle& p = slots[i].particle;
         p.age += dt;
         if (p.age >= p.terminal_age) {
             // The last live particle takes the dead one's slot, which is processed again.
             --live_count;
-            p = particles[live_count];
+            p = slots[live_count].particle;
             continue;
         }
         hgeVector away = p.location - location;
@@ -207,7 +226,7 @@ void hgeParticleSystem::Emit(float dt)
     emission_residue = needed - static_cast<float>(created);
     // Particles that do not fit are dropped, not carried over.
     for (long k = 0; k < created && live_count < MAX_PARTICLES; ++k) {
-        Spawn(&particles[live_count]);
+        Spawn(new (&slots[live_count].particle) hgeParticle);
         ++live_count;
     }
 }
@@ -254,7 +273,7 @@ void hgeParticleSystem::Render()
     const uint32_t kept = sprite->GetColor(0);
     const bool sprite_colored = info.color_start.r < 0.0f;
     for (int i = 0; i < live_count; ++i) {
-        const hgeParticle& p = particles[i];
+        const hgeParticle& p = slots[i].particle;
         if (sprite_colored) {
             const uint32_t alpha = static_cast<uint32_t>(std::lrintf(p.color.a * 255.0f));
             sprite->SetColor((alpha << 24) + (kept & 0x00FFFFFF));

@@ -61,7 +61,7 @@ public:
     hgeParticleSystem(const char* filename, hgeSprite* sprite);
     explicit hgeParticleSystem(const hgeParticleSystemInfo& psi);
     hgeParticleSystem(const hgeParticleSystem& other);
-    hgeParticleSystem& operator=(const hgeParticleSystem& other) = default;
+    hgeParticleSystem& operator=(const hgeParticleSystem& other);
     ~hgeParticleSystem();
 
     void Fire();
@@ -99,5 +99,11 @@ private:
     float scale = 1.0f;
     int live_count = 0;
     hgeRect bounding_box;
-    hgeParticle particles[MAX_PARTICLES]{}; // the live ones are 0 .. live_count - 1
+    // A slot holds a particle from its emission on: a new system initialises none of them.
+    union Particle_Slot
+    {
+        Particle_Slot() {}
+        hgeParticle particle;
+    };
+    Particle_Slot slots[MAX_PARTICLES]; // the live ones are 0 .. live_count - 1
 };

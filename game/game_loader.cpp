@@ -1,6 +1,5 @@
 // The chapter loader: the game object's constructor loads the chapter stored in the profile,
 // redrawing the loading screen between its steps.
-#include "engine/common/picture_prefetch.h"
 #include "engine_helpers/sprite_maker.h"
 #include "game/chapter_files.h"
 #include "game/game.h"
@@ -49,16 +48,62 @@ std::string Chapter_Texture_File(const char* file)
     return std::string("textures/") + file;
 }
 
-// The pictures the loader loads once the chapter is known, in their loading order: they are
-// decoded ahead on every core while the loader works through its steps.
-std::vector<std::string> Chapter_Picture_Files(int chapter)
+// The steps that load pictures once the chapter is known, in their order: the common textures
+// (with the glyph texture), the chapter's textures (with the mini-game texture), and the dialog and
+// object-icon textures before the cursors are made.
+enum E_Picture_Step
+{
+    COMMON_PICTURES,
+    CHAPTER_PICTURES,
+    DIALOG_PICTURES,
+    PICTURE_STEP_COUNT
+};
+
+// A picture the loader loads and the handle that receives it.
+struct Step_Picture
+{
+    std::string file;
+    HTEXTURE* texture;
+};
+
+// The pictures of a step, in their loading order.
+std::vector<Step_Picture> Step_Pictures(Cls_Game& game, E_Picture_Step step)
+{
+    std::vector<Step_Picture> pictures;
+    switch (step) {
+    case COMMON_PICTURES:
+        for (const Common_Texture& texture : common_textures)
+            pictures.push_back({texture.file, &game.textures[texture.entry]});
+        pictures.push_back({GLYPH_TEXTURE_FILE, &game.glyph_texture});
+        break;
+    case CHAPTER_PICTURES:
+        for (const Chapter_Texture& texture : chapter_textures)
+            if (const char* file = texture.files[game.chapter_index])
+                pictures.push_back({Chapter_Texture_File(file), &game.textures[texture.entry]});
+        pictures.push_back({MINI_GAME_TEXTURE_FILE, &game.textures[TEXTURE_MINI_GAME]});
+        break;
+    case DIALOG_PICTURES:
+        pictures.push_back({DIALOG_TEXTURE_FILE, &game.textures[TEXTURE_DIALOG]});
+        pictures.push_back({OBJECT_ICONS_TEXTURE_FILE, &game.textures[TEXTURE_OBJECT_ICONS]});
+        break;
+    case PICTURE_STEP_COUNT: break;
+    }
+    return pictures;
+}
+
+void Load_Step_Pictures(HGE* hge, Cls_Game& game, E_Picture_Step step)
+{
+    for (const Step_Picture& picture : Step_Pictures(game, step))
+        *picture.texture = hge->Texture_Load(picture.file.c_str());
+}
+
+// Every picture of the steps, in loading order: the engine decodes them ahead while the loader
+// works through its steps.
+std::vector<std::string> Chapter_Picture_Files(Cls_Game& game)
 {
     std::vector<std::string> files;
-    for (const Common_Texture& texture : common_textures) files.push_back(texture.file);
-    files.push_back(GLYPH_TEXTURE_FILE);
-    for (const Chapter_Texture& texture : chapter_textures)
-        if (texture.files[chapter]) files.push_back(Chapter_Texture_File(texture.files[chapter]));
-    files.insert(files.end(), {MINI_GAME_TEXTURE_FILE, DIALOG_TEXTURE_FILE, OBJECT_ICONS_TEXTURE_FILE});
+    for (int step = 0; step < PICTURE_STEP_COUNT; ++step)
+        for (const Step_Picture& picture : Step_Pictures(game, E_Picture_Step(step))) files.push_back(picture.file);
     return files;
 }
 
@@ -103,7 +148,7 @@ Cls_Game::Cls_Game(int slot, int music_volume, const std::string (&paths)[GAME_P
 
     profile_slot = slot;
     Load_Profile_Position();
-    const Picture_Prefetch chapter_pictures(Chapter_Picture_Files(chapter_index));
+    hge->Loading_Begin(Chapter_Picture_Files(*this));
     End_Save_Hook();
     // Every initialiser works with location 0 current; the profile load restores the location.
     location_index = 0;
@@ -130,8 +175,7 @@ Cls_Game::Cls_Game(int slot, int music_volume, const std::string (&paths)[GAME_P
     Load_Chapter_Music_And_Textures(music_volume);
     Show_Loading_Step(3);
 
-    textures[TEXTURE_DIALOG] = hge->Texture_Load(DIALOG_TEXTURE_FILE);
-    textures[TEXTURE_OBJECT_ICONS] = hge->Texture_Load(OBJECT_ICONS_TEXTURE_FILE);
+    Load_Step_Pictures(hge, *this, DIALOG_PICTURES);
     Create_Cursors();
 
     Load_Location_Data();
@@ -172,23 +216,19 @@ Cls_Game::Cls_Game(int slot, int music_volume, const std::string (&paths)[GAME_P
     if (chapter_index == 1 && !quest_collections.first_pieces[4].placed) Earn_Quest_Piece(4);
     Open_Diary_Pages();
     Update_Location_Exits();
+    hge->Loading_End();
 }
 
 void Cls_Game::Load_Common_Textures()
 {
-    for (const Common_Texture& texture : common_textures) textures[texture.entry] = hge->Texture_Load(texture.file);
-    glyph_texture = hge->Texture_Load(GLYPH_TEXTURE_FILE);
+    Load_Step_Pictures(hge, *this, COMMON_PICTURES);
 }
 
 void Cls_Game::Load_Chapter_Music_And_Textures(int music_volume)
 {
     music_stream = hge->Stream_Load(chapter_music[chapter_index]);
     music_channel = hge->Stream_Play(music_stream, true, music_volume);
-    for (const Chapter_Texture& texture : chapter_textures) {
-        const char* file = texture.files[chapter_index];
-        if (file) textures[texture.entry] = hge->Texture_Load(Chapter_Texture_File(file).c_str());
-    }
-    textures[TEXTURE_MINI_GAME] = hge->Texture_Load(MINI_GAME_TEXTURE_FILE);
+    Load_Step_Pictures(hge, *this, CHAPTER_PICTURES);
 }
 
 void Cls_Game::Create_Cursors()

@@ -15,6 +15,9 @@
 #include "shell/text_tables.h"
 #include "shell/user_folder.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 const int SCREEN_WIDTH = 1024;
@@ -101,20 +104,35 @@ void Set_Engine_States(HGE* hge)
     hge->System_SetState(HGE_EXITFUNC, Exit_Func);
 }
 
+// The shell's pictures in their loading order, with the handle each fills.
+struct Shell_Picture
+{
+    const char* file;
+    HTEXTURE Shell_State::*texture;
+};
+
+const Shell_Picture shell_pictures[] = {
+    {"textures/tamsel_logo.png", &Shell_State::maker_logo_texture},
+    {"logo/logo_3.jpg", &Shell_State::logo_3_texture},
+    {"logo/logo_2.jpg", &Shell_State::logo_2_texture},
+    {"logo/logo_1.jpg", &Shell_State::logo_1_texture},
+    {"textures/main_menu.png", &Shell_State::menu_picture_texture},
+    {"textures/main_anim.png", &Shell_State::menu_atlas_texture},
+    {"textures/logo_game.png", &Shell_State::title_texture},
+    {"textures/main_sky.jpg", &Shell_State::sky_texture},
+    {"textures/cursor_a.png", &Shell_State::cursor_texture},
+    {"textures/interf2.png", &Shell_State::dialog_atlas_texture},
+    {"data/en_font.png", &Shell_State::glyph_texture},
+};
+
+// The engine decodes the pictures ahead, side by side, while they are loaded one by one.
 void Load_Textures(Shell_State& shell)
 {
     HGE* hge = shell.engine;
-    shell.maker_logo_texture = hge->Texture_Load("textures/tamsel_logo.png");
-    shell.logo_3_texture = hge->Texture_Load("logo/logo_3.jpg");
-    shell.logo_2_texture = hge->Texture_Load("logo/logo_2.jpg");
-    shell.logo_1_texture = hge->Texture_Load("logo/logo_1.jpg");
-    shell.menu_picture_texture = hge->Texture_Load("textures/main_menu.png");
-    shell.menu_atlas_texture = hge->Texture_Load("textures/main_anim.png");
-    shell.title_texture = hge->Texture_Load("textures/logo_game.png");
-    shell.sky_texture = hge->Texture_Load("textures/main_sky.jpg");
-    shell.cursor_texture = hge->Texture_Load("textures/cursor_a.png");
-    shell.dialog_atlas_texture = hge->Texture_Load("textures/interf2.png");
-    shell.glyph_texture = hge->Texture_Load("data/en_font.png");
+    std::vector<std::string> files;
+    for (const Shell_Picture& picture : shell_pictures) files.push_back(picture.file);
+    hge->Loading_Begin(files);
+    for (const Shell_Picture& picture : shell_pictures) shell.*picture.texture = hge->Texture_Load(picture.file);
 }
 
 void Set_Up_Fade_Quad(hgeQuad* quad)
@@ -161,6 +179,7 @@ void Load_Resources(Shell_State& shell)
     Build_Sprites(shell);
     Build_Menu_Records(shell);
     Build_Animations_And_Font(shell);
+    shell.engine->Loading_End();
     Load_Streams(shell);
     Load_Profile_Names(shell);
     Load_Profile_Progress(shell);

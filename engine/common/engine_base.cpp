@@ -1,5 +1,6 @@
 #include "engine/common/engine_base.h"
 
+#include "engine/common/picture_prefetch.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -169,29 +170,50 @@ void Engine_Base::Write_Log_Line(const std::string& line)
 
 // ---- Resources
 
+namespace {
+
+// The largest file a loading span keeps to serve again: descriptions and presets, not videos.
+const size_t read_once_limit = size_t(1) << 20;
+
+template <typename Bytes> bool Read_Data_File(const char* filename, Bytes* bytes)
+{
+    FILE* file = filename ? Open_Data_File(filename, "rb") : nullptr;
+    if (!file) return false;
+    const bool read = Read_File_Bytes(file, bytes);
+    fclose(file);
+    return read;
+}
+
+} // namespace
+
 bool Engine_Base::Read_File(const char* filename, std::vector<unsigned char>* bytes)
 {
-    if (!filename) return false;
-    FILE* file = Open_Data_File(filename, "rb");
-    if (!file) return false;
-    bytes->clear();
-    unsigned char buffer[65536];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, file)) > 0) bytes->insert(bytes->end(), buffer, buffer + got);
-    bool ok = !ferror(file);
-    fclose(file);
-    return ok;
+    return Read_Data_File(filename, bytes);
+}
+
+// In a loading span a small file is read once and then served from memory.
+bool Engine_Base::Read_Resource(const char* filename, File_Bytes* bytes)
+{
+    auto kept = files_read.find(filename);
+    if (kept != files_read.end()) {
+        bytes->size = kept->second.size();
+        bytes->data.reset(new unsigned char[bytes->size]);
+        std::copy(kept->second.begin(), kept->second.end(), bytes->data.get());
+        return true;
+    }
+    if (!Read_Data_File(filename, bytes)) return false;
+    if (loading && bytes->size <= read_once_limit)
+        files_read.emplace(filename, std::vector<unsigned char>(bytes->data.get(), bytes->data.get() + bytes->size));
+    return true;
 }
 
 void* Engine_Base::Resource_Load(const char* filename, uint32_t* size)
 {
-    std::vector<unsigned char> bytes;
-    if (!Read_File(filename, &bytes) || bytes.size() > UINT32_MAX) return nullptr;
-    unsigned char* resource = new unsigned char[bytes.size()];
-    std::copy(bytes.begin(), bytes.end(), resource);
-    if (size) *size = uint32_t(bytes.size());
+    File_Bytes bytes;
+    if (!filename || !Read_Resource(filename, &bytes) || bytes.size > UINT32_MAX) return nullptr;
+    if (size) *size = uint32_t(bytes.size);
     ++counts.resources;
-    return resource;
+    return bytes.data.release();
 }
 
 void Engine_Base::Resource_Free(void* resource)
@@ -199,6 +221,23 @@ void Engine_Base::Resource_Free(void* resource)
     if (!resource) return;
     delete[] static_cast<unsigned char*>(resource);
     --counts.resources;
+}
+
+// ---- Loading spans
+
+void Engine_Base::Loading_Begin(const std::vector<std::string>& pictures)
+{
+    Loading_End();
+    loading = true;
+    prefetch = std::make_unique<Picture_Prefetch>(pictures, picture_workers);
+}
+
+void Engine_Base::Loading_End()
+{
+    prefetch.reset();
+    files_read.clear();
+    pictures_decoded.clear();
+    loading = false;
 }
 
 // ---- Random numbers
@@ -231,6 +270,7 @@ float Engine_Base::Random_Float(float min, float max)
 
 void Engine_Base::Free_All()
 {
+    Loading_End();
     std::vector<HCHANNEL> playing;
     for (const auto& entry : channels) playing.push_back(entry.first);
     for (HCHANNEL channel : playing) End_Channel(channel);

@@ -1,18 +1,23 @@
 // The part of the engine that every backend shares: the one engine object and
 // its references, the states, the log, resource files, random numbers, the
-// texture store (pixels kept in memory), sound files and the channel states.
+// texture store (pixels kept in memory), loading spans with their pictures
+// decoded ahead, sound files and the channel states.
 // A backend derives from Engine_Base, adds the window, the frame loop, input,
 // drawing and sound output, and defines hgeCreate with Engine_Base::Acquire.
 #pragma once
 
+#include "engine/common/file_bytes.h"
 #include "engine/common/picture_decode.h"
 #include "engine/common/resources.h"
 #include "engine_helpers/hge.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+class Picture_Prefetch;
 
 // How many engine objects of each kind are alive. Kept in static storage, so a
 // leak test can read them before the engine exists and after it is gone.
@@ -54,6 +59,11 @@ public:
 
     void* Resource_Load(const char* filename, uint32_t* size = nullptr) override;
     void Resource_Free(void* resource) override;
+
+    void Loading_Begin(const std::vector<std::string>& pictures) override;
+    void Loading_End() override;
+    // Worker threads that decode the pictures of each later Loading_Begin; 0 (the default) is one per core.
+    void Set_Picture_Workers(int count) { picture_workers = count; }
 
     int Random_Int(int min, int max) override;
     float Random_Float(float min, float max) override;
@@ -135,6 +145,8 @@ protected:
 private:
     void Write_Log_Line(const std::string& line);
     bool Read_File(const char* filename, std::vector<unsigned char>* bytes);
+    bool Read_Resource(const char* filename, File_Bytes* bytes);
+    Picture_File Load_Picture(const std::string& name);
     HTEXTURE Texture_From_Picture(const char* name, E_Picture_Result result, Decoded_Picture&& picture);
     uint32_t Load_Sound(const char* filename, std::map<uint32_t, Sound_Data>* store, int* count);
     HCHANNEL Start_Channel(const Sound_Data& sound, Channel_State channel);
@@ -167,4 +179,11 @@ private:
     std::map<HSTREAM, Sound_Data> streams;
     std::map<HCHANNEL, Channel_State> channels;
     bool all_paused = false;
+
+    // The loading span, from Loading_Begin to Loading_End.
+    bool loading = false;
+    int picture_workers = 0;
+    std::unique_ptr<Picture_Prefetch> prefetch;
+    std::map<std::string, std::vector<unsigned char>> files_read; // small files, by the name they were read by
+    std::map<std::string, Picture_File> pictures_decoded;         // pictures decoded on the spot, by name
 };

@@ -10,7 +10,7 @@ HTEXTURE Engine_Base::Texture_Create(int width, int height)
     Texture_Data& texture = textures[handle];
     texture.width = width;
     texture.height = height;
-    texture.pixels.assign(size_t(width) * size_t(height), 0);
+    texture.pixels.assign(size_t(width) * size_t(height), 0u);
     ++counts.textures;
     Upload_Texture(handle, texture);
     return handle;
@@ -19,15 +19,24 @@ HTEXTURE Engine_Base::Texture_Create(int width, int height)
 HTEXTURE Engine_Base::Texture_Load(const char* filename, uint32_t, bool)
 {
     Picture_File file;
-    if (filename) {
-        Picture_Prefetch* prefetch = Picture_Prefetch::Active();
-        if (!prefetch || !prefetch->Take(filename, &file)) file = Load_Picture_File(Resolve_Path(filename));
-    }
+    if (filename) file = Load_Picture(filename);
     if (!file.opened) {
         System_Log("Texture_Load: cannot open %s", filename ? filename : "(null)");
         return 0;
     }
     return Texture_From_Picture(filename, file.result, std::move(file.picture));
+}
+
+// A picture decoded on the spot in a loading span is kept, so that loading it again is a copy.
+Picture_File Engine_Base::Load_Picture(const std::string& name)
+{
+    Picture_File file;
+    if (prefetch && prefetch->Take(name, &file)) return file;
+    if (!loading) return Load_Picture_File(Resolve_Path(name));
+    auto decoded = pictures_decoded.find(name);
+    if (decoded == pictures_decoded.end())
+        decoded = pictures_decoded.emplace(name, Load_Picture_File(Resolve_Path(name))).first;
+    return decoded->second;
 }
 
 HTEXTURE Engine_Base::Texture_Load_Bytes(const char* name, const unsigned char* bytes, size_t size)

@@ -7,29 +7,17 @@
 
 namespace {
 
-Picture_Prefetch* active_prefetch = nullptr;
-int worker_count_setting = 0;
-
-size_t Worker_Count(size_t files)
+size_t Worker_Count(int asked, size_t files)
 {
-    size_t count = worker_count_setting > 0 ? size_t(worker_count_setting) : std::thread::hardware_concurrency();
+    size_t count = asked > 0 ? size_t(asked) : std::thread::hardware_concurrency();
     return std::min(std::max<size_t>(count, 1), files);
 }
 
 } // namespace
 
-Picture_Prefetch* Picture_Prefetch::Active()
-{
-    return active_prefetch;
-}
-
-void Picture_Prefetch::Set_Worker_Count(int count)
-{
-    worker_count_setting = std::max(count, 0);
-}
-
 // Names are matched to files here, on the engine's thread: the workers only read and decode.
-Picture_Prefetch::Picture_Prefetch(const std::vector<std::string>& names) : previous(active_prefetch)
+Picture_Prefetch::Picture_Prefetch(const std::vector<std::string>& names, int workers, int64_t budget)
+    : pixel_budget(budget)
 {
     entries.reserve(names.size());
     for (const std::string& name : names) {
@@ -38,8 +26,7 @@ Picture_Prefetch::Picture_Prefetch(const std::vector<std::string>& names) : prev
         entry.path = Resolve_Path(name);
         entries.push_back(std::move(entry));
     }
-    active_prefetch = this;
-    Start_Workers(Worker_Count(entries.size()));
+    Start_Workers(Worker_Count(workers, entries.size()));
 }
 
 // With fewer threads than asked for (or none), the rest is decoded on the spot by Take.
@@ -57,8 +44,8 @@ Picture_Prefetch::~Picture_Prefetch()
         std::lock_guard<std::mutex> lock(mutex);
         stopping = true;
     }
+    changed.notify_all();
     for (std::thread& worker : workers) worker.join();
-    active_prefetch = previous;
 }
 
 void Picture_Prefetch::Work()
@@ -69,12 +56,35 @@ void Picture_Prefetch::Work()
         if (entry.state != WAITING) continue;
         entry.state = DECODING;
         lock.unlock();
-        Picture_File file = Load_Picture_File(entry.path);
+        Picture_File file = Load_Picture_File(entry.path, [&](int64_t pixels) { return Reserve(entry, pixels); });
         lock.lock();
         entry.file = std::move(file);
+        if (entry.file.result != PICTURE_DECODED) {
+            pixels_held -= entry.pixels;
+            entry.pixels = 0;
+        }
         entry.state = READY;
-        decoded.notify_all();
+        changed.notify_all();
     }
+}
+
+// Waits until the picture fits the budget; false when the prefetch is being dropped meanwhile.
+bool Picture_Prefetch::Reserve(Entry& entry, int64_t pixels)
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock,
+                 [&] { return stopping || entry.wanted || pixels_held == 0 || pixels_held + pixels <= pixel_budget; });
+    if (stopping) return false;
+    pixels_held += pixels;
+    peak_pixels_held = std::max(peak_pixels_held, pixels_held);
+    entry.pixels = pixels;
+    return true;
+}
+
+int64_t Picture_Prefetch::Peak_Pixels_Held()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return peak_pixels_held;
 }
 
 bool Picture_Prefetch::Take(const std::string& name, Picture_File* file)
@@ -90,9 +100,14 @@ bool Picture_Prefetch::Take(const std::string& name, Picture_File* file)
         *file = Load_Picture_File(entry.path);
         return true;
     }
-    decoded.wait(lock, [&] { return entry.state == READY; });
+    entry.wanted = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return entry.state == READY; });
     *file = std::move(entry.file);
     entry.file = Picture_File();
     entry.state = TAKEN;
+    pixels_held -= entry.pixels;
+    entry.pixels = 0;
+    changed.notify_all();
     return true;
 }

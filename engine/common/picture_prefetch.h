@@ -1,17 +1,17 @@
 // Reads and decodes picture files ahead of their Texture_Load, on worker threads, so that a loader
-// that knows its pictures has them decoded side by side while it loads one after the other.
+// that knows its pictures has them decoded side by side while it works through its steps.
 //
-//     const Picture_Prefetch prefetch({"textures/a.png", "textures/b.jpg"});
-//     a = hge->Texture_Load("textures/a.png"); // waits for a, while b is decoded on
-//
-// While a prefetch is alive, Texture_Load takes a listed file's picture from it: at once when it
-// is decoded, after waiting when a worker is on it, and decoded on the spot when no worker has
-// begun it. Each entry of the list is handed out once; other files load as before. The
-// destructor drops what was not taken: files not begun are skipped, files being decoded are
-// waited for. A prefetch is made, used and dropped on one thread (the engine's).
+// Take hands out a listed file's picture: at once when it is decoded, after waiting when a worker
+// is on it, and decoded on the spot when no worker has begun it. Each entry of the list is handed
+// out once. The pictures being decoded and those decoded but not yet taken hold at most a budget of
+// pixels between them, except that a worker may always decode one picture when none is held and
+// always the one that Take waits for. The destructor drops what was not taken: files
+// not begun are skipped, files being decoded are waited for. A prefetch is made, used and dropped
+// on one thread (the engine's).
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -22,19 +22,18 @@
 class Picture_Prefetch
 {
 public:
-    // Names as they will be given to Texture_Load, in their loading order.
-    explicit Picture_Prefetch(const std::vector<std::string>& names);
+    static constexpr int64_t Default_Pixel_Budget = MAX_TEXTURE_PIXELS;
+
+    // Names as they will be given to Texture_Load, in their loading order; workers 0 is one per core.
+    Picture_Prefetch(const std::vector<std::string>& names, int workers, int64_t budget = Default_Pixel_Budget);
     ~Picture_Prefetch();
     Picture_Prefetch(const Picture_Prefetch&) = delete;
     Picture_Prefetch& operator=(const Picture_Prefetch&) = delete;
 
-    // The prefetch Texture_Load takes from: the latest alive, or null.
-    static Picture_Prefetch* Active();
-    // Worker threads of each prefetch made later; 0 (the default) is one per core.
-    static void Set_Worker_Count(int count);
-
     // The picture of the first entry not yet taken with this name; false when there is none.
     bool Take(const std::string& name, Picture_File* file);
+    // The most pixels held at once so far.
+    int64_t Peak_Pixels_Held();
 
 private:
     enum E_Entry_State
@@ -49,17 +48,22 @@ private:
         std::string name;
         std::string path; // the name matched to a file
         E_Entry_State state = WAITING;
+        bool wanted = false; // Take waits for it
+        int64_t pixels = 0;  // held against the budget
         Picture_File file;
     };
 
     void Work();
+    bool Reserve(Entry& entry, int64_t pixels);
     void Start_Workers(size_t count);
 
     std::mutex mutex;
-    std::condition_variable decoded;
+    std::condition_variable changed;
     std::vector<Entry> entries;
     size_t next_entry = 0; // the first entry a worker may still begin
+    const int64_t pixel_budget;
+    int64_t pixels_held = 0;
+    int64_t peak_pixels_held = 0;
     bool stopping = false;
     std::vector<std::thread> workers;
-    Picture_Prefetch* previous;
 };

@@ -1,6 +1,8 @@
 // What the engine keeps for each texture, sound and channel handle.
 #pragma once
 
+#include "engine/common/pixel_buffer.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,8 +11,8 @@ struct Texture_Data
 {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels; // 0xAARRGGBB, row after row, width pixels a row
-    std::string name;             // the file it was loaded from; "" when created
+    Pixel_Buffer pixels; // 0xAARRGGBB, row after row, width pixels a row
+    std::string name;    // the file it was loaded from; "" when created
     bool locked = false;
     bool locked_read_only = false;
 };

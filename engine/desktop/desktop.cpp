@@ -521,7 +521,7 @@ bool Desktop_Engine::On_Gpu(HTEXTURE texture) const
 
 void Desktop_Engine::Drop_Pixels(HTEXTURE texture)
 {
-    if (Texture_Data* stored = Stored_Texture(texture)) std::vector<uint32_t>().swap(stored->pixels);
+    if (Texture_Data* stored = Stored_Texture(texture)) Pixel_Buffer().swap(stored->pixels);
 }
 
 void Desktop_Engine::Forget_Texture(HTEXTURE texture)

@@ -331,7 +331,7 @@ void Gl_Renderer::Upload_Texture(HTEXTURE texture, int width, int height, const 
     }
 }
 
-bool Gl_Renderer::Read_Texture(HTEXTURE texture, std::vector<uint32_t>* pixels)
+bool Gl_Renderer::Read_Texture(HTEXTURE texture, Pixel_Buffer* pixels)
 {
     auto found = textures.find(texture);
     if (found == textures.end()) return false;

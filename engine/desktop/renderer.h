@@ -6,6 +6,7 @@
 // its whole life.
 #pragma once
 
+#include "engine/common/draw_runs.h"
 #include "engine/common/resources.h"
 #include "engine/desktop/picture.h"
 #include "engine_helpers/hge.h"
@@ -17,8 +18,8 @@
 class Gl_Renderer
 {
 public:
-    // The most quads in one run; a longer run is drawn in parts.
-    static constexpr int Max_Batch_Quads = 2048;
+    // The most quads in one run; a fuller run is drawn and a new one begun.
+    static constexpr int Max_Batch_Quads = MAX_RUN_QUADS;
 
     Gl_Renderer();
     ~Gl_Renderer();
@@ -43,7 +44,7 @@ public:
     void Upload_Texture(HTEXTURE texture, int width, int height, const uint32_t* pixels);
     bool Holds_Texture(HTEXTURE texture) const { return textures.count(texture) != 0; }
     // The texture's pixels as Upload_Texture takes them; false for a texture it does not hold.
-    bool Read_Texture(HTEXTURE texture, std::vector<uint32_t>* pixels);
+    bool Read_Texture(HTEXTURE texture, Pixel_Buffer* pixels);
     void Free_Texture(HTEXTURE texture);
 
     // The picture as drawn so far in this scene, 0xAARRGGBB (opaque) from the top

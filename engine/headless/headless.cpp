@@ -1,5 +1,6 @@
 #include "engine/headless/headless.h"
 
+#include "engine/common/draw_runs.h"
 #include "engine/common/typed_character.h"
 
 namespace {
@@ -260,7 +261,7 @@ void Headless_Engine::Gfx_Clear(uint32_t color)
 
 // A quad on a texture that does not exist is drawn untextured, as the desktop renderer does;
 // z writes are not drawn.
-void Headless_Engine::Count_Run(int primitive, HTEXTURE texture, int blend)
+void Headless_Engine::Count_Run(int primitive, HTEXTURE texture, int blend, int vertices)
 {
     Run_Key key;
     key.primitive = primitive;
@@ -269,9 +270,35 @@ void Headless_Engine::Count_Run(int primitive, HTEXTURE texture, int blend)
     const bool same_texture = run_key.primitive >= 0 && texture == run_key.given_texture;
     key.texture = same_texture ? run_key.texture : Find_Texture(texture) ? texture : 0;
     key.blend = blend & (BLEND_COLORADD | BLEND_ALPHABLEND);
-    if (key.primitive != run_key.primitive || key.texture != run_key.texture || key.blend != run_key.blend)
+    if (key.primitive != run_key.primitive || key.texture != run_key.texture || key.blend != run_key.blend ||
+        run_vertices + vertices > MAX_RUN_VERTICES) {
         ++scene.runs;
+        run_vertices = 0;
+    }
     run_key = key;
+    run_vertices += vertices;
+}
+
+// The desktop renderer draws what it has gathered on a texture before the texture changes.
+void Headless_Engine::End_Run_On(HTEXTURE texture)
+{
+    if (run_key.primitive >= 0 && run_key.texture == texture) run_key = Run_Key();
+}
+
+uint32_t* Headless_Engine::Texture_Lock(HTEXTURE texture, bool read_only, int left, int top, int width, int height)
+{
+    if (!read_only) End_Run_On(texture);
+    return Engine_Base::Texture_Lock(texture, read_only, left, top, width, height);
+}
+
+void Headless_Engine::Upload_Texture(HTEXTURE texture, const Texture_Data&)
+{
+    End_Run_On(texture);
+}
+
+void Headless_Engine::Forget_Texture(HTEXTURE texture)
+{
+    End_Run_On(texture);
 }
 
 void Headless_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uint32_t color, float)
@@ -285,7 +312,7 @@ void Headless_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uin
     drawn.y2 = y2;
     drawn.color = color;
     scene.drawn.push_back(drawn);
-    Count_Run(Drawn::LINE, 0, 0);
+    Count_Run(Drawn::LINE, 0, 0, VERTICES_PER_LINE);
 }
 
 void Headless_Engine::Gfx_RenderQuad(const hgeQuad* quad)
@@ -293,7 +320,7 @@ void Headless_Engine::Gfx_RenderQuad(const hgeQuad* quad)
     if (!in_scene || !quad) return;
     // Made in place: a heavy frame records many thousands of quads.
     scene.drawn.emplace_back().quad = *quad;
-    Count_Run(Drawn::QUAD, quad->tex, quad->blend);
+    Count_Run(Drawn::QUAD, quad->tex, quad->blend, VERTICES_PER_QUAD);
 }
 
 // ---- Window services

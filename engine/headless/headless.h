@@ -79,7 +79,8 @@ struct Presented_Frame
     long long index = 0; // counts every presented frame since the engine was made, from 0
     std::vector<Drawn> drawn;
     // The draw calls the desktop renderer would make: quads and lines are drawn in runs, and a
-    // change of texture, of blend mode or between quads and lines, or a clear, starts a new run.
+    // change of texture, of blend mode or between quads and lines, a full run (engine/common/draw_runs.h),
+    // a clear, or a change to the run's texture (written through a lock, or freed) starts a new run.
     int runs = 0;
 };
 
@@ -136,6 +137,8 @@ public:
     void Gfx_Clear(uint32_t color) override;
     void Gfx_RenderLine(float x1, float y1, float x2, float y2, uint32_t color = 0xFFFFFFFF, float z = 0.5f) override;
     void Gfx_RenderQuad(const hgeQuad* quad) override;
+    uint32_t* Texture_Lock(HTEXTURE texture, bool read_only = true, int left = 0, int top = 0, int width = 0,
+                           int height = 0) override;
 
     // Script: frame i of each System_Start gets script[i].
     void Set_Script(std::vector<Frame_Input> script);
@@ -193,6 +196,8 @@ public:
     float Random_Float(float min, float max) override;
 
 protected:
+    void Upload_Texture(HTEXTURE texture, const Texture_Data& data) override;
+    void Forget_Texture(HTEXTURE texture) override;
     void Channel_Started(const Channel_State& channel, const Sound_Data& sound) override;
     void Logged(const std::string& line) override;
 
@@ -200,7 +205,8 @@ private:
     int Run_Limit() const;
     void Begin_Frame(const Frame_Input& input);
     bool Close_Allowed();
-    void Count_Run(int primitive, HTEXTURE texture, int blend);
+    void Count_Run(int primitive, HTEXTURE texture, int blend, int vertices);
+    void End_Run_On(HTEXTURE texture);
 
     bool initiated = false;
     std::vector<Frame_Input> script;
@@ -225,6 +231,7 @@ private:
         int blend = 0;
         HTEXTURE given_texture = 0; // as the quad gave it, before the check that it is alive
     } run_key;
+    int run_vertices = 0;
     std::vector<Presented_Frame> presented;
     size_t presented_cap = Default_Presented_Cap;
     long long presented_count = 0;

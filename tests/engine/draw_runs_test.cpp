@@ -1,6 +1,8 @@
 // The runs of a presented frame: the draw calls the desktop renderer makes for it.
 #include "tests/engine/engine_test.h"
 
+#include <functional>
+
 namespace {
 
 using Draw_Runs = Engine_Test;
@@ -46,6 +48,57 @@ TEST_F(Draw_Runs, ATextureBlendModeOrPrimitiveChangeOrAClearStartsARun)
         EXPECT_EQ(engine->Presented().back().runs, c.runs) << c.frame;
     }
     hge->Texture_Free(a);
+    hge->Texture_Free(b);
+}
+
+// The desktop renderer draws a full run and begins a new one: 2048 quads, or 4096 lines, a run.
+TEST_F(Draw_Runs, ARunHoldsAtMostTheRenderersBatch)
+{
+    HTEXTURE a = hge->Texture_Create(4, 4);
+    const hgeQuad quad = Quad_On(a, 2);
+    const struct
+    {
+        int quads, lines, runs;
+    } cases[] = {{2048, 0, 1}, {2049, 0, 2}, {3 * 2048 + 1, 0, 4}, {0, 4096, 1}, {0, 4097, 2}, {2048, 4096, 2}};
+    for (const auto& c : cases) {
+        hge->Gfx_BeginScene();
+        for (int i = 0; i < c.quads; ++i) hge->Gfx_RenderQuad(&quad);
+        for (int i = 0; i < c.lines; ++i) hge->Gfx_RenderLine(0, 0, 10, 10);
+        hge->Gfx_EndScene();
+        EXPECT_EQ(engine->Presented().back().runs, c.runs) << c.quads << " quads, " << c.lines << " lines";
+    }
+    hge->Texture_Free(a);
+}
+
+// The run's texture written through a lock, or freed, is drawn before it changes: the next quad
+// begins a run. Reading through a lock, or writing another texture, changes nothing.
+TEST_F(Draw_Runs, AChangeToTheRunsTextureEndsTheRun)
+{
+    const auto Lock_And_Unlock = [&](HTEXTURE texture, bool read_only) {
+        hge->Texture_Lock(texture, read_only);
+        hge->Texture_Unlock(texture);
+    };
+    HTEXTURE a = hge->Texture_Create(4, 4), b = hge->Texture_Create(4, 4);
+    const hgeQuad on_a = Quad_On(a, 2);
+    const struct
+    {
+        const char* change;
+        std::function<void()> between;
+        int runs;
+    } cases[] = {
+        {"written", [&] { Lock_And_Unlock(a, false); }, 2},
+        {"read", [&] { Lock_And_Unlock(a, true); }, 1},
+        {"another written", [&] { Lock_And_Unlock(b, false); }, 1},
+        {"freed", [&] { hge->Texture_Free(a); }, 2},
+    };
+    for (const auto& c : cases) {
+        hge->Gfx_BeginScene();
+        hge->Gfx_RenderQuad(&on_a);
+        c.between();
+        hge->Gfx_RenderQuad(&on_a);
+        hge->Gfx_EndScene();
+        EXPECT_EQ(engine->Presented().back().runs, c.runs) << c.change;
+    }
     hge->Texture_Free(b);
 }
 

@@ -1,4 +1,5 @@
-// Pictures decoded ahead on worker threads: Texture_Load hands them out as it would load them.
+// Loading spans: pictures decoded ahead on worker threads, handed out by Texture_Load as it would
+// load them, and files read once.
 #include "tests/engine/engine_test.h"
 
 #include "engine/common/picture_prefetch.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-class Prefetch_Test : public Engine_Test
+class Loading_Span_Test : public Engine_Test
 {
 protected:
     void SetUp() override
@@ -23,12 +24,6 @@ protected:
                               : Write_Png_Pixels(root.Path(name), 40 + i, 30, pixels));
             names.push_back(name);
         }
-    }
-
-    void TearDown() override
-    {
-        Picture_Prefetch::Set_Worker_Count(0);
-        Engine_Test::TearDown();
     }
 
     // What Texture_Load made of each name: size, pixels and name, or "none".
@@ -54,14 +49,14 @@ protected:
 };
 
 // The list includes a missing file, a damaged one and one named twice; the loads include a file
-// not listed and a listed one asked for a third time.
-TEST_F(Prefetch_Test, TexturesAndLogLinesAreThoseOfLoadingWithoutIt)
+// not listed, asked for twice, and a listed one asked for a third time.
+TEST_F(Loading_Span_Test, TexturesAndLogLinesAreThoseOfLoadingWithoutIt)
 {
     root.Write_File("textures/damaged.png", "\x89PNG\r\n\x1a\n damaged");
     std::vector<std::string> listed = names;
     listed.insert(listed.begin() + 2, {"textures/missing.png", "textures/damaged.png", names[1]});
     std::vector<std::string> load_order = listed;
-    load_order.insert(load_order.begin() + 4, {"textures/other.png", names[1]});
+    load_order.insert(load_order.begin() + 4, {"textures/other.png", names[1], names[5], names[5]});
 
     const std::vector<std::string> expected = Load_All(load_order);
     const std::vector<std::string> expected_log = engine->Log_Lines();
@@ -69,47 +64,77 @@ TEST_F(Prefetch_Test, TexturesAndLogLinesAreThoseOfLoadingWithoutIt)
 
     for (int workers : {1, 3, 0}) {
         SCOPED_TRACE(std::to_string(workers) + " workers");
-        Picture_Prefetch::Set_Worker_Count(workers);
+        engine->Set_Picture_Workers(workers);
         const size_t log_start = engine->Log_Lines().size();
-        {
-            const Picture_Prefetch prefetch(listed);
-            EXPECT_EQ(Load_All(load_order), expected);
-        }
+        hge->Loading_Begin(listed);
+        EXPECT_EQ(Load_All(load_order), expected);
+        hge->Loading_End();
         EXPECT_EQ(std::vector<std::string>(engine->Log_Lines().begin() + long(log_start), engine->Log_Lines().end()),
                   expected_log);
-        EXPECT_EQ(Picture_Prefetch::Active(), nullptr);
     }
 }
 
-// Pictures never asked for are dropped with the prefetch, on-the-spot or decoded ahead alike.
-TEST_F(Prefetch_Test, PicturesNotTakenAreDroppedAndLaterLoadsReadTheFile)
+// Pictures never asked for are dropped with the span, decoded ahead or not begun alike; files
+// changed since are read anew.
+TEST_F(Loading_Span_Test, WhatTheLoaderDidNotTakeIsDroppedAndLaterLoadsReadTheFile)
 {
     for (int workers : {1, 0}) {
-        Picture_Prefetch::Set_Worker_Count(workers);
-        {
-            const Picture_Prefetch prefetch(names);
-            EXPECT_EQ(Picture_Prefetch::Active(), &prefetch);
-            EXPECT_EQ(Load_All({names[3]}).size(), 1u);
-        }
+        engine->Set_Picture_Workers(workers);
+        hge->Loading_Begin(names);
+        EXPECT_EQ(Load_All({names[3]}).size(), 1u);
+        hge->Loading_End();
         EXPECT_EQ(headless::Live_Counts().textures, 0);
     }
-    // The file changed after a prefetch was dropped: the next load reads it anew.
+    hge->Loading_Begin({names[0]});
     ASSERT_TRUE(Write_Png(root.Path(names[0]), 2, 2, 0xFF00FF00));
-    EXPECT_EQ(Load_All({names[0]})[0].substr(0, names[0].size() + 4), names[0] + " 2x2");
+    hge->Loading_Begin({});
+    EXPECT_EQ(Load_All({names[0]})[0].substr(0, names[0].size() + 4), names[0] + " 2x2")
+        << "a new span ends the one before";
+    hge->Loading_End();
 }
 
-TEST_F(Prefetch_Test, AnInnerPrefetchServesUntilItIsDroppedThenTheOuterOneAgain)
+// In a span a file is read once: a change on disk shows only after the span. Every buffer handed
+// out is the caller's to free.
+TEST_F(Loading_Span_Test, ResourcesAreReadOncePerSpan)
 {
-    const Picture_Prefetch outer({names[0]});
-    {
-        const Picture_Prefetch inner({names[1]});
-        EXPECT_EQ(Picture_Prefetch::Active(), &inner);
-        Picture_File file;
-        EXPECT_FALSE(Picture_Prefetch::Active()->Take(names[0], &file));
-        EXPECT_TRUE(Picture_Prefetch::Active()->Take(names[1], &file));
-        EXPECT_EQ(file.picture.width, 41);
+    const auto read = [&] {
+        uint32_t size = 0;
+        void* bytes = hge->Resource_Load("data/preset.psi", &size);
+        std::string text = bytes ? std::string(static_cast<const char*>(bytes), size) : "missing";
+        hge->Resource_Free(bytes);
+        return text;
+    };
+    root.Write_File("data/preset.psi", "first");
+    hge->Loading_Begin({});
+    EXPECT_EQ(read(), "first");
+    root.Write_File("data/preset.psi", "second, longer");
+    EXPECT_EQ(read(), "first");
+    EXPECT_EQ(read(), "first");
+    hge->Loading_End();
+    EXPECT_EQ(read(), "second, longer");
+    EXPECT_EQ(headless::Live_Counts().resources, 0);
+}
+
+// Pictures decoded ahead hold at most the budget between them (or one picture, when the budget is
+// smaller), and the one taken may come on top, whatever the order they are taken in; a budget
+// below one picture still hands out every picture.
+TEST_F(Loading_Span_Test, PicturesDecodedAheadStayWithinTheirBudget)
+{
+    const int64_t one_picture = 45 * 30;
+    for (int64_t budget : {int64_t(1), one_picture, 3 * one_picture}) {
+        for (bool reversed : {false, true}) {
+            SCOPED_TRACE("budget " + std::to_string(budget) + (reversed ? ", taken last first" : ""));
+            Picture_Prefetch prefetch(names, 3, budget);
+            for (size_t k = 0; k < names.size(); ++k) {
+                const size_t i = reversed ? names.size() - 1 - k : k;
+                Picture_File file;
+                ASSERT_TRUE(prefetch.Take(names[i], &file));
+                EXPECT_EQ(file.result, PICTURE_DECODED);
+                EXPECT_EQ(file.picture.width, 40 + int(i));
+            }
+            EXPECT_LE(prefetch.Peak_Pixels_Held(), std::max(budget, one_picture) + one_picture);
+        }
     }
-    EXPECT_EQ(Picture_Prefetch::Active(), &outer);
 }
 
 } // namespace

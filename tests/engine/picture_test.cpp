@@ -2,6 +2,7 @@
 // files that must be refused with a log line and no texture.
 #include "tests/engine/engine_test.h"
 
+#include "tests/fixtures/allocation_watch.h"
 #include "tests/fixtures/picture_forms.h"
 #include "tools/data_writers/images.h"
 
@@ -126,15 +127,20 @@ std::string Jpeg_Header(int width, int height, int components)
     return std::string("\xFF\xD8\xFF\xC0", 4) + Be16(int(frame.size()) + 2) + frame;
 }
 
-std::string Png_Header(uint32_t width, uint32_t height)
+const std::string png_end = Png_Chunk("IEND", "");
+const std::string jpeg_scan = std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00", 14);
+
+// Headers that claim far more pixels than their files hold data for.
+struct Picture_Bomb
 {
-    const std::string ihdr = Be16(int(width >> 16)) + Be16(int(width & 0xFFFF)) + Be16(int(height >> 16)) +
-                             Be16(int(height & 0xFFFF)) + std::string("\x08\x06\x00\x00\x00", 5);
-    const std::string typed = "IHDR" + ihdr;
-    const uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())));
-    return std::string("\x89PNG\r\n\x1a\n\x00\x00\x00\x0d", 12) + typed + Be16(int(crc >> 16)) +
-           Be16(int(crc & 0xFFFF));
-}
+    const char* name;
+    std::string bytes;
+};
+const Picture_Bomb picture_bombs[] = {
+    {"square_8192.png", Png_Start(8192, 8192, PNG_RGBA) + png_end},                      // 45 bytes
+    {"palette_9_x_4194311.png", Png_Start(9, 4194311, PNG_PALETTE) + std::string(3, 0)}, // 36 bytes
+    {"square_8192.jpg", Jpeg_Header(8192, 8192, 3) + jpeg_scan + std::string(64, '\x55') + "\xFF\xD9"},
+};
 
 TEST_F(Picture_Test, FilesThatCannotBeTexturesGiveZeroAndALogLineNamingThem)
 {
@@ -145,27 +151,61 @@ TEST_F(Picture_Test, FilesThatCannotBeTexturesGiveZeroAndALogLineNamingThem)
         const char* logged; // the end of the log line
     } cases[] = {
         // The header claims more pixels than a texture may have: refused before any allocation.
-        {"wide.jpg",
-         Jpeg_Header(64015, 4481, 3) + std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00", 14),
-         "(too large: 64015 x 4481 pixels)"},
+        {"wide.jpg", Jpeg_Header(64015, 4481, 3) + jpeg_scan, "(too large: 64015 x 4481 pixels)"},
         {"tall.jpg", Jpeg_Header(65005, 6898, 1) + std::string("\xFF\xD9", 2), "(damaged: "},
-        {"huge.png", Png_Header(10000, 10000), "(too large: 10000 x 10000 pixels)"},
-        {"just_over.png", Png_Header(8193, 8192), "(too large: 8193 x 8192 pixels)"},
+        {"huge.png", Png_Start(10000, 10000, PNG_RGBA), "(too large: 10000 x 10000 pixels)"},
+        {"just_over.png", Png_Start(8193, 8192, PNG_RGBA), "(too large: 8193 x 8192 pixels)"},
         {"cut.jpg", Jpeg_Header(16, 16, 3), "(damaged: "},
         {"empty.png", "", "(neither a PNG nor a JPEG file)"},
         {"picture.bmp", std::string("BM\x46\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00", 14),
          "(neither a PNG nor a JPEG file)"},
         {"picture.gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;", "(neither a PNG nor a JPEG file)"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        root.Write_File(c.name, c.bytes);
-        EXPECT_EQ(hge->Texture_Load(c.name), 0u);
+    const auto expect_refused = [&](const char* name, const std::string& bytes, const char* logged) {
+        SCOPED_TRACE(name);
+        root.Write_File(name, bytes);
+        EXPECT_EQ(hge->Texture_Load(name), 0u);
         const std::string line = Last_Log_Line();
-        EXPECT_EQ(line.rfind(std::string("Texture_Load: cannot decode ") + c.name + " ", 0), 0u) << line;
-        EXPECT_NE(line.find(c.logged), std::string::npos) << line;
-    }
+        EXPECT_EQ(line.rfind(std::string("Texture_Load: cannot decode ") + name + " ", 0), 0u) << line;
+        EXPECT_NE(line.find(logged), std::string::npos) << line;
+    };
+    for (const auto& c : cases) expect_refused(c.name, c.bytes, c.logged);
+    for (const Picture_Bomb& bomb : picture_bombs)
+        expect_refused(bomb.name, bomb.bytes, "(damaged: too little pixel data for its size)");
     EXPECT_EQ(headless::Live_Counts().textures, 0);
+}
+
+// A picture whose file cannot hold the pixels its header claims is refused before its pixels are
+// allocated.
+TEST_F(Picture_Test, AHeaderClaimingMorePixelsThanItsFileHoldsAllocatesNoPixels)
+{
+    if (!Allocation_Watch::Available()) GTEST_SKIP() << "allocations are watched in the sanitizer build";
+    for (const Picture_Bomb& bomb : picture_bombs) {
+        SCOPED_TRACE(bomb.name);
+        root.Write_File(bomb.name, bomb.bytes);
+        const Allocation_Watch watch;
+        EXPECT_EQ(hge->Texture_Load(bomb.name), 0u);
+        EXPECT_LE(watch.Largest(), size_t(1) << 20);
+    }
+}
+
+// Rows of zeros packed as tightly as zlib packs anything: the file holds just enough data and loads.
+TEST_F(Picture_Test, APictureCompressedAsFarAsZlibGoesStillLoads)
+{
+    const uint32_t width = 1024, height = 1024;
+    const std::string rows(size_t(height) * (1 + width), '\0');
+    std::string packed(compressBound(uLong(rows.size())), '\0');
+    uLongf packed_size = uLongf(packed.size());
+    ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(&packed[0]), &packed_size, reinterpret_cast<const Bytef*>(rows.data()),
+                        uLong(rows.size()), Z_BEST_COMPRESSION),
+              Z_OK);
+    packed.resize(packed_size);
+    root.Write_File("zeros.png", Png_Start(width, height, PNG_GREY) + Png_Chunk("IDAT", packed) + png_end);
+    int w = 0, h = 0;
+    const std::vector<uint32_t> pixels = Load_Pixels("zeros.png", &w, &h);
+    EXPECT_EQ(w, int(width));
+    EXPECT_EQ(h, int(height));
+    EXPECT_EQ(pixels, std::vector<uint32_t>(size_t(width) * height, 0xFF000000u));
 }
 
 // Every cut of a file is refused or decoded cleanly (the sanitizers watch); a cut PNG that still

@@ -546,6 +546,7 @@ TEST_F(ParticleTest, ZeroParticleLifeDrawsOnceWithFiniteValuesAndDies)
     EXPECT_EQ(ps.GetParticlesAlive(), 0);
 }
 
+// A copy, made or assigned over a system with more particles alive, carries on as the original.
 TEST_F(ParticleTest, CopyKeepsLiveParticlesAndEngineReferencesBalance)
 {
     const Engine_Counts before = headless::Live_Counts();
@@ -553,15 +554,54 @@ TEST_F(ParticleTest, CopyKeepsLiveParticlesAndEngineReferencesBalance)
         hgeParticleSystem ps(With_Sprite(Fountain_Preset()));
         ps.FireAt(300, 300);
         for (int frame = 0; frame < 10; ++frame) ps.Update(0.01f);
+        hgeParticleSystem assigned(With_Sprite(Still_Preset(5000)));
+        assigned.FireAt(10, 10);
+        assigned.Update(0.1f);
+        ASSERT_GT(assigned.GetParticlesAlive(), ps.GetParticlesAlive());
+        assigned = ps;
         hgeParticleSystem copy(ps);
-        EXPECT_EQ(headless::Live_Counts().references, before.references + 2);
-        EXPECT_EQ(copy.GetParticlesAlive(), ps.GetParticlesAlive());
-        EXPECT_EQ(copy.GetAge(), ps.GetAge());
-        const std::vector<hgeVector> a = Centres(ps), b = Centres(copy);
-        ASSERT_EQ(a.size(), b.size());
-        for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]);
+        EXPECT_EQ(headless::Live_Counts().references, before.references + 3);
+        for (hgeParticleSystem* other : {&copy, &assigned}) {
+            EXPECT_EQ(other->GetParticlesAlive(), ps.GetParticlesAlive());
+            EXPECT_EQ(other->GetAge(), ps.GetAge());
+        }
+        // Stopped, they draw no random numbers: every particle moves, turns and fades alike.
+        for (int frame = 0; frame < 3; ++frame) {
+            const std::vector<hgeQuad> original = Draw(ps);
+            for (hgeParticleSystem* other : {&copy, &assigned}) {
+                const std::vector<hgeQuad> drawn = Draw(*other);
+                ASSERT_EQ(drawn.size(), original.size());
+                for (size_t i = 0; i < drawn.size(); ++i)
+                    for (int v = 0; v < 4; ++v) {
+                        EXPECT_EQ(drawn[i].v[v].x, original[i].v[v].x);
+                        EXPECT_EQ(drawn[i].v[v].y, original[i].v[v].y);
+                        EXPECT_EQ(drawn[i].v[v].col, original[i].v[v].col);
+                    }
+            }
+            for (hgeParticleSystem* system : {&ps, &copy, &assigned}) {
+                system->Stop();
+                system->Update(0.3f);
+            }
+        }
     }
     EXPECT_EQ(headless::Live_Counts(), before);
+}
+
+// While the engine loads (a loading span), systems built from one preset read its file once.
+TEST_F(ParticleTest, PresetsOfALoadingSpanAreReadOnce)
+{
+    hgeParticleSystemInfo first = Fountain_Preset(), second = Fountain_Preset();
+    second.emission = first.emission + 1;
+    root.Write_File("textures/spark.psi", Particle_Preset_Bytes(first));
+    hge->Loading_Begin({});
+    hgeParticleSystem a("textures/spark.psi", &sprite);
+    root.Write_File("textures/spark.psi", Particle_Preset_Bytes(second));
+    hgeParticleSystem b("textures/spark.psi", &sprite);
+    hge->Loading_End();
+    hgeParticleSystem c("textures/spark.psi", &sprite);
+    EXPECT_EQ(a.info.emission, first.emission);
+    EXPECT_EQ(b.info.emission, first.emission);
+    EXPECT_EQ(c.info.emission, second.emission);
 }
 
 } // namespace
