@@ -10,7 +10,9 @@ bash scripts/install-packages.sh
 # Every C++ file as clang-format writes it.
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DASHFERN_SANITIZE=ON -DASHFERN_BENCH=OFF
+# -O1, as the sanitizers advise: their reports stay exact and the tests run faster than at -O0.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DASHFERN_SANITIZE=ON \
+  -DASHFERN_BENCH=OFF
 cmake --build build-test
 
 # The fuzz targets (fuzz/targets.txt), built with clang, are seeded from fuzz/corpus/<target>/ and

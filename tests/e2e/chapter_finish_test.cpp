@@ -9,6 +9,7 @@
 // the chapter.
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <vector>
@@ -161,6 +162,9 @@ TEST_P(Chapter_Finish_Test, ThePlayerFinishesTheChapterWhoseSavesComeBackAsSaved
     player.Play({First_Frame(), GetParam().chapter, GetParam().budget});
     EXPECT_EQ(Run_Program(), 0);
     Expect_Next_Chapter_Reached(player);
+    // The figure the README's play times come from.
+    std::cout << "Chapter " << GetParam().chapter + 1 << " took the player " << player.Report().frames << " frames, "
+              << saves_checked << " saves checked\n";
     EXPECT_GE(taken_over_at, 0) << "no location change after frame " << take_over_after;
     Expect_Saves_Came_Back();
 
