@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <system_error>
 
 namespace {
@@ -13,6 +14,17 @@ size_t Worker_Count(int asked, size_t files)
     return std::min(std::max<size_t>(count, 1), files);
 }
 
+// The order in which workers begin the entries: the largest file first, as the largest pictures
+// take longest to decode and would otherwise be begun last and keep the loader waiting; files of
+// the same size in the loader's order.
+std::vector<size_t> Decoding_Order(const std::vector<uintmax_t>& file_sizes)
+{
+    std::vector<size_t> order(file_sizes.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return file_sizes[a] > file_sizes[b]; });
+    return order;
+}
+
 } // namespace
 
 // Names are matched to files here, on the engine's thread: the workers only read and decode.
@@ -20,12 +32,17 @@ Picture_Prefetch::Picture_Prefetch(const std::vector<std::string>& names, int wo
     : pixel_budget(budget)
 {
     entries.reserve(names.size());
+    std::vector<uintmax_t> file_sizes;
     for (const std::string& name : names) {
         Entry entry;
         entry.name = name;
         entry.path = Resolve_Path(name);
+        std::error_code missing;
+        const uintmax_t size = std::filesystem::file_size(entry.path, missing);
+        file_sizes.push_back(missing ? 0 : size);
         entries.push_back(std::move(entry));
     }
+    decoding_order = Decoding_Order(file_sizes);
     Start_Workers(Worker_Count(workers, entries.size()));
 }
 
@@ -51,8 +68,8 @@ Picture_Prefetch::~Picture_Prefetch()
 void Picture_Prefetch::Work()
 {
     std::unique_lock<std::mutex> lock(mutex);
-    while (!stopping && next_entry < entries.size()) {
-        Entry& entry = entries[next_entry++];
+    while (!stopping && next_entry < decoding_order.size()) {
+        Entry& entry = entries[decoding_order[next_entry++]];
         if (entry.state != WAITING) continue;
         entry.state = DECODING;
         lock.unlock();

@@ -1,13 +1,14 @@
 // Reads and decodes picture files ahead of their Texture_Load, on worker threads, so that a loader
 // that knows its pictures has them decoded side by side while it works through its steps.
 //
-// Take hands out a listed file's picture: at once when it is decoded, after waiting when a worker
-// is on it, and decoded on the spot when no worker has begun it. Each entry of the list is handed
-// out once. The pictures being decoded and those decoded but not yet taken hold at most a budget of
-// pixels between them, except that a worker may always decode one picture when none is held and
-// always the one that Take waits for. The destructor drops what was not taken: files
-// not begun are skipped, files being decoded are waited for. A prefetch is made, used and dropped
-// on one thread (the engine's).
+// Workers begin the largest files first, so that the pictures slowest to decode are not begun
+// last. Take hands out a listed file's picture: at once when it is decoded, after waiting when a
+// worker is on it, and decoded on the spot when no worker has begun it. Each entry of the list is
+// handed out once. The pictures being decoded and those decoded but not yet taken hold at most a
+// budget of pixels between them, except that a worker may always decode one picture when none is
+// held and always the one that Take waits for. The destructor drops what was not taken: files not
+// begun are skipped, files being decoded are waited for. A prefetch is made, used and dropped on
+// one thread (the engine's).
 #pragma once
 
 #include <condition_variable>
@@ -60,7 +61,8 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<Entry> entries;
-    size_t next_entry = 0; // the first entry a worker may still begin
+    std::vector<size_t> decoding_order; // indices of the entries, in the order workers begin them
+    size_t next_entry = 0;              // the first of decoding_order a worker may still begin
     const int64_t pixel_budget;
     int64_t pixels_held = 0;
     int64_t peak_pixels_held = 0;
