@@ -3,7 +3,9 @@
 // the mesh's top-left corner.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine_helpers/hge.h"
@@ -47,6 +49,22 @@ public:
         Origin(col, row, reference, &ox, &oy);
         Node(col, row).x = ox + dx;
         Node(col, row).y = oy + dy;
+    }
+    // As SetDisplacement for every node of the rows from first_row on, row by row, each moved by
+    // displacement(col, row), a pair (dx, dy): the motions move whole grids each frame.
+    template <typename Displacement> void SetDisplacements(int first_row, int reference, Displacement displacement)
+    {
+        for (int row = std::max(first_row, 0); row < rows; row++) {
+            hgeVertex* line = &Node(0, row);
+            for (int col = 0; col < columns; col++) {
+                float ox = 0.0f;
+                float oy = 0.0f;
+                Origin(col, row, reference, &ox, &oy);
+                const std::pair<float, float> d = displacement(col, row);
+                line[col].x = ox + d.first;
+                line[col].y = oy + d.second;
+            }
+        }
     }
     float GetZ(int col, int row) const;
     uint32_t GetColor(int col, int row) const;

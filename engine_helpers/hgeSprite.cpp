@@ -147,8 +147,8 @@ inline void hgeSprite::TransformedCorners(float x, float y, float rot, float hsc
     if (!turn.valid || !Same(rot, turn.rot) || !Same(hscale, turn.hscale) || !Same(vscale, turn.vscale))
         TurnCorners(rot, hscale, vscale);
     for (int i = 0; i < 4; i++) {
-        corners[i].x = x + turn.a_cos[i] - turn.b_sin[i];
-        corners[i].y = y + turn.a_sin[i] + turn.b_cos[i];
+        corners[i].x = x + turn.across[i][0] + turn.down[i][0];
+        corners[i].y = y + turn.across[i][1] + turn.down[i][1];
     }
 }
 
@@ -162,10 +162,10 @@ void hgeSprite::TurnCorners(float rot, float hscale, float vscale) const
     float a[4], b[4];
     CornerOffsets(hscale, vscale, a, b);
     for (int i = 0; i < 4; i++) {
-        turn.a_cos[i] = a[i] * turn.cos;
-        turn.a_sin[i] = a[i] * turn.sin;
-        turn.b_cos[i] = b[i] * turn.cos;
-        turn.b_sin[i] = b[i] * turn.sin;
+        turn.across[i][0] = a[i] * turn.cos;
+        turn.across[i][1] = a[i] * turn.sin;
+        turn.down[i][0] = -(b[i] * turn.sin);
+        turn.down[i][1] = b[i] * turn.cos;
     }
     turn.hscale = hscale;
     turn.vscale = vscale;

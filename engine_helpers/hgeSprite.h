@@ -66,15 +66,18 @@ protected:
 private:
     // The last turn: the cosine and sine of its angle, and for each corner (top left, top right,
     // bottom right, bottom left) its offset from the hot spot at the turn's scales, across (a) and
-    // down (b), multiplied by them. A sprite drawn again and again at one angle and scale turns its
-    // corners without working them out anew; the cosine and sine outlive a change of scale, hot spot
-    // or size.
+    // down (b), multiplied by them. A corner turns to (x + a cos - b sin, y + a sin + b cos): its
+    // terms are kept as pairs (x, y) in that order, a - b sin as a + (-b sin), which rounds alike,
+    // so that a corner is two additions of pairs. A sprite drawn again and again at one angle and
+    // scale turns its corners without working them out anew; the cosine and sine outlive a change
+    // of scale, hot spot or size.
     struct Turn
     {
         float rot = 0, cos = 1, sin = 0;
-        bool valid = false; // the products below belong to the scales, hot spot and size in force
+        bool valid = false; // the terms below belong to the scales, hot spot and size in force
         float hscale = 0, vscale = 0;
-        float a_cos[4] = {}, a_sin[4] = {}, b_cos[4] = {}, b_sin[4] = {};
+        float across[4][2] = {}; // (a cos, a sin)
+        float down[4][2] = {};   // (-b sin, b cos)
     };
     mutable Turn turn;
 

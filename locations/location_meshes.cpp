@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "game/game.h"
 
@@ -162,12 +163,12 @@ void Wave(hgeDistortionMesh& mesh, const Cls_Location_Mesh& slot, float clock)
         cos_of[d] = std::cos(a);
         sin_of[d] = std::sin(a);
     }
-    for (int row = slot.first_moving_row; row < slot.rows; ++row)
-        for (int column = 0; column < slot.columns; ++column) {
-            const int d = (row + column) / 2;
-            const float c = cos_of[d], s = sin_of[d];
-            mesh.SetDisplacement(column, row, slot.reversed ? s : c, slot.reversed ? c : s, MESH_REF_GRID);
-        }
+    const float* across = slot.reversed ? sin_of : cos_of;
+    const float* down = slot.reversed ? cos_of : sin_of;
+    mesh.SetDisplacements(slot.first_moving_row, MESH_REF_GRID, [&](int column, int row) {
+        const int d = (row + column) / 2;
+        return std::make_pair(across[d], down[d]);
+    });
 }
 
 // The grid turns about its centre, each node by swing (cos 2T) x speed x 0.001 x its distance from the
@@ -189,13 +190,12 @@ void Twist(hgeDistortionMesh& mesh, const Cls_Location_Mesh& slot, float swing)
             cos_of[j * across + i] = std::cos(a);
             sin_of[j * across + i] = std::sin(a);
         }
-    for (int row = 0; row < slot.rows; ++row)
-        for (int column = 0; column < slot.columns; ++column) {
-            const int k = std::abs(2 * row - slot.rows) / 2 * across + std::abs(2 * column - slot.columns) / 2;
-            const float x = column * slot.cell_width - w / 2, y = row * slot.cell_height - h / 2;
-            const float c = cos_of[k], s = sin_of[k];
-            mesh.SetDisplacement(column, row, x * c + y * s, y * c - x * s, MESH_REF_CENTRE);
-        }
+    mesh.SetDisplacements(0, MESH_REF_CENTRE, [&](int column, int row) {
+        const int k = std::abs(2 * row - slot.rows) / 2 * across + std::abs(2 * column - slot.columns) / 2;
+        const float x = column * slot.cell_width - w / 2, y = row * slot.cell_height - h / 2;
+        const float c = cos_of[k], s = sin_of[k];
+        return std::make_pair(x * c + y * s, y * c - x * s);
+    });
 }
 
 const Mesh_Row* Find_Mesh_Row(int chapter, int location, int slot)

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -177,6 +180,30 @@ TEST_F(MeshTest, DisplacementRoundTripsForEachReference)
         EXPECT_FLOAT_EQ(drawn.x, c.x) << "reference " << c.reference;
         EXPECT_FLOAT_EQ(drawn.y, c.y) << "reference " << c.reference;
     }
+}
+
+// Moving a whole grid at once places every node as moving it node by node does, to the bit; the
+// rows above the first row given stay where they were.
+TEST_F(MeshTest, DisplacementsOfWholeRowsMatchNodeByNode)
+{
+    const auto displacement = [](int col, int row) { return std::make_pair(col * 0.37f - 1.1f, row / 3.0f + 0.7f); };
+    for (int reference : {int(MESH_REF_GRID), int(MESH_REF_TOP_LEFT), int(MESH_REF_CENTRE), 7})
+        for (int first_row : {0, 2, -1}) {
+            SCOPED_TRACE("reference " + std::to_string(reference) + " first row " + std::to_string(first_row));
+            hgeDistortionMesh by_node(5, 4), by_rows(5, 4);
+            for (hgeDistortionMesh* mesh : {&by_node, &by_rows}) {
+                mesh->SetTexture(texture);
+                mesh->SetTextureRect(3, 7, 101, 53);
+                mesh->SetDisplacement(1, 0, 2, 2, MESH_REF_GRID);
+            }
+            for (int row = std::max(first_row, 0); row < 4; row++)
+                for (int col = 0; col < 5; col++) {
+                    const std::pair<float, float> d = displacement(col, row);
+                    by_node.SetDisplacement(col, row, d.first, d.second, reference);
+                }
+            by_rows.SetDisplacements(first_row, reference, displacement);
+            ExpectSameQuads(Draw(by_rows, 0.3f, 0.6f), Draw(by_node, 0.3f, 0.6f));
+        }
 }
 
 TEST_F(MeshTest, UnknownReferenceSetsFromTopLeftAndReadsNothing)
