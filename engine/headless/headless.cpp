@@ -263,13 +263,20 @@ void Headless_Engine::Gfx_Clear(uint32_t color)
 // z writes are not drawn.
 void Headless_Engine::Count_Run(int primitive, HTEXTURE texture, int blend, int vertices)
 {
+    blend &= BLEND_COLORADD | BLEND_ALPHABLEND;
+    // Most quads go on with the run of the quad before.
+    if (primitive == run_key.primitive && texture == run_key.given_texture && blend == run_key.blend &&
+        run_vertices + vertices <= MAX_RUN_VERTICES) {
+        run_vertices += vertices;
+        return;
+    }
     Run_Key key;
     key.primitive = primitive;
     key.given_texture = texture;
     // The texture of the quad before is still alive: the same handle needs no second look.
     const bool same_texture = run_key.primitive >= 0 && texture == run_key.given_texture;
     key.texture = same_texture ? run_key.texture : Find_Texture(texture) ? texture : 0;
-    key.blend = blend & (BLEND_COLORADD | BLEND_ALPHABLEND);
+    key.blend = blend;
     if (key.primitive != run_key.primitive || key.texture != run_key.texture || key.blend != run_key.blend ||
         run_vertices + vertices > MAX_RUN_VERTICES) {
         ++scene.runs;
@@ -319,7 +326,7 @@ void Headless_Engine::Gfx_RenderQuad(const hgeQuad* quad)
 {
     if (!in_scene || !quad) return;
     // Made in place: a heavy frame records many thousands of quads.
-    scene.drawn.emplace_back().quad = *quad;
+    scene.drawn.emplace_back(*quad);
     Count_Run(Drawn::QUAD, quad->tex, quad->blend, VERTICES_PER_QUAD);
 }
 

@@ -61,6 +61,9 @@ Frame_Input Timed(Frame_Input input, float delta, int fps);
 // One thing drawn: a quad (quad), a line (x1, y1, x2, y2, color) or a clear (color).
 struct Drawn
 {
+    Drawn() = default;
+    explicit Drawn(const hgeQuad& drawn_quad) : quad(drawn_quad) {}
+
     enum Kind
     {
         QUAD,
