@@ -96,7 +96,8 @@ void Cls_Game::Render_Location_Draws(E_Location_Draw_Point point)
          }},
         {1, 2, DRAW_OVER_BACKGROUND,
          [](Cls_Game& g) {
-             if (Cls_Location_Animation* drifting = g.Animation(1)) Drift_Left(*drifting, game_globals.frame_delta_time);
+             if (Cls_Location_Animation* drifting = g.Animation(1))
+                 Drift_Left(*drifting, game_globals.frame_delta_time);
              g.Draw_Animation(1, false);
              g.Draw_Overlay(3);
          }},
