@@ -23,7 +23,9 @@
 class Picture_Prefetch
 {
 public:
-    static constexpr int64_t Default_Pixel_Budget = MAX_TEXTURE_PIXELS;
+    // Room for two of the largest pictures: a loader that takes its pictures more slowly than the
+    // workers decode them still finds the next ones ready.
+    static constexpr int64_t Default_Pixel_Budget = 2 * MAX_TEXTURE_PIXELS;
 
     // Names as they will be given to Texture_Load, in their loading order; workers 0 is one per core.
     Picture_Prefetch(const std::vector<std::string>& names, int workers, int64_t budget = Default_Pixel_Budget);
