@@ -270,12 +270,8 @@ Pixels Decode_Jpeg(const File_Bytes& file)
 
 Pixels Read_And_Decode(const std::string& path)
 {
-    FILE* stream = fopen(path.c_str(), "rb");
-    if (!stream) return nullptr;
     File_Bytes file;
-    const bool read = Read_File_Bytes(stream, &file);
-    fclose(stream);
-    if (!read) return nullptr;
+    if (!Read_File_Bytes(path, &file)) return nullptr;
     return path.compare(path.size() - 4, 4, ".png") == 0 ? Decode_Png(file) : Decode_Jpeg(file);
 }
 

@@ -38,3 +38,12 @@ bool Read_File_Bytes(FILE* file, std::vector<unsigned char>* bytes)
     bytes->resize(fread(bytes->data(), 1, size, file));
     return bytes->size() == size && !ferror(file);
 }
+
+bool Read_File_Bytes(const std::string& path, File_Bytes* bytes)
+{
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file) return false;
+    const bool read = Read_File_Bytes(file, bytes);
+    fclose(file);
+    return read;
+}

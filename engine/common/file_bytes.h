@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct File_Bytes
@@ -16,3 +17,5 @@ struct File_Bytes
 // runs out). File_Bytes are not zeroed before the read.
 bool Read_File_Bytes(FILE* file, File_Bytes* bytes);
 bool Read_File_Bytes(FILE* file, std::vector<unsigned char>* bytes);
+// The same for the file at path, opened and closed here.
+bool Read_File_Bytes(const std::string& path, File_Bytes* bytes);

@@ -231,11 +231,8 @@ E_Picture_Result Decode_Picture(const unsigned char* bytes, size_t size, Decoded
 Picture_File Load_Picture_File(const std::string& path, const Pixel_Reservation& reserve)
 {
     Picture_File file;
-    FILE* stream = fopen(path.c_str(), "rb");
-    if (!stream) return file;
     File_Bytes bytes;
-    file.opened = Read_File_Bytes(stream, &bytes);
-    fclose(stream);
+    file.opened = Read_File_Bytes(path, &bytes);
     if (file.opened) file.result = Decode_Picture(bytes.data.get(), bytes.size, &file.picture, reserve);
     return file;
 }
