@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -39,7 +41,29 @@ Engine_Counts Engine_Base::Counts()
     return counts;
 }
 
-Engine_Base::Engine_Base() = default;
+namespace {
+
+// A software OpenGL driver (what a machine without a GPU driver runs) allocates and frees large
+// blocks at every draw. With the C library's default thresholds each free gives the top of the
+// heap back to the system and the next draw faults it in again; these keep it. Fixed thresholds
+// also keep large blocks (pictures and the files they come from) in blocks of their own, given
+// back when freed, so the program does not grow from chapter to chapter. All threads share one
+// heap: the C library's heaps for other threads are never larger than the trim threshold, so
+// they would keep for good whatever they free.
+const int heap_trim_threshold = 64 << 20;
+const int heap_top_pad = 16 << 20;
+const int heaps = 1;
+const int own_block_size = 1 << 20;
+
+} // namespace
+
+Engine_Base::Engine_Base()
+{
+    mallopt(M_TRIM_THRESHOLD, heap_trim_threshold);
+    mallopt(M_TOP_PAD, heap_top_pad);
+    mallopt(M_ARENA_MAX, heaps);
+    mallopt(M_MMAP_THRESHOLD, own_block_size);
+}
 
 Engine_Base::~Engine_Base()
 {

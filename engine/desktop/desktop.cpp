@@ -7,22 +7,11 @@
 
 #include <SDL.h>
 
-#include <malloc.h>
-
 #include <cmath>
 #include <cstring>
 #include <thread>
 
 namespace {
-
-// A software OpenGL driver (what a machine without a GPU driver runs) allocates and frees large
-// blocks at every draw. With the C library's default thresholds each free gives the top of the
-// heap back to the system and the next draw faults it in again; these keep it. All threads share
-// one heap: the C library's heaps for other threads are never larger than this threshold, so
-// they would keep for good whatever they free.
-const int heap_trim_threshold = 64 << 20;
-const int heap_top_pad = 16 << 20;
-const int heaps = 1;
 
 int Key_Of_Keycode(SDL_Keycode code)
 {
@@ -100,9 +89,6 @@ Desktop_Engine* Desktop()
 
 Desktop_Engine::Desktop_Engine()
 {
-    mallopt(M_TRIM_THRESHOLD, heap_trim_threshold);
-    mallopt(M_TOP_PAD, heap_top_pad);
-    mallopt(M_ARENA_MAX, heaps);
     Random_Seed(uint32_t(Clock::now().time_since_epoch().count()));
 }
 
