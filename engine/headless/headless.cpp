@@ -261,15 +261,21 @@ void Headless_Engine::Gfx_Clear(uint32_t color)
 
 // A quad on a texture that does not exist is drawn untextured, as the desktop renderer does;
 // z writes are not drawn.
-void Headless_Engine::Count_Run(int primitive, HTEXTURE texture, int blend, int vertices)
+// Most quads go on with the run of the quad before: that test is kept small enough to be made in
+// place at every draw.
+inline void Headless_Engine::Count_Run(int primitive, HTEXTURE texture, int blend, int vertices)
 {
     blend &= BLEND_COLORADD | BLEND_ALPHABLEND;
-    // Most quads go on with the run of the quad before.
     if (primitive == run_key.primitive && texture == run_key.given_texture && blend == run_key.blend &&
         run_vertices + vertices <= MAX_RUN_VERTICES) {
         run_vertices += vertices;
         return;
     }
+    Start_Run(primitive, texture, blend, vertices);
+}
+
+void Headless_Engine::Start_Run(int primitive, HTEXTURE texture, int blend, int vertices)
+{
     Run_Key key;
     key.primitive = primitive;
     key.given_texture = texture;

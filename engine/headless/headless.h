@@ -209,6 +209,7 @@ private:
     void Begin_Frame(const Frame_Input& input);
     bool Close_Allowed();
     void Count_Run(int primitive, HTEXTURE texture, int blend, int vertices);
+    void Start_Run(int primitive, HTEXTURE texture, int blend, int vertices);
     void End_Run_On(HTEXTURE texture);
 
     bool initiated = false;
