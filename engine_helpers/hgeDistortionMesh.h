@@ -43,28 +43,17 @@ public:
     // Inline: the motions of a location move every node of their meshes each frame.
     void SetDisplacement(int col, int row, float dx, float dy, int reference)
     {
-        if (!Inside(col, row)) return;
-        float ox = 0.0f;
-        float oy = 0.0f;
-        Origin(col, row, reference, &ox, &oy);
-        Node(col, row).x = ox + dx;
-        Node(col, row).y = oy + dy;
+        if (Inside(col, row)) Displace(col, row, dx, dy, reference);
     }
     // As SetDisplacement for every node of the rows from first_row on, row by row, each moved by
     // displacement(col, row), a pair (dx, dy): the motions move whole grids each frame.
     template <typename Displacement> void SetDisplacements(int first_row, int reference, Displacement displacement)
     {
-        for (int row = std::max(first_row, 0); row < rows; row++) {
-            hgeVertex* line = &Node(0, row);
+        for (int row = std::max(first_row, 0); row < rows; row++)
             for (int col = 0; col < columns; col++) {
-                float ox = 0.0f;
-                float oy = 0.0f;
-                Origin(col, row, reference, &ox, &oy);
                 const std::pair<float, float> d = displacement(col, row);
-                line[col].x = ox + d.first;
-                line[col].y = oy + d.second;
+                Displace(col, row, d.first, d.second, reference);
             }
-        }
     }
     float GetZ(int col, int row) const;
     uint32_t GetColor(int col, int row) const;
@@ -74,6 +63,15 @@ private:
     bool Inside(int col, int row) const { return col >= 0 && col < columns && row >= 0 && row < rows; }
     hgeVertex& Node(int col, int row) { return nodes[row * columns + col]; }
     const hgeVertex& Node(int col, int row) const { return nodes[row * columns + col]; }
+    // Moves a node of the grid to (dx, dy) from the point the reference measures from.
+    void Displace(int col, int row, float dx, float dy, int reference)
+    {
+        float ox = 0.0f;
+        float oy = 0.0f;
+        Origin(col, row, reference, &ox, &oy);
+        Node(col, row).x = ox + dx;
+        Node(col, row).y = oy + dy;
+    }
     // A quad vertex from a node of a mesh drawn at (x, y).
     static void Place(hgeVertex& vertex, const hgeVertex& node, float x, float y);
     // The point a displacement of this reference is measured from; false for an unknown reference.

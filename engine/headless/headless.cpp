@@ -259,8 +259,6 @@ void Headless_Engine::Gfx_Clear(uint32_t color)
     run_key = Run_Key();
 }
 
-// A quad on a texture that does not exist is drawn untextured, as the desktop renderer does;
-// z writes are not drawn.
 // Most quads go on with the run of the quad before: that test is kept small enough to be made in
 // place at every draw.
 inline void Headless_Engine::Count_Run(int primitive, HTEXTURE texture, int blend, int vertices)
@@ -274,6 +272,8 @@ inline void Headless_Engine::Count_Run(int primitive, HTEXTURE texture, int blen
     Start_Run(primitive, texture, blend, vertices);
 }
 
+// A quad on a texture that does not exist is drawn untextured, as the desktop renderer does;
+// z writes are not drawn.
 void Headless_Engine::Start_Run(int primitive, HTEXTURE texture, int blend, int vertices)
 {
     Run_Key key;
