@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <new>
 
 HGE* hgeParticleSystem::hge = nullptr;
 
@@ -124,7 +123,6 @@ hgeParticleSystem::hgeParticleSystem(const hgeParticleSystem& other)
     *this = other;
 }
 
-// Copies the live particles only: the other slots hold nothing.
 hgeParticleSystem& hgeParticleSystem::operator=(const hgeParticleSystem& other)
 {
     if (this == &other) return *this;
@@ -136,9 +134,8 @@ hgeParticleSystem& hgeParticleSystem::operator=(const hgeParticleSystem& other)
     offset_x = other.offset_x;
     offset_y = other.offset_y;
     scale = other.scale;
-    live_count = other.live_count;
     bounding_box = other.bounding_box;
-    for (int i = 0; i < live_count; ++i) new (&slots[i].particle) hgeParticle(other.slots[i].particle);
+    particles = other.particles;
     return *this;
 }
 
@@ -163,7 +160,7 @@ void hgeParticleSystem::Stop(bool kill_particles)
 {
     age = AGE_STOPPED;
     if (kill_particles) {
-        live_count = 0;
+        particles.clear();
         bounding_box.Clear();
     }
 }
@@ -173,7 +170,7 @@ void hgeParticleSystem::MoveTo(float x, float y, bool move_particles)
     const hgeVector target(x, y);
     if (move_particles) {
         const hgeVector shift = target - location;
-        for (int i = 0; i < live_count; ++i) slots[i].particle.location += shift;
+        for (hgeParticle& p : particles) p.location += shift;
         prev_location += shift;
     } else {
         // A stopped emitter jumps, so no trail is emitted from its old place.
@@ -195,14 +192,14 @@ void hgeParticleSystem::Update(float dt)
 
 void hgeParticleSystem::Update_Particles(float dt)
 {
-    int i = 0;
-    while (i < live_count) {
-        hgeParticle& p = slots[i].particle;
+    size_t i = 0;
+    while (i < particles.size()) {
+        hgeParticle& p = particles[i];
         p.age += dt;
         if (p.age >= p.terminal_age) {
-            // The last live particle takes the dead one's slot, which is processed again.
-            --live_count;
-            p = slots[live_count].particle;
+            // The last live particle takes the dead one's place, which is processed again.
+            p = particles.back();
+            particles.pop_back();
             continue;
         }
         hgeVector away = p.location - location;
@@ -225,10 +222,7 @@ void hgeParticleSystem::Emit(float dt)
     const long created = std::lrintf(needed);
     emission_residue = needed - static_cast<float>(created);
     // Particles that do not fit are dropped, not carried over.
-    for (long k = 0; k < created && live_count < MAX_PARTICLES; ++k) {
-        Spawn(new (&slots[live_count].particle) hgeParticle);
-        ++live_count;
-    }
+    for (long k = 0; k < created && particles.size() < MAX_PARTICLES; ++k) Spawn(&particles.emplace_back());
 }
 
 // Every random value is drawn in this order; the presets' look depends on it.
@@ -272,8 +266,7 @@ void hgeParticleSystem::Render()
     hgeSprite* sprite = info.sprite;
     const uint32_t kept = sprite->GetColor(0);
     const bool sprite_colored = info.color_start.r < 0.0f;
-    for (int i = 0; i < live_count; ++i) {
-        const hgeParticle& p = slots[i].particle;
+    for (const hgeParticle& p : particles) {
         if (sprite_colored) {
             const uint32_t alpha = static_cast<uint32_t>(std::lrintf(p.color.a * 255.0f));
             sprite->SetColor((alpha << 24) + (kept & 0x00FFFFFF));

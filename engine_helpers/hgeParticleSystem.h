@@ -2,6 +2,8 @@
 // from a particle preset file that holds the record's bytes.
 #pragma once
 
+#include <vector>
+
 #include "engine_helpers/hge.h"
 #include "engine_helpers/hgeColorRGB.h"
 #include "engine_helpers/hgeRect.h"
@@ -81,7 +83,7 @@ public:
     float GetScale() const { return scale; }
     // Seconds since Fire; -1 while emitting for ever, -2 while stopped.
     float GetAge() const { return age; }
-    int GetParticlesAlive() const { return live_count; }
+    int GetParticlesAlive() const { return static_cast<int>(particles.size()); }
     hgeRect* GetBoundingBox(hgeRect* rect) const;
 
 private:
@@ -97,13 +99,7 @@ private:
     hgeVector location;
     float offset_x = 0.0f, offset_y = 0.0f;
     float scale = 1.0f;
-    int live_count = 0;
     hgeRect bounding_box;
-    // A slot holds a particle from its emission on: a new system initialises none of them.
-    union Particle_Slot
-    {
-        Particle_Slot() {}
-        hgeParticle particle;
-    };
-    Particle_Slot slots[MAX_PARTICLES]; // the live ones are 0 .. live_count - 1
+    // The live particles only: a system holds memory for no more than it has had alive at once.
+    std::vector<hgeParticle> particles;
 };
