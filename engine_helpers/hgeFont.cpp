@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "engine_helpers/hgeSprite.h"
@@ -38,6 +39,39 @@ std::string Folder_Of(const char* filename)
     return cut == std::string::npos ? std::string() : name.substr(0, cut + 1);
 }
 
+// Fonts read from one bitmap file draw from one texture, loaded with the first of them and freed
+// with the last: a font only reads its texture, and a chapter builds a dozen fonts from one file.
+struct Shared_Bitmap
+{
+    HTEXTURE texture;
+    int fonts;
+};
+std::map<std::string, Shared_Bitmap> shared_bitmaps;
+
+HTEXTURE Acquire_Bitmap(HGE* hge, const std::string& path, bool mipmap)
+{
+    auto found = shared_bitmaps.find(path);
+    if (found != shared_bitmaps.end()) {
+        ++found->second.fonts;
+        return found->second.texture;
+    }
+    HTEXTURE texture = hge->Texture_Load(path.c_str(), 0, mipmap);
+    if (texture) shared_bitmaps[path] = {texture, 1};
+    return texture;
+}
+
+void Release_Bitmap(HGE* hge, HTEXTURE texture)
+{
+    for (auto it = shared_bitmaps.begin(); it != shared_bitmaps.end(); ++it) {
+        if (it->second.texture != texture) continue;
+        if (--it->second.fonts == 0) {
+            hge->Texture_Free(texture);
+            shared_bitmaps.erase(it);
+        }
+        return;
+    }
+}
+
 int Hex_Digit(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -68,7 +102,7 @@ hgeFont::hgeFont(const char* filename, bool mipmap)
 hgeFont::~hgeFont()
 {
     for (hgeSprite* letter : letters) delete letter;
-    for (HTEXTURE texture : textures) hge->Texture_Free(texture);
+    for (HTEXTURE texture : textures) Release_Bitmap(hge, texture);
     hge->Release();
 }
 
@@ -85,7 +119,7 @@ void hgeFont::Read_Description(const char* filename, const char* text, bool mipm
             char word[kMaxLineLength + 1];
             if (sscanf(line, "Bitmap = %255s", word) != 1) continue;
             std::string path = Folder_Of(filename) + word;
-            HTEXTURE texture = hge->Texture_Load(path.c_str(), 0, mipmap);
+            HTEXTURE texture = Acquire_Bitmap(hge, path, mipmap);
             if (!texture) return;
             textures.push_back(texture);
         } else if (strncmp(line, "Char", 4) == 0) {

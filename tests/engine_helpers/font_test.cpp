@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,29 @@ TEST_F(FontTest, EachBitmapLineServesTheLettersAfterIt)
         EXPECT_EQ(Headless()->Find_Texture(quads[1].tex)->name, "two.png");
     }
     EXPECT_EQ(headless::Live_Counts().textures, textures);
+}
+
+TEST_F(FontTest, FontsOfOneBitmapShareItsTextureUntilTheLastGoes)
+{
+    ASSERT_TRUE(Write_Png(root.Path("one.png"), 64, 64, 0xFFFFFFFF));
+    Describe("f.fnt", "Bitmap=one.png\nChar=41,0,0,10,12,1,2\n");
+    const int textures = headless::Live_Counts().textures;
+    auto first = std::make_unique<hgeFont>("f.fnt");
+    {
+        hgeFont second("f.fnt");
+        EXPECT_EQ(headless::Live_Counts().textures, textures + 1);
+        std::vector<hgeQuad> quads = Draw([&] {
+            first->Render(0, 0, FONT_ALIGN_LEFT, "A");
+            second.Render(0, 20, FONT_ALIGN_LEFT, "A");
+        });
+        ASSERT_EQ(quads.size(), 2u);
+        EXPECT_EQ(quads[0].tex, quads[1].tex);
+    }
+    EXPECT_EQ(headless::Live_Counts().textures, textures + 1) << "the first font still draws from it";
+    first.reset();
+    EXPECT_EQ(headless::Live_Counts().textures, textures);
+    hgeFont again("f.fnt");
+    EXPECT_EQ(headless::Live_Counts().textures, textures + 1) << "a later font loads the bitmap anew";
 }
 
 TEST_F(FontTest, PrintfFormatsAndCutsAt1023Characters)

@@ -9,14 +9,7 @@
 namespace {
 
 // By chapter index: chapters with sub-scenes build their sprites and particle systems besides.
-struct Release_Chapter
-{
-    int index;
-    int hidden_object_scenes; // each builds a list font
-    bool click_task;          // its panel builds a font
-};
-
-class Chapter_Release_Test : public Game_Test, public testing::WithParamInterface<Release_Chapter>
+class Chapter_Release_Test : public Game_Test, public testing::WithParamInterface<int>
 {
 };
 
@@ -24,8 +17,7 @@ class Chapter_Release_Test : public Game_Test, public testing::WithParamInterfac
 // every sprite, animation and font is built on a real texture.
 TEST_P(Chapter_Release_Test, DeletingTheGameGivesBackEverythingItTook)
 {
-    const Release_Chapter& chapter = GetParam();
-    Write_Profile("<nm>Tester<ns>" + std::to_string(chapter.index) + "<end>");
+    Write_Profile("<nm>Tester<ns>" + std::to_string(GetParam()) + "<end>");
     std::set<std::string> textures, sounds;
     {
         auto game = Make_Game();
@@ -42,10 +34,9 @@ TEST_P(Chapter_Release_Test, DeletingTheGameGivesBackEverythingItTook)
     Engine_Counts before = headless::Live_Counts();
     auto game = Make_Game();
     Engine_Counts loaded = headless::Live_Counts();
-    EXPECT_EQ(loaded.textures - before.textures,
-              int(textures.size()) + 4 + chapter.hidden_object_scenes + int(chapter.click_task))
-        << "with the bitmaps of the main font, the hidden-object scenes' list fonts, the sub-scene frame's font, "
-           "the feedback font, the task panel's font and a click task's panel font";
+    EXPECT_EQ(loaded.textures - before.textures, int(textures.size()) + 1)
+        << "with the one bitmap that the main font, the hidden-object scenes' list fonts, the sub-scene frame's "
+           "font, the feedback font, the task panel's font and a click task's panel font share";
     EXPECT_EQ(loaded.effects - before.effects, 90);
     EXPECT_EQ(loaded.streams - before.streams, 4) << "three video sounds and the music";
     EXPECT_EQ(loaded.channels - before.channels, 1) << "the music plays";
@@ -56,8 +47,6 @@ TEST_P(Chapter_Release_Test, DeletingTheGameGivesBackEverythingItTook)
 }
 
 // Chapter 1, chapter 4, chapter 7 and chapter 8 with their sub-scenes.
-INSTANTIATE_TEST_SUITE_P(Chapters, Chapter_Release_Test,
-                         testing::Values(Release_Chapter{0, 2, true}, Release_Chapter{3, 2, true},
-                                         Release_Chapter{6, 1, false}, Release_Chapter{7, 2, false}));
+INSTANTIATE_TEST_SUITE_P(Chapters, Chapter_Release_Test, testing::Values(0, 3, 6, 7));
 
 } // namespace
