@@ -3,6 +3,7 @@
 #include "engine/common/typed_character.h"
 #include "engine/desktop/picture.h"
 #include "engine/desktop/renderer.h"
+#include "engine/desktop/window_manager.h"
 #include "platform/text.h"
 
 #include <SDL.h>
@@ -138,10 +139,12 @@ bool Desktop_Engine::Open_Window()
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     window_windowed = System_GetState(HGE_WINDOWED);
     window_mode_changes = 0;
+    window_manager = Window_Manager_Running();
     first_frame_shown = false;
-    Uint32 flags = SDL_WINDOW_OPENGL | (window_windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    window = SDL_CreateWindow(Window_Title(Title()).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              System_GetState(HGE_SCREENWIDTH), System_GetState(HGE_SCREENHEIGHT), flags);
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!window_windowed) flags |= window_manager ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_BORDERLESS;
+    const SDL_Rect place = Window_Place(!window_windowed);
+    window = SDL_CreateWindow(Window_Title(Title()).c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window) {
         System_Log("System_Initiate: no window: %s", SDL_GetError());
         return false;
@@ -205,13 +208,36 @@ void Desktop_Engine::Apply_Window_Mode()
 {
     bool windowed = System_GetState(HGE_WINDOWED);
     if (!window || windowed == window_windowed) return;
-    if (SDL_SetWindowFullscreen(window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    if (!window_manager) {
+        Place_Without_Window_Manager(!windowed);
+    } else if (SDL_SetWindowFullscreen(window, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         System_Log("Window mode: %s", SDL_GetError());
         return;
+    } else if (windowed) {
+        SDL_SetWindowSize(window, System_GetState(HGE_SCREENWIDTH), System_GetState(HGE_SCREENHEIGHT));
     }
     window_windowed = windowed;
     ++window_mode_changes;
-    if (windowed) SDL_SetWindowSize(window, System_GetState(HGE_SCREENWIDTH), System_GetState(HGE_SCREENHEIGHT));
+}
+
+// Windowed: centred at the picture's size. Full screen without a window manager: over the whole
+// first display (with one, SDL places a full-screen window itself).
+SDL_Rect Desktop_Engine::Window_Place(bool full_screen)
+{
+    SDL_Rect place = {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), System_GetState(HGE_SCREENWIDTH),
+                      System_GetState(HGE_SCREENHEIGHT)};
+    SDL_Rect display;
+    if (full_screen && !window_manager && SDL_GetDisplayBounds(0, &display) == 0) place = display;
+    return place;
+}
+
+// A borderless window over the display looks as full screen does, and no request goes unanswered.
+void Desktop_Engine::Place_Without_Window_Manager(bool full_screen)
+{
+    const SDL_Rect place = Window_Place(full_screen);
+    SDL_SetWindowBordered(window, full_screen ? SDL_FALSE : SDL_TRUE);
+    SDL_SetWindowSize(window, place.w, place.h);
+    SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 void Desktop_Engine::Apply_Cursor()

@@ -22,7 +22,9 @@
 // picture is HGE_SCREENWIDTH x HGE_SCREENHEIGHT: the window's client area, or,
 // full screen, scaled to fit the display and centred between black bars. The
 // window is made in the mode HGE_WINDOWED holds; later its mode changes only when
-// that state changes.
+// that state changes. On an X display without a window manager, where nothing
+// would answer SDL's request for full screen, full screen is a borderless window
+// over the whole display.
 //
 // A texture has one copy of its pixels: in memory until it is first drawn, then
 // on the GPU only, where a lock reads them back into memory for as long as it
@@ -44,6 +46,7 @@
 
 class Gl_Renderer;
 struct Mix_Chunk;
+struct SDL_Rect;
 struct SDL_Window;
 union SDL_Event;
 
@@ -99,6 +102,8 @@ public:
     std::string Sound_Driver() const;
     // Changes between full screen and windowed made to the open window since it was made.
     int Window_Mode_Changes() const { return window_mode_changes; }
+    // Full screen is shown by a borderless window over the display, as no window manager runs.
+    bool Covers_Display_Itself() const { return window && !window_windowed && !window_manager; }
 
 protected:
     void Upload_Texture(HTEXTURE texture, const Texture_Data& data) override;
@@ -113,6 +118,8 @@ private:
     bool Open_Window();
     void Close_Window();
     void Apply_Window_Mode();
+    SDL_Rect Window_Place(bool full_screen);
+    void Place_Without_Window_Manager(bool full_screen);
     void Apply_Cursor();
     void Apply_Title();
     bool On_Gpu(HTEXTURE texture) const;
@@ -140,6 +147,7 @@ private:
     SDL_Window* window = nullptr;
     bool window_windowed = true; // the mode the window is in: it is changed only when the state differs
     int window_mode_changes = 0;
+    bool window_manager = true; // false: nothing answers a request for full screen
     bool first_frame_shown = false;
     void* gl_context = nullptr;
     std::unique_ptr<Gl_Renderer> renderer;

@@ -40,9 +40,11 @@ void Platform_Get_Display_Size(int* width, int* height)
     if (height) *height = mode.h;
 }
 
+// A window that covers the display itself for full screen stays where it is.
 void Platform_Move_Window(void* hwnd, int x, int y)
 {
-    if (SDL_Window* window = Own_Window(hwnd)) SDL_SetWindowPosition(window, x, y);
+    SDL_Window* window = Own_Window(hwnd);
+    if (window && !Desktop()->Covers_Display_Itself()) SDL_SetWindowPosition(window, x, y);
 }
 
 bool Platform_Is_Window_Maximized(void* hwnd)

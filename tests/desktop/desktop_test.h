@@ -82,6 +82,19 @@ inline hgeQuad Quad(float x, float y, float width, float height, HTEXTURE textur
     return quad;
 }
 
+// The window shows full screen: SDL's own, or, where no window manager runs, a borderless window over
+// the whole first display.
+inline bool Shows_Full_Screen(SDL_Window* window)
+{
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) return true;
+    SDL_Rect display = {}, shown = {};
+    SDL_GetDisplayBounds(0, &display);
+    SDL_GetWindowPosition(window, &shown.x, &shown.y);
+    SDL_GetWindowSize(window, &shown.w, &shown.h);
+    return (flags & SDL_WINDOW_BORDERLESS) && SDL_RectEquals(&shown, &display);
+}
+
 class Desktop_Test : public testing::Test
 {
 protected:

@@ -172,7 +172,7 @@ TEST_F(Frame_Loop, AFullScreenWindowChangesModeOnlyAfterARealLossOfFocus)
     hge->System_Shutdown();
     hge->System_SetState(HGE_WINDOWED, false);
     ASSERT_TRUE(hge->System_Initiate());
-    EXPECT_TRUE(SDL_GetWindowFlags(engine->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_TRUE(Shows_Full_Screen(engine->Window()));
     static bool back_to_full_screen;
     back_to_full_screen = false;
     hge->System_SetState(HGE_FOCUSGAINFUNC, []() {
@@ -195,7 +195,7 @@ TEST_F(Frame_Loop, AFullScreenWindowChangesModeOnlyAfterARealLossOfFocus)
     EXPECT_EQ(engine->Window_Mode_Changes(), 0);
     run_frames({SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED});
     EXPECT_EQ(engine->Window_Mode_Changes(), 2);
-    EXPECT_TRUE(SDL_GetWindowFlags(engine->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_TRUE(Shows_Full_Screen(engine->Window()));
 }
 
 TEST_F(Frame_Loop, CloseRunsTheExitCallbackWhichDecidesWhetherTheLoopEnds)

@@ -2,6 +2,8 @@
 #include "tests/desktop/desktop_test.h"
 
 #include "engine/desktop/renderer.h"
+#include "engine/desktop/window_manager.h"
+#include "platform/window.h"
 #include "tools/data_writers/images.h"
 
 namespace {
@@ -219,7 +221,11 @@ TEST_F(Render, FullScreenAndBackAtAnyTime)
 {
     int width = 0, height = 0;
     hge->System_SetState(HGE_WINDOWED, false);
-    EXPECT_TRUE(SDL_GetWindowFlags(engine->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_TRUE(Shows_Full_Screen(engine->Window()));
+    EXPECT_EQ(bool(SDL_GetWindowFlags(engine->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP), Window_Manager_Running())
+        << "without a window manager SDL is not asked for full screen, which nothing would answer";
+    Platform_Move_Window(hge->System_GetState(HGE_HWND), 100, 100);
+    EXPECT_TRUE(Shows_Full_Screen(engine->Window())) << "moving the window leaves full screen as it is";
     SDL_DisplayMode display;
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0);
     Run_Frames(3);
@@ -231,7 +237,7 @@ TEST_F(Render, FullScreenAndBackAtAnyTime)
 
     hge->System_SetState(HGE_WINDOWED, true);
     Run_Frames(3);
-    EXPECT_FALSE(SDL_GetWindowFlags(engine->Window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_FALSE(Shows_Full_Screen(engine->Window()));
     SDL_GetWindowSize(engine->Window(), &width, &height);
     EXPECT_EQ(width, 1024);
     EXPECT_EQ(height, 768);
