@@ -141,7 +141,9 @@ public:
     // A loader's pictures, named as it will give them to Texture_Load, in its loading order: the
     // engine decodes them ahead on every core while the loader goes on, and Texture_Load waits only
     // for the picture it asks for. Until Loading_End, a file read with Resource_Load is read once,
-    // and a picture loaded again is copied rather than decoded again.
+    // and a picture loaded again is copied rather than decoded again. A span may begin before
+    // System_Initiate: a window's engine then begins decoding once its window is open, so that the
+    // decoding overlaps the rest of the start but not the making of the window.
     virtual void Loading_Begin(const std::vector<std::string>& pictures) = 0;
     // Drops the pictures the loader did not take and the files read once.
     virtual void Loading_End() = 0;

@@ -125,14 +125,23 @@ const Shell_Picture shell_pictures[] = {
     {"data/en_font.png", &Shell_State::glyph_texture},
 };
 
-// The engine decodes the pictures ahead, side by side, while they are loaded one by one.
-void Load_Textures(Shell_State& shell)
+// The bitmap that the menu font's description names, loaded as the font is built.
+const char* const MENU_FONT_BITMAP = "data/font_p.png";
+
+// Named before the window is made, the pictures are decoded side by side while the engine sets up
+// its window and the shell builds everything else; they are loaded one by one.
+void Begin_Loading_Pictures(HGE* hge)
 {
-    HGE* hge = shell.engine;
     std::vector<std::string> files;
     for (const Shell_Picture& picture : shell_pictures) files.push_back(picture.file);
+    files.push_back(MENU_FONT_BITMAP);
     hge->Loading_Begin(files);
-    for (const Shell_Picture& picture : shell_pictures) shell.*picture.texture = hge->Texture_Load(picture.file);
+}
+
+void Load_Textures(Shell_State& shell)
+{
+    for (const Shell_Picture& picture : shell_pictures)
+        shell.*picture.texture = shell.engine->Texture_Load(picture.file);
 }
 
 void Set_Up_Fade_Quad(hgeQuad* quad)
@@ -316,6 +325,7 @@ int Run_Program()
     shell.logo_timers[MAKER_LOGO] = 0;
     Load_Settings(shell, true);
 
+    Begin_Loading_Pictures(hge);
     if (hge->System_Initiate()) {
         Load_Resources(shell);
         hge->System_Start();

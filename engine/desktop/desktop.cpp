@@ -154,6 +154,7 @@ bool Desktop_Engine::Open_Window()
         System_Log("System_Initiate: no OpenGL 3.3 core context: %s", SDL_GetError());
         return false;
     }
+    Start_Waiting_Pictures();
     // The frame rate is kept by the loop's own clock, never by the display's refresh.
     SDL_GL_SetSwapInterval(0);
     renderer = std::make_unique<Gl_Renderer>();

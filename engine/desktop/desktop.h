@@ -111,6 +111,8 @@ protected:
     void Channel_Started(const Channel_State& channel, const Sound_Data& sound) override;
     void Channel_Changed(const Channel_State& channel) override;
     void Channel_Ended(const Channel_State& channel) override;
+    // Decoding on every core slows the making of the window and its context.
+    bool Decoding_Waits() const override { return !gl_context; }
 
 private:
     using Clock = Frame_Clock::Clock;

@@ -217,6 +217,26 @@ TEST_F(Render, TexturesLoadedBeforeTheWindowAreDrawn)
     hge->Texture_Free(texture);
 }
 
+// Pictures named before the window is made are decoded once it is open, and load as any other.
+TEST_F(Render, PicturesNamedBeforeTheWindowLoadOnceItIsOpen)
+{
+    const int width = 37, height = 23;
+    ASSERT_TRUE(Write_Png_Pixels(root.Path("odd.png"), width, height, Coordinate_Pattern(width, height)));
+    hge->System_Shutdown();
+    hge->Loading_Begin({"odd.png", "missing.png"});
+    ASSERT_TRUE(hge->System_Initiate());
+    HTEXTURE texture = hge->Texture_Load("odd.png");
+    EXPECT_EQ(hge->Texture_Load("missing.png"), 0u);
+    hge->Loading_End();
+    ASSERT_NE(texture, 0u);
+    Picture picture = Draw([&]() {
+        hgeQuad quad = Quad(0, 0, width, height, texture, 0xFFFFFFFF, BLEND_DEFAULT);
+        hge->Gfx_RenderQuad(&quad);
+    });
+    EXPECT_TRUE(Color_Near(picture.At(width - 1, height - 1), Coordinate_Pattern(width, height).back(), 0));
+    hge->Texture_Free(texture);
+}
+
 TEST_F(Render, FullScreenAndBackAtAnyTime)
 {
     int width = 0, height = 0;
