@@ -3,6 +3,7 @@
 #include "engine/common/typed_character.h"
 #include "engine/desktop/picture.h"
 #include "engine/desktop/renderer.h"
+#include "engine/desktop/sound_decoder.h"
 #include "engine/desktop/window_manager.h"
 #include "platform/text.h"
 
@@ -115,6 +116,7 @@ bool Desktop_Engine::System_Initiate()
 void Desktop_Engine::System_Shutdown()
 {
     if (in_scene) Gfx_EndScene();
+    decoder.reset(); // lets go of the sounds' bytes before they are freed
     Free_All();
     Close_Sound();
     Close_Window();

@@ -45,6 +45,7 @@
 #include <vector>
 
 class Gl_Renderer;
+class Sound_Decoder;
 struct Mix_Chunk;
 struct SDL_Rect;
 struct SDL_Window;
@@ -171,6 +172,7 @@ private:
 
     bool sound_open = false;
     std::map<uint32_t, Mix_Chunk*> chunks;    // by effect or stream handle
+    std::unique_ptr<Sound_Decoder> decoder;   // while the sound is open
     std::vector<HCHANNEL> mixer_channels;     // the channel handle each mixer channel plays, or 0
     std::map<HCHANNEL, int> mixer_channel_of; // the mixer channel of each channel handle that has one
     std::vector<HCHANNEL> unplayable;         // started while the mixer could not play them

@@ -1,7 +1,9 @@
 // Sound output of the desktop engine: every effect and stream is decoded once
-// into an SDL2_mixer chunk, and every channel of the engine plays on a mixer
-// channel of its own, so that effects overlap and two streams can sound at once.
+// into an SDL2_mixer chunk, on a thread of its own as it is loaded, and every
+// channel of the engine plays on a mixer channel of its own, so that effects
+// overlap and two streams can sound at once.
 #include "engine/desktop/desktop.h"
+#include "engine/desktop/sound_decoder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -44,6 +46,7 @@ bool Desktop_Engine::Open_Sound()
         return false;
     }
     mixer_channels.assign(size_t(Mix_AllocateChannels(first_mixer_channels)), 0);
+    decoder = std::make_unique<Sound_Decoder>();
     return true;
 }
 
@@ -51,6 +54,7 @@ void Desktop_Engine::Close_Sound()
 {
     if (!sound_open) return;
     Mix_HaltChannel(-1);
+    decoder.reset();
     for (const auto& entry : chunks)
         if (entry.second) Mix_FreeChunk(entry.second);
     chunks.clear();
@@ -71,15 +75,16 @@ std::string Desktop_Engine::Sound_Driver() const
 
 // ---- Sounds
 
-// The sound's chunk, decoded at its first use; null when the mixer cannot read it.
+// The sound's chunk, from the decoder at its first use; null when the mixer cannot read it.
 Mix_Chunk* Desktop_Engine::Chunk_Of(uint32_t sound, const Sound_Data& data)
 {
     auto found = chunks.find(sound);
     if (found != chunks.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data.bytes.data(), int(data.bytes.size())), 1);
-    if (!chunk) System_Log("Sound: cannot decode %s: %s", data.name.c_str(), Mix_GetError());
-    chunks[sound] = chunk;
-    return chunk;
+    Sound_Decoder::Result decoded;
+    if (!decoder->Take(sound, &decoded)) decoded = Sound_Decoder::Decode_Now(data.bytes);
+    if (!decoded.chunk) System_Log("Sound: cannot decode %s: %s", data.name.c_str(), decoded.error.c_str());
+    chunks[sound] = decoded.chunk;
+    return decoded.chunk;
 }
 
 void Desktop_Engine::Free_Chunk(uint32_t sound)
@@ -90,29 +95,33 @@ void Desktop_Engine::Free_Chunk(uint32_t sound)
     chunks.erase(found);
 }
 
-// Sounds are decoded when they are loaded, so that a first play does not stall a frame.
+// Sounds are decoded as they are loaded, so that a first play does not stall a frame; the load
+// does not wait for the decoding, and a play waits only for its own sound's.
 HEFFECT Desktop_Engine::Effect_Load(const char* filename, uint32_t size)
 {
     HEFFECT effect = Engine_Base::Effect_Load(filename, size);
-    if (effect && sound_open) Chunk_Of(effect, *Find_Effect(effect));
+    if (effect && sound_open) decoder->Decode(effect, Find_Effect(effect)->bytes);
     return effect;
 }
 
 HSTREAM Desktop_Engine::Stream_Load(const char* filename, uint32_t size)
 {
     HSTREAM stream = Engine_Base::Stream_Load(filename, size);
-    if (stream && sound_open) Chunk_Of(stream, *Find_Stream(stream));
+    if (stream && sound_open) decoder->Decode(stream, Find_Stream(stream)->bytes);
     return stream;
 }
 
+// The decoder lets go of the sound's bytes before they are freed.
 void Desktop_Engine::Effect_Free(HEFFECT effect)
 {
+    if (decoder) decoder->Forget(effect);
     Engine_Base::Effect_Free(effect); // halts its channels first
     Free_Chunk(effect);
 }
 
 void Desktop_Engine::Stream_Free(HSTREAM stream)
 {
+    if (decoder) decoder->Forget(stream);
     Engine_Base::Stream_Free(stream);
     Free_Chunk(stream);
 }

@@ -67,6 +67,26 @@ TEST_F(Sound, EffectsOverlapAndStreamsPlayOnChannelsOfTheirOwn)
     EXPECT_EQ(Mixer_Channels().size(), 0u);
 }
 
+// Sounds are decoded behind the loader: one loaded last plays at once, sounds freed before or during
+// their decoding are let go, and the engine shuts down with decodings still waiting.
+TEST_F(Sound, SoundsLoadWithoutWaitingForTheirDecoding)
+{
+    std::vector<HEFFECT> effects;
+    for (int i = 0; i < 24; ++i) effects.push_back(hge->Effect_Load("sound/music.ogg"));
+    hge->Effect_Free(0); // no sound: returns at once, whatever is being decoded
+    hge->Stream_Free(0);
+    HSTREAM music = hge->Stream_Load("sound/music.ogg");
+    HCHANNEL playing = hge->Stream_Play(music, true, 100);
+    EXPECT_TRUE(hge->Channel_IsPlaying(playing));
+    EXPECT_EQ(Mixer_Channels().size(), 1u);
+    for (size_t i = 0; i < effects.size(); i += 2) hge->Effect_Free(effects[i]);
+    HCHANNEL effect = hge->Effect_PlayEx(effects[1], 100);
+    EXPECT_TRUE(hge->Channel_IsPlaying(effect));
+    EXPECT_EQ(Mixer_Channels().size(), 2u);
+    for (int i = 0; i < 24; ++i) effects.push_back(hge->Effect_Load("sound/music.ogg"));
+    hge->System_Shutdown();
+}
+
 TEST_F(Sound, VolumesScaleEffectsByTheEffectVolumeAndStreamsNot)
 {
     hge->System_SetState(HGE_FXVOLUME, 50);
