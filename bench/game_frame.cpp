@@ -23,9 +23,10 @@
 //
 // The CPU time is per frame. The counters describe the measured frame (for a stretch, its last): "quads"
 // drawn, "texture runs" and "blend runs" (runs of consecutive quads with one texture, with one blend
-// mode), "runs" (the draw calls of the desktop renderer, which starts a new one at a change of
-// either), and for a chapter "frame" (the first measured frame of the player's run) and "finished" (0:
-// the player did not end the chapter within its budget; the frames are those of the part it played).
+// mode), "runs" (the draw calls of the desktop renderer, which gathers quads of one texture and blend
+// mode into one where the quads between allow), and for a chapter "frame" (the first measured frame
+// of the player's run) and "finished" (0: the player did not end the chapter within its budget; the
+// frames are those of the part it played).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -87,7 +88,7 @@ struct Frame_Counts
 Frame_Counts Count(const Presented_Frame& frame)
 {
     Frame_Counts counts;
-    counts.runs = frame.runs;
+    counts.runs = frame.Runs();
     const hgeQuad* last = nullptr;
     for (const Drawn& drawn : frame.drawn) {
         if (drawn.kind != Drawn::QUAD) continue;

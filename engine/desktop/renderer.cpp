@@ -54,9 +54,7 @@ enum Shading
     ADD = 2
 };
 
-const size_t vertices_per_quad = 4;
 const size_t indices_per_quad = 6;
-const size_t max_run_vertices = Gl_Renderer::Max_Batch_Quads * vertices_per_quad;
 // The vertex buffer's first size; it grows to hold the largest scene.
 const long first_store_bytes = 1024 * 1024;
 
@@ -130,7 +128,7 @@ Gl_Renderer::Gl_Renderer()
     // Every quad is two triangles: top left, top right, bottom right and top left, bottom right, bottom left.
     std::vector<GLushort> indices;
     indices.reserve(Max_Batch_Quads * indices_per_quad);
-    for (GLushort first = 0; first < max_run_vertices; first += vertices_per_quad)
+    for (GLushort first = 0; first < MAX_RUN_VERTICES; first += VERTICES_PER_QUAD)
         for (GLushort corner : {0, 1, 2, 0, 2, 3}) indices.push_back(GLushort(first + corner));
     glGenBuffers(1, &index_buffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer);
@@ -159,8 +157,7 @@ Gl_Renderer::~Gl_Renderer()
 
 void Gl_Renderer::Begin_Scene(int area_width, int area_height, int picture_width, int picture_height)
 {
-    vertices.clear();
-    runs.clear();
+    Forget_Gathered();
     scene_draw_calls = 0;
     Picture_Rect fitted = Fit_Picture(area_width, area_height, picture_width, picture_height);
     picture = fitted;
@@ -195,47 +192,56 @@ void Gl_Renderer::Clear(uint32_t color)
 
 // ---- Gathering
 
-void Gl_Renderer::Add_Vertices(const Run_Key& key, const Vertex* added, size_t count)
+void Gl_Renderer::Add_Vertices(size_t run, const Vertex* added, size_t count)
 {
-    if (runs.empty() || runs.back().key != key || runs.back().count + count > max_run_vertices)
-        runs.push_back({key, vertices.size(), 0});
-    runs.back().count += count;
+    if (run + 1 != gatherer.Count()) gathered_in_order = false;
+    primitive_runs.push_back(uint32_t(run));
     vertices.insert(vertices.end(), added, added + count);
 }
 
 void Gl_Renderer::Add_Quad(const hgeQuad& quad, bool textured)
 {
     Run_Key key;
-    key.primitive = QUADS;
+    key.primitive = RUN_QUADS;
     key.texture = textured ? quad.tex : 0;
     key.blend = quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND); // z writes are not drawn
-    const Vertex corners[vertices_per_quad] = {
+    const Vertex corners[VERTICES_PER_QUAD] = {
         {quad.v[0].x, quad.v[0].y, quad.v[0].tx, quad.v[0].ty, quad.v[0].col},
         {quad.v[1].x, quad.v[1].y, quad.v[1].tx, quad.v[1].ty, quad.v[1].col},
         {quad.v[2].x, quad.v[2].y, quad.v[2].tx, quad.v[2].ty, quad.v[2].col},
         {quad.v[3].x, quad.v[3].y, quad.v[3].tx, quad.v[3].ty, quad.v[3].col},
     };
-    Add_Vertices(key, corners, vertices_per_quad);
+    Add_Vertices(gatherer.Add(key, VERTICES_PER_QUAD, [&] { return Box_Of_Quad(quad); }), corners, VERTICES_PER_QUAD);
 }
 
 // Lines go through the pixel centres, so that a line on whole coordinates covers one row or column.
 void Gl_Renderer::Add_Line(float x1, float y1, float x2, float y2, uint32_t color)
 {
     Run_Key key;
-    key.primitive = LINES;
-    const Vertex ends[2] = {{x1 + 0.5f, y1 + 0.5f, 0, 0, color}, {x2 + 0.5f, y2 + 0.5f, 0, 0, color}};
-    Add_Vertices(key, ends, 2);
+    key.primitive = RUN_LINES;
+    const float centre = LINE_END_TO_PIXEL_CENTRE;
+    const Vertex ends[VERTICES_PER_LINE] = {{x1 + centre, y1 + centre, 0, 0, color},
+                                            {x2 + centre, y2 + centre, 0, 0, color}};
+    Add_Vertices(gatherer.Add(key, VERTICES_PER_LINE, [&] { return Box_Of_Line(x1, y1, x2, y2); }), ends,
+                 VERTICES_PER_LINE);
 }
 
 // ---- Drawing
 
 void Gl_Renderer::Draw_Gathered()
 {
-    if (runs.empty()) return;
+    if (!gatherer.Count()) return;
     Upload_Vertices();
-    for (const Run& run : runs) Draw_Run(run, store_first);
+    for (size_t run = 0; run < gatherer.Count(); ++run) Draw_Run(run, store_first + run_first[run]);
+    Forget_Gathered();
+}
+
+void Gl_Renderer::Forget_Gathered()
+{
+    gatherer.Clear();
     vertices.clear();
-    runs.clear();
+    primitive_runs.clear();
+    gathered_in_order = true;
 }
 
 // The gathered vertices go into the vertex buffer after those of earlier uploads, without waiting
@@ -251,40 +257,64 @@ void Gl_Renderer::Upload_Vertices()
     void* target = glMapBufferRange(GL_ARRAY_BUFFER, store_used, bytes,
                                     GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
     if (target) {
-        memcpy(target, vertices.data(), size_t(bytes));
+        Write_Runs(static_cast<Vertex*>(target));
         glUnmapBuffer(GL_ARRAY_BUFFER);
     }
     store_first = store_used / long(sizeof(Vertex));
     store_used += bytes;
 }
 
-void Gl_Renderer::Draw_Run(const Run& run, long first_in_store)
+// Writes the vertices run after run, each run's in the order they were given.
+void Gl_Renderer::Write_Runs(Vertex* target)
 {
+    run_first.resize(gatherer.Count());
+    long first = 0;
+    for (size_t run = 0; run < gatherer.Count(); ++run) {
+        run_first[run] = first;
+        first += gatherer.Vertices(run);
+    }
+    if (gathered_in_order) {
+        memcpy(target, vertices.data(), vertices.size() * sizeof(Vertex));
+        return;
+    }
+    next_in_run.assign(run_first.begin(), run_first.end());
+    const Vertex* source = vertices.data();
+    for (uint32_t run : primitive_runs) {
+        const size_t count = gatherer.Key(run).primitive == RUN_LINES ? VERTICES_PER_LINE : VERTICES_PER_QUAD;
+        memcpy(target + next_in_run[run], source, count * sizeof(Vertex));
+        next_in_run[run] += long(count);
+        source += count;
+    }
+}
+
+void Gl_Renderer::Draw_Run(size_t run, long first_in_store)
+{
+    const Run_Key& key = gatherer.Key(run);
     int shading = VERTEX_COLOR;
-    if (run.key.texture) {
-        auto found = textures.find(run.key.texture);
+    if (key.texture) {
+        auto found = textures.find(key.texture);
         if (found != textures.end()) {
             Bind(found->second.name);
-            shading = run.key.blend & BLEND_COLORADD ? ADD : MULTIPLY;
+            shading = key.blend & BLEND_COLORADD ? ADD : MULTIPLY;
         }
     }
     if (shading != state.shading) {
         glUniform1i(shading_location, shading);
         state.shading = shading;
     }
-    if (run.key.blend != state.blend) {
-        if (run.key.blend & BLEND_ALPHABLEND)
+    if (key.blend != state.blend) {
+        if (key.blend & BLEND_ALPHABLEND)
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         else
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        state.blend = run.key.blend;
+        state.blend = key.blend;
     }
-    const GLint first = GLint(first_in_store + long(run.first));
-    if (run.key.primitive == LINES)
-        glDrawArrays(GL_LINES, first, GLsizei(run.count));
+    const int count = gatherer.Vertices(run);
+    if (key.primitive == RUN_LINES)
+        glDrawArrays(GL_LINES, GLint(first_in_store), count);
     else
-        glDrawElementsBaseVertex(GL_TRIANGLES, GLsizei(run.count / vertices_per_quad * indices_per_quad),
-                                 GL_UNSIGNED_SHORT, nullptr, first);
+        glDrawElementsBaseVertex(GL_TRIANGLES, count / VERTICES_PER_QUAD * int(indices_per_quad), GL_UNSIGNED_SHORT,
+                                 nullptr, GLint(first_in_store));
     ++scene_draw_calls;
 }
 
@@ -293,11 +323,7 @@ void Gl_Renderer::Draw_Run(const Run& run, long first_in_store)
 // Runs gathered before a change of their texture are drawn first, so that they show it as it was.
 void Gl_Renderer::Draw_Runs_Before_Change(HTEXTURE texture)
 {
-    for (const Run& run : runs)
-        if (run.key.texture == texture) {
-            Draw_Gathered();
-            return;
-        }
+    if (gatherer.Uses_Texture(texture)) Draw_Gathered();
 }
 
 void Gl_Renderer::Bind(unsigned texture)

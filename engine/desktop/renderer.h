@@ -1,9 +1,9 @@
 // The OpenGL 3.3 core renderer of the desktop engine: one small shader, quads
 // and lines drawn in runs that share a texture, a blend mode and a kind of
-// primitive. A scene's vertices are gathered in memory and go to the GPU in one
-// upload, followed by one draw call per run, when the scene ends (or earlier,
-// when something must see what is drawn so far). Needs a current GL context for
-// its whole life.
+// primitive (engine/common/draw_runs.h). A scene's vertices are gathered in
+// memory and go to the GPU in one upload, run after run, followed by one draw
+// call per run, when the scene ends (or earlier, when something must see what
+// is drawn so far). Needs a current GL context for its whole life.
 #pragma once
 
 #include "engine/common/draw_runs.h"
@@ -61,28 +61,6 @@ private:
         float x, y, u, v;
         uint32_t color; // 0xAARRGGBB: in memory B, G, R, A
     };
-    enum Primitive
-    {
-        QUADS,
-        LINES
-    };
-    // What a run shares: a change of any of these begins a new run.
-    struct Run_Key
-    {
-        Primitive primitive = QUADS;
-        HTEXTURE texture = 0;
-        int blend = BLEND_DEFAULT;
-        bool operator!=(const Run_Key& other) const
-        {
-            return primitive != other.primitive || texture != other.texture || blend != other.blend;
-        }
-    };
-    struct Run
-    {
-        Run_Key key;
-        size_t first = 0; // its first vertex among the gathered ones
-        size_t count = 0; // vertices
-    };
     struct Gl_Texture
     {
         unsigned name = 0;
@@ -96,10 +74,12 @@ private:
         int blend = -1;
     };
 
-    void Add_Vertices(const Run_Key& key, const Vertex* vertices, size_t count);
+    void Add_Vertices(size_t run, const Vertex* vertices, size_t count);
     void Draw_Gathered();
     void Upload_Vertices();
-    void Draw_Run(const Run& run, long first_in_store);
+    void Write_Runs(Vertex* target);
+    void Forget_Gathered();
+    void Draw_Run(size_t run, long first_in_store);
     void Draw_Runs_Before_Change(HTEXTURE texture);
     void Bind(unsigned texture);
 
@@ -107,9 +87,15 @@ private:
     unsigned program = 0, vertex_array = 0, vertex_buffer = 0, index_buffer = 0;
     int shading_location = -1, picture_size_location = -1;
 
-    // The scene's vertices and runs not drawn yet; kept from scene to scene for their room.
+    // The scene's vertices not drawn yet, in the order given, the run of each primitive, and where
+    // each run begins among the vertices as uploaded (run after run); kept from scene to scene for
+    // their room.
+    Run_Gatherer gatherer;
     std::vector<Vertex> vertices;
-    std::vector<Run> runs;
+    std::vector<uint32_t> primitive_runs;
+    bool gathered_in_order = true; // every primitive joined the last run or began one
+    std::vector<long> run_first;
+    std::vector<long> next_in_run;
     Draw_State state;
 
     std::unordered_map<HTEXTURE, Gl_Texture> textures;

@@ -1,6 +1,5 @@
 #include "engine/headless/headless.h"
 
-#include "engine/common/draw_runs.h"
 #include "engine/common/typed_character.h"
 
 namespace {
@@ -215,6 +214,38 @@ void Headless_Engine::Set_Fps_Zero_Frames(int frames)
 
 // ---- Drawing
 
+// Gathers the scene's drawing again as the desktop renderer gathers it while it is drawn.
+int Presented_Frame::Runs() const
+{
+    Run_Gatherer gatherer;
+    int runs = 0;
+    auto change = texture_changes.begin();
+    auto missing = untextured.begin();
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        for (; change != texture_changes.end() && change->before == i; ++change)
+            if (gatherer.Uses_Texture(change->texture)) gatherer.Clear();
+        const Drawn& entry = drawn[i];
+        if (entry.kind == Drawn::CLEAR) {
+            gatherer.Clear();
+            continue;
+        }
+        const size_t runs_before = gatherer.Count();
+        Run_Key key;
+        if (entry.kind == Drawn::LINE) {
+            key.primitive = RUN_LINES;
+            gatherer.Add(key, VERTICES_PER_LINE, [&] { return Box_Of_Line(entry.x1, entry.y1, entry.x2, entry.y2); });
+        } else {
+            const bool texture_missing = missing != untextured.end() && *missing == i;
+            if (texture_missing) ++missing;
+            key.texture = texture_missing ? 0 : entry.quad.tex;
+            key.blend = entry.quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND); // z writes are not drawn
+            gatherer.Add(key, VERTICES_PER_QUAD, [&] { return Box_Of_Quad(entry.quad); });
+        }
+        runs += int(gatherer.Count() - runs_before);
+    }
+    return runs;
+}
+
 bool Headless_Engine::Gfx_BeginScene(HTARGET target)
 {
     if (in_scene || target != 0) return false;
@@ -225,7 +256,6 @@ bool Headless_Engine::Gfx_BeginScene(HTARGET target)
     spare_drawn = std::vector<Drawn>();
     scene.frame = frame;
     scene.index = presented_count;
-    run_key = Run_Key();
     return true;
 }
 
@@ -256,62 +286,39 @@ void Headless_Engine::Gfx_Clear(uint32_t color)
     drawn.kind = Drawn::CLEAR;
     drawn.color = color;
     scene.drawn.push_back(drawn);
-    run_key = Run_Key();
 }
 
-// Most quads go on with the run of the quad before: that test is kept small enough to be made in
-// place at every draw.
-inline void Headless_Engine::Count_Run(int primitive, HTEXTURE texture, int blend, int vertices)
+// A quad on a texture that does not exist is drawn untextured, as the desktop renderer does. Most
+// quads are on the texture of the quad before: that one needs no second look.
+inline HTEXTURE Headless_Engine::Alive_Texture(HTEXTURE texture)
 {
-    blend &= BLEND_COLORADD | BLEND_ALPHABLEND;
-    if (primitive == run_key.primitive && texture == run_key.given_texture && blend == run_key.blend &&
-        run_vertices + vertices <= MAX_RUN_VERTICES) {
-        run_vertices += vertices;
-        return;
+    if (texture != last_texture.given) {
+        last_texture.given = texture;
+        last_texture.alive = Find_Texture(texture) ? texture : 0;
     }
-    Start_Run(primitive, texture, blend, vertices);
+    return last_texture.alive;
 }
 
-// A quad on a texture that does not exist is drawn untextured, as the desktop renderer does;
-// z writes are not drawn.
-void Headless_Engine::Start_Run(int primitive, HTEXTURE texture, int blend, int vertices)
+void Headless_Engine::Note_Texture_Change(HTEXTURE texture)
 {
-    Run_Key key;
-    key.primitive = primitive;
-    key.given_texture = texture;
-    // The texture of the quad before is still alive: the same handle needs no second look.
-    const bool same_texture = run_key.primitive >= 0 && texture == run_key.given_texture;
-    key.texture = same_texture ? run_key.texture : Find_Texture(texture) ? texture : 0;
-    key.blend = blend;
-    if (key.primitive != run_key.primitive || key.texture != run_key.texture || key.blend != run_key.blend ||
-        run_vertices + vertices > MAX_RUN_VERTICES) {
-        ++scene.runs;
-        run_vertices = 0;
-    }
-    run_key = key;
-    run_vertices += vertices;
-}
-
-// The desktop renderer draws what it has gathered on a texture before the texture changes.
-void Headless_Engine::End_Run_On(HTEXTURE texture)
-{
-    if (run_key.primitive >= 0 && run_key.texture == texture) run_key = Run_Key();
+    last_texture = Last_Texture();
+    if (in_scene) scene.texture_changes.push_back({scene.drawn.size(), texture});
 }
 
 uint32_t* Headless_Engine::Texture_Lock(HTEXTURE texture, bool read_only, int left, int top, int width, int height)
 {
-    if (!read_only) End_Run_On(texture);
+    if (!read_only) Note_Texture_Change(texture);
     return Engine_Base::Texture_Lock(texture, read_only, left, top, width, height);
 }
 
 void Headless_Engine::Upload_Texture(HTEXTURE texture, const Texture_Data&)
 {
-    End_Run_On(texture);
+    Note_Texture_Change(texture);
 }
 
 void Headless_Engine::Forget_Texture(HTEXTURE texture)
 {
-    End_Run_On(texture);
+    Note_Texture_Change(texture);
 }
 
 void Headless_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uint32_t color, float)
@@ -325,7 +332,6 @@ void Headless_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uin
     drawn.y2 = y2;
     drawn.color = color;
     scene.drawn.push_back(drawn);
-    Count_Run(Drawn::LINE, 0, 0, VERTICES_PER_LINE);
 }
 
 void Headless_Engine::Gfx_RenderQuad(const hgeQuad* quad)
@@ -333,7 +339,7 @@ void Headless_Engine::Gfx_RenderQuad(const hgeQuad* quad)
     if (!in_scene || !quad) return;
     // Made in place: a heavy frame records many thousands of quads.
     scene.drawn.emplace_back(*quad);
-    Count_Run(Drawn::QUAD, quad->tex, quad->blend, VERTICES_PER_QUAD);
+    if (quad->tex && !Alive_Texture(quad->tex)) scene.untextured.push_back(scene.drawn.size() - 1);
 }
 
 // ---- Window services

@@ -23,6 +23,7 @@
 // inside the frame callback, is one presented frame.
 #pragma once
 
+#include "engine/common/draw_runs.h"
 #include "engine/common/engine_base.h"
 
 #include <cstddef>
@@ -81,10 +82,21 @@ struct Presented_Frame
     int frame = -1;      // the loop frame it was presented in; -1 outside System_Start
     long long index = 0; // counts every presented frame since the engine was made, from 0
     std::vector<Drawn> drawn;
-    // The draw calls the desktop renderer would make: quads and lines are drawn in runs, and a
-    // change of texture, of blend mode or between quads and lines, a full run (engine/common/draw_runs.h),
-    // a clear, or a change to the run's texture (written through a lock, or freed) starts a new run.
-    int runs = 0;
+    // Where a texture changed (written through a lock, or freed) while the scene was drawn: before
+    // the drawn entry of that index.
+    struct Texture_Change
+    {
+        size_t before;
+        HTEXTURE texture;
+    };
+    std::vector<Texture_Change> texture_changes;
+    // The drawn quads whose texture did not exist when they were drawn, by index, in order.
+    std::vector<size_t> untextured;
+
+    // The draw calls the desktop renderer makes for the scene: quads and lines are gathered into runs
+    // of one texture, blend mode and primitive (engine/common/draw_runs.h); a clear, or a change to a
+    // gathered run's texture, draws what is gathered.
+    int Runs() const;
 };
 
 struct Message_Box
@@ -208,9 +220,8 @@ private:
     int Run_Limit() const;
     void Begin_Frame(const Frame_Input& input);
     bool Close_Allowed();
-    void Count_Run(int primitive, HTEXTURE texture, int blend, int vertices);
-    void Start_Run(int primitive, HTEXTURE texture, int blend, int vertices);
-    void End_Run_On(HTEXTURE texture);
+    HTEXTURE Alive_Texture(HTEXTURE texture);
+    void Note_Texture_Change(HTEXTURE texture);
 
     bool initiated = false;
     std::vector<Frame_Input> script;
@@ -228,14 +239,11 @@ private:
     // The drawing list of the frame that left the record last, kept for the next frame to fill, so that
     // a long run does not allocate its lists anew every frame.
     std::vector<Drawn> spare_drawn;
-    struct Run_Key
+    struct Last_Texture
     {
-        int primitive = -1; // -1: no run open
-        HTEXTURE texture = 0;
-        int blend = 0;
-        HTEXTURE given_texture = 0; // as the quad gave it, before the check that it is alive
-    } run_key;
-    int run_vertices = 0;
+        HTEXTURE given = 0; // as the quad gave it
+        HTEXTURE alive = 0; // given, or 0 when no such texture exists
+    } last_texture;
     std::vector<Presented_Frame> presented;
     size_t presented_cap = Default_Presented_Cap;
     long long presented_count = 0;

@@ -6,6 +6,8 @@
 #include "platform/window.h"
 #include "tools/data_writers/images.h"
 
+#include <cmath>
+
 namespace {
 
 using Render = Desktop_Test;
@@ -202,6 +204,81 @@ TEST_F(Render, DrawCallsAreTheRunsOfTextureAndBlendModeNotTheQuads)
     }
     hge->Texture_Free(a);
     hge->Texture_Free(b);
+}
+
+// A texture of translucent stripes, so that the order of overlapping quads shows.
+HTEXTURE Stripes_Texture(HGE* hge, uint32_t color)
+{
+    HTEXTURE texture = hge->Texture_Create(8, 8);
+    uint32_t* pixels = hge->Texture_Lock(texture, false);
+    for (int i = 0; i < 64; ++i) pixels[i] = (i % 8 < 4 ? 0xC0000000u : 0x60000000u) | color;
+    hge->Texture_Unlock(texture);
+    return texture;
+}
+
+// Sprites of a few textures taking turns: those clear of the area of the runs between share a draw
+// call with the earlier sprites of their texture; the picture is the one drawn in the order given.
+TEST_F(Render, SpritesApartShareDrawCallsAndThePictureStaysAsGiven)
+{
+    const HTEXTURE textures[] = {Stripes_Texture(hge, 0xFF2010), Stripes_Texture(hge, 0x20FF10),
+                                 Stripes_Texture(hge, 0x1020FF), 0};
+    const int blends[] = {BLEND_DEFAULT, BLEND_COLORADD | BLEND_ALPHABLEND, BLEND_COLORMUL | BLEND_ALPHAADD};
+
+    Draw([&]() {
+        for (int i = 0; i < 24; ++i) {
+            hgeQuad quad = Quad(float(i) * 20, 100, 16, 16, textures[i % 3], 0xFFFFFFFF, 2);
+            hge->Gfx_RenderQuad(&quad);
+        }
+    });
+    EXPECT_EQ(engine->Last_Scene_Draw_Calls(), 3) << "sprites apart taking turns among three textures";
+
+    // Quads turned at any angle, lines and untextured quads piled on one another at random.
+    uint32_t seed = 12345;
+    const auto Next = [&](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    std::vector<hgeQuad> quads;
+    for (int i = 0; i < 150; ++i) {
+        const float x = float(Next(300)), y = float(Next(200)), size = float(4 + Next(40));
+        hgeQuad quad = Quad(x, y, size, size * 0.6f, textures[Next(4)], 0xFF000000u | Next(0xFFFFFF) | Next(256) << 24,
+                            blends[Next(3)]);
+        const float angle = float(Next(628)) / 100;
+        for (hgeVertex& corner : quad.v) {
+            const float dx = corner.x - x, dy = corner.y - y;
+            corner.x = x + dx * std::cos(angle) - dy * std::sin(angle);
+            corner.y = y + dx * std::sin(angle) + dy * std::cos(angle);
+        }
+        if (Next(10) == 0) quad.blend = -1; // a line from its first corner to its third
+        quads.push_back(quad);
+    }
+    const auto Draw_Quads = [&](bool one_at_a_time) {
+        return Draw([&]() {
+            for (const hgeQuad& quad : quads) {
+                if (quad.blend == -1)
+                    hge->Gfx_RenderLine(quad.v[0].x, quad.v[0].y, quad.v[2].x, quad.v[2].y, quad.v[0].col);
+                else
+                    hge->Gfx_RenderQuad(&quad);
+                if (one_at_a_time) engine->Read_Picture(nullptr, nullptr);
+            }
+        });
+    };
+    int changes_of_run = 0; // of texture, blend mode or primitive from one to the next
+    for (size_t i = 0; i < quads.size(); ++i) {
+        const auto Key = [](const hgeQuad& quad) {
+            return quad.blend == -1 ? -1 : int(quad.tex) * 4 + (quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND));
+        };
+        changes_of_run += i == 0 || Key(quads[i]) != Key(quads[i - 1]);
+    }
+    const Picture in_order = Draw_Quads(true);
+    const Picture gathered = Draw_Quads(false);
+    EXPECT_LT(engine->Last_Scene_Draw_Calls(), changes_of_run);
+    ASSERT_EQ(gathered.pixels.size(), in_order.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < in_order.pixels.size(); ++i) differing += gathered.pixels[i] != in_order.pixels[i];
+    EXPECT_EQ(differing, 0);
+    for (HTEXTURE texture : textures)
+        if (texture) hge->Texture_Free(texture);
 }
 
 TEST_F(Render, TexturesLoadedBeforeTheWindowAreDrawn)

@@ -1,4 +1,5 @@
-// The runs of a presented frame: the draw calls the desktop renderer makes for it.
+// The runs of a presented frame: the draw calls the desktop renderer makes for it. A quad clear of
+// the runs between joins the earlier run of its texture and blend mode.
 #include "tests/engine/engine_test.h"
 
 #include <functional>
@@ -15,6 +16,18 @@ hgeQuad Quad_On(HTEXTURE texture, int blend)
     return quad;
 }
 
+// A quad of 16 x 16 pixels with its left edge at x.
+hgeQuad Quad_At(HTEXTURE texture, float x)
+{
+    hgeQuad quad = Quad_On(texture, 2);
+    const float corners[4][2] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
+    for (int i = 0; i < 4; ++i) {
+        quad.v[i].x = x + corners[i][0];
+        quad.v[i].y = corners[i][1];
+    }
+    return quad;
+}
+
 TEST_F(Draw_Runs, ATextureBlendModeOrPrimitiveChangeOrAClearStartsARun)
 {
     HTEXTURE a = hge->Texture_Create(4, 4), b = hge->Texture_Create(4, 4);
@@ -27,6 +40,9 @@ TEST_F(Draw_Runs, ATextureBlendModeOrPrimitiveChangeOrAClearStartsARun)
     } cases[] = {
         {"one texture and mode", {Quad_On(a, 2), Quad_On(a, 2), Quad_On(a, 2)}, 1},
         {"textures interleaved", {Quad_On(a, 2), Quad_On(b, 2), Quad_On(a, 2)}, 3},
+        {"textures taking turns, apart", {Quad_At(a, 0), Quad_At(b, 20), Quad_At(a, 40), Quad_At(b, 60)}, 2},
+        {"over the quad between", {Quad_At(a, 0), Quad_At(b, 20), Quad_At(a, 30)}, 3},
+        {"a pixel from the quad between", {Quad_At(a, 0), Quad_At(b, 20), Quad_At(a, 37)}, 3},
         {"blend modes", {Quad_On(a, 2), Quad_On(a, 3), Quad_On(a, 3)}, 2},
         {"z writes are not drawn", {Quad_On(a, 2), Quad_On(a, 2 | BLEND_ZWRITE)}, 1},
         {"a missing texture draws untextured", {Quad_On(0, 2), Quad_On(unknown, 2)}, 1},
@@ -45,7 +61,7 @@ TEST_F(Draw_Runs, ATextureBlendModeOrPrimitiveChangeOrAClearStartsARun)
                 hge->Gfx_RenderQuad(&quad);
         }
         hge->Gfx_EndScene();
-        EXPECT_EQ(engine->Presented().back().runs, c.runs) << c.frame;
+        EXPECT_EQ(engine->Presented().back().Runs(), c.runs) << c.frame;
     }
     hge->Texture_Free(a);
     hge->Texture_Free(b);
@@ -65,7 +81,7 @@ TEST_F(Draw_Runs, ARunHoldsAtMostTheRenderersBatch)
         for (int i = 0; i < c.quads; ++i) hge->Gfx_RenderQuad(&quad);
         for (int i = 0; i < c.lines; ++i) hge->Gfx_RenderLine(0, 0, 10, 10);
         hge->Gfx_EndScene();
-        EXPECT_EQ(engine->Presented().back().runs, c.runs) << c.quads << " quads, " << c.lines << " lines";
+        EXPECT_EQ(engine->Presented().back().Runs(), c.runs) << c.quads << " quads, " << c.lines << " lines";
     }
     hge->Texture_Free(a);
 }
@@ -97,7 +113,7 @@ TEST_F(Draw_Runs, AChangeToTheRunsTextureEndsTheRun)
         c.between();
         hge->Gfx_RenderQuad(&on_a);
         hge->Gfx_EndScene();
-        EXPECT_EQ(engine->Presented().back().runs, c.runs) << c.change;
+        EXPECT_EQ(engine->Presented().back().Runs(), c.runs) << c.change;
     }
     hge->Texture_Free(b);
 }
