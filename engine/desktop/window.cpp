@@ -40,11 +40,15 @@ void Platform_Get_Display_Size(int* width, int* height)
     if (height) *height = mode.h;
 }
 
-// A window that covers the display itself for full screen stays where it is.
+// A window that covers the display itself for full screen stays where it is, and so does a window
+// already there (moving it waits for the display server to answer).
 void Platform_Move_Window(void* hwnd, int x, int y)
 {
     SDL_Window* window = Own_Window(hwnd);
-    if (window && !Desktop()->Covers_Display_Itself()) SDL_SetWindowPosition(window, x, y);
+    if (!window || Desktop()->Covers_Display_Itself()) return;
+    int shown_x = 0, shown_y = 0;
+    SDL_GetWindowPosition(window, &shown_x, &shown_y);
+    if (shown_x != x || shown_y != y) SDL_SetWindowPosition(window, x, y);
 }
 
 bool Platform_Is_Window_Maximized(void* hwnd)
