@@ -182,6 +182,11 @@ std::string State_Folder()
     return Xdg_Folder("XDG_STATE_HOME", ".local/state");
 }
 
+std::string Cache_Folder()
+{
+    return Xdg_Folder("XDG_CACHE_HOME", ".cache");
+}
+
 void Set_Asset_Root(const std::string& folder)
 {
     Asset_Root_Storage() = Without_Trailing_Slashes(folder);

@@ -10,6 +10,9 @@ std::string App_Data_Folder();
 // The folder for logs and other state of a program: $XDG_STATE_HOME when set, else ~/.local/state,
 // else the working folder; no trailing '/'. Made, private to the user, when missing.
 std::string State_Folder();
+// The folder for files a program can make again when they are lost: $XDG_CACHE_HOME when set, else
+// ~/.cache, else the working folder; no trailing '/'. Made, private to the user, when missing.
+std::string Cache_Folder();
 
 // The folder that holds data/ (and textures/, sound/, logo/): by default the executable's folder
 // when it has a data/ folder, else the working folder.

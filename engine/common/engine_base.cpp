@@ -253,21 +253,12 @@ void Engine_Base::Loading_Begin(const std::vector<std::string>& pictures)
 {
     Loading_End();
     loading = true;
-    waiting_pictures = pictures;
-    if (!Decoding_Waits()) Start_Waiting_Pictures();
-}
-
-void Engine_Base::Start_Waiting_Pictures()
-{
-    if (!loading || prefetch) return;
-    prefetch = std::make_unique<Picture_Prefetch>(waiting_pictures, picture_workers);
-    waiting_pictures.clear();
+    prefetch = std::make_unique<Picture_Prefetch>(pictures, picture_workers);
 }
 
 void Engine_Base::Loading_End()
 {
     prefetch.reset();
-    waiting_pictures.clear();
     files_read.clear();
     pictures_decoded.clear();
     loading = false;

@@ -121,8 +121,6 @@ protected:
     Texture_Data* Stored_Texture(HTEXTURE texture);
     // Frees every texture, effect, stream and channel (System_Shutdown and the destructor).
     void Free_All();
-    // Begins decoding the pictures of a loading span that began while decoding had to wait.
-    void Start_Waiting_Pictures();
     // Moves the sounding channels on by the given time; those that run out end.
     void Advance_Channels(double seconds);
     // A channel is audible: not paused on its own, not stopped, no global pause.
@@ -143,8 +141,6 @@ protected:
     virtual void Channel_Ended(const Channel_State&) {}
     // A line has been written to the log.
     virtual void Logged(const std::string&) {}
-    // The pictures of a loading span wait until Start_Waiting_Pictures before their decoding begins.
-    virtual bool Decoding_Waits() const { return false; }
 
 private:
     void Write_Log_Line(const std::string& line);
@@ -188,7 +184,6 @@ private:
     bool loading = false;
     int picture_workers = 0;
     std::unique_ptr<Picture_Prefetch> prefetch;
-    std::vector<std::string> waiting_pictures;                    // named while decoding waits
     std::map<std::string, std::vector<unsigned char>> files_read; // small files, by the name they were read by
     std::map<std::string, Picture_File> pictures_decoded;         // pictures decoded on the spot, by name
 };

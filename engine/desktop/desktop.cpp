@@ -5,15 +5,26 @@
 #include "engine/desktop/renderer.h"
 #include "engine/desktop/sound_decoder.h"
 #include "engine/desktop/window_manager.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <SDL.h>
+
+#include <errno.h>
 
 #include <cmath>
 #include <cstring>
 #include <thread>
 
 namespace {
+
+// The shaders compiled by an earlier run, kept in the user's cache under the program's name.
+std::string Program_Cache_File()
+{
+    const std::string folder = Cache_Folder() + "/" + program_invocation_short_name;
+    if (!Create_Folder(folder)) return "";
+    return folder + "/gl-program";
+}
 
 int Key_Of_Keycode(SDL_Keycode code)
 {
@@ -156,10 +167,9 @@ bool Desktop_Engine::Open_Window()
         System_Log("System_Initiate: no OpenGL 3.3 core context: %s", SDL_GetError());
         return false;
     }
-    Start_Waiting_Pictures();
     // The frame rate is kept by the loop's own clock, never by the display's refresh.
     SDL_GL_SetSwapInterval(0);
-    renderer = std::make_unique<Gl_Renderer>();
+    renderer = std::make_unique<Gl_Renderer>(Program_Cache_File());
     if (!renderer->Ready()) {
         System_Log("System_Initiate: the renderer could not be set up");
         return false;
@@ -494,6 +504,11 @@ std::vector<uint32_t> Desktop_Engine::Read_Picture(int* width, int* height)
 int Desktop_Engine::Last_Scene_Draw_Calls() const
 {
     return renderer ? renderer->Last_Scene_Draw_Calls() : 0;
+}
+
+bool Desktop_Engine::Shader_Program_From_Cache() const
+{
+    return renderer && renderer->Program_From_Cache();
 }
 
 // ---- Textures

@@ -103,6 +103,8 @@ public:
     std::string Sound_Driver() const;
     // Changes between full screen and windowed made to the open window since it was made.
     int Window_Mode_Changes() const { return window_mode_changes; }
+    // The renderer's shader program was read from the cache of an earlier run, not compiled.
+    bool Shader_Program_From_Cache() const;
     // Full screen is shown by a borderless window over the display, as no window manager runs.
     bool Covers_Display_Itself() const { return window && !window_windowed && !window_manager; }
 
@@ -112,8 +114,6 @@ protected:
     void Channel_Started(const Channel_State& channel, const Sound_Data& sound) override;
     void Channel_Changed(const Channel_State& channel) override;
     void Channel_Ended(const Channel_State& channel) override;
-    // Decoding on every core slows the making of the window and its context.
-    bool Decoding_Waits() const override { return !gl_context; }
 
 private:
     using Clock = Frame_Clock::Clock;

@@ -1,6 +1,8 @@
 #define GL_GLEXT_PROTOTYPES
 #include "engine/desktop/renderer.h"
 
+#include "platform/files.h"
+
 #include <GL/gl.h>
 #include <GL/glext.h>
 
@@ -75,7 +77,15 @@ GLuint Compile_Shader(GLenum kind, const char* source)
     return shader;
 }
 
-GLuint Link_Program()
+bool Linked(GLuint program)
+{
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    return ok == GL_TRUE;
+}
+
+// retrievable: the driver keeps the linked program in a form Store_Program can save.
+GLuint Link_Program(bool retrievable)
 {
     GLuint vertex = Compile_Shader(GL_VERTEX_SHADER, vertex_shader_source);
     GLuint fragment = Compile_Shader(GL_FRAGMENT_SHADER, fragment_shader_source);
@@ -84,10 +94,9 @@ GLuint Link_Program()
         program = glCreateProgram();
         glAttachShader(program, vertex);
         glAttachShader(program, fragment);
+        if (retrievable) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
         glLinkProgram(program);
-        GLint ok = GL_FALSE;
-        glGetProgramiv(program, GL_LINK_STATUS, &ok);
-        if (!ok) {
+        if (!Linked(program)) {
             char log[1024] = "";
             glGetProgramInfoLog(program, sizeof log, nullptr, log);
             fprintf(stderr, "Shader program does not link: %s\n", log);
@@ -100,11 +109,76 @@ GLuint Link_Program()
     return program;
 }
 
+// What a stored program was made from: the shaders' sources and the driver. A file stored for other
+// shaders is never used, whatever the driver would accept.
+std::string Program_Key()
+{
+    std::string key = vertex_shader_source;
+    key += fragment_shader_source;
+    for (GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+        const GLubyte* text = glGetString(name);
+        if (text) key += reinterpret_cast<const char*>(text);
+        key += '\n';
+    }
+    return key;
+}
+
+// A program file holds the key, a zero byte, the driver's binary format and the driver's binary.
+// Compiling the shaders costs the first start of a process tens of milliseconds on a software
+// driver; a stored program is ready in a few.
+GLuint Load_Program(const std::string& path, const std::string& key)
+{
+    std::string content;
+    if (!Read_Whole_File(path, &content)) return 0;
+    const size_t header = key.size() + 1 + sizeof(GLenum);
+    if (content.size() <= header || content.compare(0, key.size() + 1, key.c_str(), key.size() + 1) != 0) return 0;
+    GLenum format = 0;
+    memcpy(&format, content.data() + key.size() + 1, sizeof format);
+    GLuint program = glCreateProgram();
+    glProgramBinary(program, format, content.data() + header, GLsizei(content.size() - header));
+    if (Linked(program)) return program;
+    // A binary of another driver version, or damaged: compiled again instead.
+    glDeleteProgram(program);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return 0;
+}
+
+void Store_Program(GLuint program, const std::string& path, const std::string& key)
+{
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return;
+    std::string binary(size_t(length), '\0');
+    GLsizei written = 0;
+    GLenum format = 0;
+    glGetProgramBinary(program, length, &written, &format, &binary[0]);
+    if (written <= 0) return;
+    binary.resize(size_t(written));
+    std::string content = key;
+    content += '\0';
+    content.append(reinterpret_cast<const char*>(&format), sizeof format);
+    content += binary;
+    // A program that cannot be stored is compiled again at the next start.
+    Write_File_Atomically(path, content);
+}
+
+GLuint Cached_Program(const std::string& path, bool* from_cache)
+{
+    const std::string key = Program_Key();
+    GLuint program = Load_Program(path, key);
+    *from_cache = program != 0;
+    if (program) return program;
+    program = Link_Program(true);
+    if (program) Store_Program(program, path, key);
+    return program;
+}
+
 } // namespace
 
-Gl_Renderer::Gl_Renderer()
+Gl_Renderer::Gl_Renderer(const std::string& program_cache)
 {
-    program = Link_Program();
+    program = program_cache.empty() ? Link_Program(false) : Cached_Program(program_cache, &program_from_cache);
     if (!program) return;
     shading_location = glGetUniformLocation(program, "shading");
     picture_size_location = glGetUniformLocation(program, "picture_size");

@@ -12,6 +12,7 @@
 #include "engine_helpers/hge.h"
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -21,13 +22,17 @@ public:
     // The most quads in one run; a fuller run is drawn and a new one begun.
     static constexpr int Max_Batch_Quads = MAX_RUN_QUADS;
 
-    Gl_Renderer();
+    // program_cache: the file that keeps the compiled shader program from one run to the next (made
+    // when missing or out of date); empty for none.
+    explicit Gl_Renderer(const std::string& program_cache = "");
     ~Gl_Renderer();
     Gl_Renderer(const Gl_Renderer&) = delete;
     Gl_Renderer& operator=(const Gl_Renderer&) = delete;
 
     // False when the shader or the buffers could not be made.
     bool Ready() const { return ready; }
+    // The shader program was read from the program cache, not compiled.
+    bool Program_From_Cache() const { return program_from_cache; }
 
     // Starts a scene on a drawable area: the bars around the picture black, the
     // picture (picture_width x picture_height pixels, scaled to fit) ready to draw on.
@@ -84,6 +89,7 @@ private:
     void Bind(unsigned texture);
 
     bool ready = false;
+    bool program_from_cache = false;
     unsigned program = 0, vertex_array = 0, vertex_buffer = 0, index_buffer = 0;
     int shading_location = -1, picture_size_location = -1;
 

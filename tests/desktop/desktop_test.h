@@ -102,6 +102,7 @@ protected:
     {
         ASSERT_EQ(Engine_Base::Counts(), Engine_Counts()) << "an earlier test left engine objects alive";
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1);
         Set_Asset_Root(root.Path());
         hge = hgeCreate(HGE_VERSION);
         ASSERT_NE(hge, nullptr);
@@ -175,8 +176,9 @@ protected:
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
     }
 
-    Environment_Guard guard{{"SDL_AUDIODRIVER"}};
+    Environment_Guard guard{{"SDL_AUDIODRIVER", "XDG_CACHE_HOME"}};
     Temp_Folder root;
+    Temp_Folder cache;
     HGE* hge = nullptr;
     Desktop_Engine* engine = nullptr;
 };

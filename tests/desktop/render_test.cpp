@@ -294,7 +294,7 @@ TEST_F(Render, TexturesLoadedBeforeTheWindowAreDrawn)
     hge->Texture_Free(texture);
 }
 
-// Pictures named before the window is made are decoded once it is open, and load as any other.
+// Pictures named before the window is made are decoded at once, and load as any other once it is open.
 TEST_F(Render, PicturesNamedBeforeTheWindowLoadOnceItIsOpen)
 {
     const int width = 37, height = 23;
@@ -312,6 +312,62 @@ TEST_F(Render, PicturesNamedBeforeTheWindowLoadOnceItIsOpen)
     });
     EXPECT_TRUE(Color_Near(picture.At(width - 1, height - 1), Coordinate_Pattern(width, height).back(), 0));
     hge->Texture_Free(texture);
+}
+
+// The compiled shader program is kept in the user's cache: a later start reads it instead of
+// compiling, a file it cannot use is compiled again and replaced, and the picture stays the same.
+TEST_F(Render, ShaderProgramIsKeptBetweenStartsAndRemadeWhenUnusable)
+{
+    const std::string file = cache.Path(std::string(program_invocation_short_name) + "/gl-program");
+    auto restart = [&]() {
+        hge->System_Shutdown();
+        ASSERT_TRUE(hge->System_Initiate());
+    };
+    auto scene = [&]() {
+        HTEXTURE texture = Solid_Texture(8, 8, 0xC0406080);
+        Picture picture = Draw([&]() {
+            hge->Gfx_Clear(0xFF102030);
+            for (int blend : {BLEND_COLORMUL | BLEND_ALPHABLEND, BLEND_COLORADD | BLEND_ALPHAADD}) {
+                hgeQuad quad = Quad(float(blend) * 10, 0, 8, 8, texture, 0x80A0B0C0, blend);
+                hge->Gfx_RenderQuad(&quad);
+            }
+            hgeQuad untextured = Quad(0, 20, 8, 8, 0, 0xFF00FF00, BLEND_DEFAULT);
+            hge->Gfx_RenderQuad(&untextured);
+        });
+        hge->Texture_Free(texture);
+        return picture.pixels;
+    };
+    EXPECT_FALSE(engine->Shader_Program_From_Cache());
+    std::string stored;
+    ASSERT_TRUE(Read_Whole_File(file, &stored));
+    const std::vector<uint32_t> compiled = scene();
+
+    struct Case
+    {
+        const char* what;
+        std::function<std::string(std::string)> change;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"as stored", [](std::string content) { return content; }, true},
+        {"damaged driver binary", [](std::string c) { return c.substr(0, c.size() - 1) + char(~c.back()); }, false},
+        {"cut short", [](std::string content) { return content.substr(0, content.size() / 2); }, false},
+        {"of other shaders", [](std::string content) { return "x" + content.substr(1); }, false},
+        {"empty", [](std::string) { return std::string(); }, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Write_File_Atomically(file, c.change(stored))) << c.what;
+        restart();
+        EXPECT_EQ(engine->Shader_Program_From_Cache(), c.usable) << c.what;
+        EXPECT_TRUE(scene() == compiled) << c.what;
+        if (c.usable) continue;
+        restart();
+        EXPECT_TRUE(engine->Shader_Program_From_Cache()) << c.what << ": the file is made again";
+    }
+    ASSERT_EQ(remove(file.c_str()), 0);
+    restart();
+    EXPECT_FALSE(engine->Shader_Program_From_Cache());
+    EXPECT_TRUE(Read_Whole_File(file, &stored));
 }
 
 TEST_F(Render, FullScreenAndBackAtAnyTime)

@@ -169,17 +169,26 @@ TEST_F(Resolve_Path_Test, OpenDataFileReadsTheResolvedFile)
     EXPECT_EQ(Open_Data_File("sound/y.ogg", "rb"), nullptr);
 }
 
-TEST(State_Folder, FollowsTheEnvironmentAndIsMadeWhenMissing)
+TEST(State_And_Cache_Folders, FollowTheEnvironmentAndAreMadeWhenMissing)
 {
-    Temp_Folder scratch;
-    Environment_Guard guard({"XDG_STATE_HOME", "HOME"});
-    setenv("HOME", scratch.Path("home").c_str(), 1);
-    setenv("XDG_STATE_HOME", scratch.Path("state/").c_str(), 1);
-    EXPECT_EQ(State_Folder(), scratch.Path("state"));
-    EXPECT_TRUE(Is_Folder(scratch.Path("state")));
-    unsetenv("XDG_STATE_HOME");
-    EXPECT_EQ(State_Folder(), scratch.Path("home/.local/state"));
-    EXPECT_TRUE(Is_Folder(scratch.Path("home/.local/state")));
+    struct Case
+    {
+        const char* variable;
+        std::string (*folder)();
+        const char* below_home;
+    };
+    for (const Case& c : {Case{"XDG_STATE_HOME", State_Folder, "home/.local/state"},
+                          Case{"XDG_CACHE_HOME", Cache_Folder, "home/.cache"}}) {
+        Temp_Folder scratch;
+        Environment_Guard guard({c.variable, "HOME"});
+        setenv("HOME", scratch.Path("home").c_str(), 1);
+        setenv(c.variable, scratch.Path("set/").c_str(), 1);
+        EXPECT_EQ(c.folder(), scratch.Path("set")) << c.variable;
+        EXPECT_TRUE(Is_Folder(scratch.Path("set"))) << c.variable;
+        unsetenv(c.variable);
+        EXPECT_EQ(c.folder(), scratch.Path(c.below_home)) << c.variable;
+        EXPECT_TRUE(Is_Folder(scratch.Path(c.below_home))) << c.variable;
+    }
 }
 
 TEST(Create_Folder, CreatesEveryMissingLevelAndIsSilentOnFailure)
