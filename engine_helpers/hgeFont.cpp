@@ -46,10 +46,17 @@ struct Shared_Bitmap
     HTEXTURE texture;
     int fonts;
 };
-std::map<std::string, Shared_Bitmap> shared_bitmaps;
+// Never destroyed, so that fonts freed as the program exits (held by objects that outlive main)
+// still find it.
+std::map<std::string, Shared_Bitmap>& Shared_Bitmaps()
+{
+    static auto* bitmaps = new std::map<std::string, Shared_Bitmap>;
+    return *bitmaps;
+}
 
 HTEXTURE Acquire_Bitmap(HGE* hge, const std::string& path, bool mipmap)
 {
+    auto& shared_bitmaps = Shared_Bitmaps();
     auto found = shared_bitmaps.find(path);
     if (found != shared_bitmaps.end()) {
         ++found->second.fonts;
@@ -62,6 +69,7 @@ HTEXTURE Acquire_Bitmap(HGE* hge, const std::string& path, bool mipmap)
 
 void Release_Bitmap(HGE* hge, HTEXTURE texture)
 {
+    auto& shared_bitmaps = Shared_Bitmaps();
     for (auto it = shared_bitmaps.begin(); it != shared_bitmaps.end(); ++it) {
         if (it->second.texture != texture) continue;
         if (--it->second.fonts == 0) {

@@ -16,6 +16,9 @@
 #   desktop_smoke.sh missing <program> <make_sample_data>
 #       starts on a folder without the game's files, with and without a display: the program names
 #       what is missing in a box that fits the screen, ends with status 1 and makes no file
+#   desktop_smoke.sh display-lost <program> <make_sample_data>
+#       starts on an X display of its own and takes the display away under the menu: the program ends
+#       with status 1 instead of running on without it
 set -euo pipefail
 scenario=$1
 program=$2
@@ -29,7 +32,8 @@ fi
 deadline=120 # seconds for any one step
 work=$(mktemp -d)
 pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+own_display=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$own_display" ] && kill "$own_display" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/appdata" "$work/runtime" "$work/state"
 chmod 700 "$work/runtime"
 log="$work/state/Ashfern/Brumholt 2: Ashfern.log"
@@ -230,6 +234,12 @@ if [ "$scenario" = missing ]; then
 fi
 
 "$make_sample_data" "$work/data" >/dev/null
+if [ "$scenario" = display-lost ]; then
+  Xvfb -displayfd 3 -screen 0 1024x768x24 3> "$work/display" 2> /dev/null &
+  own_display=$!
+  wait_for "a display of its own" test -s "$work/display"
+  export DISPLAY=":$(cat "$work/display")"
+fi
 if [ "$scenario" = mini-game ]; then
   # A game saved in the hall, the first location of chapter 1, while the player explores it: the
   # cupboard has been opened, so the trapdoor's mini-game waits.
@@ -243,6 +253,12 @@ wait_for_screen menu
 shows_picture menu || fail "the menu is black"
 
 case "$scenario" in
+  display-lost)
+    kill "$own_display"
+    own_display=""
+    expect_end 1
+    echo "the program ended when its display went away"
+    ;;
   menu)
     click 535 726 # Exit
     wait_for_screen "exit dialog"
