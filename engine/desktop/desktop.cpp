@@ -300,10 +300,12 @@ bool Desktop_Engine::System_Start()
         hgeCallback frame_callback = Callback(HGE_FRAMEFUNC);
         if (frame_callback && frame_callback()) break;
         if (hgeCallback render_callback = Callback(HGE_RENDERFUNC)) render_callback();
-        if (sound_open)
+        if (sound_open) {
+            Start_Decoded_Channels();
             End_Finished_Channels();
-        else
+        } else {
             Advance_Channels(clock.Delta());
+        }
         Wait_For_Next_Frame(&next_frame);
     }
     Clear_Frame_Input();

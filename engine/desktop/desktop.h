@@ -13,7 +13,8 @@
 //      callback runs (none set: the close is allowed); true ends the loop here;
 //   4. the frame callback runs; true ends the loop;
 //   5. the render callback runs;
-//   6. channels whose sound has run out end;
+//   6. channels whose sound was still being decoded when they started and is
+//      decoded now begin to sound; channels whose sound has run out end;
 //   7. waits until the frame's time (1 / HGE_FPS) is up, by its own clock.
 // Timer_GetDelta and Timer_GetFPS: see Frame_Clock.
 //
@@ -99,6 +100,8 @@ public:
     std::vector<uint32_t> Read_Picture(int* width, int* height);
     // The draw calls of the last scene shown.
     int Last_Scene_Draw_Calls() const;
+    // Waits until every sound loaded is decoded and lets the channels that waited for theirs sound.
+    void Wait_For_Decoding();
     // The SDL audio driver that plays the sound ("dummy" for silence), or "" when none is open.
     std::string Sound_Driver() const;
     // Changes between full screen and windowed made to the open window since it was made.
@@ -142,6 +145,8 @@ private:
     void Close_Sound();
     Mix_Chunk* Chunk_Of(uint32_t sound, const Sound_Data& data);
     void Free_Chunk(uint32_t sound);
+    void Start_Mixer_Channel(const Channel_State& channel, const Sound_Data& sound);
+    void Start_Decoded_Channels();
     int Free_Mixer_Channel();
     int Mixer_Volume(const Channel_State& channel);
     void End_Finished_Channels();
@@ -176,6 +181,7 @@ private:
     std::vector<HCHANNEL> mixer_channels;     // the channel handle each mixer channel plays, or 0
     std::map<HCHANNEL, int> mixer_channel_of; // the mixer channel of each channel handle that has one
     std::vector<HCHANNEL> unplayable;         // started while the mixer could not play them
+    std::vector<HCHANNEL> decoding_channels;  // started while their sound was being decoded
 };
 
 // The live desktop engine, or null when none exists.

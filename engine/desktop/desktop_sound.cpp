@@ -1,7 +1,8 @@
 // Sound output of the desktop engine: every effect and stream is decoded once
 // into an SDL2_mixer chunk, on a thread of its own as it is loaded, and every
 // channel of the engine plays on a mixer channel of its own, so that effects
-// overlap and two streams can sound at once.
+// overlap and two streams can sound at once. A channel started while its sound
+// is still being decoded begins to sound at the first frame after the decoding.
 #include "engine/desktop/desktop.h"
 #include "engine/desktop/sound_decoder.h"
 
@@ -61,6 +62,7 @@ void Desktop_Engine::Close_Sound()
     mixer_channels.clear();
     mixer_channel_of.clear();
     unplayable.clear();
+    decoding_channels.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -75,7 +77,8 @@ std::string Desktop_Engine::Sound_Driver() const
 
 // ---- Sounds
 
-// The sound's chunk, from the decoder at its first use; null when the mixer cannot read it.
+// The sound's chunk, from the decoder (or decoded here when the decoder never had it) at its first
+// use; null when the mixer cannot read it.
 Mix_Chunk* Desktop_Engine::Chunk_Of(uint32_t sound, const Sound_Data& data)
 {
     auto found = chunks.find(sound);
@@ -95,8 +98,8 @@ void Desktop_Engine::Free_Chunk(uint32_t sound)
     chunks.erase(found);
 }
 
-// Sounds are decoded as they are loaded, so that a first play does not stall a frame; the load
-// does not wait for the decoding, and a play waits only for its own sound's.
+// Sounds are decoded as they are loaded, so that a first play does not stall a frame; neither the
+// load nor a play waits for the decoding.
 HEFFECT Desktop_Engine::Effect_Load(const char* filename, uint32_t size)
 {
     HEFFECT effect = Engine_Base::Effect_Load(filename, size);
@@ -148,6 +151,38 @@ int Desktop_Engine::Mixer_Volume(const Channel_State& channel)
 void Desktop_Engine::Channel_Started(const Channel_State& channel, const Sound_Data& sound)
 {
     if (!sound_open) return;
+    if (!chunks.count(channel.sound) && decoder->Decoding(channel.sound)) {
+        decoding_channels.push_back(channel.handle);
+        return;
+    }
+    Start_Mixer_Channel(channel, sound);
+}
+
+void Desktop_Engine::Start_Decoded_Channels()
+{
+    std::vector<HCHANNEL> waiting;
+    waiting.swap(decoding_channels);
+    for (HCHANNEL handle : waiting) {
+        const Channel_State* channel = Find_Channel(handle);
+        if (!channel) continue;
+        const Sound_Data* sound = channel->is_stream ? Find_Stream(channel->sound) : Find_Effect(channel->sound);
+        if (!sound) continue;
+        if (decoder->Decoding(channel->sound))
+            decoding_channels.push_back(handle);
+        else
+            Start_Mixer_Channel(*channel, *sound);
+    }
+}
+
+void Desktop_Engine::Wait_For_Decoding()
+{
+    if (!sound_open) return;
+    decoder->Wait_Until_Idle();
+    Start_Decoded_Channels();
+}
+
+void Desktop_Engine::Start_Mixer_Channel(const Channel_State& channel, const Sound_Data& sound)
+{
     Mix_Chunk* chunk = Chunk_Of(channel.sound, sound);
     int mixer_channel = chunk ? Free_Mixer_Channel() : -1;
     // Started silent, so that a channel that begins paused is never heard.
@@ -176,6 +211,8 @@ void Desktop_Engine::Channel_Changed(const Channel_State& channel)
 
 void Desktop_Engine::Channel_Ended(const Channel_State& channel)
 {
+    decoding_channels.erase(std::remove(decoding_channels.begin(), decoding_channels.end(), channel.handle),
+                            decoding_channels.end());
     unplayable.erase(std::remove(unplayable.begin(), unplayable.end(), channel.handle), unplayable.end());
     auto found = mixer_channel_of.find(channel.handle);
     if (found == mixer_channel_of.end()) return;

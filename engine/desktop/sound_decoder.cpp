@@ -28,18 +28,19 @@ void Sound_Decoder::Decode(uint32_t sound, const std::vector<unsigned char>& byt
     changed.notify_all();
 }
 
+bool Sound_Decoder::Decoding(uint32_t sound)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (decoding && in_progress == sound) return true;
+    auto waiting = std::find_if(queue.begin(), queue.end(), [&](const Job& job) { return job.sound == sound; });
+    if (waiting == queue.end()) return false;
+    std::rotate(queue.begin(), waiting, waiting + 1);
+    return true;
+}
+
 bool Sound_Decoder::Take(uint32_t sound, Result* result)
 {
-    std::unique_lock<std::mutex> lock(mutex);
-    auto waiting = std::find_if(queue.begin(), queue.end(), [&](const Job& job) { return job.sound == sound; });
-    if (waiting != queue.end()) {
-        const std::vector<unsigned char>* bytes = waiting->bytes;
-        queue.erase(waiting);
-        lock.unlock();
-        *result = Decode_Now(*bytes);
-        return true;
-    }
-    Wait_Unless_Decoding(lock, sound);
+    std::lock_guard<std::mutex> lock(mutex);
     auto found = decoded.find(sound);
     if (found == decoded.end()) return false;
     *result = found->second;
@@ -65,6 +66,12 @@ Sound_Decoder::Result Sound_Decoder::Decode_Now(const std::vector<unsigned char>
     result.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
     if (!result.chunk) result.error = Mix_GetError();
     return result;
+}
+
+void Sound_Decoder::Wait_Until_Idle()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] { return queue.empty() && !decoding; });
 }
 
 void Sound_Decoder::Wait_Unless_Decoding(std::unique_lock<std::mutex>& lock, uint32_t sound)

@@ -1,6 +1,6 @@
-// Decodes sounds into SDL2_mixer chunks on a thread of its own, in the order they are handed in,
-// so that loading a sound does not wait for its decoding; the first play of a sound waits only for
-// its own.
+// Decodes sounds into SDL2_mixer chunks on a thread of its own, in the order they are handed in
+// (a sound asked for moves to the front), so that neither loading a sound nor playing it waits for
+// its decoding.
 #pragma once
 
 #include <condition_variable>
@@ -32,9 +32,14 @@ public:
 
     // The bytes stay unchanged until the sound is taken.
     void Decode(uint32_t sound, const std::vector<unsigned char>& bytes);
-    // The sound's decoded chunk, decoded here at once when its turn has not come yet; false when the
-    // sound was never handed in or was taken already.
+    // The sound is handed in and its decoding not done; one still waiting for its turn moves to the
+    // front of the queue.
+    bool Decoding(uint32_t sound);
+    // The sound's decoded chunk; false while it is Decoding, when it was never handed in or when it
+    // was taken already.
     bool Take(uint32_t sound, Result* result);
+    // Waits until every sound handed in is decoded.
+    void Wait_Until_Idle();
     // Drops the sound: its decoding is not begun, or is waited for and its chunk freed.
     void Forget(uint32_t sound);
 

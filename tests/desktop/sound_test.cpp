@@ -57,6 +57,7 @@ TEST_F(Sound, EffectsOverlapAndStreamsPlayOnChannelsOfTheirOwn)
     HCHANNEL video = hge->Stream_Play(voice, false, 100);
     EXPECT_NE(first, second);
     for (HCHANNEL channel : {first, second, menu, video}) EXPECT_TRUE(hge->Channel_IsPlaying(channel));
+    engine->Wait_For_Decoding();
     EXPECT_EQ(Mixer_Channels().size(), 4u);
 
     hge->Effect_Free(click);
@@ -67,8 +68,8 @@ TEST_F(Sound, EffectsOverlapAndStreamsPlayOnChannelsOfTheirOwn)
     EXPECT_EQ(Mixer_Channels().size(), 0u);
 }
 
-// Sounds are decoded behind the loader: one loaded last plays at once, sounds freed before or during
-// their decoding are let go, and the engine shuts down with decodings still waiting.
+// Sounds are decoded behind the loader: one loaded last plays as soon as it is decoded, sounds freed
+// before or during their decoding are let go, and the engine shuts down with decodings still waiting.
 TEST_F(Sound, SoundsLoadWithoutWaitingForTheirDecoding)
 {
     std::vector<HEFFECT> effects;
@@ -78,10 +79,10 @@ TEST_F(Sound, SoundsLoadWithoutWaitingForTheirDecoding)
     HSTREAM music = hge->Stream_Load("sound/music.ogg");
     HCHANNEL playing = hge->Stream_Play(music, true, 100);
     EXPECT_TRUE(hge->Channel_IsPlaying(playing));
-    EXPECT_EQ(Mixer_Channels().size(), 1u);
     for (size_t i = 0; i < effects.size(); i += 2) hge->Effect_Free(effects[i]);
     HCHANNEL effect = hge->Effect_PlayEx(effects[1], 100);
     EXPECT_TRUE(hge->Channel_IsPlaying(effect));
+    engine->Wait_For_Decoding();
     EXPECT_EQ(Mixer_Channels().size(), 2u);
     for (int i = 0; i < 24; ++i) effects.push_back(hge->Effect_Load("sound/music.ogg"));
     hge->System_Shutdown();
@@ -94,6 +95,7 @@ TEST_F(Sound, VolumesScaleEffectsByTheEffectVolumeAndStreamsNot)
     HSTREAM music = hge->Stream_Load("sound/music.ogg");
     HCHANNEL effect = hge->Effect_PlayEx(click, 50, 0, 1.0f, true);
     HCHANNEL stream = hge->Stream_Play(music, true, 50);
+    engine->Wait_For_Decoding();
     EXPECT_EQ(Mixer_Channels(), (std::vector<Mixer_Channel>{{false, 32}, {false, 64}}));
 
     hge->System_SetState(HGE_FXVOLUME, 100);
@@ -111,6 +113,7 @@ TEST_F(Sound, PausesAndStopsReachTheMixer)
     HSTREAM music = hge->Stream_Load("sound/music.ogg");
     HCHANNEL effect = hge->Effect_PlayEx(click, 100, 0, 1.0f, true);
     HCHANNEL stream = hge->Stream_Play(music, true, 100);
+    engine->Wait_For_Decoding();
 
     hge->Channel_Pause(stream);
     EXPECT_EQ(Mixer_Channels(), (std::vector<Mixer_Channel>{{false, 128}, {true, 128}}));
@@ -131,8 +134,33 @@ TEST_F(Sound, PausesAndStopsReachTheMixer)
     hge->Channel_PauseAll();
     HCHANNEL during_pause = hge->Effect_PlayEx(click, 100);
     EXPECT_FALSE(hge->Channel_IsPlaying(during_pause));
+    engine->Wait_For_Decoding();
     EXPECT_EQ(Mixer_Channels(), (std::vector<Mixer_Channel>{{true, 128}, {true, 128}}));
     hge->Channel_ResumeAll();
+    hge->Effect_Free(click);
+    hge->Stream_Free(music);
+}
+
+// A play does not wait for its sound's decoding: the channel sounds once the sound is decoded, as it
+// stands by then, and one whose sound is freed in between never sounds.
+TEST_F(Sound, ChannelsWaitingForTheirSoundSoundAsTheyStandOnceItIsDecoded)
+{
+    std::vector<HEFFECT> busy;
+    for (int i = 0; i < 8; ++i) busy.push_back(hge->Effect_Load("sound/music.ogg"));
+    HSTREAM music = hge->Stream_Load("sound/music.ogg");
+    HSTREAM voice = hge->Stream_Load("sound/music.ogg");
+    HEFFECT click = hge->Effect_Load("sound/click.ogg");
+    HCHANNEL paused = hge->Stream_Play(music, true, 100);
+    hge->Channel_Pause(paused);
+    hge->Channel_SetVolume(paused, 50);
+    hge->Stream_Play(voice, true, 100);
+    hge->Stream_Free(voice);
+    HCHANNEL effect = hge->Effect_PlayEx(click, 100);
+    EXPECT_TRUE(hge->Channel_IsPlaying(effect));
+    engine->Wait_For_Decoding();
+    EXPECT_EQ(Mixer_Channels(), (std::vector<Mixer_Channel>{{true, 64}, {false, 128}}));
+    EXPECT_EQ(Engine_Base::Counts().channels, 2);
+    for (HEFFECT sound : busy) hge->Effect_Free(sound);
     hge->Effect_Free(click);
     hge->Stream_Free(music);
 }
