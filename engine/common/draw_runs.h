@@ -69,6 +69,13 @@ inline Run_Box Box_Of_Quad(const hgeQuad& quad)
                       std::max(std::max(v[0].y, v[1].y), std::max(v[2].y, v[3].y)));
 }
 
+// A quad transparent at all four corners changes no pixel: both blend modes weigh what it draws by its
+// alpha, which is zero everywhere between the corners. It is not drawn and joins no run.
+inline bool Quad_Shows_Nothing(const hgeQuad& quad)
+{
+    return (quad.v[0].col | quad.v[1].col | quad.v[2].col | quad.v[3].col) >> 24 == 0;
+}
+
 // A line is drawn through the centres of the pixels at its ends.
 const float LINE_END_TO_PIXEL_CENTRE = 0.5f;
 

@@ -1,5 +1,6 @@
 #include "engine/desktop/desktop.h"
 
+#include "engine/common/draw_runs.h"
 #include "engine/common/typed_character.h"
 #include "engine/desktop/picture.h"
 #include "engine/desktop/renderer.h"
@@ -487,7 +488,7 @@ void Desktop_Engine::Gfx_RenderLine(float x1, float y1, float x2, float y2, uint
 
 void Desktop_Engine::Gfx_RenderQuad(const hgeQuad* quad)
 {
-    if (!in_scene || !quad) return;
+    if (!in_scene || !quad || Quad_Shows_Nothing(*quad)) return;
     const Texture_Data* texture = quad->tex ? Find_Texture(quad->tex) : nullptr;
     if (texture && !texture->pixels.empty() && !renderer->Holds_Texture(quad->tex)) Send_To_Gpu(quad->tex, *texture);
     renderer->Add_Quad(*quad, texture != nullptr);

@@ -237,6 +237,7 @@ int Presented_Frame::Runs() const
         } else {
             const bool texture_missing = missing != untextured.end() && *missing == i;
             if (texture_missing) ++missing;
+            if (Quad_Shows_Nothing(entry.quad)) continue;
             key.texture = texture_missing ? 0 : entry.quad.tex;
             key.blend = entry.quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND); // z writes are not drawn
             gatherer.Add(key, VERTICES_PER_QUAD, [&] { return Box_Of_Quad(entry.quad); });

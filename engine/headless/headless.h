@@ -94,8 +94,9 @@ struct Presented_Frame
     std::vector<size_t> untextured;
 
     // The draw calls the desktop renderer makes for the scene: quads and lines are gathered into runs
-    // of one texture, blend mode and primitive (engine/common/draw_runs.h); a clear, or a change to a
-    // gathered run's texture, draws what is gathered.
+    // of one texture, blend mode and primitive (engine/common/draw_runs.h), leaving out quads
+    // transparent at every corner; a clear, or a change to a gathered run's texture, draws what is
+    // gathered.
     int Runs() const;
 };
 

@@ -176,6 +176,7 @@ TEST_F(Render, DrawCallsAreTheRunsOfTextureAndBlendModeNotTheQuads)
         HTEXTURE texture;
         int blend;
         int quads;
+        uint32_t color = 0xFFFFFFFF;
     };
     struct Case
     {
@@ -190,13 +191,14 @@ TEST_F(Render, DrawCallsAreTheRunsOfTextureAndBlendModeNotTheQuads)
         {"z writes do not split a run", {{a, 2, 10}, {a, 6, 10}}, 1},
         {"untextured quads are a run of their own", {{a, 2, 10}, {0, 2, 10}, {b, 2, 1}}, 3},
         {"a run longer than the buffer", {{a, 2, Gl_Renderer::Max_Batch_Quads + 1}}, 2},
+        {"transparent quads are not drawn", {{a, 2, 10}, {b, 2, 10, 0x00FFFFFF}, {a, 2, 10}, {b, 3, 5, 0}}, 1},
         {"nothing drawn", {}, 0},
     };
     for (const Case& c : cases) {
         Draw([&]() {
             for (const Run& run : c.runs)
                 for (int i = 0; i < run.quads; ++i) {
-                    hgeQuad quad = Quad(float(i % 100) * 10, 10, 8, 8, run.texture, 0xFFFFFFFF, run.blend);
+                    hgeQuad quad = Quad(float(i % 100) * 10, 10, 8, 8, run.texture, run.color, run.blend);
                     hge->Gfx_RenderQuad(&quad);
                 }
         });

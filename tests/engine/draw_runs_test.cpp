@@ -1,5 +1,6 @@
 // The runs of a presented frame: the draw calls the desktop renderer makes for it. A quad clear of
-// the runs between joins the earlier run of its texture and blend mode.
+// the runs between joins the earlier run of its texture and blend mode; a quad transparent at every
+// corner joins none.
 #include "tests/engine/engine_test.h"
 
 #include <functional>
@@ -13,6 +14,14 @@ hgeQuad Quad_On(HTEXTURE texture, int blend)
     hgeQuad quad = {};
     quad.tex = texture;
     quad.blend = blend;
+    for (hgeVertex& corner : quad.v) corner.col = 0xFFFFFFFF;
+    return quad;
+}
+
+// The quad with its first corners opaque and the others transparent.
+hgeQuad With_Opaque_Corners(hgeQuad quad, int opaque_corners)
+{
+    for (int i = 0; i < 4; ++i) quad.v[i].col = i < opaque_corners ? 0xFFFFFFFF : 0x00FFFFFF;
     return quad;
 }
 
@@ -48,6 +57,13 @@ TEST_F(Draw_Runs, ATextureBlendModeOrPrimitiveChangeOrAClearStartsARun)
         {"a missing texture draws untextured", {Quad_On(0, 2), Quad_On(unknown, 2)}, 1},
         {"lines between quads", {Quad_On(a, 2), Quad_On(0, -1), Quad_On(0, -1), Quad_On(a, 2)}, 3},
         {"a clear", {Quad_On(a, 2), Quad_On(0, -2), Quad_On(a, 2)}, 2},
+        {"a quad transparent at every corner draws nothing",
+         {Quad_On(a, 2), With_Opaque_Corners(Quad_On(b, 2), 0), Quad_On(a, 2)},
+         1},
+        {"nor does one alone", {With_Opaque_Corners(Quad_On(b, 2), 0)}, 0},
+        {"a quad with one corner not transparent draws",
+         {Quad_On(a, 2), With_Opaque_Corners(Quad_On(b, 2), 1), Quad_On(a, 2)},
+         3},
         {"nothing", {}, 0},
     };
     for (const auto& c : cases) {
