@@ -76,6 +76,22 @@ inline bool Quad_Shows_Nothing(const hgeQuad& quad)
     return (quad.v[0].col | quad.v[1].col | quad.v[2].col | quad.v[3].col) >> 24 == 0;
 }
 
+// A quad that gives every pixel of the picture (width x height) a colour of its own, whatever was
+// drawn before: opaque at all four corners, blended by its alpha, an upright rectangle reaching past
+// every edge, and drawn with an opaque texture (or none; texture_opaque() is asked last). What is
+// gathered before it would not show and is not drawn.
+template <class Texture_Opaque>
+bool Quad_Covers_Picture(const hgeQuad& quad, float width, float height, const Texture_Opaque& texture_opaque)
+{
+    const hgeVertex* v = quad.v;
+    const bool wide = std::min(v[0].x, v[1].x) <= 0 && std::max(v[0].x, v[1].x) >= width;
+    if (!wide) return false;
+    const bool upright = v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x;
+    return upright && std::min(v[0].y, v[2].y) <= 0 && std::max(v[0].y, v[2].y) >= height &&
+           (v[0].col & v[1].col & v[2].col & v[3].col) >> 24 == 0xFF && (quad.blend & BLEND_ALPHABLEND) &&
+           texture_opaque();
+}
+
 // A line is drawn through the centres of the pixels at its ends.
 const float LINE_END_TO_PIXEL_CENTRE = 0.5f;
 

@@ -6,6 +6,7 @@
 // drawing and sound output, and defines hgeCreate with Engine_Base::Acquire.
 #pragma once
 
+#include "engine/common/draw_runs.h"
 #include "engine/common/file_bytes.h"
 #include "engine/common/picture_decode.h"
 #include "engine/common/resources.h"
@@ -119,6 +120,14 @@ protected:
     // The stored texture, for a backend that keeps its pixels elsewhere between locks; null for
     // unknown handles.
     Texture_Data* Stored_Texture(HTEXTURE texture);
+    // The quad covers the screen's picture (Quad_Covers_Picture), with its texture as it stands.
+    bool Quad_Covers_Screen(const hgeQuad& quad) const
+    {
+        return Quad_Covers_Picture(quad, float(screen_width), float(screen_height), [&] {
+            const Texture_Data* texture = quad.tex ? Find_Texture(quad.tex) : nullptr;
+            return !texture || texture->opaque;
+        });
+    }
     // Frees every texture, effect, stream and channel (System_Shutdown and the destructor).
     void Free_All();
     // Moves the sounding channels on by the given time; those that run out end.

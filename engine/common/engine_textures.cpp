@@ -57,6 +57,7 @@ HTEXTURE Engine_Base::Texture_From_Picture(const char* name, E_Picture_Result re
     texture.width = picture.width;
     texture.height = picture.height;
     texture.pixels = std::move(picture.pixels);
+    texture.opaque = picture.opaque;
     texture.name = name;
     ++counts.textures;
     Upload_Texture(handle, texture);
@@ -106,7 +107,9 @@ void Engine_Base::Texture_Unlock(HTEXTURE texture)
     auto found = textures.find(texture);
     if (found == textures.end() || !found->second.locked) return;
     found->second.locked = false;
-    if (!found->second.locked_read_only) Upload_Texture(texture, found->second);
+    if (found->second.locked_read_only) return;
+    found->second.opaque = false;
+    Upload_Texture(texture, found->second);
 }
 
 Texture_Data* Engine_Base::Stored_Texture(HTEXTURE texture)

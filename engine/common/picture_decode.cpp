@@ -55,11 +55,15 @@ E_Picture_Result Damaged(Decoded_Picture* picture, const char* problem)
     return PICTURE_DAMAGED;
 }
 
-// libspng writes R, G, B, A bytes: R and B trade places.
-void Rgba_Bytes_To_Pixels(Pixel_Buffer* pixels)
+// libspng writes R, G, B, A bytes: R and B trade places. True when every pixel is opaque.
+bool Rgba_Bytes_To_Pixels(Pixel_Buffer* pixels)
 {
-    for (uint32_t& pixel : *pixels)
+    uint32_t all_bits = 0xFFFFFFFFu;
+    for (uint32_t& pixel : *pixels) {
+        all_bits &= pixel;
         pixel = (pixel & 0xFF00FF00u) | (pixel & 0x000000FFu) << 16 | (pixel & 0x00FF0000u) >> 16;
+    }
+    return all_bits >> 24 == 0xFF;
 }
 
 uint32_t Big_Endian_32(const unsigned char* p)
@@ -147,7 +151,7 @@ E_Picture_Result Decode_Png(const unsigned char* bytes, size_t size, Decoded_Pic
     if (byte_count != picture->pixels.size() * sizeof(uint32_t)) return Damaged(picture, "unexpected pixel size");
     if (int error = spng_decode_image(png, picture->pixels.data(), byte_count, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
         return Damaged(picture, spng_strerror(error));
-    Rgba_Bytes_To_Pixels(&picture->pixels);
+    picture->opaque = Rgba_Bytes_To_Pixels(&picture->pixels);
     return PICTURE_DECODED;
 }
 
@@ -212,6 +216,7 @@ E_Picture_Result Decode_Jpeg(const unsigned char* bytes, size_t size, Decoded_Pi
     if (tjDecompress2(jpeg, bytes, (unsigned long)size, out, picture->width, 0, picture->height, TJPF_BGRA,
                       TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
         return Damaged(picture, tjGetErrorStr2(jpeg));
+    picture->opaque = true;
     return PICTURE_DECODED;
 }
 

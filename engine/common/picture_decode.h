@@ -25,6 +25,7 @@ struct Decoded_Picture
 {
     int width = 0, height = 0; // from the file's header, also when the picture is refused
     Pixel_Buffer pixels;       // opaque where the file has no alpha
+    bool opaque = false;       // every pixel's alpha is 0xFF
     std::string problem;       // what the decoder said of a damaged file
 };
 

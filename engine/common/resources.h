@@ -13,6 +13,7 @@ struct Texture_Data
     int height = 0;
     Pixel_Buffer pixels; // 0xAARRGGBB, row after row, width pixels a row
     std::string name;    // the file it was loaded from; "" when created
+    bool opaque = false; // every pixel's alpha is 0xFF, as loaded; false once written through a lock
     bool locked = false;
     bool locked_read_only = false;
 };

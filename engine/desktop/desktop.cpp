@@ -490,6 +490,7 @@ void Desktop_Engine::Gfx_RenderQuad(const hgeQuad* quad)
 {
     if (!in_scene || !quad || Quad_Shows_Nothing(*quad)) return;
     const Texture_Data* texture = quad->tex ? Find_Texture(quad->tex) : nullptr;
+    if (Quad_Covers_Screen(*quad)) renderer->Cover_Picture();
     if (texture && !texture->pixels.empty() && !renderer->Holds_Texture(quad->tex)) Send_To_Gpu(quad->tex, *texture);
     renderer->Add_Quad(*quad, texture != nullptr);
 }

@@ -42,6 +42,9 @@ public:
     void Clear(uint32_t color);
     // textured: the quad's texture is known (else it is drawn in its vertex colours).
     void Add_Quad(const hgeQuad& quad, bool textured);
+    // The next quad covers the picture (Quad_Covers_Picture): what is gathered and not yet drawn is
+    // dropped.
+    void Cover_Picture() { Forget_Gathered(); }
     void Add_Line(float x1, float y1, float x2, float y2, uint32_t color);
 
     // Gives a texture these pixels (0xAARRGGBB, row after row), making it when it is new;

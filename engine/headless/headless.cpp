@@ -218,18 +218,22 @@ void Headless_Engine::Set_Fps_Zero_Frames(int frames)
 int Presented_Frame::Runs() const
 {
     Run_Gatherer gatherer;
-    int runs = 0;
+    int runs = 0; // drawn before the last time the gatherer was emptied
+    const auto Draw_Gathered = [&] {
+        runs += int(gatherer.Count());
+        gatherer.Clear();
+    };
     auto change = texture_changes.begin();
     auto missing = untextured.begin();
+    auto cover = covering.begin();
     for (size_t i = 0; i < drawn.size(); ++i) {
         for (; change != texture_changes.end() && change->before == i; ++change)
-            if (gatherer.Uses_Texture(change->texture)) gatherer.Clear();
+            if (gatherer.Uses_Texture(change->texture)) Draw_Gathered();
         const Drawn& entry = drawn[i];
         if (entry.kind == Drawn::CLEAR) {
-            gatherer.Clear();
+            Draw_Gathered();
             continue;
         }
-        const size_t runs_before = gatherer.Count();
         Run_Key key;
         if (entry.kind == Drawn::LINE) {
             key.primitive = RUN_LINES;
@@ -238,13 +242,16 @@ int Presented_Frame::Runs() const
             const bool texture_missing = missing != untextured.end() && *missing == i;
             if (texture_missing) ++missing;
             if (Quad_Shows_Nothing(entry.quad)) continue;
+            if (cover != covering.end() && *cover == i) {
+                ++cover;
+                gatherer.Clear();
+            }
             key.texture = texture_missing ? 0 : entry.quad.tex;
             key.blend = entry.quad.blend & (BLEND_COLORADD | BLEND_ALPHABLEND); // z writes are not drawn
             gatherer.Add(key, VERTICES_PER_QUAD, [&] { return Box_Of_Quad(entry.quad); });
         }
-        runs += int(gatherer.Count() - runs_before);
     }
-    return runs;
+    return runs + int(gatherer.Count());
 }
 
 bool Headless_Engine::Gfx_BeginScene(HTARGET target)
@@ -340,7 +347,9 @@ void Headless_Engine::Gfx_RenderQuad(const hgeQuad* quad)
     if (!in_scene || !quad) return;
     // Made in place: a heavy frame records many thousands of quads.
     scene.drawn.emplace_back(*quad);
-    if (quad->tex && !Alive_Texture(quad->tex)) scene.untextured.push_back(scene.drawn.size() - 1);
+    const size_t index = scene.drawn.size() - 1;
+    if (quad->tex && !Alive_Texture(quad->tex)) scene.untextured.push_back(index);
+    if (Quad_Covers_Screen(*quad)) scene.covering.push_back(index);
 }
 
 // ---- Window services

@@ -92,11 +92,13 @@ struct Presented_Frame
     std::vector<Texture_Change> texture_changes;
     // The drawn quads whose texture did not exist when they were drawn, by index, in order.
     std::vector<size_t> untextured;
+    // The drawn quads that covered the picture when they were drawn (Quad_Covers_Picture), in order.
+    std::vector<size_t> covering;
 
     // The draw calls the desktop renderer makes for the scene: quads and lines are gathered into runs
     // of one texture, blend mode and primitive (engine/common/draw_runs.h), leaving out quads
     // transparent at every corner; a clear, or a change to a gathered run's texture, draws what is
-    // gathered.
+    // gathered, and a quad covering the picture drops it.
     int Runs() const;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/desktop/renderer.h"
 #include "engine/desktop/window_manager.h"
 #include "platform/window.h"
+#include "tests/fixtures/picture_forms.h"
 #include "tools/data_writers/images.h"
 
 #include <cmath>
@@ -279,6 +280,52 @@ TEST_F(Render, SpritesApartShareDrawCallsAndThePictureStaysAsGiven)
     int differing = 0;
     for (size_t i = 0; i < in_order.pixels.size(); ++i) differing += gathered.pixels[i] != in_order.pixels[i];
     EXPECT_EQ(differing, 0);
+    for (HTEXTURE texture : textures)
+        if (texture) hge->Texture_Free(texture);
+}
+
+// A quad that covers the picture with colours of its own (an opaque picture, opaque corners) leaves
+// out what was gathered before it: the picture is the one drawn quad by quad, and the draw calls are
+// those of the cover and what follows it.
+TEST_F(Render, AQuadCoveringThePictureLeavesOutWhatIsUnderIt)
+{
+    Png_Form rgb;
+    rgb.colour_type = PNG_RGB;
+    ASSERT_FALSE(Write_Png_Form(root.Path("cover.png"), rgb, 32, 24, 7).empty());
+    const HTEXTURE cover_texture = hge->Texture_Load("cover.png");
+    const HTEXTURE textures[] = {Stripes_Texture(hge, 0xFF2010), Stripes_Texture(hge, 0x20FF10), 0};
+    uint32_t seed = 777;
+    const auto Next = [&](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    std::vector<hgeQuad> under, over;
+    for (std::vector<hgeQuad>* quads : {&under, &over})
+        for (int i = 0; i < 40; ++i)
+            quads->push_back(Quad(float(Next(900)), float(Next(700)), float(8 + Next(60)), float(8 + Next(60)),
+                                  textures[Next(3)], 0xFF000000u | Next(0xFFFFFF) | Next(256) << 24, int(Next(4))));
+    const hgeQuad cover = Quad(0, 0, 1024, 768, cover_texture, 0xFFC08040, BLEND_COLORMUL | BLEND_ALPHABLEND);
+    const auto Draw_Scene = [&](bool with_under, bool one_at_a_time) {
+        return Draw([&]() {
+            std::vector<hgeQuad> scene = with_under ? under : std::vector<hgeQuad>();
+            scene.push_back(cover);
+            scene.insert(scene.end(), over.begin(), over.end());
+            for (const hgeQuad& quad : scene) {
+                hge->Gfx_RenderQuad(&quad);
+                if (one_at_a_time) engine->Read_Picture(nullptr, nullptr);
+            }
+        });
+    };
+    const Picture in_order = Draw_Scene(true, true);
+    const Picture gathered = Draw_Scene(true, false);
+    const int gathered_draw_calls = engine->Last_Scene_Draw_Calls();
+    Draw_Scene(false, false);
+    EXPECT_EQ(gathered_draw_calls, engine->Last_Scene_Draw_Calls());
+    ASSERT_EQ(gathered.pixels.size(), in_order.pixels.size());
+    int differing = 0;
+    for (size_t i = 0; i < in_order.pixels.size(); ++i) differing += gathered.pixels[i] != in_order.pixels[i];
+    EXPECT_EQ(differing, 0);
+    hge->Texture_Free(cover_texture);
     for (HTEXTURE texture : textures)
         if (texture) hge->Texture_Free(texture);
 }

@@ -2,6 +2,7 @@
 // the runs between joins the earlier run of its texture and blend mode; a quad transparent at every
 // corner joins none.
 #include "tests/engine/engine_test.h"
+#include "tests/fixtures/picture_forms.h"
 
 #include <functional>
 
@@ -100,6 +101,71 @@ TEST_F(Draw_Runs, ARunHoldsAtMostTheRenderersBatch)
         EXPECT_EQ(engine->Presented().back().Runs(), c.runs) << c.quads << " quads, " << c.lines << " lines";
     }
     hge->Texture_Free(a);
+}
+
+// A quad over the whole 1024 x 768 picture, from (left, top) to (right, bottom), all corners of the colour.
+hgeQuad Picture_Quad(HTEXTURE texture, int blend, uint32_t color, float left = 0, float top = 0, float right = 1024,
+                     float bottom = 768)
+{
+    hgeQuad quad = Quad_On(texture, blend);
+    const float corners[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    for (int i = 0; i < 4; ++i) {
+        quad.v[i].x = corners[i][0];
+        quad.v[i].y = corners[i][1];
+        quad.v[i].col = color;
+    }
+    return quad;
+}
+
+// A quad that gives every pixel of the picture a colour of its own leaves out the runs gathered before
+// it: opaque at every corner, blended by its alpha, upright, reaching every edge, and with a texture
+// opaque in every pixel as loaded (or none).
+TEST_F(Draw_Runs, AQuadCoveringThePictureLeavesOutWhatIsGatheredBeforeIt)
+{
+    Png_Form rgb, rgba;
+    rgb.colour_type = PNG_RGB;
+    rgba.colour_type = PNG_RGBA;
+    const std::vector<uint32_t> opaque_pixels = Write_Png_Form(root.Path("rgb.png"), rgb, 16, 16, 1);
+    ASSERT_FALSE(Write_Png_Form(root.Path("rgba.png"), rgba, 16, 16, 2).empty());
+    ASSERT_TRUE(Write_Jpeg_Form(root.Path("photo.jpg"), 16, 16, opaque_pixels, false, JPEG_CHROMA_420, 90));
+    HTEXTURE a = hge->Texture_Create(4, 4), b = hge->Texture_Create(4, 4), created = hge->Texture_Create(4, 4);
+    HTEXTURE png = hge->Texture_Load("rgb.png"), translucent = hge->Texture_Load("rgba.png"),
+             jpeg = hge->Texture_Load("photo.jpg"), written = hge->Texture_Load("rgb.png");
+    ASSERT_TRUE(png && translucent && jpeg && written);
+    hge->Texture_Lock(written, false);
+    hge->Texture_Unlock(written);
+    const uint32_t white = 0xFFFFFFFF;
+    const struct
+    {
+        const char* quad;
+        hgeQuad cover;
+        bool covers;
+    } cases[] = {
+        {"untextured", Picture_Quad(0, 2, white), true},
+        {"an opaque PNG", Picture_Quad(png, 2, white), true},
+        {"a JPEG, tinted", Picture_Quad(jpeg, 3, 0xFF204080), true},
+        {"past every edge", Picture_Quad(png, 2, white, -10, -10, 1100, 800), true},
+        {"a PNG with alpha", Picture_Quad(translucent, 2, white), false},
+        {"a created texture", Picture_Quad(created, 2, white), false},
+        {"an opaque PNG written through a lock", Picture_Quad(written, 2, white), false},
+        {"alpha 0xFE", Picture_Quad(png, 2, 0xFEFFFFFF), false},
+        {"blended additively", Picture_Quad(png, BLEND_ALPHAADD, white), false},
+        {"a pixel short of the right edge", Picture_Quad(png, 2, white, 0, 0, 1023, 768), false},
+        {"a pixel short of the top edge", Picture_Quad(png, 2, white, 0, 1, 1024, 768), false},
+    };
+    for (auto c : cases) {
+        hge->Gfx_BeginScene();
+        for (const hgeQuad& quad : {Quad_At(a, 0), Quad_At(b, 20), c.cover, Quad_At(a, 40)}) hge->Gfx_RenderQuad(&quad);
+        hge->Gfx_EndScene();
+        EXPECT_EQ(engine->Presented().back().Runs(), c.covers ? 2 : 4) << c.quad;
+    }
+    hgeQuad turned = Picture_Quad(0, 2, white, -10, -10, 1100, 800);
+    turned.v[1].y = -9;
+    hge->Gfx_BeginScene();
+    for (const hgeQuad& quad : {Quad_At(a, 0), turned}) hge->Gfx_RenderQuad(&quad);
+    hge->Gfx_EndScene();
+    EXPECT_EQ(engine->Presented().back().Runs(), 2) << "a quad not upright";
+    for (HTEXTURE texture : {a, b, created, png, translucent, jpeg, written}) hge->Texture_Free(texture);
 }
 
 // The run's texture written through a lock, or freed, is drawn before it changes: the next quad

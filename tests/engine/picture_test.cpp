@@ -8,6 +8,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,12 +18,15 @@ namespace {
 class Picture_Test : public Engine_Test
 {
 protected:
-    // The texture's size and pixels, then the texture is freed; empty when it did not load.
-    std::vector<uint32_t> Load_Pixels(const std::string& name, int* width = nullptr, int* height = nullptr)
+    // The texture's size, pixels and whether the engine knows it to be opaque, then the texture is
+    // freed; empty when it did not load.
+    std::vector<uint32_t> Load_Pixels(const std::string& name, int* width = nullptr, int* height = nullptr,
+                                      bool* opaque = nullptr)
     {
         HTEXTURE texture = hge->Texture_Load(name.c_str());
         std::vector<uint32_t> pixels;
         if (!texture) return pixels;
+        if (opaque) *opaque = engine->Find_Texture(texture)->opaque;
         const int w = hge->Texture_GetWidth(texture), h = hge->Texture_GetHeight(texture);
         const uint32_t* locked = hge->Texture_Lock(texture);
         pixels.assign(locked, locked + size_t(w) * size_t(h));
@@ -66,9 +70,12 @@ TEST_F(Picture_Test, EveryPngFormGivesItsExactPixels)
                 Write_Png_Form(root.Path("form.png"), form, size[0], size[1], seed++);
             ASSERT_FALSE(expected.empty());
             int width = 0, height = 0;
-            EXPECT_EQ(Load_Pixels("form.png", &width, &height), expected);
+            bool opaque = false;
+            EXPECT_EQ(Load_Pixels("form.png", &width, &height, &opaque), expected);
             EXPECT_EQ(width, size[0]);
             EXPECT_EQ(height, size[1]);
+            EXPECT_EQ(opaque,
+                      std::all_of(expected.begin(), expected.end(), [](uint32_t p) { return p >> 24 == 0xFF; }));
         }
     }
 }
@@ -101,8 +108,10 @@ TEST_F(Picture_Test, ColourJpegsAreOpaqueNearTheirPictureAndProgressiveMatchesBa
         SCOPED_TRACE("chroma " + std::to_string(chroma));
         ASSERT_TRUE(Write_Jpeg_Form(root.Path("a.jpg"), width, height, picture, false, chroma, 95));
         ASSERT_TRUE(Write_Jpeg_Form(root.Path("b.jpg"), width, height, picture, true, chroma, 95));
-        const std::vector<uint32_t> baseline = Load_Pixels("a.jpg");
+        bool opaque = false;
+        const std::vector<uint32_t> baseline = Load_Pixels("a.jpg", nullptr, nullptr, &opaque);
         ASSERT_EQ(baseline.size(), picture.size());
+        EXPECT_TRUE(opaque);
         EXPECT_EQ(Load_Pixels("b.jpg"), baseline);
         long error = 0;
         for (size_t i = 0; i < picture.size(); ++i) {
