@@ -12,8 +12,11 @@ packages=(
   clang libclang-rt-14-dev clang-format
 )
 
-# One query for all of them: the installed ones print their names.
-installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null | awk '$1 == "installed" { print $2 }')
+# One query for all of them: the installed ones print their names. dpkg-query ends with status 1
+# when dpkg has never heard of a package (one never installed on this machine); such a package is
+# simply missing, so that status is not a failure here.
+installed=$({ dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${packages[@]}" 2>/dev/null || true; } |
+  awk '$1 == "installed" { print $2 }')
 missing=()
 for package in "${packages[@]}"; do
   if ! grep -qx "$package" <<< "$installed"; then
@@ -27,6 +30,11 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "Run this script as root, or install them with: sudo apt-get install ${missing[*]}" >&2
   exit 1
 fi
+echo "Installing the missing packages: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+status=0
+apt-get update -qq && apt-get install -y -qq --no-install-recommends "${missing[@]}" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "apt-get could not install the missing packages (status $status): ${missing[*]}" >&2
+  exit "$status"
+fi
