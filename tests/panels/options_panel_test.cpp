@@ -80,6 +80,34 @@ TEST_F(Options_Panel_Test, TheButtonOpensNothingWhileTheDiaryOrASubSceneIsOpen)
     }
 }
 
+// The button is tested before the update reads the pointer: a click counts where the pointer was
+// read in the frame before, so a pointer that moves and clicks in one frame is tested where it came
+// from. The rectangle, (929, 733)-(999, 763), is smaller than the button's picture.
+TEST_F(Options_Panel_Test, TheButtonTestsTheClickAtThePointerOfTheFrameBefore)
+{
+    const struct
+    {
+        float before_x, before_y; // the pointer the frame before the click
+        float click_x, click_y;
+        bool opens;
+    } cases[] = {
+        {497, 490, 960, 745, false}, // moved onto the button in the click's frame
+        {960, 745, 964, 748, true},  // already on it
+        {960, 745, 497, 490, true},  // moved off it in the click's frame
+        {929, 733, 929, 733, true},  // the rectangle's first corner
+        {999, 763, 999, 763, false}, // its far corner lies outside
+        {924, 745, 924, 745, false}, // the picture's rim, outside the rectangle
+    };
+    for (const auto& c : cases) {
+        auto game = Make_Chapter(0);
+        Fade_In(*game);
+        Frame(*game, Mouse_At(c.before_x, c.before_y));
+        Frame(*game, Click_At(c.click_x, c.click_y));
+        EXPECT_EQ(game->options_panel.open, c.opens)
+            << "from (" << c.before_x << ", " << c.before_y << ") to (" << c.click_x << ", " << c.click_y << ")";
+    }
+}
+
 TEST_F(Options_Panel_Test, TheButtonShowsItsPressedPictureForHalfASecondThenTheDarkNormalOne)
 {
     auto game = Open_Panel();
