@@ -2,6 +2,7 @@
 // clicking meets it: the second dialogue skipped, the click task done and its reward handed to the
 // speaker, whose spot shows the dialogue's last page again; then the cupboard's first opening, which
 // reveals the hall's task line.
+#include <map>
 #include <string>
 
 #include "game/game.h"
@@ -25,7 +26,6 @@ const int HALL_LINE = 1; // the task line of the hall
 // What the game looked like after one frame, and what that frame drew.
 struct Seen
 {
-    int frame;
     int stage, block;
     bool box_shown, message_open;
     bool bubble, skip_button;
@@ -79,9 +79,18 @@ protected:
             const Cls_Location& hall = game->locations[0];
             const Cls_Task_Line& line = game->task_panel.lines[HALL_LINE];
             const std::vector<Drawn>& drawn = engine->Presented().back().drawn;
-            seen.push_back({frame - 1, hall.stage_index, hall.dialogue_box.current_block, hall.dialogue_box.shown,
-                            game_globals.message_panel, Draws_Bubble(drawn), Draws_Skip_Button(drawn), line.text_index,
-                            line.text_alpha, line.sweeping, line.revealed, line.done, line.texts[line.text_index]});
+            seen[frame - 1] = Seen{hall.stage_index,
+                                   hall.dialogue_box.current_block,
+                                   hall.dialogue_box.shown,
+                                   game_globals.message_panel,
+                                   Draws_Bubble(drawn),
+                                   Draws_Skip_Button(drawn),
+                                   line.text_index,
+                                   line.text_alpha,
+                                   line.sweeping,
+                                   line.revealed,
+                                   line.done,
+                                   line.texts[line.text_index]};
         });
     }
 
@@ -91,17 +100,11 @@ protected:
         EXPECT_EQ(Run_Program(), 0);
     }
 
-    const Seen& After(int frame) const
-    {
-        for (const Seen& s : seen)
-            if (s.frame == frame) return s;
-        static const Seen none = {};
-        ADD_FAILURE() << "frame " << frame << " not seen";
-        return none;
-    }
+    // What the game looked like after the frame; a frame not seen throws.
+    const Seen& After(int frame) const { return seen.at(frame); }
 
     int drop = 0;
-    std::vector<Seen> seen;
+    std::map<int, Seen> seen;
 };
 
 // The reward's drop zone holds the speaker's spot: the click that hands the reward over also opens the
@@ -146,10 +149,9 @@ TEST_F(Hall_First_Visit_Test, TheCupboardsFirstOpeningRevealsTheHallsLineAtItsSe
     engine->Script_Frame(cupboard, Cupboard);
     Run_Until(cupboard + 200);
 
-    for (const Seen& s : seen) {
-        if (s.frame >= cupboard) break;
-        ASSERT_TRUE(s.line_alpha == 0 && !s.line_sweeping && s.line_text == 0) << "frame " << s.frame;
-    }
+    for (auto s = seen.begin(); s != seen.lower_bound(cupboard); ++s)
+        ASSERT_TRUE(s->second.line_alpha == 0 && !s->second.line_sweeping && s->second.line_text == 0)
+            << "frame " << s->first;
     EXPECT_TRUE(After(cupboard).line_sweeping);
     const Seen& revealed = After(cupboard + 199);
     EXPECT_EQ(revealed.line_text, 1);
