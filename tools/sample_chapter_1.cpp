@@ -79,21 +79,22 @@ struct Sample_Location
 };
 
 // Objects, items and hotspots keep clear of the exits, the back strip (y 670 and below), the click
-// zone, and the hall's click-task items and drop zone. The hidden-object hotspots lie in the areas where
-// the program runs their sparkles. Each round of a hidden-object scene hands out a use of an object of
-// its location (the program's table names which), and the finds that come with it lie in the location
-// from the start but can be taken only once the round is over: the garden's round 1 (hotspot 1) gives
-// the well's bucket, round 2 (hotspot 2) the bench's reward; the cellar's rounds (hotspots 2 and 3) the
-// barrel's and the rack's.
+// zone, and the hall's click-task items and drop zone. The hall's tutorial pointers teach its first
+// object: one left of it points at it and at its hotspot, one below its first item points up at it,
+// and one above the place of that item by the object points down at it. The hidden-object hotspots lie in the areas
+// where the program runs their sparkles. Each round of a hidden-object scene hands out a use of an object of its
+// location (the program's table names which), and the finds that come with it lie in the location from the start but
+// can be taken only once the round is over: the garden's round 1 (hotspot 1) gives the well's bucket, round 2 (hotspot
+// 2) the bench's reward; the cellar's rounds (hotspots 2 and 3) the barrel's and the rack's.
 const Sample_Location locations[] = {
     // Mini-games 1 and 5.
     {"Hall",
      "0140322",
      2,
-     {{"Cupboard", 330, 430, 2, {{"Key", 250, 600}, {"Lamp", 560, 620}}},
+     {{"Cupboard", 230, 530, 2, {{"Key", 600, 420}, {"Lamp", 560, 620}}},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
      2,
-     {{"Trapdoor", 200, 200, 110, 90, false, false, 0, 0}, {"Portrait", 580, 170, 110, 90, false, false, 1, 0}},
+     {{"Trapdoor", 75, 595, 100, 80, false, false, 0, 0}, {"Portrait", 580, 170, 110, 90, false, false, 1, 0}},
      0xFF5A4A3A},
     // Mini-game 2, the hidden objects (first and second round) and mini-game 50.
     {"Garden",
@@ -324,16 +325,26 @@ std::string Data_Line(const Sample_Location& location)
     return line + "<end>\n";
 }
 
-// The background shows where the exits and the click zone of the location are.
+// The background shows where the exits, the click zone and the objects of the location are: the game
+// draws nothing of an object until it is first clicked. The back strip's name lies in its top rows,
+// above the panels.
 void Write_Background(Sample_Folder& folder, int l)
 {
     const Sample_Location& location = locations[l];
     const std::string file = Location_Prefix(l) + "rnd.jpg";
     Canvas canvas = Title_Picture(folder.Face(), 1024, 768, location.colour,
-                                  "Location " + std::to_string(l + 1) + ": " + location.title, file);
+                                  "Location " + std::to_string(l + 1) + ": " + location.title, "");
     for (const Box& zone : exit_zones[l])
         if (zone.w > 0) Draw_Region(folder.Face(), &canvas, {"exit", zone, LABEL_CENTRE}, 0xFF80A0C0, 0x60);
-    if (l > 0) Draw_Region(folder.Face(), &canvas, {"back", back_strip, LABEL_CENTRE}, 0xFF80A0C0, 0x40);
+    if (l > 0) {
+        Draw_Region(folder.Face(), &canvas, {"", back_strip, LABEL_NONE}, 0xFF80A0C0, 0x40);
+        Draw_Label(folder.Face(), &canvas, {back_strip.x, back_strip.y, back_strip.w, BOTTOM_PANEL_TOP - back_strip.y},
+                   "back", 16, WHITE);
+    }
+    for (int o = 0; o < location.object_count; o++) {
+        const Sample_Object& object = location.objects[o];
+        Draw_Object_Place(folder.Face(), &canvas, object.name, object.x, object.y, OBJECT_RADIUS);
+    }
     if (location.script[0] == '0' && location.script[1] == '1')
         Draw_Region(folder.Face(), &canvas, {"click\nhere", click_zone, LABEL_CENTRE}, 0xFFE0C060, 0x80);
     folder.Write_Jpeg(file, canvas);
@@ -393,14 +404,15 @@ void Write_Icon_Atlases(Sample_Folder& folder, int l)
     }
 }
 
-// The loading screen: the background and the seven progress pictures below it.
+// The loading screen: the background and the seven progress pictures below it. The game draws each
+// picture over the background's middle, rows 50 to 330: the background's title lies below them.
 void Write_Loading_Pictures(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas canvas(1024, 1024);
     canvas.Vertical_Gradient({0, 0, 750, 450}, 0xFF2E3E52, 0xFF17202A);
     canvas.Outline({0, 0, 750, 450}, 3, 0xFF8090A0);
-    Draw_Label(face, &canvas, {0, 40, 750, 60}, "Loading chapter", 44, WHITE);
+    Draw_Label(face, &canvas, {0, 350, 750, 60}, "Loading chapter", 44, WHITE);
     for (int k = 0; k < 7; k++)
         Draw_Region(face, &canvas, {"step\n" + std::to_string(k + 1), {128 * k, 450, 128, 280}, LABEL_CENTRE},
                     Palette(k), 0xD0);
@@ -423,14 +435,26 @@ void Draw_Left_Bottom_Panel(const Text_Face& face, Canvas* canvas, int top, uint
     Draw_Label(face, canvas, {20, top + 710 - screen_top - 12, 80, 24}, "Hint", 18, WHITE);
 }
 
+// The task panel's upper slot, where the game writes in light letters on its own dark box the chapter's
+// line and its counter, and in black the click task's line and the extra texts: a plain strip under
+// them, from the screen's row 700 to 727, that both stand out from (the light letters over the box by
+// 4.68:1, the black ones by 4.7:1).
+void Draw_Task_Slot_Strip(Canvas* canvas, int top)
+{
+    const int screen_top = 768 - 130, first_row = 700, last_row = 727, left = 136;
+    canvas->Fill({left, top + first_row - screen_top, 512 - left, last_row - first_row + 1}, 0xFF0070FA);
+}
+
 // The interface atlas: the pieces of the dialogue bubble, the item slot disc, the hint meter, the
 // task and hidden-object panels, the HUD buttons, the diary icon and the options panel.
 void Write_Interface_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const uint32_t panel = 0xFFE6DCC2, frame = 0xFF6A5430;
+    const int task_panel_top = 572;
     Canvas canvas(1060, 1024);
-    for (const int top : {0, 572}) Draw_Left_Bottom_Panel(face, &canvas, top, panel, frame);
+    for (const int top : {0, task_panel_top}) Draw_Left_Bottom_Panel(face, &canvas, top, panel, frame);
+    Draw_Task_Slot_Strip(&canvas, task_panel_top);
     for (const int top : {130, 492}) Draw_Region(face, &canvas, {"", {0, top, 512, 80}, LABEL_NONE}, panel, 0xF0);
     canvas.Vertical_Gradient({0, 211, 100, 100}, 0xFFE0F0FF, 0xFF3070C0); // the hint meter, row by row
     Fill_Disc(&canvas, 141, 260, 38, 0x90FFF0A0);                         // the hint button's glow

@@ -156,7 +156,10 @@ const uint32_t group_colours[3] = {0xFF4E9A3A, 0xFF3A6ABA, 0xFF8A3AAA};
 void Write_Token_Swap(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF2E3E4E, 0xFF151D25, "Mini-game 2: three colours in their places");
+    // The bottom row of tokens and the frame's texts take the top and bottom edges: the title lies in the
+    // top left corner, beside the frame's title and above the tokens.
+    Canvas background = Background(face, 0xFF2E3E4E, 0xFF151D25, "");
+    Draw_Label(face, &background, {16, 6, 280, 38}, "Mini-game 2:\nthree colours in their places", 20, 0xC0FFFFFF);
     for (int column = 0; column < MG2_COLUMNS; ++column)
         for (int row = 0; row < MG2_ROWS; ++row) {
             const int x = int(Picture_X(194.0f + 91.0f * float(column))),

@@ -40,7 +40,10 @@ const int ROW_1 = 120, ROW_2 = 240;
 // The first part's pieces come from the sub-scenes that the objects 0 open when done; the second
 // part's from the hotspots that the objects 1, armed once the part's stages start, make available.
 // The items that the program's table lays in other locations lie there; the hidden-object rounds of
-// the gate hand out the gate's last items.
+// the gate hand out the gate's last items. The tutorial pointers teach the first objects of the gate
+// and of the tower and the items they need from the chapel and the courtyard: those objects lie right
+// of their pointers, and each item lies where its pointer in the other location points (the tower's
+// up and right of the courtyard's cart, the gate's right of the chapel's bench).
 const std::vector<Minimal_Hotspot> courtyard_hotspots = {
     Plain_Hotspot(0, "Loose stone", {80, 560, 110, 80}),
     Plain_Hotspot(1, "Old crate", {240, 560, 110, 80}),
@@ -78,13 +81,13 @@ const std::vector<Minimal_Hotspot> gate_hotspots = {
 };
 const std::vector<Minimal_Object> gate_objects = {
     {"Lantern post",
-     860,
-     200,
+     920,
+     310,
      {{"Wick", 80, ROW_1},
       {"Glass", 180, ROW_1},
       {"Hook", 280, ROW_1},
       {"Oil can", 380, ROW_1},
-      {"Chapel flint", 480, ROW_1}, // lies in the chapel
+      {"Chapel flint", 650, 560}, // lies in the chapel
       Reward_Of_Round("Lantern cap", 2)},
      4},
     {"Statue base", 700, 560, {Reward_Of_Round("Plaque", 3)}},
@@ -95,7 +98,7 @@ const std::vector<Minimal_Hotspot> tower_hotspots = {
     Opened_By(1, 2, "Vessels (mini-game 8)", {560, 420, 140, 90}),
 };
 const std::vector<Minimal_Object> tower_objects = {
-    {"Ledge", 860, 200, {{"Latch", 80, ROW_1}, {"Hinge", 180, ROW_1}, {"Courtyard pin", 480, 330}}, 1},
+    {"Ledge", 720, 570, {{"Latch", 80, ROW_1}, {"Hinge", 180, ROW_1}, {"Courtyard pin", 990, 470}}, 1},
     {"Bell",
      860,
      480,

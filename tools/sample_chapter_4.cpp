@@ -30,7 +30,10 @@ const int ROW_1 = 120, ROW_2 = 200;
 // piece of its part's collection. The items that the program's table lays in other locations lie
 // there; the hidden-object rounds of the quay and the pump house hand out an item each.
 //
-// The quay greets the player and explores; the second part begins there with its click task.
+// The quay greets the player and explores; the second part begins there with its click task. Its
+// meshes cut the atlas down to row 1050: its hotspot pictures lie below them.
+const int QUAY_HOTSPOT_ART_BOTTOM = 1240;
+
 Minimal_Location Quay()
 {
     return {"Quay",
@@ -63,7 +66,9 @@ Minimal_Location Quay()
                {"Lantern", 880, ROW_1},
                {"Bailer", 80, ROW_2},
                {"Tower flag", 780, ROW_1}}, // lies in the tower room
-              1}}};
+              1}},
+            0,
+            QUAY_HOTSPOT_ART_BOTTOM};
 }
 
 Minimal_Location Wardrobe_Room()

@@ -184,7 +184,7 @@ std::string Chapters_7_8_Texts()
     for (int line = 0; line < 6; line++)
         for (int text = 0; text < 2; text++)
             tasks += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 8, task " +
-                     std::to_string(line + 1) + (text == 0 ? " (placeholder)" : " (placeholder, second text)") + "\n";
+                     std::to_string(line + 1) + (text == 0 ? " (placeholder)" : " (again)") + "\n";
     return titles + help + tasks + Dialogue_Section(BOATHOUSE, boathouse_pages) + Dialogue_Section(CRYPT, crypt_pages) +
            Name_Texts();
 }

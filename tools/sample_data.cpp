@@ -7,8 +7,7 @@
 #include "tools/sample_folder.h"
 #include "tools/sample_sub_scenes.h"
 
-// The free font every placeholder picture and both bitmap fonts are drawn with.
-static const char* const SAMPLE_FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const SAMPLE_FONT_FILE = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 void Sample_Folder::Check(bool written, const std::string& name)
 {

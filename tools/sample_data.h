@@ -6,6 +6,9 @@
 
 #include <string>
 
+// The free font every placeholder picture and both bitmap fonts are drawn with.
+extern const char* const SAMPLE_FONT_FILE;
+
 // Writes data/, textures/, logo/ and sound/ below the folder (made when missing), replacing files
 // of the same names. False, with the reason on standard error, when the free font it draws with
 // cannot be read or a file cannot be written.

@@ -74,13 +74,16 @@ std::string Two_Digits(int value);
 uint32_t Palette(int index);
 // A translucent shape with an opaque frame and its name.
 void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, uint32_t colour, uint32_t alpha);
-// A hotspot's two pictures in an atlas: at the box the one shown once it is solved, with its name, and
-// right below it the one shown before, with "(unsolved)" under the name.
+// A hotspot's two pictures in an atlas: at the box the one shown once it is solved, with "(solved)"
+// under its name, and right below it the one shown before, with "(unsolved)" under the name.
 void Draw_Hotspot_Pictures(const Text_Face& face, Canvas* canvas, const std::string& name, const Box& solved);
+// Where an object of a location takes its clicks and items, on the location's background: the square
+// of the radius about its point, framed, with its name.
+void Draw_Object_Place(const Text_Face& face, Canvas* canvas, const std::string& name, int x, int y, int radius);
 // The volume rows' tracks and the empty check boxes on an options panel whose left edge is at the
 // canvas column given: the menu's and the game's panels have their controls at the same places.
 void Draw_Options_Controls(Canvas* canvas, int panel_x);
-// A whole opaque picture showing its role and its file name.
+// A whole opaque picture showing its role and its file name (none when the name is empty).
 Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role,
                      const std::string& file);
 // The title of an 800 x 600 sub-scene background, along its bottom edge: the top rows lie under the

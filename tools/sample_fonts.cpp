@@ -17,6 +17,9 @@ const uint32_t WHITE = 0xFFFFFFFF;
 // Letters are drawn white on clear: the program colours them as it draws.
 const float LETTER_SIZE = 40;
 const int LETTER_TOP = 4; // from the top of a 48-pixel letter cell to the top of the font's line
+// The wide texts' letters fill their cells, so that the smallest text the game writes with them, the
+// diary's pages at 0.3 of their size, is 14 px from ascender to descender (a 12 px font).
+const float GLYPH_LETTER_SIZE = GLYPH_HEIGHT;
 // The glyph rectangles that exist; later slots share the last one.
 const int GLYPH_RECTANGLES = 297;
 // Stands in the character list for a slot that holds no letter: a private-use character that no
@@ -47,7 +50,7 @@ std::u16string Assign_Slots(const Text_Face& face, const std::u16string& letters
 {
     std::u16string slots(GLYPH_RECTANGLES, NO_LETTER);
     for (char16_t letter : letters) {
-        const float advance = face.Advance(letter, LETTER_SIZE);
+        const float advance = face.Advance(letter, GLYPH_LETTER_SIZE);
         auto misfit = [advance](int slot) { return std::fabs(float(Glyph_Rectangle(slot).w) - advance); };
         int best = -1;
         for (int slot = 0; slot < GLYPH_RECTANGLES; slot++)
@@ -74,8 +77,8 @@ void Write_Glyph_Font(Sample_Folder& folder)
         const char16_t letter = slots[size_t(slot)];
         if (letter == NO_LETTER) continue;
         const Glyph_Rect rect = Glyph_Rectangle(slot);
-        const float x = float(rect.x) + (float(rect.w) - face.Advance(letter, LETTER_SIZE)) / 2;
-        face.Draw(&canvas, x, float(rect.y + LETTER_TOP), std::u16string(1, letter), LETTER_SIZE, WHITE,
+        const float x = float(rect.x) + (float(rect.w) - face.Advance(letter, GLYPH_LETTER_SIZE)) / 2;
+        face.Draw(&canvas, x, float(rect.y), std::u16string(1, letter), GLYPH_LETTER_SIZE, WHITE,
                   {rect.x, rect.y, rect.w, rect.h});
     }
     folder.Write_Png("data/en_font.png", canvas);

@@ -33,7 +33,7 @@ hgeParticleSystemInfo Inventory_Sparkle()
 
 // One placeholder per record of chapter 1's tooltip table, in index order.
 const char* const chapter_1_tooltips[] = {
-    "Tooltip 1: the things found for the click task",
+    "The ten things found: carry them to the window",
     "Tooltip 2: an item for the garden's first object",
     "Tooltip 3: an item for the cellar's first object",
     "Tooltip 4: the first quest collection's item",

@@ -17,6 +17,7 @@ const int OBJECT_RADIUS = 60;
 const int OBJECT_FRAME = 128, OBJECT_FRAMES = 2, OBJECT_FRAME_RATE = 8;
 const int ITEM_SIZE = 64;
 const int ICON_SIZE = 64, MIN_ICON_ROWS = 4;
+const float TITLE_SIZE = 48;
 
 struct Size
 {
@@ -161,23 +162,53 @@ std::string Data_Line(const Minimal_Location& location)
     return line + "<end>\n";
 }
 
+bool Overlap(const Box& a, const Box& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Where the game draws the location's hotspots, the places of its objects and their items.
+std::vector<Box> Drawn_Places(const Minimal_Location& location)
+{
+    std::vector<Box> places;
+    for (const Minimal_Hotspot& hotspot : location.hotspots) places.push_back(hotspot.zone);
+    for (const Minimal_Object& object : location.objects) {
+        places.push_back({object.x - OBJECT_RADIUS, object.y - OBJECT_RADIUS, 2 * OBJECT_RADIUS, 2 * OBJECT_RADIUS});
+        for (const Minimal_Use& use : object.uses)
+            places.push_back({use.x - ITEM_SIZE / 2, use.y - ITEM_SIZE / 2, ITEM_SIZE, ITEM_SIZE});
+    }
+    return places;
+}
+
+// The band of the location's title: the one nearest the middle of the screen where the title meets none
+// of the drawn places, below the file's name and the sky and above the panels.
+Box Title_Band(const Text_Face& face, const std::string& title, const Minimal_Location& location)
+{
+    const int height = 60, margin = 10, top_limit = std::max(60, location.sky_band_height);
+    const int width = int(face.Text_Width(std::u16string(title.begin(), title.end()), TITLE_SIZE)) + 2 * margin;
+    const std::vector<Box> places = Drawn_Places(location);
+    for (int offset = 0; offset < SCREEN_H; offset += margin)
+        for (const int top : {SCREEN_H / 2 + offset, SCREEN_H / 2 - offset}) {
+            if (top < top_limit || top + height > BOTTOM_PANEL_CORNER_TOP) continue;
+            const Box text = {(SCREEN_W - width) / 2, top, width, height};
+            bool free = true;
+            for (const Box& place : places) free = free && !Overlap(text, place);
+            if (free) return {0, top, SCREEN_W, height};
+        }
+    return {0, SCREEN_H / 2, SCREEN_W, height};
+}
+
 void Write_Background(Sample_Folder& folder, const std::string& file, const Minimal_Location& location, int l)
 {
     Canvas canvas = Plain_Picture(folder.Face(), {SCREEN_W, SCREEN_H}, location.colour, file);
-    Draw_Label(folder.Face(), &canvas, {0, SCREEN_H / 2, SCREEN_W, 60},
-               "Location " + std::to_string(l + 1) + ": " + location.title, 48, 0xFFFFFFFF);
-    // Where each hotspot takes its click, with its index, and where each object takes its items.
-    for (const Minimal_Hotspot& hotspot : location.hotspots) {
-        canvas.Outline(hotspot.zone, 3, 0xFFE8D8A0);
-        Draw_Label(folder.Face(), &canvas, hotspot.zone, std::to_string(hotspot.index), 24, 0xFFE8D8A0);
-    }
-    for (const Minimal_Object& object : location.objects) {
-        const Box zone = {object.x - OBJECT_RADIUS, object.y - OBJECT_RADIUS, 2 * OBJECT_RADIUS, 2 * OBJECT_RADIUS};
-        canvas.Outline(zone, 3, 0xFFA0D8E8);
-        Draw_Label(folder.Face(), &canvas, zone, object.name, 20, 0xFFA0D8E8);
-    }
+    const std::string title = "Location " + std::to_string(l + 1) + ": " + location.title;
+    Draw_Label(folder.Face(), &canvas, Title_Band(folder.Face(), title, location), title, TITLE_SIZE, 0xFFFFFFFF);
     if (Ends_With(file, ".png") && location.sky_band_height > 0)
         canvas.Fill({0, 0, SCREEN_W, location.sky_band_height}, 0x00000000);
+    // Where each object takes its items, over the sky too; the game draws each hotspot's picture where
+    // it takes its click.
+    for (const Minimal_Object& object : location.objects)
+        Draw_Object_Place(folder.Face(), &canvas, object.name, object.x, object.y, OBJECT_RADIUS);
     Write_Picture(folder, file, canvas);
 }
 

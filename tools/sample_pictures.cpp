@@ -9,6 +9,7 @@
 
 static const uint32_t WHITE = 0xFFFFFFFF;
 static const uint32_t INK = 0xFF202020;
+static const uint32_t OBJECT_PLACE = 0xFFA0D8E8;
 
 static const uint32_t palette[] = {0xFF3E6E8E, 0xFF8E5A3E, 0xFF4E7E4A, 0xFF7A4E8A, 0xFF8A7A3A, 0xFF3A7A7A, 0xFF8A3E52};
 
@@ -41,9 +42,16 @@ void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, ui
 
 void Draw_Hotspot_Pictures(const Text_Face& face, Canvas* canvas, const std::string& name, const Box& solved)
 {
-    Draw_Region(face, canvas, {name, solved, LABEL_CENTRE}, Palette(6), 0xC0);
+    Draw_Region(face, canvas, {name + "\n(solved)", solved, LABEL_CENTRE}, Palette(6), 0xC0);
     const Box unsolved = {solved.x, solved.y + solved.h, solved.w, solved.h};
     Draw_Region(face, canvas, {name + "\n(unsolved)", unsolved, LABEL_CENTRE}, Palette(7), 0xC0);
+}
+
+void Draw_Object_Place(const Text_Face& face, Canvas* canvas, const std::string& name, int x, int y, int radius)
+{
+    const Box zone = {x - radius, y - radius, 2 * radius, 2 * radius};
+    canvas->Outline(zone, 3, OBJECT_PLACE);
+    Draw_Label(face, canvas, zone, name, 20, OBJECT_PLACE);
 }
 
 // In panel coordinates (the screen's, less the panel's top left corner at (247, 199)): the volume rows
@@ -81,8 +89,9 @@ Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colo
     canvas.Vertical_Gradient({0, 0, width, height}, colour, Darker(colour));
     canvas.Outline({0, 0, width, height}, std::max(2, width / 100), Darker(Darker(colour)));
     Draw_Label(face, &canvas, {0, height / 4, width, height / 3}, role, float(height) / 5, WHITE);
-    Draw_Label(face, &canvas, {0, height * 3 / 5, width, height / 8}, file + " (placeholder)", float(height) / 18,
-               0xFFE0E0E0);
+    if (!file.empty())
+        Draw_Label(face, &canvas, {0, height * 3 / 5, width, height / 8}, file + " (placeholder)", float(height) / 18,
+                   0xFFE0E0E0);
     return canvas;
 }
 
@@ -306,8 +315,10 @@ void Write_Dialog_Atlas(Sample_Folder& folder)
 }
 
 // The cursors: the menu's and the game's pointing hand (11 frames of 64 x 64 from the top left,
-// pointing at (10, 13)), the game's exit arrow (5 frames from (192, 192), pointing up from (32, 58)),
-// its small pointer and its object marker.
+// pointing at (10, 13)), the game's arrow (5 frames from (192, 192)), its small pointer and its object
+// marker. The arrow points down, the way the game's angles take it unturned: as the exit cursor its tip
+// is the mouse point (32, 58), and as a tutorial pointer, turned about the frame's middle, its tip is
+// the point of the frame farthest from the middle.
 void Write_Cursors(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -319,13 +330,13 @@ void Write_Cursors(Sample_Folder& folder)
         const uint32_t colour = n % 2 ? 0xFFF0E0A0 : 0xFFE8C860;
         canvas.Fill_Triangle(x + 10, y + 13, x + 12, y + 48, x + 38, y + 36, INK);
         canvas.Fill_Triangle(x + 13, y + 19, x + 15, y + 42, x + 33, y + 34, colour);
-        Draw_Label(face, &canvas, {pointing[n].x + 36, pointing[n].y + 44, 26, 18}, std::to_string(n + 1), 14, INK);
     }
     for (const Box& frame : Animation_Frames(width, 192, 192, size, size, 5)) {
         const float x = float(frame.x), y = float(frame.y);
-        canvas.Fill_Triangle(x + 32, y + 6, x + 10, y + 32, x + 54, y + 32, INK);
-        canvas.Fill({frame.x + 25, frame.y + 30, 14, 28}, INK);
-        canvas.Fill_Triangle(x + 32, y + 11, x + 16, y + 29, x + 48, y + 29, 0xFF80C0F0);
+        canvas.Fill({frame.x + 25, frame.y + 12, 14, 22}, INK);
+        canvas.Fill_Triangle(x + 10, y + 32, x + 54, y + 32, x + 32, y + 58, INK);
+        canvas.Fill({frame.x + 28, frame.y + 15, 8, 19}, 0xFF80C0F0);
+        canvas.Fill_Triangle(x + 16, y + 35, x + 48, y + 35, x + 32, y + 53, 0xFF80C0F0);
     }
     canvas.Fill_Triangle(239, 498, 239, 519, 255, 510, INK);
     Draw_Region(face, &canvas, {"marker", {0, 520, 64, 64}, LABEL_CENTRE}, 0xFFE8C860, 0x90);

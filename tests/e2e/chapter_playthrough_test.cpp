@@ -114,8 +114,8 @@ namespace {
 // The hall's cupboard played by a new player in the exploration stage after the click task: opened, its key taken and
 // placed, its lamp dropped beside it and sent back, then placed; about a second later the cupboard is
 // done and its animation fades in where it stands.
-const Frame_Input Cupboard = Click_At(330, 430);
-const Frame_Input Key = Click_At(250, 600);
+const Frame_Input Cupboard = Click_At(230, 530);
+const Frame_Input Key = Click_At(600, 420);
 const Frame_Input Lamp = Click_At(560, 620);
 const Frame_Input Beside = Click_At(500, 150);
 const int OPEN = 650, TAKE_KEY = 670, PLACE_KEY = 690, TAKE_LAMP = 710, DROP_LAMP = 730, CLICK_DURING_RETURN = 750;
@@ -137,8 +137,8 @@ protected:
     static const hgeQuad* Cupboard_Animation(const Presented_Frame& frame)
     {
         for (const Drawn& drawn : frame.drawn)
-            if (drawn.kind == Drawn::QUAD && drawn.quad.v[0].x == 266 && drawn.quad.v[0].y == 366 &&
-                drawn.quad.v[2].x == 394 && drawn.quad.v[2].y == 494)
+            if (drawn.kind == Drawn::QUAD && drawn.quad.v[0].x == 166 && drawn.quad.v[0].y == 466 &&
+                drawn.quad.v[2].x == 294 && drawn.quad.v[2].y == 594)
                 return &drawn.quad;
         return nullptr;
     }

@@ -1,11 +1,12 @@
 // The texts the game writes on the sample set's pictures stand out from what lies under them by a
 // contrast of at least 4.5:1: each letter's colour as it shows, against the picture without the
-// letters, at the pixel where the letter is strongest.
+// letters, at the pixel where the letter is strongest. The diary's pages are written 12 px high or more.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 namespace {
 
 const double LEAST_CONTRAST = 4.5;
+const int LEAST_TEXT_HEIGHT = 12; // px from the top of a line's tallest letter to the foot of its lowest
 const size_t SHOWN_FAILURES = 8;
 
 struct Texture_Size
@@ -112,6 +114,28 @@ protected:
         EXPECT_EQ(failures, std::vector<std::string>()) << screen;
     }
 
+    // Every line of wide letters in the frame reaches the least height: its letters' strong texels, from
+    // the highest to the lowest, span that many rows of the screen.
+    void Expect_Text_High_Enough(const Presented_Frame& frame, const std::string& screen)
+    {
+        Frame_Pixels pixels(hge, frame);
+        std::map<int, std::pair<int, int>> lines; // by the letters' top edge: the highest and lowest inked rows
+        for (size_t i = 0; i < frame.drawn.size(); ++i) {
+            const hgeQuad& quad = frame.drawn[i].quad;
+            if (!Is_Letter(frame.drawn[i]) || !(quad.v[0].col >> 24)) continue;
+            auto& [top, bottom] = lines.try_emplace(int(std::lround(quad.v[0].y)), 768, -1).first->second;
+            for (int row = int(std::ceil(quad.v[0].y - 0.5f)); float(row) + 0.5f < quad.v[2].y; ++row)
+                for (int column = int(std::ceil(quad.v[0].x - 0.5f)); float(column) + 0.5f < quad.v[2].x; ++column)
+                    if (pixels.Texel_Alpha(i, column, row) >= 0.5f)
+                        top = std::min(top, row), bottom = std::max(bottom, row);
+        }
+        EXPECT_FALSE(lines.empty()) << screen << " writes nothing";
+        for (const auto& [y, rows] : lines) {
+            if (rows.second < rows.first) continue; // spaces only
+            EXPECT_GE(rows.second - rows.first + 1, LEAST_TEXT_HEIGHT) << screen << ": the line at " << y;
+        }
+    }
+
     void Draw(const std::function<void()>& draw)
     {
         hge->Gfx_BeginScene();
@@ -141,6 +165,33 @@ TEST_F(Sample_Contrast_Test, The_Panels_Of_A_Chapter_Write_Readable_Texts)
     for (Cls_Diary_Page& page : game->diary.pages) page.unlocked = true;
     Draw([&] { game->Render_Diary(DIARY_LAYER_BOOK); });
     Expect_Readable(Headless()->Presented().back(), "the diary");
+    Expect_Text_High_Enough(Headless()->Presented().back(), "the diary");
+}
+
+// Chapter 1's hall: its chapter line with its counter and its location line as they show once revealed
+// while it explores, and the click task's line that takes the same slot during its click task.
+TEST_F(Sample_Contrast_Test, The_Task_Lines_And_The_Click_Task_Line_Are_Readable)
+{
+    auto game = Load_Chapter(0);
+    Cls_Location& hall = game->locations[0];
+    const auto stage_of_type = [&](int type) {
+        for (hall.stage_index = 0; hall.Stage_Type() != type; ++hall.stage_index) {
+        }
+    };
+    stage_of_type(STAGE_EXPLORATION);
+    for (int line : {0, 1}) game->task_panel.lines[line].text_alpha = 0xFF000000;
+    Draw([&] { game->Render_Task_Messages(); });
+    Expect_Readable(Headless()->Presented().back(), "the task lines");
+
+    stage_of_type(STAGE_CLICK_TASK);
+    hall.click_task_panel.open = true;
+    hall.click_task_panel.colour = 0xFF000000;
+    hall.click_task_panel.font->SetColor(0xFFFFFFFF);
+    Draw([&] {
+        game->Render_Task_Messages();
+        game->Render_Click_Task(CLICK_TASK_PASS_PANEL);
+    });
+    Expect_Readable(Headless()->Presented().back(), "the click task's line");
 }
 
 // The profile list with a new player, and the menu that greets the player by name in its bar.

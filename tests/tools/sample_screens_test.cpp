@@ -1,6 +1,6 @@
 // What a player sees of every chapter of the sample set is what the game does where it is seen: each
-// hidden-object item is found by a click on the middle of its picture, and the need-icons round the
-// objects are not hidden under the task panel.
+// hidden-object item is found by a click on the middle of its picture, the need-icons round the
+// objects are not hidden under the task panel, and each hotspot's pictures name its state.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,9 @@
 
 #include "tests/tools/drawn_pixels.h"
 #include "tests/tools/sample_set_test.h"
+#include "tools/canvas.h"
+#include "tools/sample_data.h"
+#include "tools/sample_folder.h"
 
 namespace {
 
@@ -49,9 +52,72 @@ bool Clear_At(HGE* hge, const hgeSprite& sprite, float x, float y, float px, flo
     return Sprite_Texel_At(hge, sprite, x, y, px, py) >> 24 == 0;
 }
 
+// The share of the letters' strong texels that the picture shows in white, and of the picture's white
+// texels that the letters cover: both near 1 when the picture's label is the text.
+struct Label_Match
+{
+    double letters_shown, white_in_letters;
+};
+
+bool White(uint32_t texel)
+{
+    return texel >> 24 >= 0xC0 && (texel >> 16 & 0xFF) >= 0xE0 && (texel >> 8 & 0xFF) >= 0xE0 && (texel & 0xFF) >= 0xE0;
+}
+
 class Sample_Screens_Test : public Sample_Set_Test, public testing::WithParamInterface<int>
 {
 protected:
+    // The lower half of the sprite's picture, the second line of its label, against the line the sample
+    // set writes there.
+    Label_Match Match_Second_Line(const hgeSprite& sprite, const std::string& line)
+    {
+        float tx, ty, w, h;
+        sprite.GetTextureRect(&tx, &ty, &w, &h);
+        const int width = int(w), height = int(h), top = height / 2;
+        Canvas expected(width, height);
+        Draw_Label(face, &expected, {0, top, width, top}, line, 48, 0xFFFFFFFF);
+        const HTEXTURE texture = sprite.GetTexture();
+        const int texture_width = hge->Texture_GetWidth(texture);
+        const uint32_t* texels = hge->Texture_Lock(texture, true);
+        if (!texels) return {0, 0};
+        int letters = 0, shown = 0, white = 0, white_in_letters = 0;
+        for (int y = top; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const uint32_t ink = expected.Pixels()[size_t(y) * size_t(width) + size_t(x)] >> 24;
+                const bool is_white = White(texels[size_t(int(ty) + y) * size_t(texture_width) + size_t(int(tx) + x)]);
+                letters += ink >= 0xF0, shown += ink >= 0xF0 && is_white;
+                white += is_white, white_in_letters += is_white && ink > 0;
+            }
+        hge->Texture_Unlock(texture);
+        return {letters ? double(shown) / letters : 0, white ? double(white_in_letters) / white : 0};
+    }
+
+    // Under its name, every hotspot's solved picture says "(solved)" and its unsolved one "(unsolved)".
+    void Expect_Hotspot_States_Named(const Cls_Game& game)
+    {
+        const double least_match = 0.9;
+        for (int l = 0; l < game.location_count; ++l)
+            for (int h = 0; h < game.locations[l].hotspot_count; ++h) {
+                const Cls_Hotspot& hotspot = game.locations[l].hotspots[h];
+                for (const bool solved : {true, false}) {
+                    const hgeSprite* picture = solved ? hotspot.solved_sprite.get() : hotspot.unsolved_sprite.get();
+                    const std::string state = solved ? "(solved)" : "(unsolved)";
+                    const Label_Match match = Match_Second_Line(*picture, state);
+                    EXPECT_GE(match.letters_shown, least_match) << "location " << l << " hotspot " << h << " " << state;
+                    EXPECT_GE(match.white_in_letters, least_match)
+                        << "location " << l << " hotspot " << h << " " << state;
+                }
+            }
+    }
+
+    static void SetUpTestSuite()
+    {
+        Sample_Set_Test::SetUpTestSuite();
+        ASSERT_TRUE(face.Load(SAMPLE_FONT_FILE));
+    }
+
+    static inline Text_Face face;
+
     // The middle of each piece's picture lies in one of its own hit rectangles, in none of another
     // piece of its round, and under no other piece's picture and no panel the scene draws over them.
     void Expect_Hidden_Object_Items_Found_Where_Drawn(const Cls_Hog_Scene& scene)
@@ -119,6 +185,12 @@ TEST_P(Sample_Screens_Test, Items_Show_Where_They_Are_Clicked_And_Need_Icons_Abo
         Expect_Hidden_Object_Items_Found_Where_Drawn(game->hog_scenes[slot]);
     }
     Expect_Need_Icons_Above_The_Task_Panel(*game);
+}
+
+TEST_P(Sample_Screens_Test, Hotspot_Pictures_Name_Their_State)
+{
+    auto game = Load_Chapter(GetParam());
+    Expect_Hotspot_States_Named(*game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, Sample_Screens_Test, testing::Range(0, 8),
