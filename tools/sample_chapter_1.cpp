@@ -223,16 +223,20 @@ const char* const hall_pages[] = {
     "Placeholder dialogue, page 1 of 2. Someone speaks here about the old house and what happened in it.",
     "Placeholder dialogue, page 2 of 2. Click the marked place on the left to go on.",
     "Placeholder dialogue after coming back, page 1 of 2. The hall looks different now.",
-    "Placeholder dialogue after coming back, page 2 of 2. Look around and find the way out.",
+    "Placeholder dialogue after coming back, page 2 of 2. Carry what you found to the window; a click on the "
+    "window shows this page again.",
 };
 const char* const attic_page = "Placeholder dialogue in the attic. Look around.";
 
+// Line k + 1 belongs to location k and shows once one of the location's first two objects first opens:
+// in the first part with its second text, in the second part (the lines start afresh) with its first,
+// the task of the location's object 1. A finished task is struck through: no text says it is done.
 const char* const task_lines[][2] = {
     {"Task 1: look around the hall", "Task 1: find the way out"},
-    {"Task 2: open the cupboard", "Task 2: done"},
-    {"Task 3: mend the clock", "Task 3: done"},
-    {"Task 4: search the garden", "Task 4: done"},
-    {"Task 5: open the chest", "Task 5: done"},
+    {"Task 2: mend the clock", "Task 2: search the hall"},
+    {"Task 3: see to the bench", "Task 3: search the garden"},
+    {"Task 4: fill the rack", "Task 4: search the cellar"},
+    {"Task 5: open the wardrobe", "Task 5: search the attic"},
 };
 
 // Chapter 1's mini-games (help pages) and sub-scenes (task titles).

@@ -1,6 +1,6 @@
 // A new player's first visit of chapter 1's hall on the sample data set, as a player who reads before
-// clicking meets it: the second dialogue skipped, the click task done and its reward handed to the
-// speaker, whose spot shows the dialogue's last page again; then the cupboard's first opening, which
+// clicking meets it: the second dialogue skipped, the click task done and its reward handed over at the
+// window, whose spot shows the dialogue's last page again; then the cupboard's first opening, which
 // reveals the hall's task line.
 #include <map>
 #include <string>
@@ -14,7 +14,7 @@ namespace {
 
 const Frame_Input Dialogue_Skip = Click_At(512, 658);
 const Frame_Input Click_Zone = Click_At(105, 450);
-const Frame_Input Cupboard = Click_At(330, 430);
+const Frame_Input Cupboard = Click_At(230, 530);
 // The click zone waits until the first dialogue's box has faded away, so that the next dialogue starts
 // on its own first page.
 const int ESCAPE_INTRO = 60, FIRST_DIALOGUE = 150, CLICK_ZONE = 260, SECOND_DIALOGUE = 420, CLICK_TASK = 480;
@@ -107,10 +107,10 @@ protected:
     std::map<int, Seen> seen;
 };
 
-// The reward's drop zone holds the speaker's spot: the click that hands the reward over also opens the
-// bubble that shows the page before the box's current one, the last page of the dialogue just skipped.
-// It has no skip button and stays until the next click outside the spot.
-TEST_F(Hall_First_Visit_Test, TheRewardHandedToTheSpeakerShowsTheSkippedLastPageUntilTheNextClick)
+// The reward's drop zone, the window, holds the spot that shows a page again: the click that hands the reward over also
+// opens the bubble that shows the page before the box's current one, the last page of the dialogue just skipped. It has
+// no skip button and stays until the next click outside the spot.
+TEST_F(Hall_First_Visit_Test, TheRewardHandedOverAtTheWindowShowsTheSkippedLastPageUntilTheNextClick)
 {
     const int close = drop + 80;
     engine->Script_Frame(close, Cupboard);
@@ -158,7 +158,8 @@ TEST_F(Hall_First_Visit_Test, TheCupboardsFirstOpeningRevealsTheHallsLineAtItsSe
     EXPECT_EQ(revealed.line_alpha, 0xFF000000u);
     EXPECT_TRUE(revealed.line_revealed);
     EXPECT_FALSE(revealed.line_done);
-    EXPECT_FALSE(revealed.line_shown.empty());
+    // The task, not its end; the text file's line break comes with it.
+    EXPECT_EQ(revealed.line_shown, u"Task 2: search the hall\n");
 }
 
 } // namespace
