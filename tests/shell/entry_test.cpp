@@ -32,6 +32,21 @@ std::vector<std::string> Entries_Below(const std::string& folder)
 
 const char* const LOG_BELOW_STATE = "Ashfern/Brumholt 2: Ashfern.log";
 
+// How a picture of the game folder is damaged for a run.
+enum E_Picture_Damage
+{
+    NO_DAMAGE,
+    CUT_SHORT,       // its second half is gone
+    ONE_BYTE_CHANGED // near its end, in the pixel data or the checksum after them
+};
+
+std::string Damaged(std::string picture, E_Picture_Damage damage)
+{
+    if (damage == CUT_SHORT) return picture.substr(0, picture.size() / 2);
+    picture[picture.size() - 20] ^= 0x01;
+    return picture;
+}
+
 class Entry_Test : public Shell_Run_Test
 {
 protected:
@@ -130,10 +145,11 @@ TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndOnlyTheLogIsWr
 {
     const struct
     {
-        const char* root;        // below the game folder; null: the game folder itself
-        const char* changed;     // a file of the game folder changed for the run
-        const char* replacement; // its content for the run; null: removed
-        const char* named;       // what the message names besides the folder
+        const char* root;                    // below the game folder; null: the game folder itself
+        const char* changed;                 // a file of the game folder changed for the run
+        const char* replacement;             // its content for the run; null: removed
+        const char* named;                   // what the message names besides the folder
+        E_Picture_Damage damage = NO_DAMAGE; // in place of the replacement: the file, damaged
     } cases[] = {
         {"no/such/folder", nullptr, nullptr, "does not exist"},
         {"textures", nullptr, nullptr, "holds no data/ folder"},
@@ -153,10 +169,14 @@ TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndOnlyTheLogIsWr
         {nullptr, "data/font_p.fnt", "Bitmap=font_p.png\nChar=\"|\",0,0,4,16,0,0\n",
          "needs: data/font_p.fnt (describes no letters)."},
         {nullptr, "data/font_p.png", nullptr, "needs: data/font_p.png (missing)."},
+        {nullptr, "data/font_p.png", nullptr, "needs: data/font_p.png (not a readable picture).", CUT_SHORT},
         {nullptr, "data/Text_font.txt", nullptr, "needs: data/Text_font.txt (missing)."},
         {nullptr, "data/Text_font.txt", "\xEF\xBB\xBF\r\n\n", "needs: data/Text_font.txt (holds no letters)."},
         {nullptr, "data/en_font.png", nullptr, "needs: data/en_font.png (missing)."},
         {nullptr, "data/en_font.png", "", "needs: data/en_font.png (empty)."},
+        {nullptr, "data/en_font.png", nullptr, "needs: data/en_font.png (not a readable picture).", CUT_SHORT},
+        {nullptr, "data/en_font.png", nullptr, "needs: data/en_font.png (not a readable picture).", ONE_BYTE_CHANGED},
+        {nullptr, "data/en_font.png", "GIF89a", "needs: data/en_font.png (not a readable picture)."},
     };
     data.Make_Folder("bare/data");
     for (const auto& c : cases) {
@@ -166,7 +186,9 @@ TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndOnlyTheLogIsWr
         std::string kept_content;
         if (c.changed) {
             ASSERT_TRUE(Read_Whole_File(data.Path(c.changed), &kept_content));
-            if (c.replacement)
+            if (c.damage != NO_DAMAGE)
+                data.Write_File(c.changed, Damaged(kept_content, c.damage));
+            else if (c.replacement)
                 data.Write_File(c.changed, c.replacement);
             else
                 ASSERT_EQ(remove(data.Path(c.changed).c_str()), 0);
