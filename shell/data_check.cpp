@@ -1,7 +1,9 @@
 #include "shell/data_check.h"
 
 #include <sys/stat.h>
+#include <zlib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 
@@ -14,6 +16,9 @@ namespace {
 const char* const MENU_FONT = "data/font_p.fnt";
 const std::string FONT_SIGNATURE = "[HGEFONT]";
 const std::string BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+const std::string PNG_SIGNATURE("\x89PNG\r\n\x1A\n", 8);
+const std::string JPEG_SIGNATURE = "\xFF\xD8\xFF";
+const char* const NOT_A_PICTURE = "not a readable picture";
 
 bool Is_Folder(const std::string& path)
 {
@@ -45,6 +50,42 @@ bool Holds_Letters(const std::string& content)
     return content.find_first_not_of("\r\n", start) != std::string::npos;
 }
 
+uint32_t Big_Endian_32(const std::string& bytes, size_t at)
+{
+    const auto byte = [&](size_t i) { return uint32_t(static_cast<unsigned char>(bytes[at + i])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+// Whether a PNG file's chunks run whole from its header chunk to its end chunk, with pixel data
+// between and a correct checksum on each chunk the picture cannot do without (those whose type
+// begins with a capital): so a file cut short or damaged there is told without decompressing it.
+bool Png_Chunks_Whole(const std::string& bytes)
+{
+    const size_t head = 8, checksum = 4; // length and type; CRC
+    bool pixels = false;
+    for (size_t at = PNG_SIGNATURE.size(); bytes.size() - at >= head + checksum;) {
+        const size_t length = Big_Endian_32(bytes, at);
+        if (length > bytes.size() - at - head - checksum) return false;
+        const std::string type = bytes.substr(at + 4, 4);
+        if (at == PNG_SIGNATURE.size() && type != "IHDR") return false;
+        const bool critical = type[0] >= 'A' && type[0] <= 'Z';
+        const auto* checked = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
+        if (critical && crc32_z(0, checked, 4 + length) != Big_Endian_32(bytes, at + head + length)) return false;
+        if (type == "IDAT") pixels = true;
+        if (type == "IEND") return pixels;
+        at += head + length + checksum;
+    }
+    return false;
+}
+
+// Whether the picture can be decoded, as far as a cheap look tells (the program decodes it later,
+// ahead on other threads): a PNG's chunks must be whole; a JPEG is taken as it stands.
+bool Is_Readable_Picture(const std::string& bytes)
+{
+    if (bytes.compare(0, PNG_SIGNATURE.size(), PNG_SIGNATURE) == 0) return Png_Chunks_Whole(bytes);
+    return bytes.compare(0, JPEG_SIGNATURE.size(), JPEG_SIGNATURE) == 0;
+}
+
 struct Start_File
 {
     std::string name;
@@ -58,7 +99,7 @@ const Start_File START_FILES[] = {
     {"data/ALL_TEXT.txt", Holds_Menu_Texts, "holds no menu texts"},
     {MENU_FONT, Describes_Letters, "describes no letters"},
     {"data/Text_font.txt", Holds_Letters, "holds no letters"},
-    {"data/en_font.png"},
+    {"data/en_font.png", Is_Readable_Picture, NOT_A_PICTURE},
 };
 
 // The content of a regular file; false when there is none or it cannot be read.
@@ -116,7 +157,8 @@ std::vector<std::string> Unusable_Start_Files()
         if (!problem.empty())
             unusable.push_back(files[i].name + " (" + problem + ")");
         else if (files[i].name == MENU_FONT)
-            for (const std::string& picture : Font_Pictures(MENU_FONT, content)) files.push_back({picture});
+            for (const std::string& picture : Font_Pictures(MENU_FONT, content))
+                files.push_back({picture, Is_Readable_Picture, NOT_A_PICTURE});
     }
     return unusable;
 }

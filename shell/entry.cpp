@@ -15,6 +15,8 @@
 #include "shell/text_tables.h"
 #include "shell/user_folder.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,36 @@ std::string Log_File_Path()
     const std::string folder = State_Folder() + "/" + LOG_FOLDER;
     Create_Folder(folder);
     return folder + "/" + LOG_FILE;
+}
+
+// A text of several lines as one line of the log.
+std::string One_Line(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// A start refused before the engine exists writes the log itself, afresh, with the warning it
+// gives. Where the log cannot be written, the warning on standard error is the only trace.
+void Log_Refused_Start(const std::string& warning)
+{
+    FILE* log = fopen(Log_File_Path().c_str(), "w");
+    if (!log) return;
+    fprintf(log, "Warning: %s\n", One_Line(warning).c_str());
+    fclose(log);
+}
+
+// The warning the user folder gave, and where this run keeps its files instead. Logged once the
+// engine has started the log afresh (System_Initiate), whether or not the engine started.
+void Log_Unsaved_Run(const Shell_State& shell, const std::string& warning)
+{
+    if (warning.empty()) return;
+    HGE* hge = shell.engine;
+    hge->System_Log("Warning: %s", One_Line(warning).c_str());
+    if (shell.scratch_folder.empty())
+        hge->System_Log("Scratch folder: none could be made");
+    else
+        hge->System_Log("Scratch folder: %s", shell.scratch_folder.c_str());
 }
 
 void Set_Engine_States(HGE* hge)
@@ -298,6 +330,7 @@ int Run_Program()
 {
     const std::string problem = Start_Problem();
     if (!problem.empty()) {
+        Log_Refused_Start(problem);
         Show_Long_Warning(nullptr, problem, WARNING_CAPTION);
         return MISSING_DATA_STATUS;
     }
@@ -326,7 +359,9 @@ int Run_Program()
     Load_Settings(shell, true);
 
     Begin_Loading_Pictures(hge);
-    if (hge->System_Initiate()) {
+    const bool initiated = hge->System_Initiate();
+    Log_Unsaved_Run(shell, unsaved);
+    if (initiated) {
         Load_Resources(shell);
         hge->System_Start();
         Free_Resources(shell);

@@ -15,7 +15,8 @@
 #       checks that the location shows again
 #   desktop_smoke.sh missing <program> <make_sample_data>
 #       starts on a folder without the game's files, with and without a display: the program names
-#       what is missing in a box that fits the screen, ends with status 1 and makes no file
+#       what is missing in a box that fits the screen, ends with status 1 and makes no file but its
+#       log, which names what was missing
 #   desktop_smoke.sh display-lost <program> <make_sample_data>
 #       starts on an X display of its own and takes the display away under the menu: the program ends
 #       with status 1 instead of running on without it
@@ -216,6 +217,8 @@ if [ "$scenario" = missing ]; then
   [ "$status" -eq 1 ] || fail "without a display the program ended with $status, not 1"
   grep -qx "$work/no such folder" "$work/program.log" && grep -qx "does not exist." "$work/program.log" ||
     fail "the missing folder is not named"
+  grep -q "^Warning: The game cannot start: the folder $work/no such folder does not exist\." "$log" ||
+    fail "the log does not name the missing folder"
   # With a display a warning box names the folder, on a line of its own, and every file it lacks, in
   # lines that fit the screen; closing it ends the program.
   mkdir -p "$work/empty/data"
@@ -227,9 +230,10 @@ if [ "$scenario" = missing ]; then
   [ "$box_width" -le 1024 ] || fail "the warning box is $box_width pixels wide"
   xdotool key --window "$(warning_box)" Return 2> /dev/null
   expect_end 1
-  made=$(find "$work/appdata" "$work/state" -mindepth 1)
+  grep -q "^Warning: .* data/en_font.png (missing)\." "$log" || fail "the log does not name the last missing file"
+  made=$(find "$work/appdata" "$work/state" -mindepth 1 ! -path "$work/state/Ashfern" ! -path "$log")
   [ -z "$made" ] || fail "files were made: $made"
-  echo "the program named the missing game files and made nothing"
+  echo "the program named the missing game files, in a box and in its log, and made no other file"
   exit 0
 fi
 

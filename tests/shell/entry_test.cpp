@@ -1,9 +1,9 @@
 #include "shell/entry.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,15 +19,32 @@ namespace {
 const char* const other_profiles[] = {"profile_02.txt", "profile_03.txt", "profile_04.txt",
                                       "profile_05.txt", "profile_06.txt", "profile_07.txt"};
 
-bool Folder_Is_Empty(const std::string& path)
+// The files and folders below the folder, by their paths relative to it, sorted.
+std::vector<std::string> Entries_Below(const std::string& folder)
 {
-    DIR* folder = opendir(path.c_str());
-    if (!folder) return true;
-    int entries = 0;
-    while (dirent* entry = readdir(folder))
-        if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..") ++entries;
-    closedir(folder);
-    return entries == 0;
+    std::vector<std::string> entries;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+        entries.push_back(entry.path().lexically_relative(folder).string());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+const char* const LOG_BELOW_STATE = "Ashfern/Brumholt 2: Ashfern.log";
+
+// How a picture of the game folder is damaged for a run.
+enum E_Picture_Damage
+{
+    NO_DAMAGE,
+    CUT_SHORT,       // its second half is gone
+    ONE_BYTE_CHANGED // near its end, in the pixel data or the checksum after them
+};
+
+std::string Damaged(std::string picture, E_Picture_Damage damage)
+{
+    if (damage == CUT_SHORT) return picture.substr(0, picture.size() / 2);
+    picture[picture.size() - 20] ^= 0x01;
+    return picture;
 }
 
 class Entry_Test : public Shell_Run_Test
@@ -97,7 +114,8 @@ TEST_F(Entry_Test, ASecondStartAsksTheFirstToRaiseItsWindowAndTouchesNothing)
 
     EXPECT_EQ(Run_Program(), 0);
 
-    EXPECT_TRUE(Folder_Is_Empty(app_data.Path()));
+    EXPECT_EQ(Entries_Below(app_data.Path()), std::vector<std::string>{});
+    EXPECT_EQ(Entries_Below(state.Path()), std::vector<std::string>{});
     EXPECT_EQ(headless::Live_Counts(), baseline) << "no engine was made";
     EXPECT_TRUE(first.Poll_Raise_Request());
 }
@@ -120,16 +138,18 @@ TEST_F(Entry_Test, TheRunningProgramRaisesItsWindowWhenStartedAgain)
     EXPECT_EQ(engine->Raises(), 1);
 }
 
-// Before anything is made: no engine start, no user folder, no log, no lock; the box names the
-// folder on a line of its own and what it lacks or cannot use, in lines that fit the screen.
-TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndNothingIsCreated)
+// Before anything is made but the log: no engine start, no user folder, no lock; the box names the
+// folder on a line of its own and what it lacks or cannot use, in lines that fit the screen, and
+// the log of the run holds the same warning.
+TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndOnlyTheLogIsWritten)
 {
     const struct
     {
-        const char* root;        // below the game folder; null: the game folder itself
-        const char* changed;     // a file of the game folder changed for the run
-        const char* replacement; // its content for the run; null: removed
-        const char* named;       // what the message names besides the folder
+        const char* root;                    // below the game folder; null: the game folder itself
+        const char* changed;                 // a file of the game folder changed for the run
+        const char* replacement;             // its content for the run; null: removed
+        const char* named;                   // what the message names besides the folder
+        E_Picture_Damage damage = NO_DAMAGE; // in place of the replacement: the file, damaged
     } cases[] = {
         {"no/such/folder", nullptr, nullptr, "does not exist"},
         {"textures", nullptr, nullptr, "holds no data/ folder"},
@@ -149,10 +169,14 @@ TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndNothingIsCreat
         {nullptr, "data/font_p.fnt", "Bitmap=font_p.png\nChar=\"|\",0,0,4,16,0,0\n",
          "needs: data/font_p.fnt (describes no letters)."},
         {nullptr, "data/font_p.png", nullptr, "needs: data/font_p.png (missing)."},
+        {nullptr, "data/font_p.png", nullptr, "needs: data/font_p.png (not a readable picture).", CUT_SHORT},
         {nullptr, "data/Text_font.txt", nullptr, "needs: data/Text_font.txt (missing)."},
         {nullptr, "data/Text_font.txt", "\xEF\xBB\xBF\r\n\n", "needs: data/Text_font.txt (holds no letters)."},
         {nullptr, "data/en_font.png", nullptr, "needs: data/en_font.png (missing)."},
         {nullptr, "data/en_font.png", "", "needs: data/en_font.png (empty)."},
+        {nullptr, "data/en_font.png", nullptr, "needs: data/en_font.png (not a readable picture).", CUT_SHORT},
+        {nullptr, "data/en_font.png", nullptr, "needs: data/en_font.png (not a readable picture).", ONE_BYTE_CHANGED},
+        {nullptr, "data/en_font.png", "GIF89a", "needs: data/en_font.png (not a readable picture)."},
     };
     data.Make_Folder("bare/data");
     for (const auto& c : cases) {
@@ -162,7 +186,9 @@ TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndNothingIsCreat
         std::string kept_content;
         if (c.changed) {
             ASSERT_TRUE(Read_Whole_File(data.Path(c.changed), &kept_content));
-            if (c.replacement)
+            if (c.damage != NO_DAMAGE)
+                data.Write_File(c.changed, Damaged(kept_content, c.damage));
+            else if (c.replacement)
                 data.Write_File(c.changed, c.replacement);
             else
                 ASSERT_EQ(remove(data.Path(c.changed).c_str()), 0);
@@ -181,8 +207,11 @@ TEST_F(Entry_Test, AFolderWithoutTheFilesTheProgramNeedsIsNamedAndNothingIsCreat
         EXPECT_NE(unwrapped.find(c.named), std::string::npos) << box.text;
         EXPECT_FALSE(engine->Is_Initiated());
         EXPECT_EQ(engine->Frames_Run(), 0);
-        EXPECT_TRUE(Folder_Is_Empty(app_data.Path()));
-        EXPECT_TRUE(Folder_Is_Empty(state.Path()));
+        EXPECT_EQ(Entries_Below(app_data.Path()), std::vector<std::string>{});
+        EXPECT_EQ(Entries_Below(state.Path()), (std::vector<std::string>{"Ashfern", LOG_BELOW_STATE}));
+        std::string log;
+        EXPECT_TRUE(Read_Whole_File(state.Path(LOG_BELOW_STATE), &log));
+        EXPECT_EQ(log, "Warning: " + unwrapped + "\n") << "the log of this start alone";
         if (c.changed) data.Write_File(c.changed, kept_content);
     }
 
@@ -223,6 +252,13 @@ TEST_F(Entry_Test, AnUnwritableUserFolderIsToldAtStartAndTheGamePlaysWithoutKeep
     ASSERT_EQ(Fake_Game().constructions.size(), 2u);
     const std::string profile = Fake_Game().constructions[0].paths[0];
     EXPECT_EQ(profile.compare(0, runtime.Path().size() + 17, runtime.Path() + "/ashfern-unsaved-"), 0) << profile;
+    std::string log;
+    EXPECT_TRUE(Read_Whole_File(engine->Log_File(), &log));
+    std::string warning = text;
+    std::replace(warning.begin(), warning.end(), '\n', ' ');
+    const std::string scratch = profile.substr(0, profile.rfind('/'));
+    const std::string start = "Warning: " + warning + "\nScratch folder: " + scratch + "\n";
+    EXPECT_EQ(log.substr(0, start.size()), start) << "the log begins with the warning and the folder used";
     std::string content;
     EXPECT_FALSE(Read_Whole_File(profile, &content)) << "the scratch folder is removed at the end";
     EXPECT_EQ(Shell().scratch_folder, "");
