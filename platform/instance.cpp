@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@
 namespace {
 
 const size_t readable_prefix_length = 32;
+// Each ending holder that removes its lock file between our opening and our locking costs a try.
+const int LOCK_ATTEMPTS = 8;
 
 // A file-name-safe form of the key: its letters and digits (other runs become '_'), cut short,
 // then a hash of the whole key so that keys differing only in dropped characters stay apart.
@@ -46,16 +49,26 @@ std::string Environment_Or(const char* name, const char* fallback)
     return value && value[0] ? value : fallback;
 }
 
-// The user's runtime folder first (private and cleared at log-out), else the temp folder.
-int Open_Lock_File(const std::string& file_name)
+// Opens (making it) the lock file in the user's runtime folder (private and cleared at log-out), else
+// in the temp folder; path gets the file's path.
+int Open_Lock_File(const std::string& file_name, std::string* path)
 {
     const char* runtime = getenv("XDG_RUNTIME_DIR");
     if (runtime && runtime[0]) {
-        int fd = open((std::string(runtime) + "/" + file_name + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        *path = std::string(runtime) + "/" + file_name + ".lock";
+        int fd = open(path->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd >= 0) return fd;
     }
-    std::string temp = Environment_Or("TMPDIR", "/tmp");
-    return open((temp + "/" + file_name + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    *path = Environment_Or("TMPDIR", "/tmp") + "/" + file_name + ".lock";
+    return open(path->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+}
+
+// False when the open file is no longer the one at the path: the holder before removed it as it ended.
+bool Still_At_Path(int fd, const std::string& path)
+{
+    struct stat opened, named;
+    return fstat(fd, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
 }
 
 socklen_t Fill_Address(const std::string& name, sockaddr_un* address)
@@ -74,18 +87,20 @@ Cls_Single_Instance::Cls_Single_Instance(const std::string& key)
     std::string file_name = Key_File_Name(key);
     socket_name = std::string(1, '\0') + file_name;
 
-    lock_fd = Open_Lock_File(file_name);
-    if (lock_fd < 0) {
-        first = true;
-        return;
-    }
-    int result;
-    do result = flock(lock_fd, LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    if (result != 0 && errno == EWOULDBLOCK) {
+    for (int attempt = 0; attempt < LOCK_ATTEMPTS; ++attempt) {
+        lock_fd = Open_Lock_File(file_name, &lock_path);
+        if (lock_fd < 0) break;
+        int result;
+        do result = flock(lock_fd, LOCK_EX | LOCK_NB);
+        while (result != 0 && errno == EINTR);
+        if (result != 0 && errno == EWOULDBLOCK) {
+            close(lock_fd);
+            lock_fd = -1;
+            return;
+        }
+        if (result == 0 && Still_At_Path(lock_fd, lock_path)) break;
         close(lock_fd);
         lock_fd = -1;
-        return;
     }
     first = true;
 
@@ -102,7 +117,12 @@ Cls_Single_Instance::Cls_Single_Instance(const std::string& key)
 Cls_Single_Instance::~Cls_Single_Instance()
 {
     if (listen_fd >= 0) close(listen_fd);
-    if (lock_fd >= 0) close(lock_fd);
+    if (lock_fd >= 0) {
+        // Removed while still locked: a start that opened the file meanwhile finds it gone once it
+        // has the lock, and makes a new one.
+        unlink(lock_path.c_str());
+        close(lock_fd);
+    }
 }
 
 void Cls_Single_Instance::Ask_First_To_Raise() const

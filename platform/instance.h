@@ -13,7 +13,8 @@ public:
     Cls_Single_Instance& operator=(const Cls_Single_Instance&) = delete;
 
     // True when this process holds the lock (and listens for raise requests), and also when no lock
-    // file could be opened at all: the program then runs rather than refusing to start.
+    // file could be opened or locked at all: the program then runs rather than refusing to start.
+    // The holder removes the lock file when it ends; one left by a process that died blocks no start.
     bool Is_First() const { return first; }
     // From a second start: asks the first instance to raise its window.
     void Ask_First_To_Raise() const;
@@ -23,6 +24,7 @@ public:
 private:
     std::string socket_name; // in the abstract namespace: it vanishes with the process
     bool first = false;
-    int lock_fd = -1;
+    std::string lock_path;
+    int lock_fd = -1; // open while this process holds the lock
     int listen_fd = -1;
 };

@@ -1,13 +1,17 @@
-// The shell's calls into a running game object, each frame and at the program's close.
+// The shell's calls into a running game object, each frame and at the program's close, and the
+// counted building of one.
 #include "shell/main/game_frame_hand_off.h"
 
 #include "game/game.h"
 #include "shell/game_hand_off.h"
 
+static_assert(PROFILE_COUNT == GAME_PROFILE_PATHS, "the game takes the seven profile paths");
+
 namespace {
 
 // What the game shows, as the log names it last.
 std::string logged_scene;
+int game_objects_built = 0;
 
 // The log gets a line whenever the scene changes, so that window tests can wait for one.
 void Log_Scene(const Cls_Game& game)
@@ -19,6 +23,17 @@ void Log_Scene(const Cls_Game& game)
 }
 
 } // namespace
+
+Cls_Game* Build_Counted_Game(int profile_slot, int music_volume, const std::string (&profile_paths)[PROFILE_COUNT])
+{
+    ++game_objects_built;
+    return new Cls_Game(profile_slot, music_volume, profile_paths);
+}
+
+int Game_Objects_Built()
+{
+    return game_objects_built;
+}
 
 const char* Stage_Name(int type)
 {

@@ -2,8 +2,7 @@
 
 #include "game/game.h"
 #include "shell/game_hand_off.h"
-
-static_assert(PROFILE_COUNT == GAME_PROFILE_PATHS, "the game takes the seven profile paths");
+#include "shell/main/game_frame_hand_off.h"
 
 Game_Object_Counts& Recorded_Game_Object_Counts()
 {
@@ -14,7 +13,7 @@ Game_Object_Counts& Recorded_Game_Object_Counts()
 Cls_Game* Create_Game(int profile_slot, int music_volume, const std::string (&profile_paths)[PROFILE_COUNT])
 {
     Recorded_Game_Object_Counts().before_built.push_back(headless::Live_Counts());
-    return new Cls_Game(profile_slot, music_volume, profile_paths);
+    return Build_Counted_Game(profile_slot, music_volume, profile_paths);
 }
 
 void Delete_Game(Cls_Game* game)

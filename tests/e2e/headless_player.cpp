@@ -289,13 +289,13 @@ void Headless_Player::Observe(int frame)
     }
     const Shell_State& shell = Shell();
     const Cls_Game* game = shell.game_running ? shell.game : nullptr;
-    if (game && game != last_game) {
+    if (game && Game_Objects_Built() != games_built) {
         if (report.chapter >= 0 && game->chapter_index > report.chapter) ++report.chapters_ended;
         report.chapter = game->chapter_index;
         last_location = game->location_index;
         if (observer) observer(PLAYER_GAME_BUILT, frame);
         game = Shell().game;
-    } else if (!game && last_game && shell.chapter_progress > report.chapter) {
+    } else if (!game && game_ran && shell.chapter_progress > report.chapter) {
         // The last chapter has ended: the final video plays, then the menu shows.
         ++report.chapters_ended;
         report.chapter = shell.chapter_progress;
@@ -313,7 +313,9 @@ void Headless_Player::Observe(int frame)
         game = Shell().game;
     }
     last_in_sub_scene = in_sub_scene;
-    last_game = game;
+    // Counted after the observer: a game object that took over in its hands plays on the same chapter.
+    game_ran = game != nullptr;
+    games_built = Game_Objects_Built();
     if (game && game->chapter_index != memory_chapter) {
         memory_chapter = game->chapter_index;
         finished_hotspots.clear();

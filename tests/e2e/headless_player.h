@@ -129,8 +129,10 @@ private:
     };
     std::deque<Trace_Line> trace;
 
-    // What the player saw at the start of the last frame.
-    const Cls_Game* last_game = nullptr;
+    // What the player saw at the start of the last frame: whether a game object ran, and the count of
+    // game objects built by then (a new one may take the address of the one deleted before it).
+    bool game_ran = false;
+    int games_built = 0;
     int last_location = -1;
     bool last_in_sub_scene = false;
     // Input still to give: a click is the mouse moved there, then pressed there.

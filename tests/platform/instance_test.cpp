@@ -49,9 +49,34 @@ TEST_F(Single_Instance_Test, SecondStartIsRefusedUntilTheFirstEnds)
         Cls_Single_Instance second(key);
         EXPECT_FALSE(second.Is_First());
     }
+    EXPECT_EQ(Entry_Count(runtime.Path()), 1) << "a refused start leaves the lock file alone";
     first.reset();
+    EXPECT_EQ(Entry_Count(runtime.Path()), 0) << "the holder removes its lock file as it ends";
     Cls_Single_Instance third(key);
     EXPECT_TRUE(third.Is_First());
+}
+
+// A process that dies holding the lock leaves its lock file behind: the next start still runs, and
+// removes the file when it ends.
+TEST_F(Single_Instance_Test, ALockFileLeftByADeadProcessBlocksNoStart)
+{
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Cls_Single_Instance dying(key);
+        _exit(dying.Is_First() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(Entry_Count(runtime.Path()), 1);
+    {
+        Cls_Single_Instance next(key);
+        EXPECT_TRUE(next.Is_First());
+        Cls_Single_Instance second(key);
+        EXPECT_FALSE(second.Is_First());
+    }
+    EXPECT_EQ(Entry_Count(runtime.Path()), 0);
 }
 
 TEST_F(Single_Instance_Test, KeysDifferingInAnyCharacterAreSeparate)
@@ -126,11 +151,14 @@ TEST_F(Single_Instance_Test, UsesTheTempFolderWithoutARuntimeFolder)
     Temp_Folder temp;
     setenv("XDG_RUNTIME_DIR", runtime.Path("missing").c_str(), 1);
     setenv("TMPDIR", temp.Path().c_str(), 1);
-    Cls_Single_Instance first(key);
-    Cls_Single_Instance second(key);
-    EXPECT_TRUE(first.Is_First());
-    EXPECT_FALSE(second.Is_First());
-    EXPECT_EQ(Entry_Count(temp.Path()), 1);
+    {
+        Cls_Single_Instance first(key);
+        Cls_Single_Instance second(key);
+        EXPECT_TRUE(first.Is_First());
+        EXPECT_FALSE(second.Is_First());
+        EXPECT_EQ(Entry_Count(temp.Path()), 1);
+    }
+    EXPECT_EQ(Entry_Count(temp.Path()), 0);
 }
 
 // When no lock file can be made at all the program must still start.
