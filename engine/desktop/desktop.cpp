@@ -132,6 +132,9 @@ void Desktop_Engine::System_Shutdown()
     Free_All();
     Close_Sound();
     Close_Window();
+    // SDL's own state (its hints, its D-Bus connection) goes too once neither the window nor the
+    // sound uses SDL, so that a program that ends after this leaves nothing of SDL to its exit.
+    if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 bool Desktop_Engine::Open_Window()
