@@ -34,3 +34,11 @@ function(ashfern_folder_tests name)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
+
+# A test program on the desktop engine: it ends only once every thread its tests started has left the
+# process, and each of its tests runs through tests/desktop/run_test.sh, which runs a test once more
+# only when the leak checker's own tracer crashed at its exit after it passed.
+function(ashfern_desktop_test_program name)
+  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/desktop/threads_ended.cpp)
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/desktop/run_test.sh)
+endfunction()
