@@ -9,7 +9,8 @@
 //   ASHFERN_HOG_SAVE_SWEEP=1 build-test/tests/e2e/test_e2e --gtest_filter='Hog_Reward_Sweep*'
 //
 // It plays each chapter once, saving at every frame of every flight, then plays the chapter again from
-// each different line those saves wrote, and prints how many of them the player finished.
+// each different line those saves wrote, and prints how many of them a game object that loads them
+// saves again unchanged and how many the player finished.
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -126,12 +127,27 @@ class Hog_Reward_Sweep : public testing::TestWithParam<Chapter_Run>
 {
 };
 
-// The lines the saves of every flight frame wrote, each with the number of frames that wrote it.
+// The lines the saves of every flight frame wrote, each with the number of frames that wrote it, and
+// those that a game object built from them did not save again the same.
 struct Flight_Saves
 {
     int flights = 0, frames = 0;
     std::map<std::string, int> lines;
+    std::vector<std::string> changed;
 };
+
+// The line that a new game object built from the running game's profile saves; the running game gets
+// the game unit's variables back.
+std::string Loaded_And_Saved_Again(const Program_Run& program)
+{
+    const Shell_State& shell = Shell();
+    std::string paths[PROFILE_COUNT];
+    for (int i = 0; i < PROFILE_COUNT; ++i) paths[i] = shell.profile_paths[i];
+    const Game_Globals running = game_globals;
+    std::make_unique<Cls_Game>(shell.current_profile, shell.music_volume, paths)->Save_Profile();
+    game_globals = running;
+    return program.Profile();
+}
 
 Flight_Saves Save_At_Every_Flight_Frame(const Chapter_Run& run)
 {
@@ -148,7 +164,9 @@ Flight_Saves Save_At_Every_Flight_Frame(const Chapter_Run& run)
         saves.flights += !was_flying;
         ++saves.frames;
         game->Save_Profile();
-        ++saves.lines[program.Profile()];
+        const std::string line = program.Profile();
+        if (saves.lines.count(line) == 0 && Loaded_And_Saved_Again(program) != line) saves.changed.push_back(line);
+        ++saves.lines[line];
     });
     EXPECT_EQ(Run_Program(), 0);
     EXPECT_TRUE(player.Report().finished) << player.Report().stuck;
@@ -160,6 +178,7 @@ TEST_P(Hog_Reward_Sweep, EverySaveTakenWhileARewardFliesLoadsIntoAGameThePlayerF
     if (!std::getenv("ASHFERN_HOG_SAVE_SWEEP")) GTEST_SKIP() << "set ASHFERN_HOG_SAVE_SWEEP to run the sweep";
     const Chapter_Run run = GetParam();
     const Flight_Saves saves = Save_At_Every_Flight_Frame(run);
+    for (const std::string& line : saves.changed) ADD_FAILURE() << "loaded and saved again, the save changed: " << line;
     int finished_lines = 0, finished_frames = 0;
     for (const auto& [line, frames] : saves.lines) {
         Program_Run program(run.chapter, line);
@@ -171,8 +190,10 @@ TEST_P(Hog_Reward_Sweep, EverySaveTakenWhileARewardFliesLoadsIntoAGameThePlayerF
         finished_frames += player.Report().finished ? frames : 0;
     }
     std::cout << "Chapter " << run.chapter + 1 << ": " << saves.flights << " reward flights, " << saves.frames
-              << " frames saved, " << saves.lines.size() << " different lines; the player finished from "
-              << finished_lines << " of them (" << finished_frames << " of the frames)\n";
+              << " frames saved, " << saves.lines.size() << " different lines, "
+              << saves.lines.size() - saves.changed.size()
+              << " of them saved again the same when loaded; the player finished from " << finished_lines
+              << " of them (" << finished_frames << " of the frames)\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, Hog_Reward_Sweep,
