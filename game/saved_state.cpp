@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/warning.h"
 #include "platform/window.h"
@@ -68,6 +69,36 @@ std::string Quest_Piece_Flags(const Cls_Quest_Piece* pieces, int count)
     std::string flags;
     for (int j = 0; j < std::min(count, QUEST_PIECE_SLOTS); ++j) flags += Flag(pieces[j].placed || pieces[j].obtained);
     return flags;
+}
+
+// A hidden-object round's reward: the hotspot the round is played from and the use it hands out, both
+// of the scene's location; the use is null where the location's records lack it.
+struct Hog_Round_Reward
+{
+    int location, hotspot, object, use_index;
+    Cls_Object_Use* use;
+};
+
+Hog_Round_Reward Round_Reward(Cls_Game& game, const Hog_Rounds& rounds, int round)
+{
+    const Hog_Reward& reward = rounds.rewards[round];
+    return {rounds.location, rounds.hotspots[round], reward.object, reward.use,
+            game.Object_Use(rounds.location, reward.object, reward.use)};
+}
+
+// The rewards of complete rounds still on their way to the bar: flying, or waiting at their target for
+// a free slot. A save writes each round as it stands once its reward has arrived.
+std::vector<Hog_Round_Reward> Rewards_In_Flight(Cls_Game& game)
+{
+    std::vector<Hog_Round_Reward> flights;
+    for (int slot = 0; slot < HOG_SLOT_COUNT; ++slot) {
+        const Hog_Rounds* rounds = Hog_Rounds_Of(game.chapter_index, slot);
+        const Cls_Hog_Scene& scene = game.hog_scenes[slot];
+        if (!rounds || !scene.completed) continue;
+        const Hog_Round_Reward reward = Round_Reward(game, *rounds, Active_Hog_Round(scene));
+        if (reward.use && !reward.use->obtained && !reward.use->done) flights.push_back(reward);
+    }
+    return flights;
 }
 
 // The scan of a saved line: the text, zero-padded, and the position of the current value.
@@ -359,6 +390,25 @@ void Restore_Hog_Round(Cls_Game& game, int round, const std::string& value)
         if (value[j] == '1') items[j].found = true;
 }
 
+// The reward of a solved round that is neither in the bar nor used was still on its way to the bar
+// when the game was saved (as earlier saves wrote it): it goes into the bar now.
+void Hand_Out_Hog_Rewards(Cls_Game& game)
+{
+    for (int slot = 0; slot < HOG_SLOT_COUNT; ++slot) {
+        const Hog_Rounds* rounds = Hog_Rounds_Of(game.chapter_index, slot);
+        if (!rounds || rounds->location >= game.location_count) continue;
+        const Cls_Location& location = game.locations[rounds->location];
+        for (int round = 0; round < HOG_ROUND_COUNT; ++round) {
+            const Hog_Round_Reward reward = Round_Reward(game, *rounds, round);
+            if (reward.hotspot < 0 || reward.hotspot >= location.hotspot_count) continue;
+            if (!location.hotspots[reward.hotspot].solved || !reward.use || reward.use->obtained || reward.use->done)
+                continue;
+            Return_To_Bar(game, *reward.use, reward.location, reward.object, reward.use_index);
+            if (reward.use->obtained) reward.use->hotspot_bound = false;
+        }
+    }
+}
+
 // Runs the rule of one tag over its value; indexes that name no record leave the tag unused. A
 // value that runs into the end of the text marks the profile damaged (the name and the
 // second-part flag excepted).
@@ -412,6 +462,55 @@ void Restore_Tag(Cls_Game& game, const std::string& tag, const std::string& valu
     if (runs_out) game_globals.damaged_profile = true;
 }
 
+// The record tags (uses, hotspots, objects) that the stored profile holds for the locations whose data
+// file could not be read, each with its value as stored, gathered by kind and location.
+struct Kept_Records
+{
+    std::string uses[MAX_LOCATION_COUNT], hotspots[MAX_LOCATION_COUNT], objects[MAX_LOCATION_COUNT];
+};
+
+bool Any_Location_Unread(const Cls_Game& game)
+{
+    for (int k = 0; k < game.location_count; ++k)
+        if (game.locations[k].data_unread) return true;
+    return false;
+}
+
+// A value as stored, less any line break or other control character a cut line may hold.
+std::string Kept_Value(std::string value)
+{
+    value.erase(std::remove_if(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }),
+                value.end());
+    return value;
+}
+
+// Reads the records of the unread locations from the stored profile; a profile of another chapter
+// holds none of this chapter's.
+Kept_Records Stored_Records_Of_Unread_Locations(const Cls_Game& game, const std::string& path)
+{
+    Kept_Records kept;
+    std::string line;
+    if (!Any_Location_Unread(game) || !Read_First_Line(path, &line)) return kept;
+    Profile_Reader reader(line);
+    while (reader.Next_Tag() && !reader.tag_too_long) {
+        const std::string& tag = reader.tag;
+        bool runs_out = false;
+        const std::string value = reader.Value(&runs_out);
+        if (tag[0] == 'n' && tag[1] == 's' && (value.empty() || value[0] != Digit(game.chapter_index)))
+            return Kept_Records();
+        const int k = tag[0] == 'l' ? Digit_Below(tag[1], game.location_count) : -1;
+        if (k < 0 || !game.locations[k].data_unread) continue;
+        const std::string record = "<" + tag.substr(0, tag.find('>') + 1) + Kept_Value(value);
+        if (tag[2] == 'm' && tag[4] == 's')
+            kept.uses[k] += record;
+        else if (tag[2] == 'o')
+            kept.hotspots[k] += record;
+        else if (tag[2] == 'm')
+            kept.objects[k] += record;
+    }
+    return kept;
+}
+
 } // namespace
 
 void Cls_Game::Mark_Collected_Pieces()
@@ -439,6 +538,16 @@ void Cls_Game::Save_Profile()
         pieces[piece.quest_piece].obtained = true;
     }
 
+    const std::vector<Hog_Round_Reward> flights = Rewards_In_Flight(*this);
+    auto in_flight = [&flights](const Cls_Object_Use& use) {
+        return std::any_of(flights.begin(), flights.end(), [&use](const Hog_Round_Reward& r) { return r.use == &use; });
+    };
+    auto round_in_flight = [&flights](int k, int o) {
+        return std::any_of(flights.begin(), flights.end(),
+                           [k, o](const Hog_Round_Reward& r) { return r.location == k && r.hotspot == o; });
+    };
+    const Kept_Records kept = Stored_Records_Of_Unread_Locations(*this, profile_paths[profile_slot]);
+
     std::string line = "<nm>" + player_name + "<ns>" + Digit(chapter_index) + "<nl>" + Digit(location_index);
     for (int k = 0; k < location_count; ++k)
         line += std::string("<il") + Digit(k) + ">" + Digit(locations[k].stage_index);
@@ -448,19 +557,33 @@ void Cls_Game::Save_Profile()
         line += std::string("<l") + Digit(k) + "s>";
         for (int j = 0; j < location.click_task_item_count; ++j) line += Flag(location.click_task_items[j].collected);
     }
-    for (int k = 0; k < location_count; ++k)
+    for (int k = 0; k < location_count; ++k) {
+        if (locations[k].data_unread) {
+            line += kept.uses[k];
+            continue;
+        }
         for (int m = 0; m < locations[k].object_count; ++m) {
             const Cls_Location_Object& object = locations[k].objects[m];
-            for (int s = 0; s < object.use_count; ++s)
-                line += std::string("<l") + Digit(k) + "m" + Digit(m) + "s" + Digit(s) + ">" +
-                        Flag(object.uses[s].done) + Flag(object.uses[s].obtained);
+            for (int s = 0; s < object.use_count; ++s) {
+                const Cls_Object_Use& use = object.uses[s];
+                line += std::string("<l") + Digit(k) + "m" + Digit(m) + "s" + Digit(s) + ">" + Flag(use.done) +
+                        Flag(use.obtained || in_flight(use));
+            }
         }
-    for (int k = 0; k < location_count; ++k)
+    }
+    for (int k = 0; k < location_count; ++k) {
+        if (locations[k].data_unread) {
+            line += kept.hotspots[k];
+            continue;
+        }
         for (int o = 0; o < locations[k].hotspot_count; ++o) {
             const Cls_Hotspot& hotspot = locations[k].hotspots[o];
-            line += std::string("<l") + Digit(k) + "o" + Digit(o) + ">" + Flag(hotspot.solved) +
-                    Flag(hotspot.available) + Flag(hotspot.opened);
+            // A round whose reward is on its way has its hotspot marked solved, closed and opened.
+            const bool marked = round_in_flight(k, o);
+            line += std::string("<l") + Digit(k) + "o" + Digit(o) + ">" + Flag(hotspot.solved || marked) +
+                    Flag(hotspot.available && !marked) + Flag(hotspot.opened || marked);
         }
+    }
     if (quest_collections.first_piece_count > 0)
         line += "<pz>" + Quest_Piece_Flags(quest_collections.first_pieces, quest_collections.first_piece_count);
 
@@ -471,12 +594,17 @@ void Cls_Game::Save_Profile()
     line += "<qm>";
     line += Flag(chapter_line.active && chapter_line.text_index == 0 && chapter_line.text_alpha != 0);
 
-    for (int k = 0; k < location_count; ++k)
+    for (int k = 0; k < location_count; ++k) {
+        if (locations[k].data_unread) {
+            line += kept.objects[k];
+            continue;
+        }
         for (int m = 0; m < locations[k].object_count; ++m) {
             const Cls_Location_Object& object = locations[k].objects[m];
             line += std::string("<l") + Digit(k) + "m" + Digit(m) + ">" + Flag(object.first_activation) +
                     Flag(object.done || object.restored_done);
         }
+    }
     line += "<p2>";
     line += Flag(game_globals.second_part);
     if (game_globals.second_part) {
@@ -559,7 +687,8 @@ void Cls_Game::Load_Profile()
         }
         if (game_globals.damaged_profile) {
             Platform_Show_Warning(window, DAMAGED_TEXT, WARNING_CAPTION);
-            return;
+            break;
         }
     }
+    Hand_Out_Hog_Rewards(*this);
 }

@@ -46,6 +46,9 @@ struct Cls_Location
     Cls_Animation_Group animations;
     Cls_Overlay_Group overlays;
     Cls_Mesh_Group meshes;
+    // Its data file could not be read in full: the records are not the location's, and the saves keep
+    // what the profile holds for them.
+    bool data_unread = false;
 
     // The type of the current stage; an index outside the script reads as no stage.
     int Stage_Type() const;
@@ -53,9 +56,17 @@ struct Cls_Location
     void Advance_Stage();
 };
 
+// How far a location's line was read: to its end tag, or not (the line ended or broke off first, or a
+// count tag gave no count of records).
+enum E_Line_Reading
+{
+    LINE_READ,
+    LINE_CUT_SHORT,
+    LINE_BAD_COUNT,
+};
 // Fills the location's script, objects, uses and hotspots from the first line of its data file.
 // location_index is the location's own index in the chapter (hotspots record it as their owner).
-void Read_Location_Line(Cls_Location& location, int location_index, const char* line);
+E_Line_Reading Read_Location_Line(Cls_Location& location, int location_index, const char* line);
 
 // Fills the narrow lines of the box's pages from the first line of its dialogue file; the font measures
 // the lines (none: widths 0).

@@ -1,4 +1,5 @@
 // The location data files: one line of <tag>value pairs per location.
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,12 @@ int Record_Index(char c, int count)
 bool Is_Count(int count)
 {
     return count >= 0 && count <= MAX_RECORD_COUNT;
+}
+
+// A count read as a number: a whole number of records that index characters can name.
+bool Is_Count_Value(float value)
+{
+    return value >= 0 && value <= MAX_RECORD_COUNT && value == std::nearbyint(value);
 }
 
 int Rounded(float value)
@@ -157,7 +164,7 @@ const Tag* Find_Tag(const char* buffer)
     return nullptr;
 }
 
-void Set_Object_Field(Cls_Location_Object& object, int field, float v)
+void Set_Object_Field(Cls_Location_Object& object, int field, float v, E_Line_Reading& reading)
 {
     switch (field) {
     case O_XM: object.centre_x = v; break;
@@ -181,8 +188,9 @@ void Set_Object_Field(Cls_Location_Object& object, int field, float v)
     case O_IOM: object.hotspot_to_arm = Rounded(v); break;
     case O_KSM: {
         // A use count comes once per object; a repeat would orphan the uses already described.
+        if (!Is_Count_Value(v)) reading = LINE_BAD_COUNT;
         int count = Rounded(v);
-        if (object.uses || !Is_Count(count)) break;
+        if (object.uses || !Is_Count_Value(v)) break;
         object.use_count = count;
         object.uses = std::make_unique<Cls_Object_Use[]>(count);
         break;
@@ -244,8 +252,9 @@ int Read_Script(Cls_Location& location, const char* line, int p)
 }
 
 // Handles the tag in the buffer with its value at p; returns the position of the value's last
-// character, or -1 when the scan of the file ends.
-int Handle_Tag(Cls_Location& location, int location_index, const char* buffer, const char* line, int p)
+// character, or -1 when the scan of the file ends. A count that is no count marks the reading.
+int Handle_Tag(Cls_Location& location, int location_index, const char* buffer, const char* line, int p,
+               E_Line_Reading& reading)
 {
     const Tag* tag = Find_Tag(buffer);
     if (!tag) return p - 1;
@@ -254,8 +263,10 @@ int Handle_Tag(Cls_Location& location, int location_index, const char* buffer, c
     case TAG_END: return -1;
     case TAG_SCRIPT: return Read_Script(location, line, p);
     case TAG_OBJECT_COUNT: {
-        if (line[p] == '\0' || line[p] == '<') return p - 1; // no count character
+        const bool has_count = line[p] != '\0' && line[p] != '<';
         int count = line[p] - '0';
+        if (!has_count || !Is_Count(count)) reading = LINE_BAD_COUNT;
+        if (!has_count) return p - 1;
         if (!location.objects && Is_Count(count)) {
             location.object_count = count;
             location.objects = std::make_unique<Cls_Location_Object[]>(count);
@@ -270,7 +281,7 @@ int Handle_Tag(Cls_Location& location, int location_index, const char* buffer, c
     switch (tag->kind) {
     case TAG_OBJECT: {
         int o = Record_Index(buffer[n], location.object_count);
-        if (o >= 0) Set_Object_Field(location.objects[o], tag->field, value);
+        if (o >= 0) Set_Object_Field(location.objects[o], tag->field, value, reading);
         break;
     }
     case TAG_USE: {
@@ -282,8 +293,9 @@ int Handle_Tag(Cls_Location& location, int location_index, const char* buffer, c
         break;
     }
     case TAG_HOTSPOT_COUNT: {
+        if (!Is_Count_Value(value)) reading = LINE_BAD_COUNT;
         int count = Rounded(value);
-        if (!location.hotspots && Is_Count(count)) {
+        if (!location.hotspots && Is_Count_Value(value)) {
             location.hotspot_count = count;
             location.hotspots = std::make_unique<Cls_Hotspot[]>(count);
         }
@@ -322,15 +334,16 @@ void Cls_Location::Advance_Stage()
     if (stage_index < STAGE_COUNT) ++stage_index;
 }
 
-void Read_Location_Line(Cls_Location& location, int location_index, const char* line)
+E_Line_Reading Read_Location_Line(Cls_Location& location, int location_index, const char* line)
 {
     // Each tag is copied with its '>' into a buffer of seven characters; the rest of the buffer
     // keeps what an earlier, longer tag left there.
     char buffer[TAG_SIZE + 1] = "none";
+    E_Line_Reading reading = LINE_READ;
     for (int p = 0; p < LINE_SIZE && line[p] != '\0'; ++p) {
         if (line[p] != '<') continue;
         const char* close = std::strchr(line + p + 1, '>');
-        if (!close) return;
+        if (!close) return LINE_CUT_SHORT;
         int length = static_cast<int>(close - (line + p)); // the tag's letters and its '>'
         int value_start = p + length + 1;
         if (length > TAG_SIZE) {
@@ -338,9 +351,10 @@ void Read_Location_Line(Cls_Location& location, int location_index, const char* 
             continue;
         }
         std::memcpy(buffer, line + p + 1, length);
-        p = Handle_Tag(location, location_index, buffer, line, value_start);
-        if (p < 0) return;
+        p = Handle_Tag(location, location_index, buffer, line, value_start, reading);
+        if (p < 0) return reading;
     }
+    return LINE_CUT_SHORT;
 }
 
 void Cls_Game::Read_Tag_Number(float* value, const char* line, int* p)
@@ -359,13 +373,19 @@ void Cls_Game::Read_Tag_Number(float* value, const char* line, int* p)
     *p = i - 1;
 }
 
+// A file that could not be read in full is logged by name; its location keeps the profile's progress
+// there untouched (see Save_Profile).
 void Cls_Game::Load_Location_Data()
 {
     for (int l = 0; l < location_count; ++l) {
+        const std::string name = Data_File_Name(chapter_index, l);
         char line[LINE_SIZE] = "none";
-        FILE* file = Open_Data_File(Data_File_Name(chapter_index, l), "rb");
+        bool empty = true;
+        FILE* file = Open_Data_File(name, "rb");
+        const int open_error = errno;
         if (file) {
             if (std::fgets(line, LINE_SIZE, file)) {
+                empty = false;
                 size_t length = std::strlen(line);
                 if (length >= 2 && line[length - 2] == '\r' && line[length - 1] == '\n') {
                     line[length - 2] = '\n';
@@ -374,6 +394,15 @@ void Cls_Game::Load_Location_Data()
             }
             std::fclose(file);
         }
-        Read_Location_Line(locations[l], l, line);
+        const E_Line_Reading reading = Read_Location_Line(locations[l], l, line);
+        locations[l].data_unread = !file || empty || reading != LINE_READ;
+        if (!file)
+            hge->System_Log("Location data: cannot open %s (%s)", name.c_str(), std::strerror(open_error));
+        else if (empty)
+            hge->System_Log("Location data: %s is empty", name.c_str());
+        else if (reading == LINE_CUT_SHORT)
+            hge->System_Log("Location data: %s ends before its end tag", name.c_str());
+        else if (reading == LINE_BAD_COUNT)
+            hge->System_Log("Location data: %s gives a record count that is no count", name.c_str());
     }
 }

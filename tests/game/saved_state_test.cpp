@@ -470,4 +470,90 @@ TEST_F(Saved_State_Test, AFullBarKeepsFurtherRestoredItemsOutOfIt)
     EXPECT_FLOAT_EQ(eleventh.pick_x, 0.0f) << "the item stays where it was";
 }
 
+// Chapter 1's first hidden-object scene is played in location 1 from hotspots 1 and 2; its rewards are
+// use 1 of object 0 and use 5 of object 1 there.
+// The rewards wait for their hotspots.
+const char* const HOG_LOCATION_LINE = "<sc>2<kms>2 <ksm0>2<ksm1>6<ins1_0>1<ins5_1>1<kob>3<end>";
+
+struct Reward_Flight_Case
+{
+    const char* name;
+    bool round_2;
+    bool hotspot_marked; // the frame after the round completed marks its hotspot
+    const char* use_tag;
+};
+
+// A save taken while a round's reward flies to the bar (or waits there for room) writes the round as it
+// stands once the reward has arrived; loaded, the reward is in the bar.
+TEST_F(Saved_State_Test, ARewardOnItsWayToTheBarIsSavedAsObtainedAndLoadsIntoTheBar)
+{
+    root.Write_File("data/data_lev2.txt", HOG_LOCATION_LINE);
+    const Reward_Flight_Case cases[] = {
+        {"round 1, in the frame it completed", false, false, "<l1m0s1>01"},
+        {"round 1, flying", false, true, "<l1m0s1>01"},
+        {"round 2, flying", true, true, "<l1m1s5>01"},
+    };
+    for (const Reward_Flight_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int hotspot = c.round_2 ? 2 : 1, object = c.round_2 ? 1 : 0, use = c.round_2 ? 5 : 1;
+        std::string saved;
+        {
+            Write_Profile("<nm>Tester<ns>0<end>");
+            auto game = Make_Game();
+            Cls_Hog_Scene& scene = game->hog_scenes[0];
+            scene.completed = true;
+            scene.round_2 = c.round_2;
+            Cls_Hotspot& round_hotspot = game->locations[1].hotspots[hotspot];
+            round_hotspot.available = !c.hotspot_marked;
+            round_hotspot.solved = round_hotspot.opened = c.hotspot_marked;
+            game->Save_Profile();
+            saved = Profile();
+        }
+        EXPECT_NE(saved.find(c.use_tag), std::string::npos) << saved;
+        EXPECT_NE(saved.find("<l1o" + std::to_string(hotspot) + ">101"), std::string::npos) << saved;
+
+        auto game = Make_Game();
+        const Cls_Inventory_Bar& bar = game->inventory_bar;
+        ASSERT_EQ(bar.item_count, 1);
+        EXPECT_EQ(bar.slot_location[0], 1);
+        EXPECT_EQ(bar.slot_object[0], object);
+        EXPECT_EQ(bar.slot_use[0], use);
+        const Cls_Object_Use& reward = game->locations[1].objects[object].uses[use];
+        EXPECT_TRUE(reward.obtained && reward.in_ring && !reward.done);
+        EXPECT_TRUE(game->locations[1].hotspots[hotspot].solved);
+        game->Save_Profile();
+        EXPECT_EQ(Profile(), saved);
+    }
+}
+
+struct Earlier_Save_Case
+{
+    const char* tags;
+    int bar_items;
+    bool handed_out; // as on its arrival, the reward no longer waits for its hotspot
+};
+
+// Earlier saves wrote a round in flight as solved with its reward neither obtained nor used: the load
+// hands the reward out. A reward already in the bar or used, or an unsolved round, gives nothing.
+TEST_F(Saved_State_Test, ASolvedRoundsRewardNeitherInTheBarNorUsedIsHandedOutOnLoading)
+{
+    root.Write_File("data/data_lev2.txt", HOG_LOCATION_LINE);
+    const Earlier_Save_Case cases[] = {
+        {"<l1m0s1>00<l1o1>101", 1, true},  {"<l1m0s1>10<l1m1s5>00<l1o1>101<l1o2>101", 1, true},
+        {"<l1m0s1>01<l1o1>101", 1, false}, {"<l1m0s1>10<l1o1>101", 0, false},
+        {"<l1m0s1>00<l1o1>010", 0, false},
+    };
+    for (const Earlier_Save_Case& c : cases) {
+        SCOPED_TRACE(c.tags);
+        Write_Profile(std::string("<nm>Tester<ns>0<nl>1") + c.tags + "<end>");
+        auto game = Make_Game();
+        EXPECT_EQ(game->inventory_bar.item_count, c.bar_items);
+        if (c.bar_items == 0) continue;
+        const Cls_Object_Use& reward =
+            game->locations[1].objects[game->inventory_bar.slot_object[0]].uses[game->inventory_bar.slot_use[0]];
+        EXPECT_TRUE(reward.obtained);
+        EXPECT_EQ(reward.hotspot_bound, !c.handed_out);
+    }
+}
+
 } // namespace
