@@ -41,7 +41,7 @@ struct Decoded_Picture
     int width = 0, height = 0; // from the file's header, also when the picture is refused
     Pixel_Buffer pixels;       // opaque where the file has no alpha
     bool opaque = false;       // every pixel's alpha is 0xFF
-    std::string problem;       // what the decoder said of a damaged file; the scans of one with too many
+    std::string problem;       // what the decoder said of a damaged file; how many scans one of too many has
     Budget_Claim claim;        // what the pixels hold of a budget, when the reservation claimed it
 };
 
