@@ -8,10 +8,14 @@
 // The faults counter is the page faults a run takes (the first touch of fresh memory): they cost
 // the same wherever a decoded picture is kept, and dominate the dense runs on some machines.
 //
-// Two runs measure memory, once each: the dense chapter loaded 30 times over (resident size after
-// the first and after the last load: it stays flat), and a chapter whose every picture is a 45-byte
-// PNG claiming 8192 x 8192 pixels (the most resident memory while it loads, in a process of its
-// own, beside the resident size it starts from).
+// Three runs measure memory, once each: the dense chapter loaded 30 times over (resident size after
+// the first and after the last load: it stays flat), a chapter whose every picture is a 45-byte
+// PNG claiming 8192 x 8192 pixels, and one whose every picture is a valid 8 KB PNG of 8192 x 8192
+// pixels (the most resident memory while it loads, in a process of its own, beside the resident
+// size it starts from, and the pictures refused for the picture budget).
+//
+// Progressive JPEGs: the decoding of an 8192 x 8192 JPEG by its number of scans, and what a
+// decoding is counted to allocate beside the most it does allocate.
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
@@ -25,17 +29,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/common/file_bytes.h"
+#include "engine/common/picture_decode.h"
 #include "engine/headless/headless.h"
 #include "game/game.h"
 #include "platform/files.h"
 #include "tests/fixtures/picture_forms.h"
 #include "tests/fixtures/temp_folder.h"
+#include "tools/data_writers/files.h"
 #include "tools/data_writers/images.h"
 #include "tools/sample_data.h"
 
@@ -98,14 +106,13 @@ std::string Picture_Bomb()
     return Png_Start(8192, 8192, PNG_RGBA) + Png_Chunk("IEND", "");
 }
 
-// Every picture of the data set becomes the 45-byte PNG.
-bool Make_Bombs(const Temp_Folder& folder)
+// Every picture of the data set becomes the same file.
+bool Replace_Every_Picture(const Temp_Folder& folder, const std::string& bytes)
 {
     std::vector<std::string> names = Pictures_In(folder.Path(), "textures", "");
     const std::vector<std::string> data = Pictures_In(folder.Path(), "data", "");
     names.insert(names.end(), data.begin(), data.end());
-    const std::string bomb = Picture_Bomb();
-    for (const std::string& name : names) folder.Write_File(name, bomb);
+    for (const std::string& name : names) folder.Write_File(name, bytes);
     return !names.empty();
 }
 
@@ -114,6 +121,7 @@ enum E_Pictures
     SAMPLE_PICTURES,
     DENSE_PICTURES,
     PICTURE_BOMBS,
+    HUGE_PICTURES, // valid 8 KB PNGs of 8192 x 8192 pixels
 };
 
 // A sample data set with a profile of chapter 1 in slot 0.
@@ -123,7 +131,9 @@ struct Chapter_Data
     {
         ready = Make_Sample_Data(folder.Path());
         if (ready && pictures == DENSE_PICTURES) ready = Make_Dense(folder.Path());
-        if (ready && pictures == PICTURE_BOMBS) ready = Make_Bombs(folder);
+        if (ready && pictures == PICTURE_BOMBS) ready = Replace_Every_Picture(folder, Picture_Bomb());
+        if (ready && pictures == HUGE_PICTURES)
+            ready = Replace_Every_Picture(folder, Flat_Palette_Png(8192, 8192, 0xFF808080));
         for (int i = 0; i < GAME_PROFILE_PATHS; ++i)
             paths[i] = folder.Path("user/profile_0" + std::to_string(i + 1) + ".txt");
         folder.Write_File("user/profile_01.txt", "<nm>Bench<ns>0<end>");
@@ -146,10 +156,14 @@ const Chapter_Data& Data(E_Pictures pictures)
         static const Chapter_Data dense(DENSE_PICTURES);
         return dense;
     }
-    case PICTURE_BOMBS: break;
+    case PICTURE_BOMBS: {
+        static const Chapter_Data bombs(PICTURE_BOMBS);
+        return bombs;
     }
-    static const Chapter_Data bombs(PICTURE_BOMBS);
-    return bombs;
+    case HUGE_PICTURES: break;
+    }
+    static const Chapter_Data huge(HUGE_PICTURES);
+    return huge;
 }
 
 long Page_Faults()
@@ -357,43 +371,161 @@ void BM_Dense_Load_Cycles(benchmark::State& state)
 }
 BENCHMARK(BM_Dense_Load_Cycles)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// In a process of its own, so that its peak is its own: loads the chapter whose every picture is
-// the 45-byte PNG once, with one worker per core.
-void BM_Picture_Bomb_Chapter(benchmark::State& state)
+// Runs the function in a process of its own, so that its peak is its own, and gives back the
+// numbers it reports; false when the process did not report.
+template <size_t Count, typename Function> bool In_A_Process_Of_Its_Own(Function measure, double (&numbers)[Count])
 {
-    const Chapter_Data& data = Data(PICTURE_BOMBS);
+    int report[2];
+    if (pipe(report) != 0) return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        double measured[Count] = {};
+        measure(measured);
+        const bool written = write(report[1], measured, sizeof measured) == ssize_t(sizeof measured);
+        _exit(written ? 0 : 1);
+    }
+    close(report[1]);
+    const bool read_all = child > 0 && read(report[0], numbers, sizeof numbers) == ssize_t(sizeof numbers);
+    close(report[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    return read_all;
+}
+
+// Loads the chapter once, with one worker per core.
+void Chapter_Load_Peak(benchmark::State& state, E_Pictures pictures)
+{
+    const Chapter_Data& data = Data(pictures);
     if (!data.ready) {
         state.SkipWithError("the sample data set could not be written");
         return;
     }
     for (auto _ : state) {
-        int report[2];
-        if (pipe(report) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        const pid_t child = fork();
-        if (child == 0) {
-            double sizes[2] = {Status_MB("VmRSS:"), 0};
-            {
-                const Bench_Engine engine(data, 0);
-                Cls_Game game(0, 70, data.paths);
-            }
-            sizes[1] = Status_MB("VmHWM:");
-            const bool written = write(report[1], sizes, sizeof sizes) == ssize_t(sizeof sizes);
-            _exit(written ? 0 : 1);
-        }
-        close(report[1]);
-        double sizes[2] = {0, 0};
-        const bool read_all = child > 0 && read(report[0], sizes, sizeof sizes) == ssize_t(sizeof sizes);
-        close(report[0]);
-        if (child > 0) waitpid(child, nullptr, 0);
-        if (!read_all) state.SkipWithError("the loading process did not report");
+        double sizes[3] = {};
+        const bool reported = In_A_Process_Of_Its_Own(
+            [&](double(&measured)[3]) {
+                measured[0] = Status_MB("VmRSS:");
+                {
+                    const Bench_Engine engine(data, 0);
+                    Cls_Game game(0, 70, data.paths);
+                    for (const std::string& line : Headless()->Log_Lines())
+                        measured[2] += line.find("over the picture budget") != std::string::npos;
+                }
+                measured[1] = Status_MB("VmHWM:");
+            },
+            sizes);
+        if (!reported) state.SkipWithError("the loading process did not report");
         state.counters["start_MB"] = sizes[0];
+        state.counters["peak_MB"] = sizes[1];
+        state.counters["refused"] = sizes[2];
+    }
+}
+
+void BM_Picture_Bomb_Chapter(benchmark::State& state)
+{
+    Chapter_Load_Peak(state, PICTURE_BOMBS);
+}
+BENCHMARK(BM_Picture_Bomb_Chapter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Huge_Picture_Chapter(benchmark::State& state)
+{
+    Chapter_Load_Peak(state, HUGE_PICTURES);
+}
+BENCHMARK(BM_Huge_Picture_Chapter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- Progressive JPEGs
+
+const int Jpeg_Size = 8192;
+
+// The path of a picture written by the function, once, when first asked for; "" when it could not be.
+const std::string& Picture_Path(const std::string& name, const std::function<bool(const std::string&)>& write)
+{
+    static const Temp_Folder folder;
+    static std::map<std::string, std::string> paths;
+    auto found = paths.find(name);
+    if (found == paths.end()) found = paths.emplace(name, write(folder.Path(name)) ? folder.Path(name) : "").first;
+    return found->second;
+}
+
+bool Write_Cells_Jpeg(const std::string& path, bool progressive, E_Jpeg_Chroma chroma)
+{
+    return Write_Jpeg_Form(path, Jpeg_Size, Jpeg_Size, Grey_Cells(Jpeg_Size, Jpeg_Size), progressive, chroma, 90);
+}
+
+// An 8192 x 8192 picture decoded as the engine decodes one: /0 a dense baseline JPEG of 4:2:0
+// chroma (a picture of real content), /1 a mid-grey one of one scan, /N the mid-grey one
+// progressive in N scans (refused past 100: /499 as the file that took seconds). Counters: the
+// file's size and whether it was decoded.
+void BM_Jpeg_Scans(benchmark::State& state)
+{
+    const int scans = int(state.range(0));
+    const std::string& path =
+        scans == 0
+            ? Picture_Path("dense_baseline.jpg",
+                           [](const std::string& to) {
+                               return Write_Jpeg_Form(to, Jpeg_Size, Jpeg_Size, Dense_Picture(Jpeg_Size, Jpeg_Size, 1),
+                                                      false, JPEG_CHROMA_420, 90);
+                           })
+            : Picture_Path("flat_" + std::to_string(scans) + ".jpg", [&](const std::string& to) {
+                  return Write_File_Bytes(to, Flat_Grey_Jpeg(Jpeg_Size, Jpeg_Size, 1, scans > 1, scans));
+              });
+    File_Bytes file;
+    if (!Read_File_Bytes(path, &file)) {
+        state.SkipWithError("the picture could not be written");
+        return;
+    }
+    bool decoded = false;
+    for (auto _ : state) {
+        Decoded_Picture picture;
+        decoded = Decode_Picture(file.data.get(), file.size, &picture) == PICTURE_DECODED;
+    }
+    state.counters["file_KB"] = double(file.size) / 1024;
+    state.counters["decoded"] = decoded;
+}
+BENCHMARK(BM_Jpeg_Scans)->Arg(0)->Arg(1)->Arg(10)->Arg(100)->Arg(499)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What decoding an 8192 x 8192 picture is counted to allocate (counted_MB: its pixels and the
+// decoder's own buffers, as the in-flight bound counts them) beside the most it adds to the resident
+// size (peak_MB), in a process of its own: /0 a progressive JPEG of grey cells in 4:2:0 chroma,
+// /1 one of 4:4:4, /2 a baseline one of 4:2:0, /3 a palette PNG.
+void BM_Decode_Memory(benchmark::State& state)
+{
+    const struct
+    {
+        const char* name;
+        std::function<bool(const std::string&)> write;
+    } pictures[] = {
+        {"progressive_420.jpg", [](const std::string& to) { return Write_Cells_Jpeg(to, true, JPEG_CHROMA_420); }},
+        {"progressive_444.jpg", [](const std::string& to) { return Write_Cells_Jpeg(to, true, JPEG_CHROMA_444); }},
+        {"baseline_420.jpg", [](const std::string& to) { return Write_Cells_Jpeg(to, false, JPEG_CHROMA_420); }},
+        {"palette.png",
+         [](const std::string& to) {
+             return Write_File_Bytes(to, Flat_Palette_Png(Jpeg_Size, Jpeg_Size, 0xFF808080));
+         }},
+    };
+    const auto& picture = pictures[state.range(0)];
+    const std::string& path = Picture_Path(picture.name, picture.write);
+    state.SetLabel(picture.name);
+    for (auto _ : state) {
+        double sizes[2] = {};
+        const bool reported = In_A_Process_Of_Its_Own(
+            [&](double(&measured)[2]) {
+                File_Bytes file;
+                if (!Read_File_Bytes(path, &file)) return;
+                const double start = Status_MB("VmRSS:");
+                Decoded_Picture picture;
+                Decode_Picture(file.data.get(), file.size, &picture, [&](const Decode_Cost& cost, Budget_Claim*) {
+                    measured[0] = double(cost.Total()) / (1 << 20);
+                    return true;
+                });
+                measured[1] = Status_MB("VmHWM:") - start;
+            },
+            sizes);
+        if (!reported || sizes[0] == 0) state.SkipWithError("the decoding process did not report");
+        state.counters["counted_MB"] = sizes[0];
         state.counters["peak_MB"] = sizes[1];
     }
 }
-BENCHMARK(BM_Picture_Bomb_Chapter)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Decode_Memory)->DenseRange(0, 3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

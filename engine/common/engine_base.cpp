@@ -253,7 +253,7 @@ void Engine_Base::Loading_Begin(const std::vector<std::string>& pictures)
 {
     Loading_End();
     loading = true;
-    prefetch = std::make_unique<Picture_Prefetch>(pictures, picture_workers);
+    prefetch = std::make_unique<Picture_Prefetch>(pictures, picture_workers, picture_budget);
 }
 
 void Engine_Base::Loading_End()

@@ -8,6 +8,7 @@
 
 #include "engine/common/draw_runs.h"
 #include "engine/common/file_bytes.h"
+#include "engine/common/picture_budget.h"
 #include "engine/common/picture_decode.h"
 #include "engine/common/resources.h"
 #include "engine_helpers/hge.h"
@@ -65,6 +66,10 @@ public:
     void Loading_End() override;
     // Worker threads that decode the pictures of each later Loading_Begin; 0 (the default) is one per core.
     void Set_Picture_Workers(int count) { picture_workers = count; }
+    // The bytes of pixels that live textures, and pictures decoded for them, may hold between them
+    // (Default_Picture_Budget unless set); a texture that would pass it is refused with a log line.
+    void Set_Picture_Budget(int64_t bytes) { picture_budget.Set_Limit(bytes); }
+    int64_t Picture_Bytes_Held() const { return picture_budget.Used(); }
 
     int Random_Int(int min, int max) override;
     float Random_Float(float min, float max) override;
@@ -156,6 +161,8 @@ private:
     bool Read_File(const char* filename, std::vector<unsigned char>* bytes);
     bool Read_Resource(const char* filename, File_Bytes* bytes);
     Picture_File Load_Picture(const std::string& name);
+    Picture_File Load_Picture_Once(const std::string& name);
+    Picture_File Copy_Within_Budget(const Picture_File& file);
     HTEXTURE Texture_From_Picture(const char* name, E_Picture_Result result, Decoded_Picture&& picture);
     uint32_t Load_Sound(const char* filename, std::map<uint32_t, Sound_Data>* store, int* count);
     HCHANNEL Start_Channel(const Sound_Data& sound, Channel_State channel);
@@ -183,6 +190,8 @@ private:
     // so a stale handle, or one of another kind, finds nothing.
     uint32_t next_handle = 1;
 
+    // Declared before everything that holds claims on it, so that it outlives them.
+    Picture_Budget picture_budget{Default_Picture_Budget()};
     std::map<HTEXTURE, Texture_Data> textures;
     std::map<HEFFECT, Sound_Data> effects;
     std::map<HSTREAM, Sound_Data> streams;

@@ -35,22 +35,25 @@ bool Fits_A_Texture(int width, int height)
 }
 
 // Sizes the pixels, once the reservation allows, without aborting when memory runs out.
-bool Allocate_Pixels(Decoded_Picture* picture, const Pixel_Reservation& reserve)
+E_Picture_Result Allocate_Pixels(Decoded_Picture* picture, int64_t working_bytes, const Pixel_Reservation& reserve)
 {
     const int64_t count = int64_t(picture->width) * int64_t(picture->height);
-    if (reserve && !reserve(count)) return false;
+    if (reserve && !reserve({count * int64_t(sizeof(uint32_t)), working_bytes}, &picture->claim))
+        return PICTURE_OVER_BUDGET;
     try {
         picture->pixels.resize(size_t(count));
-        return true;
+        return PICTURE_DECODED;
     } catch (const std::bad_alloc&) {
         picture->pixels = Pixel_Buffer();
-        return false;
+        picture->claim = Budget_Claim();
+        return PICTURE_NO_MEMORY;
     }
 }
 
 E_Picture_Result Damaged(Decoded_Picture* picture, const char* problem)
 {
     picture->pixels = Pixel_Buffer();
+    picture->claim = Budget_Claim();
     picture->problem = problem ? problem : "";
     return PICTURE_DAMAGED;
 }
@@ -120,6 +123,14 @@ uint64_t Png_Row_Bytes(const spng_ihdr& header)
     return total;
 }
 
+// What libspng allocates besides the pixels: a few rows of the file's widest form and the state of
+// the inflater, its 32 KB window included.
+int64_t Png_Working_Bytes(const spng_ihdr& header)
+{
+    const int64_t widest_row = 1 + int64_t(header.width) * 8, inflater = 48 << 10;
+    return 3 * widest_row + inflater;
+}
+
 struct Spng_Free
 {
     void operator()(spng_ctx* context) const { spng_ctx_free(context); }
@@ -147,7 +158,9 @@ E_Picture_Result Decode_Png(const unsigned char* bytes, size_t size, Decoded_Pic
     size_t byte_count = 0;
     if (int error = spng_decoded_image_size(png, SPNG_FMT_RGBA8, &byte_count))
         return Damaged(picture, spng_strerror(error));
-    if (!Allocate_Pixels(picture, reserve)) return PICTURE_NO_MEMORY;
+    if (E_Picture_Result result = Allocate_Pixels(picture, Png_Working_Bytes(header), reserve);
+        result != PICTURE_DECODED)
+        return result;
     if (byte_count != picture->pixels.size() * sizeof(uint32_t)) return Damaged(picture, "unexpected pixel size");
     if (int error = spng_decode_image(png, picture->pixels.data(), byte_count, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
         return Damaged(picture, spng_strerror(error));
@@ -155,28 +168,131 @@ E_Picture_Result Decode_Png(const unsigned char* bytes, size_t size, Decoded_Pic
     return PICTURE_DECODED;
 }
 
-// Where the coded data of a JPEG's first scan starts, or 0 when its markers end before one.
-size_t Jpeg_Scan_Start(const unsigned char* bytes, size_t size)
+// What a JPEG's markers tell before any of it is decoded.
+struct Jpeg_Layout
 {
-    const unsigned char start_of_scan = 0xDA, temporary = 0x01, first_restart = 0xD0, last_restart = 0xD7;
-    size_t at = 2; // after the start of image
-    while (size - at >= 4) {
-        if (bytes[at] != 0xFF) return 0;
-        const unsigned char marker = bytes[at + 1];
-        if (marker == 0xFF) { // a fill byte
-            ++at;
-            continue;
-        }
-        if (marker == temporary || (marker >= first_restart && marker <= last_restart)) {
-            at += 2;
-            continue;
-        }
-        const size_t length = size_t(bytes[at + 2]) << 8 | bytes[at + 3];
-        if (length > size - at - 2) return 0;
-        at += 2 + length;
-        if (marker == start_of_scan) return at;
+    bool progressive = false;
+    int components = 0;
+    int h_sampling[255] = {}, v_sampling[255] = {};
+    size_t first_scan_data = 0; // where the coded data of the first scan begins; 0 when there is none
+    int first_scan_components = 0;
+    int scans = 0; // counted up to MAX_JPEG_SCANS + 1
+};
+
+const unsigned char jpeg_start_of_scan = 0xDA, jpeg_end_of_image = 0xD9;
+
+bool Is_Restart_Marker(unsigned char marker)
+{
+    return marker >= 0xD0 && marker <= 0xD7;
+}
+
+// The start of frame markers; the other markers of 0xC0 to 0xCF define tables.
+bool Is_Frame_Marker(unsigned char marker)
+{
+    const unsigned char huffman_tables = 0xC4, extension = 0xC8, arithmetic_tables = 0xCC;
+    return marker >= 0xC0 && marker <= 0xCF && marker != huffman_tables && marker != extension &&
+           marker != arithmetic_tables;
+}
+
+bool Is_Progressive_Frame(unsigned char marker)
+{
+    return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+}
+
+// Precision, height, width, the component count, then each component's id, sampling and table.
+void Read_Frame(const unsigned char* segment, size_t size, unsigned char marker, Jpeg_Layout* layout)
+{
+    if (layout->components > 0 || size < 6) return; // a decoder reads the first frame only
+    layout->progressive = Is_Progressive_Frame(marker);
+    layout->components = std::min<int>(segment[5], int((size - 6) / 3));
+    for (int c = 0; c < layout->components; ++c) {
+        layout->h_sampling[c] = segment[6 + 3 * c + 1] >> 4;
+        layout->v_sampling[c] = segment[6 + 3 * c + 1] & 0x0F;
     }
-    return 0;
+}
+
+// Where the coded data that starts at the position ends: at the next marker, or the file's end.
+// Inside it, 0xFF is followed by 0 (a stuffed byte), a restart marker or more 0xFF (fill).
+size_t Coded_Data_End(const unsigned char* bytes, size_t size, size_t at)
+{
+    while (at < size) {
+        const void* found = std::memchr(bytes + at, 0xFF, size - at);
+        if (!found) break;
+        const size_t ff = size_t(static_cast<const unsigned char*>(found) - bytes);
+        if (size - ff < 2) break;
+        const unsigned char next = bytes[ff + 1];
+        if (next != 0 && next != 0xFF && !Is_Restart_Marker(next)) return ff;
+        at = next == 0xFF ? ff + 1 : ff + 2;
+    }
+    return size;
+}
+
+// Walks the markers from the start of image to its end, over the coded data of each scan, as far
+// as the file goes; stops once the scans are too many.
+Jpeg_Layout Read_Jpeg_Layout(const unsigned char* bytes, size_t size)
+{
+    Jpeg_Layout layout;
+    size_t at = 2; // after the start of image
+    while (size - at >= 2 && bytes[at] == 0xFF && layout.scans <= MAX_JPEG_SCANS) {
+        while (at < size && bytes[at] == 0xFF) ++at; // a marker's 0xFF and any fill before it
+        if (at == size) break;
+        const unsigned char marker = bytes[at++];
+        const unsigned char temporary = 0x01;
+        if (marker == temporary || Is_Restart_Marker(marker)) continue;
+        if (marker == jpeg_end_of_image || size - at < 2) break;
+        const size_t length = size_t(bytes[at]) << 8 | bytes[at + 1];
+        if (length < 2 || length > size - at) break;
+        const unsigned char* segment = bytes + at + 2;
+        at += length;
+        if (Is_Frame_Marker(marker)) Read_Frame(segment, length - 2, marker, &layout);
+        if (marker != jpeg_start_of_scan) continue;
+        if (++layout.scans == 1) {
+            layout.first_scan_data = at;
+            layout.first_scan_components = length > 2 ? segment[0] : 0;
+        }
+        at = Coded_Data_End(bytes, size, at);
+    }
+    return layout;
+}
+
+bool Sampling_Known(const Jpeg_Layout& layout)
+{
+    for (int c = 0; c < layout.components; ++c)
+        if (layout.h_sampling[c] < 1 || layout.h_sampling[c] > 4 || layout.v_sampling[c] < 1 ||
+            layout.v_sampling[c] > 4)
+            return false;
+    return layout.components > 0;
+}
+
+int64_t Round_Up(int64_t value, int64_t step)
+{
+    return (value + step - 1) / step * step;
+}
+
+// A JPEG of more than one scan (progressive, or one scan per component) is decoded into whole-image
+// coefficients: 64 of 2 bytes for each 8 x 8 block of each component, rows and columns of blocks
+// rounded up to the component's sampling.
+int64_t Jpeg_Coefficient_Bytes(int width, int height, const Jpeg_Layout& layout)
+{
+    if (!layout.progressive && layout.first_scan_components >= layout.components) return 0;
+    const int max_h = *std::max_element(layout.h_sampling, layout.h_sampling + layout.components);
+    const int max_v = *std::max_element(layout.v_sampling, layout.v_sampling + layout.components);
+    int64_t total = 0;
+    for (int c = 0; c < layout.components; ++c) {
+        const int64_t h = layout.h_sampling[c], v = layout.v_sampling[c];
+        const int64_t columns = (int64_t(width) * h + 8 * max_h - 1) / (8 * max_h);
+        const int64_t rows = (int64_t(height) * v + 8 * max_v - 1) / (8 * max_v);
+        total += Round_Up(columns, h) * Round_Up(rows, v) * 64 * 2;
+    }
+    return total;
+}
+
+// What libjpeg-turbo allocates besides the pixels and the coefficients: its tables, and rows of the
+// picture for each component on their way to pixels.
+int64_t Jpeg_Working_Bytes(int width, int height, const Jpeg_Layout& layout)
+{
+    const int64_t tables = 64 << 10, rows = int64_t(width) * 4 * 16 * layout.components;
+    return tables + rows + Jpeg_Coefficient_Bytes(width, height, layout);
 }
 
 // The 8 x 8 blocks of a JPEG's smallest component: each costs its scans at least a bit.
@@ -191,8 +307,8 @@ struct Turbojpeg_Free
     void operator()(void* handle) const { tjDestroy(handle); }
 };
 
-// A warning (data cut short, stray bytes) counts as damage, and the decoder stops there; a
-// progressive file may have at most 500 scans, so a crafted one cannot take minutes.
+// A warning (data cut short, stray bytes) counts as damage, and the decoder stops there. The scans
+// are counted before any is decoded.
 E_Picture_Result Decode_Jpeg(const unsigned char* bytes, size_t size, Decoded_Picture* picture,
                              const Pixel_Reservation& reserve)
 {
@@ -206,12 +322,21 @@ E_Picture_Result Decode_Jpeg(const unsigned char* bytes, size_t size, Decoded_Pi
         return Damaged(picture, tjGetErrorStr2(jpeg));
     if (!Fits_A_Texture(picture->width, picture->height)) return PICTURE_TOO_LARGE;
     if (subsampling < 0 || subsampling >= TJ_NUMSAMP) return Damaged(picture, "unknown subsampling");
-    const size_t scan_start = Jpeg_Scan_Start(bytes, size);
-    if (scan_start == 0 || uint64_t(size - scan_start) * 8 <
-                               uint64_t(Jpeg_Smallest_Component_Blocks(picture->width, picture->height, subsampling)))
+    const Jpeg_Layout layout = Read_Jpeg_Layout(bytes, size);
+    if (layout.scans > MAX_JPEG_SCANS) {
+        picture->problem = "more than " + std::to_string(MAX_JPEG_SCANS);
+        return PICTURE_TOO_MANY_SCANS;
+    }
+    if (!Sampling_Known(layout)) return Damaged(picture, "unknown sampling");
+    if (layout.first_scan_data == 0 ||
+        uint64_t(size - layout.first_scan_data) * 8 <
+            uint64_t(Jpeg_Smallest_Component_Blocks(picture->width, picture->height, subsampling)))
         return Damaged(picture, too_little_data);
 
-    if (!Allocate_Pixels(picture, reserve)) return PICTURE_NO_MEMORY;
+    if (E_Picture_Result result =
+            Allocate_Pixels(picture, Jpeg_Working_Bytes(picture->width, picture->height, layout), reserve);
+        result != PICTURE_DECODED)
+        return result;
     unsigned char* out = reinterpret_cast<unsigned char*>(picture->pixels.data());
     if (tjDecompress2(jpeg, bytes, (unsigned long)size, out, picture->width, 0, picture->height, TJPF_BGRA,
                       TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) != 0)
@@ -221,6 +346,14 @@ E_Picture_Result Decode_Jpeg(const unsigned char* bytes, size_t size, Decoded_Pi
 }
 
 } // namespace
+
+Pixel_Reservation Claim_From(Picture_Budget& budget)
+{
+    return [&budget](const Decode_Cost& cost, Budget_Claim* claim) {
+        *claim = budget.Claim(cost.pixel_bytes);
+        return bool(*claim);
+    };
+}
 
 E_Picture_Result Decode_Picture(const unsigned char* bytes, size_t size, Decoded_Picture* picture,
                                 const Pixel_Reservation& reserve)
@@ -249,8 +382,10 @@ std::string Picture_Failure(E_Picture_Result result, const Decoded_Picture& pict
     case PICTURE_UNKNOWN_FORMAT: return "neither a PNG nor a JPEG file";
     case PICTURE_TOO_LARGE:
         return "too large: " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels";
+    case PICTURE_TOO_MANY_SCANS: return "too many scans: " + picture.problem;
     case PICTURE_DAMAGED: return "damaged: " + picture.problem;
     case PICTURE_NO_MEMORY: return "not enough memory";
+    case PICTURE_OVER_BUDGET: return "over the picture budget";
     }
     return "";
 }

@@ -28,8 +28,9 @@ std::vector<size_t> Decoding_Order(const std::vector<uintmax_t>& file_sizes)
 } // namespace
 
 // Names are matched to files here, on the engine's thread: the workers only read and decode.
-Picture_Prefetch::Picture_Prefetch(const std::vector<std::string>& names, int workers, int64_t budget)
-    : pixel_budget(budget)
+Picture_Prefetch::Picture_Prefetch(const std::vector<std::string>& names, int workers, Picture_Budget& budget,
+                                   int64_t bytes_in_flight)
+    : budget(budget), bytes_in_flight(bytes_in_flight)
 {
     entries.reserve(names.size());
     std::vector<uintmax_t> file_sizes;
@@ -68,40 +69,45 @@ Picture_Prefetch::~Picture_Prefetch()
 void Picture_Prefetch::Work()
 {
     std::unique_lock<std::mutex> lock(mutex);
-    while (!stopping && next_entry < decoding_order.size()) {
+    while (!stopping && !given_up && next_entry < decoding_order.size()) {
         Entry& entry = entries[decoding_order[next_entry++]];
         if (entry.state != WAITING) continue;
         entry.state = DECODING;
         lock.unlock();
-        Picture_File file = Load_Picture_File(entry.path, [&](int64_t pixels) { return Reserve(entry, pixels); });
+        Picture_File file = Load_Picture_File(
+            entry.path, [&](const Decode_Cost& cost, Budget_Claim* claim) { return Reserve(entry, cost, claim); });
         lock.lock();
+        // The decoder's own buffers are gone: the pixels alone stay held.
         entry.file = std::move(file);
-        if (entry.file.result != PICTURE_DECODED) {
-            pixels_held -= entry.pixels;
-            entry.pixels = 0;
-        }
+        const int64_t kept = entry.file.picture.claim.Bytes();
+        bytes_held -= entry.bytes - kept;
+        entry.bytes = kept;
         entry.state = READY;
         changed.notify_all();
     }
 }
 
-// Waits until the picture fits the budget; false when the prefetch is being dropped meanwhile.
-bool Picture_Prefetch::Reserve(Entry& entry, int64_t pixels)
+// Waits until the decoding fits the bound, then claims the pixels from the budget; false when the
+// prefetch is being dropped or has given up meanwhile, or the budget has no room.
+bool Picture_Prefetch::Reserve(Entry& entry, const Decode_Cost& cost, Budget_Claim* claim)
 {
     std::unique_lock<std::mutex> lock(mutex);
-    changed.wait(lock,
-                 [&] { return stopping || entry.wanted || pixels_held == 0 || pixels_held + pixels <= pixel_budget; });
-    if (stopping) return false;
-    pixels_held += pixels;
-    peak_pixels_held = std::max(peak_pixels_held, pixels_held);
-    entry.pixels = pixels;
+    changed.wait(lock, [&] {
+        return stopping || given_up || entry.wanted || bytes_held == 0 || bytes_held + cost.Total() <= bytes_in_flight;
+    });
+    if (stopping || (given_up && !entry.wanted)) return false;
+    *claim = budget.Claim(cost.pixel_bytes);
+    if (!*claim) return false;
+    bytes_held += cost.Total();
+    peak_bytes_held = std::max(peak_bytes_held, bytes_held);
+    entry.bytes = cost.Total();
     return true;
 }
 
-int64_t Picture_Prefetch::Peak_Pixels_Held()
+int64_t Picture_Prefetch::Peak_Bytes_Held()
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return peak_pixels_held;
+    return peak_bytes_held;
 }
 
 bool Picture_Prefetch::Take(const std::string& name, Picture_File* file)
@@ -114,7 +120,7 @@ bool Picture_Prefetch::Take(const std::string& name, Picture_File* file)
     if (entry.state == WAITING) {
         entry.state = TAKEN;
         lock.unlock();
-        *file = Load_Picture_File(entry.path);
+        *file = Load_Picture_File(entry.path, Claim_From(budget));
         return true;
     }
     entry.wanted = true;
@@ -123,8 +129,25 @@ bool Picture_Prefetch::Take(const std::string& name, Picture_File* file)
     *file = std::move(entry.file);
     entry.file = Picture_File();
     entry.state = TAKEN;
-    pixels_held -= entry.pixels;
-    entry.pixels = 0;
+    bytes_held -= entry.bytes;
+    entry.bytes = 0;
     changed.notify_all();
     return true;
+}
+
+void Picture_Prefetch::Give_Up_Pictures_Ahead()
+{
+    std::unique_lock<std::mutex> lock(mutex);
+    given_up = true;
+    changed.notify_all();
+    changed.wait(lock, [&] {
+        return std::none_of(entries.begin(), entries.end(), [](const Entry& entry) { return entry.state == DECODING; });
+    });
+    for (Entry& entry : entries) {
+        if (entry.state != READY) continue;
+        entry.file = Picture_File();
+        entry.state = WAITING;
+        bytes_held -= entry.bytes;
+        entry.bytes = 0;
+    }
 }

@@ -1,6 +1,7 @@
 // What the engine keeps for each texture, sound and channel handle.
 #pragma once
 
+#include "engine/common/picture_budget.h"
 #include "engine/common/pixel_buffer.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct Texture_Data
     bool opaque = false; // every pixel's alpha is 0xFF, as loaded; false once written through a lock
     bool locked = false;
     bool locked_read_only = false;
+    Budget_Claim claim; // the pixels' bytes, wherever they are kept, until the texture is freed
 };
 
 // An effect or a stream: the file's bytes (for the backend that plays them) and its length.

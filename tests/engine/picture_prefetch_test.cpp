@@ -5,8 +5,10 @@
 #include "engine/common/picture_prefetch.h"
 #include "tools/data_writers/images.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,16 +117,67 @@ TEST_F(Loading_Span_Test, ResourcesAreReadOncePerSpan)
     EXPECT_EQ(headless::Live_Counts().resources, 0);
 }
 
-// Pictures decoded ahead hold at most the budget between them (or one picture, when the budget is
-// smaller), and the one taken may come on top, whatever the order they are taken in; a budget
-// below one picture still hands out every picture.
-TEST_F(Loading_Span_Test, PicturesDecodedAheadStayWithinTheirBudget)
+// Over the budget a span refuses exactly the pictures that loading without it refuses, with the
+// same log lines, although it decodes pictures ahead (the largest first) and keeps copies of
+// pictures loaded again. The loader keeps what it loads and frees its second texture on the way.
+TEST_F(Loading_Span_Test, OverTheBudgetASpanRefusesWhatLoadingWithoutItRefuses)
 {
-    const int64_t one_picture = 45 * 30;
-    for (int64_t budget : {int64_t(1), one_picture, 3 * one_picture}) {
+    ASSERT_TRUE(Write_Png(root.Path("textures/extra.png"), 30, 30, 0xFF00FF00));
+    std::vector<std::string> load_order = names;
+    load_order.insert(load_order.begin() + 3, {"textures/extra.png", "textures/extra.png"});
+    const auto load = [&] {
+        std::vector<std::string> loaded;
+        std::vector<HTEXTURE> kept;
+        for (const std::string& name : load_order) {
+            kept.push_back(hge->Texture_Load(name.c_str()));
+            loaded.push_back(kept.back() ? name : "none");
+            if (kept.size() == 5) hge->Texture_Free(std::exchange(kept[1], 0));
+        }
+        for (HTEXTURE texture : kept) hge->Texture_Free(texture);
+        return loaded;
+    };
+    const auto log_since = [&](size_t start) {
+        return std::vector<std::string>(engine->Log_Lines().begin() + long(start), engine->Log_Lines().end());
+    };
+    // Pictures of 4800 to 5400 bytes, the extra one 3600.
+    for (int64_t budget : {10000, 20000}) {
+        SCOPED_TRACE("budget " + std::to_string(budget));
+        engine->Set_Picture_Budget(budget);
+        size_t log_start = engine->Log_Lines().size();
+        const std::vector<std::string> expected = load();
+        const std::vector<std::string> expected_log = log_since(log_start);
+        ASSERT_EQ(std::count(expected.begin(), expected.end(), "none"), budget == 10000 ? 5 : 3);
+        for (int workers : {1, 3, 0}) {
+            SCOPED_TRACE(std::to_string(workers) + " workers");
+            engine->Set_Picture_Workers(workers);
+            log_start = engine->Log_Lines().size();
+            hge->Loading_Begin(names);
+            EXPECT_EQ(load(), expected);
+            hge->Loading_End();
+            EXPECT_EQ(log_since(log_start), expected_log);
+            EXPECT_EQ(engine->Picture_Bytes_Held(), 0);
+        }
+    }
+}
+
+// Pictures decoded ahead hold at most the bound between them (or one picture, when the bound is
+// smaller), and the one taken may come on top, whatever the order they are taken in; a bound
+// below one picture still hands out every picture.
+TEST_F(Loading_Span_Test, PicturesDecodedAheadStayWithinTheirBound)
+{
+    int64_t one_picture = 0; // the most that decoding one of them allocates
+    for (const std::string& name : names) {
+        Load_Picture_File(root.Path(name), [&](const Decode_Cost& cost, Budget_Claim*) {
+            one_picture = std::max(one_picture, cost.Total());
+            return false;
+        });
+    }
+    ASSERT_GT(one_picture, 45 * 30 * 4);
+    Picture_Budget budget(Picture_Budget::Largest);
+    for (int64_t bound : {int64_t(1), one_picture, 3 * one_picture}) {
         for (bool reversed : {false, true}) {
-            SCOPED_TRACE("budget " + std::to_string(budget) + (reversed ? ", taken last first" : ""));
-            Picture_Prefetch prefetch(names, 3, budget);
+            SCOPED_TRACE("bound " + std::to_string(bound) + (reversed ? ", taken last first" : ""));
+            Picture_Prefetch prefetch(names, 3, budget, bound);
             for (size_t k = 0; k < names.size(); ++k) {
                 const size_t i = reversed ? names.size() - 1 - k : k;
                 Picture_File file;
@@ -132,9 +185,10 @@ TEST_F(Loading_Span_Test, PicturesDecodedAheadStayWithinTheirBudget)
                 EXPECT_EQ(file.result, PICTURE_DECODED);
                 EXPECT_EQ(file.picture.width, 40 + int(i));
             }
-            EXPECT_LE(prefetch.Peak_Pixels_Held(), std::max(budget, one_picture) + one_picture);
+            EXPECT_LE(prefetch.Peak_Bytes_Held(), std::max(bound, one_picture) + one_picture);
         }
     }
+    EXPECT_EQ(budget.Used(), 0);
 }
 
 } // namespace

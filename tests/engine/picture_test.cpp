@@ -198,6 +198,79 @@ TEST_F(Picture_Test, AHeaderClaimingMorePixelsThanItsFileHoldsAllocatesNoPixels)
     }
 }
 
+// Progressive JPEGs of up to 100 scans decode, as does a sequential one of a scan per component
+// (whose coefficients the decoder keeps whole); more scans are refused.
+TEST_F(Picture_Test, JpegsOfAtMostAHundredScansDecodeAndMoreAreRefused)
+{
+    const struct
+    {
+        int components;
+        bool progressive;
+        int scans;
+    } cases[] = {{1, true, 1}, {1, true, 100}, {3, true, 100}, {3, false, 3}, {1, true, 101}, {3, true, 885}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.components) + " components, " + std::to_string(c.scans) + " scans" +
+                     (c.progressive ? ", progressive" : ""));
+        const std::string bytes = Flat_Grey_Jpeg(24, 16, c.components, c.progressive, c.scans);
+        ASSERT_FALSE(bytes.empty());
+        root.Write_File("flat.jpg", bytes);
+        const std::vector<uint32_t> pixels = Load_Pixels("flat.jpg");
+        if (c.scans <= MAX_JPEG_SCANS) {
+            EXPECT_EQ(pixels, std::vector<uint32_t>(24 * 16, 0xFF808080u));
+        } else {
+            EXPECT_TRUE(pixels.empty());
+            EXPECT_EQ(Last_Log_Line(), "Texture_Load: cannot decode flat.jpg (too many scans: more than 100)");
+        }
+    }
+}
+
+// A JPEG of too many scans is refused from its markers alone: its pixels and coefficients are not
+// allocated, nor any scan decoded.
+TEST_F(Picture_Test, AJpegOfTooManyScansAllocatesNoPixels)
+{
+    if (!Allocation_Watch::Available()) GTEST_SKIP() << "allocations are watched in the sanitizer build";
+    root.Write_File("scans.jpg", Flat_Grey_Jpeg(8192, 8192, 1, true, 499));
+    const Allocation_Watch watch;
+    EXPECT_EQ(hge->Texture_Load("scans.jpg"), 0u);
+    EXPECT_LE(watch.Largest(), size_t(1) << 20);
+}
+
+// What a decoding is counted to allocate (its pixels, and the decoder's own buffers while it
+// works, a JPEG's whole coefficients among them) is within a tenth of the most it does allocate.
+TEST_F(Picture_Test, ADecodingAllocatesWhatItIsCountedToWithinATenth)
+{
+    if (!Allocation_Watch::Available()) GTEST_SKIP() << "allocations are watched in the sanitizer build";
+    const int size = 1024;
+    const std::vector<uint32_t> cells = Grey_Cells(size, size);
+    ASSERT_FALSE(Write_Png_Form(root.Path("rgba.png"), {PNG_RGBA, 8, false, false, false}, size, size, 1).empty());
+    ASSERT_FALSE(Write_Png_Form(root.Path("palette.png"), {PNG_PALETTE, 2, true, true, false}, size, size, 2).empty());
+    ASSERT_TRUE(Write_Jpeg_Form(root.Path("baseline.jpg"), size, size, cells, false, JPEG_CHROMA_420, 90));
+    ASSERT_TRUE(Write_Jpeg_Form(root.Path("progressive_420.jpg"), size, size, cells, true, JPEG_CHROMA_420, 90));
+    ASSERT_TRUE(Write_Jpeg_Form(root.Path("progressive_444.jpg"), size, size, cells, true, JPEG_CHROMA_444, 90));
+    ASSERT_TRUE(Write_Jpeg_Form(root.Path("progressive_grey.jpg"), size, size, cells, true, JPEG_GREY, 90));
+    root.Write_File("scan_per_component.jpg", Flat_Grey_Jpeg(size, size, 3, false, 3));
+    for (const char* name : {"rgba.png", "palette.png", "baseline.jpg", "progressive_420.jpg", "progressive_444.jpg",
+                             "progressive_grey.jpg", "scan_per_component.jpg"}) {
+        SCOPED_TRACE(name);
+        std::string bytes;
+        ASSERT_TRUE(Read_Whole_File(root.Path(name), &bytes));
+        Decoded_Picture picture;
+        int64_t counted = 0;
+        size_t peak = 0;
+        {
+            const Allocation_Watch watch;
+            EXPECT_EQ(Decode_Picture(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &picture,
+                                     [&](const Decode_Cost& cost, Budget_Claim*) {
+                                         counted = cost.Total();
+                                         return true;
+                                     }),
+                      PICTURE_DECODED);
+            peak = watch.Peak();
+        }
+        EXPECT_NEAR(double(counted), double(peak), 0.1 * double(peak)) << "counted " << counted << ", peak " << peak;
+    }
+}
+
 // Rows of zeros packed as tightly as zlib packs anything: the file holds just enough data and loads.
 TEST_F(Picture_Test, APictureCompressedAsFarAsZlibGoesStillLoads)
 {
