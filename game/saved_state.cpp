@@ -199,10 +199,11 @@ void Restore_Click_Task(Cls_Location& location, const std::string& value)
     }
 }
 
-// Puts a restored item back into the next free bar slot; a full bar leaves it where it is.
+// Puts a restored item back into the next free bar slot; past the tenth, items wait for slots to free,
+// in the order of their tags.
 void Return_To_Bar(Cls_Game& game, Cls_Object_Use& use, int k, int m, int s)
 {
-    if (game.Append_To_Inventory_Bar(k, m, s)) use.in_ring = true;
+    if (Obtain_Bar_Item(game, k, m, s)) use.in_ring = true;
 }
 
 void Restore_Use(Cls_Game& game, int k, int m, int s, const std::string& value)
@@ -391,7 +392,7 @@ void Restore_Hog_Round(Cls_Game& game, int round, const std::string& value)
 }
 
 // The reward of a solved round that is neither in the bar nor used was still on its way to the bar
-// when the game was saved (as earlier saves wrote it): it goes into the bar now.
+// when the game was saved (as earlier saves wrote it): it goes into the bar now, or waits for a slot.
 void Hand_Out_Hog_Rewards(Cls_Game& game)
 {
     for (int slot = 0; slot < HOG_SLOT_COUNT; ++slot) {

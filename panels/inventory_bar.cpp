@@ -7,6 +7,8 @@ namespace {
 
 const int CHAPTER_COUNT = 8;
 const float BAR_ITEM_SIZE = 64;
+// Where the waiting items stand: where an eleventh slot would lie, beyond the screen's right edge.
+const float WAITING_X = 526.0f + 66.0f * INVENTORY_SLOT_COUNT;
 const float SLIDE_SPEED = 400; // px a second
 const float SLIDE_SNAP = 10;
 const float SPARKLE_SPEED = 4; // the sparkle plays four times as fast as the game
@@ -78,12 +80,24 @@ Cls_Object_Use* Find_Use(const Cls_Game& game, int location, int object, int use
     return &owner.uses[use];
 }
 
+// The items that wait for a slot take the free ones, the first obtained first.
+void Let_Waiting_Items_In(Cls_Game& game)
+{
+    std::vector<Cls_Bar_Entry>& waiting = game.inventory_bar.waiting;
+    while (!waiting.empty() && game.inventory_bar.item_count < INVENTORY_SLOT_COUNT) {
+        const Cls_Bar_Entry next = waiting.front();
+        waiting.erase(waiting.begin());
+        game.Append_To_Inventory_Bar(next.location, next.object, next.use);
+    }
+}
+
 } // namespace
 
 void Cls_Game::Init_Inventory_Bar()
 {
     Cls_Inventory_Bar& bar = inventory_bar;
     bar.item_count = 0;
+    bar.waiting.clear();
     for (int i = 0; i < INVENTORY_SLOT_COUNT; ++i) {
         bar.slot_x[i] = 526.0f + 66.0f * i;
         bar.keep_slot[i] = false;
@@ -133,6 +147,22 @@ bool Cls_Game::Append_To_Inventory_Bar(int location, int object, int use)
     return true;
 }
 
+// While the bar is full the item waits past its last slot, where it is drawn out of sight and cannot be
+// picked up, until a slot frees.
+bool Obtain_Bar_Item(Cls_Game& game, int location, int object, int use)
+{
+    if (game.Append_To_Inventory_Bar(location, object, use)) return true;
+    Cls_Object_Use* item = Find_Use(game, location, object, use);
+    if (!item) return false;
+    Cls_Inventory_Bar& bar = game.inventory_bar;
+    item->obtained = true;
+    item->pick_x = item->item_x = WAITING_X;
+    item->pick_y = bar.slot_y;
+    item->pick_width = item->pick_height = BAR_ITEM_SIZE;
+    bar.waiting.push_back({location, object, use});
+    return true;
+}
+
 void Cls_Game::Update_Inventory_Bar()
 {
     Remove_Used_Bar_Item();
@@ -155,7 +185,7 @@ void Cls_Game::Remove_Used_Bar_Item()
 }
 
 // The entries after the slot move down one slot, a kept slot moving with them and its piece with it;
-// the items keep their x and slide to their new slots.
+// the items keep their x and slide to their new slots. The first waiting item takes the freed slot.
 void Cls_Game::Close_Bar_Gap(int slot)
 {
     Cls_Inventory_Bar& bar = inventory_bar;
@@ -176,6 +206,7 @@ void Cls_Game::Close_Bar_Gap(int slot)
     bar.keep_slot[freed] = false;
     bar.item_count = freed;
     Move_Collectible_Pieces_Down(slot);
+    Let_Waiting_Items_In(*this);
 }
 
 // Items only move left, 400 px a second, and settle on their slot once they are near it.

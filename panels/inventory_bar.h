@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine_helpers/hgeParticleSystem.h"
 #include "engine_helpers/hgeSprite.h"
@@ -31,6 +32,12 @@ struct Cls_Inventory_Tooltip
     int piece = 0;                         // a collectible piece's index
 };
 
+// An item of the bar: a use of a location object.
+struct Cls_Bar_Entry
+{
+    int location = 0, object = 0, use = 0;
+};
+
 // Entries 0 to item_count - 1 are in use. The indexes of an entry (also called its entry location,
 // object and use) carry nothing while its slot is kept for a piece.
 struct Cls_Inventory_Bar
@@ -49,9 +56,18 @@ struct Cls_Inventory_Bar
     int item_count = 0; // the entry count
     // The slot is held by a collectible piece (its piece flag): the bar neither removes nor slides it.
     bool keep_slot[INVENTORY_SLOT_COUNT] = {};
+    // Obtained items that came while the bar was full, in the order they came: they stand past the last
+    // slot, out of sight and out of reach, and take the slots that free, the first of them first.
+    std::vector<Cls_Bar_Entry> waiting;
     // Fired at a slot when an entry arrives in it.
     std::unique_ptr<hgeSprite> sparkle_sprite;
     std::unique_ptr<hgeParticleSystem> sparkle;
     int tooltip_count = 0;
     Cls_Inventory_Tooltip tooltips[INVENTORY_TOOLTIP_COUNT];
 };
+
+class Cls_Game;
+
+// The item is obtained: it enters the bar's next slot, or, while the bar is full, waits for a slot.
+// False, changing nothing, when the indexes name no use.
+bool Obtain_Bar_Item(Cls_Game& game, int location, int object, int use);

@@ -30,8 +30,9 @@ bool Fade_Cover(std::initializer_list<hgeSprite*> cover)
     return (*cover.begin())->GetColor() == 0;
 }
 
-// The frame closes and the use enters the bar (a full bar, or indexes that name no use, leave it out);
-// the hotspot is marked solved and the use it names is no longer held back. No sound plays.
+// The frame closes and the use is obtained: it enters the bar, or, while the bar is full, waits for a
+// slot (indexes that name no use give nothing); the hotspot is marked solved and the use it names is no
+// longer held back. No sound plays.
 void Hand_Over(Cls_Game& game, Cls_Bar_Reward& reward, int object, int use, int hotspot)
 {
     reward.Timer = 0;
@@ -41,7 +42,7 @@ void Hand_Over(Cls_Game& game, Cls_Bar_Reward& reward, int object, int use, int 
     reward.X = reward.Target_X;
     reward.Y = reward.Target_Y;
     const int here = game.location_index;
-    if (game.Append_To_Inventory_Bar(here, object, use)) game.Object_Use(here, object, use)->hotspot_bound = false;
+    if (Obtain_Bar_Item(game, here, object, use)) game.Object_Use(here, object, use)->hotspot_bound = false;
     game.Mark_Hotspot_Solved(here, hotspot);
     const Cls_Location& location = game.locations[here];
     if (hotspot >= 0 && hotspot < location.hotspot_count) {
@@ -67,7 +68,7 @@ void Bar_Reward_Preset(Cls_Bar_Reward& reward, float x, float y)
     reward.Star_Count = BAR_REWARD_STAR_COUNT;
 }
 
-// A full bar aims at its last slot: the reward ends its flight there and stays out of the bar.
+// A full bar aims at its last slot: the reward ends its flight there and waits for a slot to free.
 void Cls_Game::Aim_Bar_Reward(Cls_Bar_Reward& reward, int object, int use)
 {
     reward.X = reward.Start_X;

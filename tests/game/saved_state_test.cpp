@@ -455,19 +455,43 @@ TEST_F(Saved_State_Test, HandEditedIndexesBeyondTheRecordsAndLongNamesAreIgnored
     for (const Cls_Hog_Item& item : game->hog_scenes[0].items[0]) EXPECT_TRUE(item.found);
 }
 
-TEST_F(Saved_State_Test, AFullBarKeepsFurtherRestoredItemsOutOfIt)
+// Only a hand-edited line holds more than ten obtained items still to be used: the bar takes ten, the
+// others wait, in the order of their tags, for slots to free, and are still saved as obtained.
+TEST_F(Saved_State_Test, ItemsRestoredPastTheTenthWaitForSlotsAndAreSavedAsObtained)
 {
-    root.Write_File("data/data_lev1.txt", "<sc>2<kms>1 <ksm0>11<end>");
+    root.Write_File("data/data_lev1.txt", "<sc>2<kms>1 <ksm0>12<end>");
     std::string line = "<nm>Tester<ns>0";
-    for (int s = 0; s < 11; ++s) line += "<l0m0s" + std::string(1, static_cast<char>('0' + s)) + ">01";
+    for (int s = 0; s < 12; ++s) line += "<l0m0s" + std::string(1, static_cast<char>('0' + s)) + ">01";
     Write_Profile(line + "<end>");
+    std::string saved;
+    {
+        auto game = Make_Game();
+        game->Save_Profile();
+        saved = Profile();
+    }
+    EXPECT_NE(saved.find("<l0m0s:>01<l0m0s;>01"), std::string::npos) << saved;
+
     auto game = Make_Game();
     EXPECT_FALSE(game_globals.damaged_profile);
-    EXPECT_EQ(game->inventory_bar.item_count, INVENTORY_SLOT_COUNT);
-    EXPECT_EQ(game->inventory_bar.slot_use[9], 9);
-    const Cls_Object_Use& eleventh = game->locations[0].objects[0].uses[10];
-    EXPECT_TRUE(eleventh.obtained);
-    EXPECT_FLOAT_EQ(eleventh.pick_x, 0.0f) << "the item stays where it was";
+    const Cls_Inventory_Bar& bar = game->inventory_bar;
+    EXPECT_EQ(bar.item_count, INVENTORY_SLOT_COUNT);
+    EXPECT_EQ(bar.slot_use[9], 9);
+    Cls_Object_Use* uses = game->locations[0].objects[0].uses.get();
+    for (int s : {10, 11}) {
+        EXPECT_TRUE(uses[s].obtained && uses[s].in_ring) << s;
+        EXPECT_FLOAT_EQ(uses[s].item_x, 1186.0f) << s << " waits out of sight";
+    }
+    game->Save_Profile();
+    EXPECT_EQ(Profile(), saved);
+
+    for (int used : {3, 0}) {
+        uses[used].done = uses[used].in_hand = true;
+        game->Update_Inventory_Bar();
+    }
+    EXPECT_EQ(bar.item_count, INVENTORY_SLOT_COUNT);
+    EXPECT_EQ(bar.slot_use[8], 10);
+    EXPECT_EQ(bar.slot_use[9], 11);
+    EXPECT_FLOAT_EQ(uses[11].item_x, 1120.0f);
 }
 
 // Chapter 1's first hidden-object scene is played in location 1 from hotspots 1 and 2; its rewards are

@@ -57,6 +57,51 @@ TEST_F(Bar_Test, ItemsComeToTheNextSlotAndAnEleventhStaysWhereItWas)
     EXPECT_FALSE(game->Append_To_Inventory_Bar(0, 1, 0)) << "no such object";
 }
 
+// Items obtained while the bar is full wait past its last slot, beyond the screen, and take the slots
+// that free, whether a used item or a piece leaves, in the order they were obtained.
+TEST_F(Bar_Test, ItemsObtainedWhileTheBarIsFullTakeTheSlotsThatFreeInTheOrderTheyCame)
+{
+    Cls_Inventory_Bar& bar = game->inventory_bar;
+    for (int u = 0; u < 9; ++u) ASSERT_TRUE(game->Append_To_Inventory_Bar(0, 0, u));
+    Cls_Collectible_Piece& piece = game->collectible_pieces[0];
+    ASSERT_GT(game->collectible_piece_count, 0);
+    piece.landed = true;
+    piece.bar_slot = 9;
+    piece.landing_zone.SetRadius(bar.slot_x[9], bar.slot_y, 30);
+    bar.keep_slot[9] = true;
+    bar.item_count = 10;
+
+    ASSERT_TRUE(Obtain_Bar_Item(*game, 0, 0, 9));
+    ASSERT_TRUE(Obtain_Bar_Item(*game, 1, 0, 0));
+    EXPECT_FALSE(Obtain_Bar_Item(*game, 1, 0, 2)) << "no such use";
+    EXPECT_EQ(bar.item_count, 10);
+    for (Cls_Object_Use* waiting : {&Item(9), &Item(0, 1)}) {
+        EXPECT_TRUE(waiting->obtained);
+        EXPECT_EQ(waiting->item_x, 1186.0f) << "where an eleventh slot would lie, out of reach";
+        EXPECT_EQ(waiting->pick_x, 1186.0f);
+        EXPECT_EQ(waiting->pick_y, 733.0f);
+    }
+
+    Item(0).done = true;
+    game->Update_Inventory_Bar();
+    EXPECT_EQ(bar.item_count, 10);
+    EXPECT_TRUE(bar.keep_slot[8]) << "the piece moved down";
+    EXPECT_FALSE(bar.keep_slot[9]);
+    EXPECT_EQ(bar.slot_location[9], 0);
+    EXPECT_EQ(bar.slot_use[9], 9) << "the first obtained comes first";
+    EXPECT_EQ(Item(9).item_x, 1120.0f);
+    EXPECT_EQ(Item(0, 1).item_x, 1186.0f);
+
+    Point(*game, bar.slot_x[8], bar.slot_y, true);
+    game->Update_Collectible_Pieces();
+    EXPECT_EQ(bar.item_count, 10);
+    EXPECT_EQ(bar.slot_use[8], 9);
+    EXPECT_EQ(bar.slot_location[9], 1);
+    EXPECT_EQ(bar.slot_use[9], 0);
+    EXPECT_EQ(Item(0, 1).item_x, 1120.0f);
+    EXPECT_TRUE(bar.waiting.empty());
+}
+
 TEST_F(Bar_Test, AUsedItemLeavesAndTheNextSlidesToItsSlotSnappingOnTheFifteenthFrame)
 {
     for (int u = 0; u < 3; ++u) game->Append_To_Inventory_Bar(0, 0, u);

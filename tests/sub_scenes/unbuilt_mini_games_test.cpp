@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/files.h"
 #include "tests/sub_scenes/unbuilt_mini_games.h"
 
 namespace {
@@ -85,8 +86,8 @@ TEST_P(Unbuilt_End_Test, RunsToItsEndWithAFullBarAndWritesNothingItsIndexesDoNot
     EXPECT_EQ(game().locations[0].stage_index, c.records && c.number == 45 ? 1 : 0);
     if (!c.records) return;
     const Cls_Location& here = game().locations[0];
-    EXPECT_FALSE(here.objects[0].uses[3].obtained) << "a full bar leaves the reward where it was";
-    EXPECT_FALSE(here.objects[1].uses[6].obtained);
+    EXPECT_EQ(here.objects[0].uses[3].obtained, c.number == 48) << "a full bar keeps the reward waiting";
+    EXPECT_EQ(here.objects[1].uses[6].obtained, c.number == 47);
     const int hotspot = c.number == 45 ? 1 : c.number == 46 ? 3 : c.number == 47 ? 2 : c.number == 48 ? 0 : 2;
     EXPECT_TRUE(here.hotspots[hotspot].solved) << c.number;
 }
@@ -97,6 +98,53 @@ INSTANTIATE_TEST_SUITE_P(Mini_Games, Unbuilt_End_Test,
                                          End_Case{47, true}, End_Case{48, true}),
                          [](const testing::TestParamInfo<End_Case>& info) {
                              return std::to_string(info.param.number) + (info.param.records ? "_Named" : "_Bare");
+                         });
+
+struct Full_Bar_Case
+{
+    int number;
+    int object, use; // the reward
+};
+
+class Full_Bar_Test : public Unbuilt_Mini_Game_Test, public testing::WithParamInterface<Full_Bar_Case>
+{
+};
+
+// With the bar full of items, the reward is obtained all the same: a save writes it so, and it takes the
+// slot that a used item frees.
+TEST_P(Full_Bar_Test, TheRewardIsObtainedAndTakesTheSlotAUsedItemFrees)
+{
+    const Full_Bar_Case c = GetParam();
+    Start_Written(UNBUILT_CHAPTER, 0, {HAND_OVER_LOCATION});
+    Cls_Inventory_Bar& bar = game().inventory_bar;
+    Cls_Location& here = game().locations[0];
+    for (int object = 0; object < 2; ++object)
+        for (int use = 0; use < here.objects[object].use_count; ++use)
+            if (object != c.object || use != c.use) ASSERT_TRUE(game().Append_To_Inventory_Bar(0, object, use));
+    ASSERT_EQ(bar.item_count, INVENTORY_SLOT_COUNT);
+    Open_Here(c.number);
+    Skip();
+    ASSERT_GT(Frames_Until([&] { return game().sub_scene == 0; }, 1200), 0);
+
+    const Cls_Object_Use& reward = here.objects[c.object].uses[c.use];
+    EXPECT_TRUE(reward.obtained);
+    EXPECT_FALSE(reward.hotspot_bound);
+    EXPECT_EQ(bar.item_count, INVENTORY_SLOT_COUNT);
+    game().Save_Profile();
+    std::string saved;
+    ASSERT_TRUE(Read_Whole_File(game().profile_paths[game().profile_slot], &saved));
+    const std::string tag = "<l0m" + std::to_string(c.object) + "s" + std::to_string(c.use) + ">01";
+    EXPECT_NE(saved.find(tag), std::string::npos) << saved;
+
+    here.objects[bar.slot_object[0]].uses[bar.slot_use[0]].done = true;
+    ASSERT_GT(Frames_Until([&] { return bar.slot_object[9] == c.object && bar.slot_use[9] == c.use; }, 10), 0);
+    EXPECT_EQ(bar.item_count, INVENTORY_SLOT_COUNT);
+    EXPECT_EQ(reward.item_x, bar.slot_x[9]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mini_Games, Full_Bar_Test, testing::Values(Full_Bar_Case{47, 1, 6}, Full_Bar_Case{48, 0, 3}),
+                         [](const testing::TestParamInfo<Full_Bar_Case>& info) {
+                             return std::to_string(info.param.number);
                          });
 
 // A flight home that one long frame carries past its target ends on it.
