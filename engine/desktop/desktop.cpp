@@ -13,6 +13,7 @@
 
 #include <errno.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -194,7 +195,7 @@ void Desktop_Engine::Close_Window()
     if (video_open) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     video_open = false;
     // Events of this window never reach a later one.
-    pending_key = 0;
+    pending_frames.clear();
     pending_chars.clear();
     pending_focus.clear();
     focused = true;
@@ -353,6 +354,7 @@ void Desktop_Engine::Pump_Events()
 
 void Desktop_Engine::Take_Event(const SDL_Event& event)
 {
+    float x = 0, y = 0;
     switch (event.type) {
     case SDL_QUIT: close_pending = true; break;
     case SDL_WINDOWEVENT:
@@ -362,13 +364,19 @@ void Desktop_Engine::Take_Event(const SDL_Event& event)
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Focus_Changed(true);
         break;
     case SDL_KEYDOWN:
-        if (int code = Key_Of_Keycode(event.key.keysym.sym)) pending_key = code;
+        if (int code = Key_Of_Keycode(event.key.keysym.sym)) Key_Pressed(code);
         break;
     case SDL_MOUSEBUTTONDOWN:
-        Set_Pending_Mouse(event.button.x, event.button.y);
-        if (int code = Key_Of_Button(event.button.button)) pending_key = code;
+        Window_To_Picture(event.button.x, event.button.y, &x, &y);
+        if (int code = Key_Of_Button(event.button.button))
+            Button_Pressed(code, x, y);
+        else
+            Pointer_Moved(x, y);
         break;
-    case SDL_MOUSEMOTION: Set_Pending_Mouse(event.motion.x, event.motion.y); break;
+    case SDL_MOUSEMOTION:
+        Window_To_Picture(event.motion.x, event.motion.y, &x, &y);
+        Pointer_Moved(x, y);
+        break;
     case SDL_TEXTINPUT:
         for (char16_t c : Utf8_To_Utf16(event.text.text)) pending_chars.push_back(c);
         break;
@@ -384,27 +392,85 @@ void Desktop_Engine::Focus_Changed(bool gained)
     pending_focus.push_back(gained);
 }
 
-void Desktop_Engine::Set_Pending_Mouse(int window_x, int window_y)
+void Desktop_Engine::Window_To_Picture(int window_x, int window_y, float* x, float* y)
 {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     int picture_width = System_GetState(HGE_SCREENWIDTH), picture_height = System_GetState(HGE_SCREENHEIGHT);
     Area_To_Picture(Fit_Picture(width, height, picture_width, picture_height), picture_width, picture_height,
-                    float(window_x), float(window_y), &pending_mouse_x, &pending_mouse_y);
+                    float(window_x), float(window_y), x, y);
+}
+
+// A frame that holds a press keeps the place it was pressed at: a move after it goes to a frame of
+// its own.
+void Desktop_Engine::Pointer_Moved(float x, float y)
+{
+    if (pending_frames.empty() || pending_frames.back().pressed) Add_Pending_Frame();
+    pending_frames.back().mouse_x = x;
+    pending_frames.back().mouse_y = y;
+}
+
+// The game tests some of its buttons at the pointer of the frame before (it reads the mouse after
+// them), so a press comes in a frame that, like the frame before it, has the pointer where it was
+// pressed: a press away from there is held back a frame. A press where a press still waits to come is
+// one with it (the last button counts); after a key it comes a frame later.
+void Desktop_Engine::Button_Pressed(int key, float x, float y)
+{
+    const Pending_Frame* last = pending_frames.empty() ? nullptr : &pending_frames.back();
+    if (!last || !last->pressed || last->mouse_x != x || last->mouse_y != y) {
+        Pointer_Moved(x, y);
+        if (pending_frames.back().key || !Frame_Before_Last_At(x, y)) Add_Pending_Frame();
+    }
+    pending_frames.back().key = key;
+    pending_frames.back().pressed = true;
+}
+
+// A key waits for no move: it comes in the next frame that delivers no press, the last key of
+// that frame counting.
+void Desktop_Engine::Key_Pressed(int key)
+{
+    auto frame = std::find_if(pending_frames.begin(), pending_frames.end(),
+                              [](const Pending_Frame& pending) { return !pending.pressed; });
+    if (frame == pending_frames.end()) {
+        Add_Pending_Frame();
+        frame = pending_frames.end() - 1;
+    }
+    frame->key = key;
+}
+
+// A frame after the last, with the pointer where the last leaves it.
+void Desktop_Engine::Add_Pending_Frame()
+{
+    Pending_Frame frame;
+    frame.mouse_x = pending_frames.empty() ? mouse_x : pending_frames.back().mouse_x;
+    frame.mouse_y = pending_frames.empty() ? mouse_y : pending_frames.back().mouse_y;
+    pending_frames.push_back(frame);
+}
+
+bool Desktop_Engine::Frame_Before_Last_At(float x, float y) const
+{
+    const size_t count = pending_frames.size();
+    if (count < 2) return mouse_x == x && mouse_y == y;
+    const Pending_Frame& before = pending_frames[count - 2];
+    return before.mouse_x == x && before.mouse_y == y;
 }
 
 void Desktop_Engine::Begin_Frame()
 {
-    key = pending_key;
-    pending_key = 0;
+    key = 0;
+    if (!pending_frames.empty()) {
+        const Pending_Frame& next = pending_frames.front();
+        key = next.key;
+        mouse_x = next.mouse_x;
+        mouse_y = next.mouse_y;
+        pending_frames.pop_front();
+    }
     character = 0;
     if (!pending_chars.empty()) {
         character = pending_chars.front();
         pending_chars.pop_front();
         if (!key) key = Key_Of_Typed(character);
     }
-    mouse_x = pending_mouse_x;
-    mouse_y = pending_mouse_y;
 }
 
 void Desktop_Engine::Clear_Frame_Input()
@@ -424,8 +490,13 @@ void Desktop_Engine::Input_GetMousePos(float* x, float* y)
 void Desktop_Engine::Input_SetMousePos(float x, float y)
 {
     if (x == mouse_x && y == mouse_y) return;
-    mouse_x = pending_mouse_x = x;
-    mouse_y = pending_mouse_y = y;
+    mouse_x = x;
+    mouse_y = y;
+    // What waits for the frames to come happened before the move: it comes at the new place.
+    for (Pending_Frame& frame : pending_frames) {
+        frame.mouse_x = x;
+        frame.mouse_y = y;
+    }
     if (!window) return;
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);

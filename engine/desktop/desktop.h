@@ -2,10 +2,16 @@
 // core renderer and SDL2_mixer sound. hgeCreate makes a Desktop_Engine.
 //
 // The frame loop (System_Start), once per frame:
-//   1. takes the window's events; a frame gets the last key or button pressed
-//      since the frame before, the mouse where it was last seen (in the picture's
-//      pixels) and one typed character (more wait for the frames after; a frame
-//      with a character but no key of its own reports the character's key);
+//   1. takes the window's events; a frame gets the last key pressed since the
+//      frame before, the mouse where it was last seen (in the picture's pixels)
+//      and one typed character (more wait for the frames after; a frame with a
+//      character but no key of its own reports the character's key). A mouse
+//      button is the key of a frame of its own whose mouse, like the mouse of
+//      the frame before, is where it was pressed: a press away from where the
+//      last frame saw the pointer (a move and a click within one frame) first
+//      gives a frame with the pointer there and no key, and its key comes in the
+//      frame after. A move after a press waits for the frame after the press,
+//      and a key comes in the next frame that has no press;
 //   2. focus lost and gained: their callbacks run, in the order they happened (a
 //      window starts with the focus: the focus it is given as it first shows, or
 //      again without having lost it, is no change);
@@ -132,10 +138,22 @@ private:
     void Send_To_Gpu(HTEXTURE texture, const Texture_Data& data);
     void Drop_Pixels(HTEXTURE texture);
 
+    struct Pending_Frame
+    {
+        int key = 0;
+        float mouse_x = 0, mouse_y = 0;
+        bool pressed = false; // a mouse button was pressed here: a later move goes to a frame after it
+    };
+
     void Pump_Events();
     void Take_Event(const SDL_Event& event);
     void Focus_Changed(bool gained);
-    void Set_Pending_Mouse(int window_x, int window_y);
+    void Window_To_Picture(int window_x, int window_y, float* x, float* y);
+    void Pointer_Moved(float x, float y);
+    void Button_Pressed(int key, float x, float y);
+    void Key_Pressed(int key);
+    void Add_Pending_Frame();
+    bool Frame_Before_Last_At(float x, float y) const;
     void Begin_Frame();
     void Clear_Frame_Input();
     bool Close_Allowed();
@@ -161,12 +179,11 @@ private:
     std::unique_ptr<Gl_Renderer> renderer;
     bool in_scene = false;
 
-    // Input gathered from events, waiting for the next frame.
-    int pending_key = 0;
+    // Input gathered from events, waiting for the frames to come.
+    std::deque<Pending_Frame> pending_frames; // the next frame's first; none: no key, the mouse stays
     std::deque<char16_t> pending_chars;
     std::vector<bool> pending_focus; // true: gained, false: lost
     bool focused = true;             // as the focus callbacks were last told
-    float pending_mouse_x = 0, pending_mouse_y = 0;
     bool close_pending = false;
     // Input of the frame.
     int key = 0;

@@ -36,7 +36,8 @@ protected:
         return done();
     }
 
-    // A left click at (x, y), taken by the game's next frame.
+    // A left click at (x, y); the game's frames run up to the one that gets it (the frame after the
+    // one that shows the pointer there, when it was elsewhere).
     void Click(Cls_Game& game, int x, int y)
     {
         SDL_Event event = {};
@@ -47,6 +48,8 @@ protected:
         event.button.x = x;
         event.button.y = y;
         Push(event);
-        Run_Game_Until(game, [] { return true; });
+        bool taken = false;
+        Run_Game_Until(game, [&] { return taken = taken || hge->Input_GetKey() == HGEK_LBUTTON; });
+        EXPECT_TRUE(taken) << "no frame got the click";
     }
 };

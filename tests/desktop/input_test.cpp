@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -12,6 +13,8 @@ namespace {
 // Frames before the test's events, so that the events of the window's own
 // appearance (pointer entering, focus) have arrived.
 const int settle_frames = 5;
+// Where the pointer rests when the test's events come.
+const int rest_x = 5, rest_y = 5;
 
 struct Frame_Read
 {
@@ -59,6 +62,15 @@ SDL_Event Button_Down(Uint8 button, int x, int y)
     return event;
 }
 
+SDL_Event Motion(int x, int y)
+{
+    SDL_Event event = {};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    return event;
+}
+
 SDL_Event Window_Event(SDL_WindowEventID id)
 {
     SDL_Event event = {};
@@ -70,32 +82,101 @@ SDL_Event Window_Event(SDL_WindowEventID id)
 class Frame_Loop : public Desktop_Test
 {
 protected:
-    // Runs the loop; the events go in at the end of the settling frames, and
-    // what the frames after them read is returned.
-    std::vector<Frame_Read> Frames_After(const std::vector<SDL_Event>& events, int frames)
+    // Runs the loop; the pointer comes to rest at (rest_x, rest_y), the events go in at the end of the
+    // settling frames, and what the frames after them read is returned. frame_work(i) runs in the
+    // i-th of those frames, after its read.
+    std::vector<Frame_Read> Frames_After(const std::vector<SDL_Event>& events, int frames,
+                                         std::function<void(int)> frame_work = {})
     {
         std::vector<Frame_Read> reads;
         Run_Frames(settle_frames + frames, [&](int frame) {
+            if (frame == settle_frames - 2) Push(Motion(rest_x, rest_y));
             if (frame == settle_frames - 1)
                 for (const SDL_Event& event : events) Push(event);
             if (frame < settle_frames) return;
-            Frame_Read read;
-            read.key = hge->Input_GetKey();
-            read.ch = hge->Input_GetChar();
-            read.wch = hge->Input_GetCharW();
-            hge->Input_GetMousePos(&read.x, &read.y);
-            EXPECT_EQ(hge->Input_GetKey(), read.key) << "the key is the same for every read in a frame";
-            reads.push_back(read);
+            reads.push_back(Read_Frame());
+            if (frame_work) frame_work(frame - settle_frames);
         });
         return reads;
     }
+
+    Frame_Read Read_Frame()
+    {
+        Frame_Read read;
+        read.key = hge->Input_GetKey();
+        read.ch = hge->Input_GetChar();
+        read.wch = hge->Input_GetCharW();
+        hge->Input_GetMousePos(&read.x, &read.y);
+        EXPECT_EQ(hge->Input_GetKey(), read.key) << "the key is the same for every read in a frame";
+        return read;
+    }
 };
 
-TEST_F(Frame_Loop, ClickIsTheFrameKeyAtItsPlaceForOneFrame)
+// A frame that reads only a key and the pointer.
+Frame_Read Key_At(int key, float x, float y)
 {
-    std::vector<Frame_Read> reads = Frames_After({Button_Down(SDL_BUTTON_LEFT, 200, 300)}, 2);
-    EXPECT_EQ(reads, (std::vector<Frame_Read>{{HGEK_LBUTTON, 0, 0, 200, 300}, {0, 0, 0, 200, 300}}));
+    return {key, 0, 0, x, y};
+}
+
+// The game tests some of its buttons at the pointer the frame before read: a press comes in a frame
+// that, like the one before it, has the pointer where it was pressed; a move after it waits for the
+// frame after it, and a key never shares its frame.
+TEST_F(Frame_Loop, APressComesAfterAFrameWithThePointerAtItsPlace)
+{
+    const int left = HGEK_LBUTTON, right = HGEK_RBUTTON;
+    struct Case
+    {
+        const char* what;
+        std::vector<SDL_Event> events;
+        std::vector<Frame_Read> reads;
+    };
+    const Case cases[] = {
+        {"a press where the pointer rests",
+         {Button_Down(SDL_BUTTON_LEFT, rest_x, rest_y)},
+         {Key_At(left, rest_x, rest_y), Key_At(0, rest_x, rest_y)}},
+        {"a move and a press there",
+         {Motion(200, 300), Button_Down(SDL_BUTTON_LEFT, 200, 300)},
+         {Key_At(0, 200, 300), Key_At(left, 200, 300), Key_At(0, 200, 300)}},
+        {"a press away from the pointer with no move before it (a tap)",
+         {Button_Down(SDL_BUTTON_LEFT, 200, 300)},
+         {Key_At(0, 200, 300), Key_At(left, 200, 300), Key_At(0, 200, 300)}},
+        {"two presses where the pointer rests: one, the last",
+         {Button_Down(SDL_BUTTON_LEFT, rest_x, rest_y), Button_Down(SDL_BUTTON_RIGHT, rest_x, rest_y)},
+         {Key_At(right, rest_x, rest_y), Key_At(0, rest_x, rest_y)}},
+        {"presses at two new places",
+         {Motion(200, 300), Button_Down(SDL_BUTTON_LEFT, 200, 300), Motion(400, 100),
+          Button_Down(SDL_BUTTON_RIGHT, 400, 100)},
+         {Key_At(0, 200, 300), Key_At(left, 200, 300), Key_At(0, 400, 100), Key_At(right, 400, 100),
+          Key_At(0, 400, 100)}},
+        {"a press where the pointer rests, then a move",
+         {Button_Down(SDL_BUTTON_LEFT, rest_x, rest_y), Motion(200, 300)},
+         {Key_At(left, rest_x, rest_y), Key_At(0, 200, 300)}},
+        {"a move, a press there and a move on",
+         {Motion(200, 300), Button_Down(SDL_BUTTON_LEFT, 200, 300), Motion(400, 100)},
+         {Key_At(0, 200, 300), Key_At(left, 200, 300), Key_At(0, 400, 100)}},
+        {"a key after a press held back",
+         {Motion(200, 300), Button_Down(SDL_BUTTON_LEFT, 200, 300), Key_Down(SDLK_ESCAPE)},
+         {Key_At(HGEK_ESCAPE, 200, 300), Key_At(left, 200, 300), Key_At(0, 200, 300)}},
+        {"a key and a press where the pointer rests",
+         {Key_Down(SDLK_ESCAPE), Button_Down(SDL_BUTTON_LEFT, rest_x, rest_y)},
+         {Key_At(HGEK_ESCAPE, rest_x, rest_y), Key_At(left, rest_x, rest_y), Key_At(0, rest_x, rest_y)}},
+        {"a press where the pointer rests and a key",
+         {Button_Down(SDL_BUTTON_LEFT, rest_x, rest_y), Key_Down(SDLK_ESCAPE)},
+         {Key_At(left, rest_x, rest_y), Key_At(HGEK_ESCAPE, rest_x, rest_y), Key_At(0, rest_x, rest_y)}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Frames_After(c.events, int(c.reads.size())), c.reads) << c.what;
     EXPECT_EQ(hge->Input_GetKey(), 0) << "no key outside the loop";
+}
+
+// In full screen the game keeps the pointer on the picture: a press held back goes with the pointer.
+TEST_F(Frame_Loop, APressHeldBackComesWhereTheProgramPutsThePointer)
+{
+    std::vector<Frame_Read> reads =
+        Frames_After({Motion(200, 300), Button_Down(SDL_BUTTON_LEFT, 200, 300)}, 3, [&](int frame) {
+            if (frame == 0) hge->Input_SetMousePos(210, 310);
+        });
+    EXPECT_EQ(reads,
+              (std::vector<Frame_Read>{Key_At(0, 200, 300), Key_At(HGEK_LBUTTON, 210, 310), Key_At(0, 210, 310)}));
 }
 
 TEST_F(Frame_Loop, KeysArriveAsTheirCodesAndTheLastOfAFrameCounts)
@@ -112,8 +193,8 @@ TEST_F(Frame_Loop, KeysArriveAsTheirCodesAndTheLastOfAFrameCounts)
         {{Key_Down(SDLK_F1)}, HGEK_F1},
         {{Key_Down(SDLK_q)}, 'Q'},
         {{Key_Down(SDLK_7)}, '7'},
-        {{Button_Down(SDL_BUTTON_RIGHT, 5, 5)}, HGEK_RBUTTON},
-        {{Key_Down(SDLK_ESCAPE), Button_Down(SDL_BUTTON_LEFT, 5, 5)}, HGEK_LBUTTON},
+        {{Button_Down(SDL_BUTTON_RIGHT, rest_x, rest_y)}, HGEK_RBUTTON},
+        {{Key_Down(SDLK_ESCAPE), Key_Down(SDLK_q)}, 'Q'},
         {{Key_Down(SDLK_UNKNOWN)}, 0},
     };
     for (const Case& c : cases) {
