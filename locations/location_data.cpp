@@ -28,10 +28,13 @@ bool Is_Count(int count)
     return count >= 0 && count <= MAX_RECORD_COUNT;
 }
 
-// A count read as a number: a whole number of records that index characters can name.
-bool Is_Count_Value(float value)
+// A count read as a number: a whole number of records that index characters can name; -1, marking
+// the reading, for a value that is no count.
+int Read_Count(float value, E_Line_Reading& reading)
 {
-    return value >= 0 && value <= MAX_RECORD_COUNT && value == std::nearbyint(value);
+    if (value >= 0 && value <= MAX_RECORD_COUNT && value == std::nearbyint(value)) return int(value);
+    reading = LINE_BAD_COUNT;
+    return -1;
 }
 
 int Rounded(float value)
@@ -188,9 +191,8 @@ void Set_Object_Field(Cls_Location_Object& object, int field, float v, E_Line_Re
     case O_IOM: object.hotspot_to_arm = Rounded(v); break;
     case O_KSM: {
         // A use count comes once per object; a repeat would orphan the uses already described.
-        if (!Is_Count_Value(v)) reading = LINE_BAD_COUNT;
-        int count = Rounded(v);
-        if (object.uses || !Is_Count_Value(v)) break;
+        const int count = Read_Count(v, reading);
+        if (object.uses || count < 0) break;
         object.use_count = count;
         object.uses = std::make_unique<Cls_Object_Use[]>(count);
         break;
@@ -293,9 +295,8 @@ int Handle_Tag(Cls_Location& location, int location_index, const char* buffer, c
         break;
     }
     case TAG_HOTSPOT_COUNT: {
-        if (!Is_Count_Value(value)) reading = LINE_BAD_COUNT;
-        int count = Rounded(value);
-        if (!location.hotspots && Is_Count_Value(value)) {
+        const int count = Read_Count(value, reading);
+        if (!location.hotspots && count >= 0) {
             location.hotspot_count = count;
             location.hotspots = std::make_unique<Cls_Hotspot[]>(count);
         }
