@@ -268,7 +268,7 @@ void Write_Menu_Atlas(Sample_Folder& folder)
                                LABEL_CENTRE});
     }
     regions.push_back({"decoration 1", {970, 907, 410, 530}, LABEL_CENTRE});
-    regions.push_back({"Play highlight", {631, 996, 194, 50}, LABEL_CORNER});
+    regions.push_back({"Play highlight", {631, 996, 194, 50}, LABEL_NONE}); // the button's own word lies on it
     regions.push_back({"Options and Exit highlight", {825, 996, 136, 36}, LABEL_NONE});
     regions.push_back({"information\nhighlight", {122, 1026, 120, 130}, LABEL_CENTRE});
 
