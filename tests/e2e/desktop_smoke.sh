@@ -20,7 +20,8 @@
 #   desktop_smoke.sh display-lost <program> <make_sample_data>
 #       starts on an X display of its own and takes the display away under the menu: the program ends
 #       with status 1 instead of running on without it
-set -euo pipefail
+# -E: a command that fails inside a function also reaches the trap below.
+set -Eeuo pipefail
 scenario=$1
 program=$2
 make_sample_data=$3
@@ -50,11 +51,14 @@ start_program() {
 fail() {
   echo "$1"
   echo "---- the program's output"
-  cat "$work/program.log"
+  cat "$work/program.log" 2>/dev/null || true
   echo "---- the program's log"
   cat "$log" 2>/dev/null || echo "(no log)"
   exit 1
 }
+
+# A command that fails outside the checks ends the script: it is named, with what the program wrote.
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" ended with status $?"' ERR
 
 # wait_for <what is awaited> <command...>: runs the command until it succeeds.
 wait_for() {
