@@ -48,12 +48,15 @@ start_program() {
   pid=$!
 }
 
+# On standard error: a step may send its standard output away (wait_for ... > /dev/null).
 fail() {
-  echo "$1"
-  echo "---- the program's output"
-  cat "$work/program.log" 2>/dev/null || true
-  echo "---- the program's log"
-  cat "$log" 2>/dev/null || echo "(no log)"
+  {
+    echo "$1"
+    echo "---- the program's output"
+    cat "$work/program.log" 2>/dev/null || true
+    echo "---- the program's log"
+    cat "$log" 2>/dev/null || echo "(no log)"
+  } >&2
   exit 1
 }
 
