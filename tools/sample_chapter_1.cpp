@@ -65,6 +65,7 @@ struct Sample_Hotspot
     bool hidden_object;
     bool next_exploration; // available once the location explores; else once its object first opens
     int object, use;       // the object that arms it and the item it releases
+    bool close_up = false; // opens a close-up, which hands over its reward without marking the hotspot solved
 };
 
 struct Sample_Location
@@ -79,9 +80,11 @@ struct Sample_Location
 };
 
 // Objects, items and hotspots keep clear of the exits, the back strip (y 670 and below), the click
-// zone, and the hall's click-task items and drop zone. The hall's tutorial pointers teach its first
-// object: one left of it points at it and at its hotspot, one below its first item points up at it,
-// and one above the place of that item by the object points down at it. The hidden-object hotspots lie in the areas
+// zone, the hall's click-task items and drop zone, and the animations and overlays the program draws
+// over them (the attic's ghost, glow and cloths, the cellar's cobwebs). The hall's tutorial pointers
+// teach its first object: one left of it points at it and, once it is done, at its hotspot, which lies
+// at the object's foot; one below its first item points up at it, and one above the place of that
+// item by the object points down at it. The hidden-object hotspots lie in the areas
 // where the program runs their sparkles. Each round of a hidden-object scene hands out a use of an object of its
 // location (the program's table names which), and the finds that come with it lie in the location from the start but
 // can be taken only once the round is over: the garden's round 1 (hotspot 1) gives the well's bucket, round 2 (hotspot
@@ -94,7 +97,7 @@ const Sample_Location locations[] = {
      {{"Cupboard", 230, 530, 2, {{"Key", 600, 420}, {"Lamp", 560, 620}}},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
      2,
-     {{"Trapdoor", 75, 595, 100, 80, false, false, 0, 0}, {"Portrait", 580, 170, 110, 90, false, false, 1, 0}},
+     {{"Trapdoor", 230, 548, 110, 80, false, false, 0, 0}, {"Portrait", 580, 170, 110, 90, false, false, 1, 0}},
      0xFF5A4A3A},
     // Mini-game 2, the hidden objects (first and second round) and mini-game 50.
     {"Garden",
@@ -127,21 +130,21 @@ const Sample_Location locations[] = {
        5,
        {{"Tap", 300, 560},
         {"Hoop", 800, 480},
-        {"Cellar find 1", 120, 140, 2},
-        {"Cellar find 2", 300, 140, 2},
+        {"Cellar find 1", 960, 200, 2},
+        {"Cellar find 2", 960, 320, 2},
         {"Cellar reward 1", OFF_SCREEN, OFF_SCREEN, 2}}},
       {"Rack",
        860,
        470,
        5,
-       {{"Cellar find 3", 480, 140, 3},
-        {"Cellar find 4", 660, 140, 3},
+       {{"Cellar find 3", 700, 600, 3},
+        {"Cellar find 4", 700, 140, 3},
         {"Cellar find 5", 840, 140, 3},
         {"Cellar find 6", 960, 600, 3},
         {"Cellar reward 2", OFF_SCREEN, OFF_SCREEN, 3}}}},
      5,
-     {{"Shelves", 250, 300, 110, 90, false, true, 0, 0},
-      {"Crate", 450, 180, 110, 90, false, true, 0, 1},
+     {{"Shelves", 250, 400, 110, 90, false, true, 0, 0},
+      {"Crate", 450, 570, 110, 90, false, true, 0, 1, true},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 0},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 1},
       {"Sack", 150, 520, 110, 90, false, false, 1, 0}},
@@ -151,10 +154,10 @@ const Sample_Location locations[] = {
     {"Attic",
      "022",
      2,
-     {{"Chest", 480, 460, 2, {{"Lock", 220, 560}, {"Hinge", 760, 420}}},
-      {"Wardrobe", 120, 420, 2, {{"Key ring", 600, 200}, {"Hanger", 380, 600}}}},
+     {{"Chest", 700, 580, 2, {{"Lock", 220, 560}, {"Hinge", 560, 610}}},
+      {"Wardrobe", 120, 420, 2, {{"Key ring", 900, 610}, {"Hanger", 380, 600}}}},
      2,
-     {{"Window", 800, 200, 110, 90, false, true, 0, 0}, {"Rocking horse", 250, 250, 110, 90, false, false, 1, 0}},
+     {{"Window", 800, 200, 110, 90, false, true, 0, 0, true}, {"Rocking horse", 140, 170, 110, 90, false, false, 1, 0}},
      0xFF52463A},
 };
 const int LOCATION_COUNT = sizeof locations / sizeof locations[0];
@@ -365,9 +368,9 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
         const Sample_Object& object = location.objects[o];
         for (int n = 0; n < FRAME_COUNT; n++) {
             const Box box = Frame_Box(o, n);
-            Draw_Region(face, &canvas,
-                        {std::string(object.name) + "\nframe " + std::to_string(n + 1), box, LABEL_CENTRE}, Palette(o),
-                        0xC0);
+            Draw_Region(face, &canvas, {"", box, LABEL_NONE}, Palette(o), 0xF0);
+            Draw_Label(face, &canvas, {box.x, box.y, box.w, OBJECT_NAME_ROWS},
+                       std::string(object.name) + "\nframe " + std::to_string(n + 1), 16, WHITE);
             // A light band that moves down from frame to frame, so that the animation shows.
             const int band = box.h / (FRAME_COUNT + 1);
             canvas.Fill({box.x + 6, box.y + n * band + band / 2, box.w - 12, band / 3}, 0x70FFFFFF);
@@ -376,7 +379,8 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
             Draw_Region(face, &canvas, {object.items[u].name, Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u), 0xE0);
     }
     for (int h = 0; h < location.hotspot_count; h++)
-        Draw_Hotspot_Pictures(face, &canvas, location.hotspots[h].name, Hotspot_Box(location.hotspots[h], h));
+        Draw_Hotspot_Pictures(face, &canvas, location.hotspots[h].name, Hotspot_Box(location.hotspots[h], h),
+                              location.hotspots[h].close_up ? "(close look)" : "(unsolved)");
     // The hall's click task: the ten slot pictures along the top, and each item's picture in the colour
     // and with the number of its slot.
     for (int k = 0; l == 0 && k < TASK_ITEM_COUNT; k++) {
@@ -692,7 +696,8 @@ std::string Chapter_1_Texts()
     texts += "[mini_help]\n";
     for (int game : mini_games)
         texts += "<" + Two_Digits(game) + ">Help for mini-game " + std::to_string(game) +
-                 ": placeholder wording that tells what to do.<Click the pieces to put them in place.<\n";
+                 ": placeholder wording.<Its goal is written on the board. The Skip button fills up while you "
+                 "play and then solves it.<\n";
     texts += "[titlemi]\n";
     for (int scene : sub_scenes) texts += "<" + Two_Digits(scene) + ">Sub-scene " + std::to_string(scene) + "\n";
 

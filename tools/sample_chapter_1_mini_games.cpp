@@ -159,7 +159,7 @@ void Write_Token_Swap(Sample_Folder& folder)
     // The bottom row of tokens and the frame's texts take the top and bottom edges: the title lies in the
     // top left corner, beside the frame's title and above the tokens.
     Canvas background = Background(face, 0xFF2E3E4E, 0xFF151D25, "");
-    Draw_Label(face, &background, {16, 6, 280, 38}, "Mini-game 2:\nthree colours in their places", 20, 0xC0FFFFFF);
+    Draw_Label(face, &background, {4, 2, 230, 38}, "Mini-game 2:\nthree colours in their places", 20, 0xC0FFFFFF);
     for (int column = 0; column < MG2_COLUMNS; ++column)
         for (int row = 0; row < MG2_ROWS; ++row) {
             const int x = int(Picture_X(194.0f + 91.0f * float(column))),
@@ -186,8 +186,8 @@ void Write_Token_Swap(Sample_Folder& folder)
     const std::vector<Region> pieces = {
         {"reward", {448, 146, 110, 50}, LABEL_CENTRE},
         {"reward, lit", {448, 196, 110, 50}, LABEL_CENTRE},
-        {"upper panel", {448, 0, 170, 146}, LABEL_CENTRE},
-        {"lower panel", {448, 246, 170, 146}, LABEL_CENTRE},
+        {"upper panel", {448, 0, 170, 146}, LABEL_NONE}, // under the middle tokens
+        {"lower panel", {448, 246, 170, 146}, LABEL_NONE},
     };
     Draw_Regions(face, &atlas, pieces, 0xF0);
     folder.Write_Png("textures/1_2_mg_sub.png", atlas);
@@ -230,7 +230,6 @@ void Write_Flasks(Sample_Folder& folder)
         const float y1 = flask.Layers[2][3] - front_top - 20, y2 = flask.Layers[0][2] - front_top;
         Frame_Box(&atlas, x1, float(front.y) + y1, x2, float(front.y) + y2, 4, 0xC0E0F0FF);
     }
-    Draw_Label(face, &atlas, {front.x, front.y + front.h - 40, front.w, 30}, "front glass", 20, 0xC0E0F0FF);
     const std::vector<Region> pieces = {
         {"drain", {280, 170, 60, 60}, LABEL_CENTRE},         {"reward", {270, 0, 100, 170}, LABEL_CENTRE},
         {"reward, lit", {370, 0, 100, 170}, LABEL_CENTRE},   {"flask 0 lit", {470, 0, 180, 250}, LABEL_CENTRE},

@@ -75,10 +75,13 @@ uint32_t Palette(int index);
 // A translucent shape with an opaque frame and its name.
 void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, uint32_t colour, uint32_t alpha);
 // A hotspot's two pictures in an atlas: at the box the one shown once it is solved, with "(solved)"
-// under its name, and right below it the one shown before, with "(unsolved)" under the name.
-void Draw_Hotspot_Pictures(const Text_Face& face, Canvas* canvas, const std::string& name, const Box& solved);
+// under its name, and right below it the one shown before, with its state word under the name.
+void Draw_Hotspot_Pictures(const Text_Face& face, Canvas* canvas, const std::string& name, const Box& solved,
+                           const std::string& unsolved_word = "(unsolved)");
+// The rows at the top of an object's place and of its animation frames that hold its name.
+const int OBJECT_NAME_ROWS = 40;
 // Where an object of a location takes its clicks and items, on the location's background: the square
-// of the radius about its point, framed, with its name.
+// of the radius about its point, framed, with its name in its top rows (a hotspot may lie at its foot).
 void Draw_Object_Place(const Text_Face& face, Canvas* canvas, const std::string& name, int x, int y, int radius);
 // The volume rows' tracks and the empty check boxes on an options panel whose left edge is at the
 // canvas column given: the menu's and the game's panels have their controls at the same places.

@@ -34,15 +34,15 @@ hgeParticleSystemInfo Inventory_Sparkle()
 // One placeholder per record of chapter 1's tooltip table, in index order.
 const char* const chapter_1_tooltips[] = {
     "The ten things found: carry them to the window",
-    "Tooltip 2: an item for the garden's first object",
-    "Tooltip 3: an item for the cellar's first object",
-    "Tooltip 4: the first quest collection's item",
-    "Tooltip 5: an item for the garden's second object",
-    "Tooltip 6: the first collectible piece",
-    "Tooltip 7: an item for the cellar's second object",
-    "Tooltip 8: the second collectible piece",
-    "Tooltip 9: the third collectible piece",
-    "Tooltip 10: the second quest collection's item",
+    "An item for the garden's first object",
+    "An item for the cellar's first object",
+    "The first collection's item: carry it to the window in the hall",
+    "An item for the garden's second object",
+    "The first collectible piece",
+    "An item for the cellar's second object",
+    "The second collectible piece",
+    "The third collectible piece",
+    "The second collection's item: carry it to the window in the hall",
 };
 
 } // namespace

@@ -40,18 +40,19 @@ void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, ui
                    Darker(Darker(colour)));
 }
 
-void Draw_Hotspot_Pictures(const Text_Face& face, Canvas* canvas, const std::string& name, const Box& solved)
+void Draw_Hotspot_Pictures(const Text_Face& face, Canvas* canvas, const std::string& name, const Box& solved,
+                           const std::string& unsolved_word)
 {
     Draw_Region(face, canvas, {name + "\n(solved)", solved, LABEL_CENTRE}, Palette(6), 0xC0);
     const Box unsolved = {solved.x, solved.y + solved.h, solved.w, solved.h};
-    Draw_Region(face, canvas, {name + "\n(unsolved)", unsolved, LABEL_CENTRE}, Palette(7), 0xC0);
+    Draw_Region(face, canvas, {name + "\n" + unsolved_word, unsolved, LABEL_CENTRE}, Palette(7), 0xC0);
 }
 
 void Draw_Object_Place(const Text_Face& face, Canvas* canvas, const std::string& name, int x, int y, int radius)
 {
     const Box zone = {x - radius, y - radius, 2 * radius, 2 * radius};
     canvas->Outline(zone, 3, OBJECT_PLACE);
-    Draw_Label(face, canvas, zone, name, 20, OBJECT_PLACE);
+    Draw_Label(face, canvas, {zone.x, zone.y, zone.w, OBJECT_NAME_ROWS}, name, 20, OBJECT_PLACE);
 }
 
 // In panel coordinates (the screen's, less the panel's top left corner at (247, 199)): the volume rows
@@ -267,7 +268,7 @@ void Write_Menu_Atlas(Sample_Folder& folder)
                                LABEL_CENTRE});
     }
     regions.push_back({"decoration 1", {970, 907, 410, 530}, LABEL_CENTRE});
-    regions.push_back({"Play highlight", {631, 996, 194, 50}, LABEL_CORNER});
+    regions.push_back({"Play highlight", {631, 996, 194, 50}, LABEL_NONE}); // the button's own word lies on it
     regions.push_back({"Options and Exit highlight", {825, 996, 136, 36}, LABEL_NONE});
     regions.push_back({"information\nhighlight", {122, 1026, 120, 130}, LABEL_CENTRE});
 

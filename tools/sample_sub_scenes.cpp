@@ -53,8 +53,9 @@ void Write_Help_Pictures(Sample_Folder& folder)
                          Help_Pages(folder.Face(), help_pages[c], int(help_pages[c].size())));
 }
 
-// Close-up 3: two sliders over the hidden reward, the front piece, nine glow frames laid 7 and 2 on a
-// picture 1024 wide, and the reward's highlight. Close-up 4: the reward and its highlight.
+// Close-up 3: two sliders over the hidden reward, the front piece, nine frames of the reward's glow laid
+// 7 and 2 on a picture 1024 wide, and the reward's highlight. Slider 1 stops under the glow: its name
+// lies in its corner. Close-up 4: the reward and its highlight.
 void Write_Close_Up_Art(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -62,13 +63,15 @@ void Write_Close_Up_Art(Sample_Folder& folder)
                       Close_Up_Background(face, 0xFF3A4A6A, "Close-up 3", "textures/1_3_closeup_fon.jpg"));
     Canvas atlas(1024, 1024);
     const std::vector<Atlas_Cut> cuts = {
-        {"slider 1", {0, 0, 330, 330}, 1}, {"slider 2", {330, 100, 300, 230}, 1},    {"front", {0, 330, 510, 350}, 1},
-        {"glow", {0, 680, 130, 130}, 9},   {"reward, lit", {520, 810, 130, 130}, 1},
+        {"slider 1", {0, 0, 330, 330}, 1},        {"slider 2", {330, 100, 300, 230}, 1},
+        {"front", {0, 330, 510, 350}, 1},         {"reward glow", {0, 680, 130, 130}, 9},
+        {"reward, lit", {520, 810, 130, 130}, 1},
     };
-    const std::vector<Region> regions = Atlas_Regions(1024, cuts);
+    std::vector<Region> regions = Atlas_Regions(1024, cuts);
+    regions[0].label = LABEL_CORNER;
     for (size_t i = 0; i < regions.size(); ++i) {
         // The front piece is a frame the sliders show through; the glow brightens frame by frame.
-        const bool glow = regions[i].name.compare(0, 4, "glow") == 0;
+        const bool glow = regions[i].name.compare(0, 11, "reward glow") == 0;
         const bool front = regions[i].name == "front";
         Draw_Region(face, &atlas, regions[i], glow ? 0xFFE8C860 : Palette(int(i)),
                     glow    ? 0x60 + 0x10 * uint32_t(i % 9)

@@ -20,7 +20,8 @@
 #   desktop_smoke.sh display-lost <program> <make_sample_data>
 #       starts on an X display of its own and takes the display away under the menu: the program ends
 #       with status 1 instead of running on without it
-set -euo pipefail
+# -E: a command that fails inside a function also reaches the trap below.
+set -Eeuo pipefail
 scenario=$1
 program=$2
 make_sample_data=$3
@@ -47,14 +48,20 @@ start_program() {
   pid=$!
 }
 
+# On standard error: a step may send its standard output away (wait_for ... > /dev/null).
 fail() {
-  echo "$1"
-  echo "---- the program's output"
-  cat "$work/program.log"
-  echo "---- the program's log"
-  cat "$log" 2>/dev/null || echo "(no log)"
+  {
+    echo "$1"
+    echo "---- the program's output"
+    cat "$work/program.log" 2>/dev/null || true
+    echo "---- the program's log"
+    cat "$log" 2>/dev/null || echo "(no log)"
+  } >&2
   exit 1
 }
+
+# A command that fails outside the checks ends the script: it is named, with what the program wrote.
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" ended with status $?"' ERR
 
 # wait_for <what is awaited> <command...>: runs the command until it succeeds.
 wait_for() {
@@ -318,7 +325,7 @@ case "$scenario" in
     wait_for_screen "chapter 1"
     wait_for_scene "location 1, exploration"
     wait_for "the hall" shows_picture location menu
-    click_until_scene 75 595 "sub-scene 1, help page" # the trapdoor
+    click_until_scene 230 560 "sub-scene 1, help page" # the trapdoor at the cupboard's foot
     click_until_scene 20 20 "sub-scene 1, playing"     # a click outside the board closes the help page
     # The skip bar fills in about a minute of play; a slow display makes that minute longer.
     deadline=600

@@ -218,8 +218,8 @@ TEST_F(Hall_Click_Task_Test, TheCellarsShelvesAreDoneAtOnceAndItsCrateOpensClose
     const int garden = explores + 30, cellar = garden + 100, shelves = cellar + 100, crate = shelves + 10;
     engine->Script_Frame(garden, Exit_To_Garden);
     engine->Script_Frame(cellar, Exit_To_Cellar);
-    engine->Script_Frame(shelves, Click_At(250, 300));
-    engine->Script_Frame(crate, Click_At(450, 180));
+    engine->Script_Frame(shelves, Click_At(250, 400));
+    engine->Script_Frame(crate, Click_At(450, 570));
     bool shelves_solved = false, shelves_available = true;
     watch = [&](const Cls_Game& game) {
         const Cls_Hotspot& hotspot = game.locations[2].hotspots[0];

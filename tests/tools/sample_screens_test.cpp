@@ -92,16 +92,19 @@ protected:
         return {letters ? double(shown) / letters : 0, white ? double(white_in_letters) / white : 0};
     }
 
-    // Under its name, every hotspot's solved picture says "(solved)" and its unsolved one "(unsolved)".
+    // Under its name, every hotspot's solved picture says "(solved)" and its unsolved one "(unsolved)";
+    // the first chapter's close-ups hand over their rewards and leave their hotspots unsolved, which say
+    // "(close look)" instead.
     void Expect_Hotspot_States_Named(const Cls_Game& game)
     {
         const double least_match = 0.9;
         for (int l = 0; l < game.location_count; ++l)
             for (int h = 0; h < game.locations[l].hotspot_count; ++h) {
                 const Cls_Hotspot& hotspot = game.locations[l].hotspots[h];
+                const bool close_look = game.chapter_index == 0 && hotspot.opens_close_up;
                 for (const bool solved : {true, false}) {
                     const hgeSprite* picture = solved ? hotspot.solved_sprite.get() : hotspot.unsolved_sprite.get();
-                    const std::string state = solved ? "(solved)" : "(unsolved)";
+                    const std::string state = solved ? "(solved)" : close_look ? "(close look)" : "(unsolved)";
                     const Label_Match match = Match_Second_Line(*picture, state);
                     EXPECT_GE(match.letters_shown, least_match) << "location " << l << " hotspot " << h << " " << state;
                     EXPECT_GE(match.white_in_letters, least_match)
