@@ -9,11 +9,14 @@
 // dialogue), and explore again in the second part.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tools/data_writers/particle_presets.h"
 #include "tools/data_writers/sounds.h"
 #include "tools/sample_folder.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 
@@ -693,11 +696,7 @@ std::string Chapter_1_Texts()
 
     for (int scene : hidden_object_scenes) texts += Hidden_Object_Texts(scene);
 
-    texts += "[mini_help]\n";
-    for (int game : mini_games)
-        texts += "<" + Two_Digits(game) + ">Help for mini-game " + std::to_string(game) +
-                 ": placeholder wording.<Its goal is written on the board. The Skip button fills up while you "
-                 "play and then solves it.<\n";
+    texts += Mini_Game_Help_Section(std::vector<int>(std::begin(mini_games), std::end(mini_games)));
     texts += "[titlemi]\n";
     for (int scene : sub_scenes) texts += "<" + Two_Digits(scene) + ">Sub-scene " + std::to_string(scene) + "\n";
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/data_writers/particle_presets.h"
+#include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {
@@ -399,9 +400,6 @@ std::string Chapter_4_Texts()
                      std::to_string(line + 1) + (text ? " (again)" : "") + "\n";
     texts += "[titlemi]\n";
     for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";
-    texts += "[mini_help]\n";
-    for (int game : help_pages)
-        texts += "<" + Two_Digits(game) + ">Help for mini-game " + std::to_string(game) +
-                 ": placeholder wording that is long enough to wrap onto a second line.<\n";
+    texts += Mini_Game_Help_Section(help_pages);
     return texts;
 }

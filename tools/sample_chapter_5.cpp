@@ -15,6 +15,7 @@
 #include "sub_scenes/pieces_decoys.h"
 #include "sub_scenes/toggle_links.h"
 #include "tools/data_writers/particle_presets.h"
+#include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {
@@ -468,9 +469,6 @@ std::string Chapter_5_Texts()
     texts += Hidden_Object_Texts(HIDDEN_OBJECT_SCENE);
     texts += "[titlemi]\n";
     for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";
-    texts += "[mini_help]\n";
-    for (int game : help_pages)
-        texts += "<" + Two_Digits(game) + ">Help for mini-game " + std::to_string(game) +
-                 ": placeholder wording that is long enough to wrap onto a second line.<\n";
+    texts += Mini_Game_Help_Section(help_pages);
     return texts;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {
@@ -218,9 +219,6 @@ std::string Chapter_6_Texts()
                      std::to_string(line + 1) + (text ? " (again)" : "") + "\n";
     texts += "[titlemi]\n";
     for (int number : sub_scenes) texts += "<" + Two_Digits(number) + ">Sub-scene " + std::to_string(number) + "\n";
-    texts += "[mini_help]\n";
-    for (int game : help_pages)
-        texts += "<" + Two_Digits(game) + ">Help for mini-game " + std::to_string(game) +
-                 ": placeholder wording that is long enough to wrap onto a second line.<\n";
+    texts += Mini_Game_Help_Section(help_pages);
     return texts;
 }

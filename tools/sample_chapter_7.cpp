@@ -10,6 +10,7 @@
 #include "tools/sample_chapter_7.h"
 
 #include "tools/sample_chapters_7_8.h"
+#include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {
@@ -170,13 +171,7 @@ void Write_Sample_Chapter_7(Sample_Folder& folder)
 std::string Chapter_7_Texts()
 {
     std::string texts = "[titlemi]\n<39>Numbered tiles\n<40>Token network\n<41>Twelve lights\n<72>Picture tiles\n";
-    texts += "[mini_help]\n"
-             "<39>Click a tile beside the empty place to slide it there.<Put the tiles in order from 1 to 15.<\n"
-             "<40>Click a token joined to the empty field to move it along the line.<Bring each token to its "
-             "mark, facing the way the mark shows.<\n"
-             "<41>Click two lights to make them change places.<Move the lights until their lines draw the "
-             "figure.<\n"
-             "<72>Click a tile beside the empty place to slide it there.<Make the picture whole.<\n";
+    texts += Mini_Game_Help_Section({39, 40, 41, 72});
     texts += "[chapdialog60]\n";
     for (int page = 0; page < 3; ++page) texts += "<0" + Digit(page) + ">" + gate_pages[page] + "<\n";
     texts += Name_Texts(Chapter_7());

@@ -12,6 +12,7 @@
 #include "sub_scenes/twelve_piece_swap.h"
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_chapter_7.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 

@@ -10,7 +10,10 @@
 // crypt's second dialogue moves the others on once more. The net rack, the sack hoist, the font and the
 // reliquary open the close-ups and the flags, the second rounds hand out the last items of the sack
 // hoist and the font, and the second collection's item, used in the boathouse, ends the game.
+#include <vector>
+
 #include "tools/sample_chapters_7_8.h"
+#include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {
@@ -167,18 +170,14 @@ std::string Chapters_7_8_Texts()
     {
         int number;
         const char* title;
-        const char* help;
-    } games[] = {
-        {75, "Knight's board", "Click a lit cell to jump there as a knight moves.<Bring the figure to the goal.<"},
-        {64, "Slot pieces", "Carry the pieces into the slots.<Each pair of slots must add up to its number.<"},
-        {74, "Flags to their places", "Pick up a flag and click its place.<Put all eight flags in their places.<"},
-        {73, "Sliding bolts", "Click a bolt to slide it as far as it goes.<Clear the four red slots.<"},
-    };
-    std::string titles = "[titlemi]\n", help = "[mini_help]\n";
+    } games[] = {{75, "Knight's board"}, {64, "Slot pieces"}, {74, "Flags to their places"}, {73, "Sliding bolts"}};
+    std::string titles = "[titlemi]\n";
+    std::vector<int> numbers;
     for (const auto& game : games) {
         titles += "<" + Two_Digits(game.number) + ">" + game.title + "\n";
-        help += "<" + Two_Digits(game.number) + ">" + game.help + "\n";
+        numbers.push_back(game.number);
     }
+    const std::string help = Mini_Game_Help_Section(numbers);
     // Two texts per task line: before and after it is revealed anew.
     std::string tasks = "[task_s07]\n";
     for (int line = 0; line < 6; line++)

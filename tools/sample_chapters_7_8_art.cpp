@@ -12,6 +12,7 @@
 #include "sub_scenes/sliding_bolts.h"
 #include "sub_scenes/slot_pieces.h"
 #include "tools/sample_chapters_7_8.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 

@@ -64,9 +64,6 @@ const Box DIARY_CLOSE_BUTTON = {861, 102, 60, 60};
 const int DIARY_CLOSE_CORNER_W = 50, DIARY_CLOSE_CORNER_H = 44;
 const int DIARY_BACK_CORNER_W = 40, DIARY_BACK_CORNER_H = 60;
 
-// A chapter's help pictures, one 440 x 120 page under the other: each shows its page and the mini-game
-// it helps with, pages past the list "(not shown)".
-Canvas Help_Pages(const Text_Face& face, const std::vector<int>& mini_games, int pages);
 // A number from 0 to 9, and from 0 to 99 with a leading zero, as the keys of the text sections write them.
 std::string Digit(int value);
 std::string Two_Digits(int value);

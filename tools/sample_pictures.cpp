@@ -130,21 +130,6 @@ Canvas Sub_Scene_Background(const Text_Face& face, uint32_t colour, const std::s
     return canvas;
 }
 
-Canvas Help_Pages(const Text_Face& face, const std::vector<int>& mini_games, int pages)
-{
-    const int width = 440, height = 120;
-    Canvas canvas(width, height * pages);
-    for (int page = 0; page < pages; ++page) {
-        const std::string shown =
-            page < int(mini_games.size()) ? "mini-game " + std::to_string(mini_games[page]) : "(not shown)";
-        Draw_Region(
-            face, &canvas,
-            {"help page " + std::to_string(page) + "\n" + shown, {0, height * page, width, height}, LABEL_CENTRE},
-            Palette(page), 0xFF);
-    }
-    return canvas;
-}
-
 // A round shape with its coverage at the edge: the object icon and the particles.
 void Fill_Disc(Canvas* canvas, float centre_x, float centre_y, float radius, uint32_t colour)
 {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tools/data_writers/particle_presets.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 
@@ -147,11 +148,10 @@ std::string Sub_Scene_Texts()
     for (int n : titled_sub_scenes)
         texts +=
             "<" + Two_Digits(n) + ">" + (n == 67 ? std::string("Close look") : "Sub-scene " + std::to_string(n)) + "\n";
-    texts += "[mini_help]\n";
+    std::vector<int> helped_games; // chapter 1 writes its own
     for (size_t c = 1; c < help_pages.size(); ++c)
-        for (int game : help_pages[c])
-            texts += "<" + Two_Digits(game) + ">Help for mini-game " + std::to_string(game) +
-                     ": placeholder wording that is long enough to wrap onto a second line.<\n";
+        helped_games.insert(helped_games.end(), help_pages[c].begin(), help_pages[c].end());
+    texts += Mini_Game_Help_Section(helped_games);
     texts += "[feedback]\n";
     for (int k = 0; k < FEEDBACK_COUNT; ++k)
         texts += "<" + Two_Digits(k) + ">Well done! (sub-scene " + std::to_string(k + 1) + ")\n";
