@@ -137,6 +137,15 @@ int Exit_Target(int chapter, int location, int exit)
     }
 }
 
+hgeRect Exit_Click_Zone(int chapter, int location, int exit)
+{
+    if (Exit_Target(chapter, location, exit) < 0) return hgeRect();
+    if (exit == EXIT_BACK_STRIP) return BACK_STRIP;
+    const Exit_Row& row = exit_table[chapter][location];
+    const Exit_Zone& zone = exit == EXIT_ZONE_1 ? row.zone_1 : row.zone_2;
+    return hgeRect(zone.x1, zone.y1, zone.x2, zone.y2);
+}
+
 void Cls_Game::Init_Location_Exits()
 {
     for (int l = 0; l < location_count; ++l) {

@@ -110,6 +110,8 @@ enum E_Exit
 };
 // The location an exit of a location leads to; -1 where the location has no such exit.
 int Exit_Target(int chapter, int location, int exit);
+// Where the player clicks to take that exit; an empty rectangle where the location has no such exit.
+hgeRect Exit_Click_Zone(int chapter, int location, int exit);
 
 // The hotspots' drawing at three depths of the frame: their pictures, their hover stars or sparkles,
 // and the hover picture with the name tooltip. Pictures and tooltip draw only in the main pass.

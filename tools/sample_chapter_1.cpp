@@ -15,11 +15,13 @@
 
 #include "tools/data_writers/particle_presets.h"
 #include "tools/data_writers/sounds.h"
+#include "tools/sample_exits.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
 
 namespace {
 
+const int CHAPTER_INDEX = 0;
 const uint32_t WHITE = 0xFFFFFFFF;
 const double MUSIC_SECONDS = 4.0;
 
@@ -212,14 +214,7 @@ const Box task_items[TASK_ITEM_COUNT] = {{260, 80, 30, 30},  {260, 110, 60, 30},
                                          {310, 140, 40, 50}, {220, 170, 40, 30}, {220, 200, 50, 30}, {270, 200, 50, 30},
                                          {260, 140, 50, 50}, {290, 40, 30, 50}};
 
-// Where the program lets the player leave each location, and the zone of the click stage.
-const Box exit_zones[LOCATION_COUNT][2] = {
-    {{670, 110, 100, 360}, {0, 0, 0, 0}},
-    {{0, 220, 120, 260}, {410, 100, 30, 110}},
-    {{0, 0, 0, 0}, {0, 0, 0, 0}},
-    {{0, 0, 0, 0}, {0, 0, 0, 0}},
-};
-const Box back_strip = {100, 670, 800, 98};
+// The zone of the click stage.
 const Box click_zone = {72, 347, 66, 206};
 
 // The dialogue pages: chapter 1 ends a dialogue at page 1 and page 3 of the first location, and at
@@ -267,6 +262,13 @@ const Plain_Picture plain_pictures[] = {
     {"1_4_closeup_img.png", 1024, 1024, "Close-up 4 pieces"},
     {"obj_around.png", 512, 512, "Hotspot hover pictures"},
 };
+
+std::vector<std::string> Location_Titles()
+{
+    std::vector<std::string> titles;
+    for (const Sample_Location& location : locations) titles.push_back(location.title);
+    return titles;
+}
 
 std::string Location_Prefix(int location)
 {
@@ -335,22 +337,15 @@ std::string Data_Line(const Sample_Location& location)
     return line + "<end>\n";
 }
 
-// The background shows where the exits, the click zone and the objects of the location are: the game
-// draws nothing of an object until it is first clicked. The back strip's name lies in its top rows,
-// above the panels.
+// The background shows where the exits lead, where the click zone and the objects of the location are:
+// the game draws nothing of an object until it is first clicked.
 void Write_Background(Sample_Folder& folder, int l)
 {
     const Sample_Location& location = locations[l];
     const std::string file = Location_Prefix(l) + "rnd.jpg";
     Canvas canvas = Title_Picture(folder.Face(), 1024, 768, location.colour,
                                   "Location " + std::to_string(l + 1) + ": " + location.title, "");
-    for (const Box& zone : exit_zones[l])
-        if (zone.w > 0) Draw_Region(folder.Face(), &canvas, {"exit", zone, LABEL_CENTRE}, 0xFF80A0C0, 0x60);
-    if (l > 0) {
-        Draw_Region(folder.Face(), &canvas, {"", back_strip, LABEL_NONE}, 0xFF80A0C0, 0x40);
-        Draw_Label(folder.Face(), &canvas, {back_strip.x, back_strip.y, back_strip.w, BOTTOM_PANEL_TOP - back_strip.y},
-                   "back", 16, WHITE);
-    }
+    Draw_Exits(folder.Face(), &canvas, CHAPTER_INDEX, l, Location_Titles());
     for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];
         Draw_Object_Place(folder.Face(), &canvas, object.name, object.x, object.y, OBJECT_RADIUS);

@@ -120,7 +120,9 @@ TEST_P(Full_Bar_Test, TheRewardIsObtainedAndTakesTheSlotAUsedItemFrees)
     Cls_Location& here = game().locations[0];
     for (int object = 0; object < 2; ++object)
         for (int use = 0; use < here.objects[object].use_count; ++use)
-            if (object != c.object || use != c.use) ASSERT_TRUE(game().Append_To_Inventory_Bar(0, object, use));
+            if (object != c.object || use != c.use) {
+                ASSERT_TRUE(game().Append_To_Inventory_Bar(0, object, use));
+            }
     ASSERT_EQ(bar.item_count, INVENTORY_SLOT_COUNT);
     Open_Here(c.number);
     Skip();
