@@ -215,11 +215,11 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
 
     Canvas atlas(1060, 1200);
     // The board picture (drawn with its top left corner at (312, 83)): every triangle in its zone's
-    // colour, dimmed; the finished picture (from (111, 83)): the whole board tiled.
+    // colour, dimmed, and no name, which would stand by the skip bar; the finished picture (from (111,
+    // 83)): the whole board tiled.
     atlas.Fill({270, 600, 600, 600}, 0x40302838);
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
         Fill_Board_Triangle(&atlas, triangle, 312 - 270, 83 - 600, 2, Dim(ZONE_COLOURS[triangle.Zone]));
-    Draw_Label(face, &atlas, {270, 1150, 600, 40}, "board", 30, WHITE);
     atlas.Fill({70, 0, 800, 600}, 0xFF302838);
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
         Fill_Board_Triangle(&atlas, triangle, 111 - 70, 83, 1, ZONE_COLOURS[triangle.Zone]);

@@ -81,12 +81,14 @@ Canvas Knight_Atlas(const Text_Face& face)
     Canvas canvas(656, 609);
     Region_At(face, &canvas, "reward\n(lit)", {0, 0, 200, 200}, 0xFFE8C060);
     Region_At(face, &canvas, "reward", {0, 200, 200, 200}, 0xFFB08030);
-    Draw_Region(face, &canvas, {"foreground", {200, 0, 456, 309}, LABEL_CORNER}, 0xFF5A5070, 0x30);
+    Draw_Region(face, &canvas, {"", {200, 0, 456, 309}, LABEL_NONE}, 0xFF5A5070, 0x30);
     // The reward starts at (606, 472); the foreground stands at (565, 454) with its hot spot (228, 154).
     Region_At(face, &canvas, "foreground", {369, 72, 200, 200}, 0xFF5A5070);
     Region_At(face, &canvas, "panel", {200, 309, 450, 300}, 0xFF3A3450);
     Region_At(face, &canvas, "figure", {80, 400, 60, 100}, 0xFFD84040);
-    Region_At(face, &canvas, "marker", {20, 500, 90, 60}, 0xFF40C0F0);
+    // The marker lights a cell the figure can jump to: a clear diamond, so that the cell's name shows.
+    canvas.Fill_Triangle(20, 530, 65, 502, 110, 530, 0x8040C0F0);
+    canvas.Fill_Triangle(20, 530, 110, 530, 65, 558, 0x8040C0F0);
     Region_At(face, &canvas, "link", {110, 500, 90, 60}, 0xFF8A80B0);
     return canvas;
 }

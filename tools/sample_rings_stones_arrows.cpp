@@ -154,11 +154,13 @@ void Write_Stones_Background(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* file = "textures/6_2_mg_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF4A4438, "Stones on a board (mini-game 69)");
+    const std::string title = "Stones on a board (mini-game 69)";
+    Canvas fon = Board_Background(face, 0xFF4A4438, title);
     fon.Fill({0, 0, 300 - FON_LEFT, FON_HEIGHT}, 0xFF3A5A3A);
     Draw_Label(face, &fon, {0, 280, 300 - FON_LEFT, 40}, "turn", 30, WHITE);
     fon.Fill({715 - FON_LEFT, 0, FON_WIDTH - (715 - FON_LEFT), FON_HEIGHT}, 0xFF3A3A5A);
     Draw_Label(face, &fon, {715 - FON_LEFT, 280, FON_WIDTH - (715 - FON_LEFT), 40}, "mirror", 30, WHITE);
+    Draw_Board_Title(face, &fon, title + " (placeholder)"); // again, over the turn strip
     for (int place = 0; place < MG69_PLACE_COUNT; ++place) {
         const int column = place % MG69_BOARD_SIDE, row = place / MG69_BOARD_SIDE;
         const Box box = On_Fon(int(MG69_BOARD_X) + 90 * column, int(MG69_BOARD_Y) + 90 * row, 90, 90);
@@ -240,7 +242,9 @@ void Write_Arrows_Atlas(Sample_Folder& folder)
     }
     Draw_Region(face, &atlas, {"reward, lit", {0, 140, 280, 198}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
     Draw_Region(face, &atlas, {"reward", {280, 140, 280, 198}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"reward before", {280, 338, 280, 198}, LABEL_CENTRE}, 0xFF5A4A3A, 0xFF);
+    // The cover stands over the upper middle of the picture it hides: the picture's name lies below it.
+    Draw_Region(face, &atlas, {"", {280, 338, 280, 198}, LABEL_NONE}, 0xFF5A4A3A, 0xFF);
+    Draw_Label(face, &atlas, {290, 338 + 198 - 40, 260, 34}, "reward before", 26, WHITE);
     Draw_Region(face, &atlas, {"cover", {100, 338, 180, 160}, LABEL_CENTRE}, 0xFF40484E, 0xFF);
     for (const Region& strip : {Region{"edge, top", {80, 536, 320, 40}, LABEL_CENTRE},
                                 Region{"edge, bottom", {80, 576, 320, 40}, LABEL_CENTRE},
