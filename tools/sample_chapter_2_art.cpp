@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "sub_scenes/gear_train.h"
+#include "sub_scenes/vessels.h"
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 
@@ -35,13 +38,13 @@ Box Screen_Box(int centre_x, int centre_y, int w, int h)
     return {centre_x - LEFT - w / 2, centre_y - TOP - h / 2, w, h};
 }
 
-// The picture's colour darkening downwards, its role and file name small along the bottom edge.
-Canvas Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
+// The picture's colour darkening downwards, its role small in its top left corner, clear
+// of the frame's title above the middle and of the skip bar below it.
+Canvas Background(const Text_Face& face, uint32_t colour, const std::string& role)
 {
     Canvas canvas(PICTURE_W, PICTURE_H);
     canvas.Vertical_Gradient({0, 0, PICTURE_W, PICTURE_H}, colour, 0xFF000000 | (colour >> 1 & 0x7F7F7F));
-    Draw_Label(face, &canvas, {0, 520, PICTURE_W, 28}, role, 24, 0xFFE0E0E0);
-    Draw_Label(face, &canvas, {0, 552, PICTURE_W, 20}, file + " (placeholder)", 14, 0xFFC0C0C0);
+    Draw_Board_Title(face, &canvas, role + " (placeholder)");
     return canvas;
 }
 
@@ -103,7 +106,7 @@ void Write_Pairs(Sample_Folder& folder)
         {{0, 360, 90, 90}, 318, 438, 14},   {{90, 360, 90, 90}, 394, 438, 1},   {{180, 360, 90, 90}, 469, 438, 14},
         {{270, 360, 90, 90}, 547, 438, 13}, {{360, 360, 90, 90}, 625, 438, 6},  {{450, 360, 90, 90}, 702, 438, 12},
     };
-    Canvas background = Background(face, 0xFF4A5A3A, "Mini-game 6: pairs", BACKGROUNDS[0]);
+    Canvas background = Background(face, 0xFF4A5A3A, "Mini-game 6: pairs");
     for (size_t i = 0; i < std::size(pieces); ++i)
         Mark(face, &background, Screen_Box(pieces[i].x, pieces[i].y, Hit_Side(i), Hit_Side(i)), "");
     Mark(face, &background, Screen_Box(511, 573, 150, 160), "reward slides down");
@@ -126,27 +129,32 @@ void Write_Pairs(Sample_Folder& folder)
     folder.Write_Png(ATLASES[0], atlas);
 }
 
+// The pegs, and on each gear's own peg a ring of that gear's size and colour: where it belongs.
 void Write_Gear_Train(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const int pegs[][2] = {{377, 280}, {444, 375}, {489, 227}, {529, 295}, {568, 200},
-                           {577, 265}, {583, 375}, {636, 305}, {677, 259}, {686, 379}};
-    Canvas background = Background(face, 0xFF3A4A5A, "Mini-game 7: gear train", BACKGROUNDS[1]);
-    for (int p = 0; p < 10; p++) {
-        const Box box = Screen_Box(pegs[p][0], pegs[p][1], 20, 20);
-        Fill_Disc(&background, float(box.x + 10), float(box.y + 10), 7, 0xFFC0C0C0);
-        Draw_Label(face, &background, {box.x + 12, box.y - 14, 24, 14}, std::to_string(p), 12, WHITE);
+    Canvas background = Background(face, 0xFF3A4A5A, "Mini-game 7: gear train");
+    for (const Cls_Mg7_Gear_Param& gear : Mg7_Gear_Params) {
+        const Cls_Mg7_Peg_Param& peg = Mg7_Peg_Params[gear.Correct_Peg];
+        const float x = peg.X - LEFT, y = peg.Y - TOP, outer = gear.Source_W / 2 - 1;
+        const uint32_t colour = Palette(int(&gear - Mg7_Gear_Params));
+        for (int k = 0; k < 72; k++) {
+            const float a = TWO_PI * float(k) / 72;
+            Fill_Disc(&background, x + outer * std::cos(a), y + outer * std::sin(a), 2, colour);
+        }
     }
+    for (const Cls_Mg7_Peg_Param& peg : Mg7_Peg_Params)
+        Fill_Disc(&background, peg.X - LEFT, peg.Y - TOP, 7, 0xFFC0C0C0);
     Mark(face, &background, Screen_Box(316, 206, 76, 76), "");
     Mark(face, &background, Screen_Box(724, 214, 76, 76), "");
     Mark(face, &background, Screen_Box(525, 545, 690, 110), "tray");
-    Mark(face, &background, Screen_Box(527, 477, 150, 300), "reward");
     folder.Write_Jpeg(BACKGROUNDS[1], background);
 
     Canvas atlas(620, 320);
-    const Box gears[] = {{0, 0, 170, 170},   {0, 170, 150, 150}, {170, 0, 110, 110},
-                         {230, 110, 90, 90}, {150, 170, 80, 80}, {170, 110, 60, 60}};
-    for (int g = 0; g < 6; g++) Gear(&atlas, gears[g], Palette(g));
+    for (int g = 0; g < MG7_GEAR_COUNT; g++) {
+        const Cls_Mg7_Gear_Param& gear = Mg7_Gear_Params[g];
+        Gear(&atlas, {int(gear.Source_X), int(gear.Source_Y), int(gear.Source_W), int(gear.Source_H)}, Palette(g));
+    }
     Gear(&atlas, {220, 250, 70, 70}, 0xFFB08040); // the driving wheel
     Gear(&atlas, {150, 250, 70, 70}, 0xFF8090A0); // the output wheel
     Region_At(face, &atlas, "cover", {320, 0, 150, 150}, STONE, 0xFF);
@@ -155,16 +163,38 @@ void Write_Gear_Train(Sample_Folder& folder)
     folder.Write_Png(ATLASES[1], atlas);
 }
 
+// A short arrow about a point of a picture, pointing left (-1) or right (1).
+void Arrow(Canvas* canvas, float x, float y, int direction, uint32_t colour)
+{
+    const float d = float(direction);
+    canvas->Fill({int(x - 10), int(y - 3), 20, 6}, colour);
+    canvas->Fill_Triangle(x + 14 * d, y, x + 4 * d, y - 9, x + 4 * d, y + 9, colour);
+}
+
+// The vessels with what each holds and the valves with what each does: each empties the vessel above
+// it, pours the way its arrow points or fills the right vessel.
 void Write_Vessels(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    // Each vessel's liquid column: its centre x and its full height above y 505.
-    const int vessels[][2] = {{539, 210}, {383, 123}, {226, 182}};
-    const int buttons[][2] = {{228, 561}, {382, 561}, {539, 561}, {305, 464}, {463, 464}, {462, 382}, {729, 451}};
-    Canvas background = Background(face, 0xFF3A3A4A, "Mini-game 8: vessels", BACKGROUNDS[2]);
-    for (const auto& vessel : vessels)
-        Mark(face, &background, {vessel[0] - LEFT - 56, 506 - vessel[1] - TOP, 112, vessel[1]}, "");
-    for (const auto& button : buttons) Mark(face, &background, Screen_Box(button[0], button[1], 50, 50), "");
+    const int glass_rise = 12; // the glass rises this far above the liquid's full height
+    Canvas background = Background(face, 0xFF3A3A4A, "Mini-game 8: vessels");
+    for (const Cls_Mg8_Vessel_Param& vessel : Mg8_Vessel_Params) {
+        const int x = int(vessel.X) - LEFT, top = 506 - vessel.Height - TOP;
+        Mark(face, &background, {x - 56, top, 112, vessel.Height}, "");
+        Draw_Label(face, &background, {x - 56, top - glass_rise - 30, 112, 24},
+                   std::to_string(vessel.Capacity) + " units", 20, WHITE);
+    }
+    // Valves 0 to 2 empty vessels 2, 1 and 0; 3 and 4 pour leftwards, 5 rightwards; 6 fills vessel 0.
+    const int pour_direction[MG8_BUTTON_COUNT] = {0, 0, 0, -1, -1, 1, 0};
+    for (int b = 0; b < MG8_BUTTON_COUNT; b++) {
+        const Cls_Mg8_Button_Param& button = Mg8_Button_Params[b];
+        const float x = button.X - LEFT, y = button.Y - TOP;
+        Mark(face, &background, Screen_Box(int(button.X), int(button.Y), 50, 50), "");
+        if (pour_direction[b] != 0)
+            Arrow(&background, x, y - 36, pour_direction[b], WHITE);
+        else
+            Draw_Label(face, &background, {int(x) - 30, int(y) + 27, 60, 18}, b == 6 ? "fill" : "empty", 16, WHITE);
+    }
     folder.Write_Jpeg(BACKGROUNDS[2], background);
 
     Canvas atlas(440, 440);
@@ -183,16 +213,17 @@ void Write_Vessels(Sample_Folder& folder)
     for (int r = 17; r > 0; r -= 2) Fill_Disc(&atlas, 308, 62, float(r), 0x30FF4020); // the soft warning glow
     // The vessels' fronts, drawn centred at (382, 404): glass walls round each liquid column.
     const int front_left = 382 - 220, front_top = 404 - 180 - 80; // the screen point of the atlas's corner
-    for (const auto& vessel : vessels)
-        atlas.Outline({vessel[0] - 60 - front_left, 505 - vessel[1] - 12 - front_top, 120, vessel[1] + 16}, 4,
-                      0xE0D0E8F0);
+    for (const Cls_Mg8_Vessel_Param& vessel : Mg8_Vessel_Params)
+        atlas.Outline(
+            {int(vessel.X) - 60 - front_left, 505 - vessel.Height - glass_rise - front_top, 120, vessel.Height + 16}, 4,
+            0xE0D0E8F0);
     folder.Write_Png(ATLASES[2], atlas);
 }
 
 void Write_Close_Up_9(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF5A4A3A, "Close-up 9", BACKGROUNDS[3]);
+    Canvas background = Background(face, 0xFF5A4A3A, "Close-up 9");
     Mark(face, &background, Screen_Box(518, 427, 200, 140), "");
     folder.Write_Jpeg(BACKGROUNDS[3], background);
     Canvas atlas(400, 140);
@@ -204,7 +235,7 @@ void Write_Close_Up_9(Sample_Folder& folder)
 void Write_Flip_Tiles(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF4A3A4A, "Mini-game 10: flip tiles", BACKGROUNDS[4]);
+    Canvas background = Background(face, 0xFF4A3A4A, "Mini-game 10: flip tiles");
     Mark(face, &background, Screen_Box(511, 313, 320, 320), "");
     const int buttons[][2] = {{688, 193}, {334, 273}, {688, 353}, {334, 433},
                               {391, 490}, {471, 490}, {551, 490}, {631, 490}};
@@ -244,7 +275,7 @@ void Write_Flip_Tiles(Sample_Folder& folder)
 void Write_Close_Up_11(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF3A5A5A, "Close-up 11", BACKGROUNDS[5]);
+    Canvas background = Background(face, 0xFF3A5A5A, "Close-up 11");
     Mark(face, &background, Screen_Box(526, 417, 30, 140), "");
     Mark(face, &background, Screen_Box(529, 554, 180, 210), "");
     folder.Write_Jpeg(BACKGROUNDS[5], background);
@@ -258,7 +289,7 @@ void Write_Close_Up_11(Sample_Folder& folder)
 void Write_Close_Up_12(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF5A5A3A, "Close-up 12", BACKGROUNDS[6]);
+    Canvas background = Background(face, 0xFF5A5A3A, "Close-up 12");
     Mark(face, &background, Screen_Box(584, 463, 110, 160), "");
     folder.Write_Jpeg(BACKGROUNDS[6], background);
     Canvas atlas(420, 320);
@@ -271,7 +302,7 @@ void Write_Close_Up_12(Sample_Folder& folder)
 void Write_Swing(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF3A4A3A, "Mini-game 54: swing", BACKGROUNDS[7]);
+    Canvas background = Background(face, 0xFF3A4A3A, "Mini-game 54: swing");
     Mark(face, &background, Screen_Box(495, 504, 180, 180), "");
     Mark(face, &background, Screen_Box(346, 274, 220, 150), "reward");
     folder.Write_Jpeg(BACKGROUNDS[7], background);

@@ -11,6 +11,7 @@
 #include "sub_scenes/rings_and_pieces.h"
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 
@@ -48,17 +49,24 @@ Box Box_Of(float x, float y, float w, float h)
     return {int(x), int(y), int(w), int(h)};
 }
 
-// A background with its title and the outline of the area where the sub-scene plays, given on the
-// screen.
+// Lays the colour, with its alpha, over every pixel of the box.
+void Shade(Canvas* canvas, const Box& box, uint32_t colour)
+{
+    for (int y = box.y; y < box.y + box.h; y++)
+        for (int x = box.x; x < box.x + box.w; x++) canvas->Blend(x, y, colour, 255);
+}
+
+// A background with the outline of the area where the sub-scene plays, given on the screen, and its
+// title small in its top left corner, clear of the frame's title and skip bar.
 Canvas Background(const Text_Face& face, uint32_t colour, const std::string& title, const Box& screen_area)
 {
     Canvas canvas(BACKGROUND_W, BACKGROUND_H);
     canvas.Vertical_Gradient({0, 0, BACKGROUND_W, BACKGROUND_H}, colour, 0xFF181818);
     const Box area = {screen_area.x - SCREEN_TO_BACKGROUND_X, screen_area.y - SCREEN_TO_BACKGROUND_Y, screen_area.w,
                       screen_area.h};
-    canvas.Fill(area, 0x30FFFFFF);
-    canvas.Outline(area, 2, 0x90FFFFFF);
-    Draw_Label(face, &canvas, {0, BACKGROUND_H - 40, BACKGROUND_W, 30}, title + " (placeholder)", 20, 0xFFE0E0E0);
+    Shade(&canvas, area, 0x30FFFFFF);
+    canvas.Outline(area, 2, 0xFF8A8A8A);
+    Draw_Board_Title(face, &canvas, title + " (placeholder)");
     return canvas;
 }
 
@@ -168,13 +176,44 @@ void Write_Mini_Game_14(Sample_Folder& folder)
     folder.Write_Png("textures/3_2_mg_1_img.png", atlas);
 }
 
-// A ring of the board: its band, and a notch at angle 0 so that the player sees when it lines up.
-void Draw_Ring(Canvas* canvas, const Cls_Mg15_Ring_Param& ring, float inner, uint32_t colour)
+// The board's middle, about which the rings turn, on the screen and in the board's picture (drawn
+// centred on (510, 382)).
+const float RING_CENTRE_X = 512, RING_CENTRE_Y = 381;
+const float BOARD_LEFT = 510 - 235, BOARD_TOP = 382 - 230;
+
+// Each piece's place as a ring of the piece's size with the piece's number, on a clear picture the
+// size of the board.
+Canvas Piece_Places(const Text_Face& face)
+{
+    Canvas places(470, 460);
+    for (int i = 0; i < MG15_PIECE_COUNT; i++) {
+        const Cls_Mg15_Piece_Param& piece = Mg15_Piece_Params[i];
+        const float x = piece.Place_X - BOARD_LEFT, y = piece.Place_Y - BOARD_TOP;
+        Fill_Annulus(&places, x, y, piece.R - 3, piece.R, 0xFFF0E0A0);
+        Draw_Label(face, &places, Box_Of(x - piece.R, y - piece.R, 2 * piece.R, 2 * piece.R), std::to_string(i + 1),
+                   piece.R, 0xFFF0E0A0);
+    }
+    return places;
+}
+
+// A ring of the board: its band, a notch at angle 0 so that the player sees when it lines up, and the
+// part of the pieces' places that lies on the band while the rings stand at angle 0.
+void Draw_Ring(Canvas* canvas, const Cls_Mg15_Ring_Param& ring, float inner, uint32_t colour, const Canvas& places)
 {
     const float x = ring.Source_X + ring.Hot_X, y = ring.Source_Y + ring.Hot_Y, outer = ring.Source_W / 2;
     Fill_Annulus(canvas, x, y, inner + 1, outer - 1, colour);
     Fill_Annulus(canvas, x, y, outer - 4, outer - 1, 0xFF2A2420);
     canvas->Fill(Box_Of(x - 5, y - outer + 2, 10, outer - inner - 4), 0xFFF0E0A0);
+    for (int row = int(y - outer); row < int(y + outer); row++)
+        for (int column = int(x - outer); column < int(x + outer); column++) {
+            const float distance = std::hypot(float(column) + 0.5f - x, float(row) + 0.5f - y);
+            if (distance <= inner + 1 || distance >= outer - 4) continue;
+            const int px = column - int(x) + int(RING_CENTRE_X - BOARD_LEFT);
+            const int py = row - int(y) + int(RING_CENTRE_Y - BOARD_TOP);
+            if (px < 0 || py < 0 || px >= places.Width() || py >= places.Height()) continue;
+            const uint32_t mark = places.Pixels()[size_t(py * places.Width() + px)];
+            if (mark >> 24) canvas->Blend(column, row, mark | 0xFF000000, int(mark >> 24));
+        }
 }
 
 void Write_Mini_Game_15(Sample_Folder& folder)
@@ -192,11 +231,16 @@ void Write_Mini_Game_15(Sample_Folder& folder)
     Canvas atlas(1062, 1114);
     atlas.Fill({0, 0, 470, 460}, 0xFF5A4A3A);
     atlas.Outline({0, 0, 470, 460}, 6, 0xFF3A2A1A);
-    // The places, where the board shows each piece's outline: the board is drawn centred on (510, 382).
-    for (const Cls_Mg15_Piece_Param& piece : Mg15_Piece_Params) {
-        const float x = piece.Place_X - 510 + 235, y = piece.Place_Y - 382 + 230;
-        Fill_Annulus(&atlas, x, y, piece.R - 3, piece.R, 0xFFE0D0A0);
-    }
+    // The gold mark above the rings' middle, where their notches line up.
+    const float mark_x = RING_CENTRE_X - BOARD_LEFT;
+    atlas.Fill_Triangle(mark_x - 12, 1, mark_x + 12, 1, mark_x, 15, BRASS);
+    // The places, where the board shows each piece's outline and number.
+    const Canvas places = Piece_Places(face);
+    for (int row = 0; row < places.Height(); row++)
+        for (int column = 0; column < places.Width(); column++) {
+            const uint32_t mark = places.Pixels()[size_t(row * places.Width() + column)];
+            if (mark >> 24) atlas.Blend(column, row, mark | 0xFF000000, int(mark >> 24));
+        }
     Draw_Region(face, &atlas, {"reward", {470, 0, 400, 380}, LABEL_CENTRE}, 0xFF6A5A8E, 0xFF);
     Draw_Region(face, &atlas, {"reward, lit", {470, 380, 400, 380}, LABEL_CENTRE}, 0xFF9A8ABE, 0xFF);
     Draw_Region(face, &atlas, {"side picture", {870, 0, 140, 510}, LABEL_CENTRE}, 0xFF4E7E6A, 0xFF);
@@ -205,7 +249,7 @@ void Write_Mini_Game_15(Sample_Folder& folder)
     const uint32_t ring_colours[MG15_RING_COUNT] = {0xFF8A5A3A, 0xFF6A7A4A, 0xFF4A6A8A, 0xFF7A4A7A, 0xFF8A7A4A};
     float inner = 0;
     for (int i = 0; i < MG15_RING_COUNT; i++) {
-        Draw_Ring(&atlas, Mg15_Ring_Params[i], i == 0 ? 20 : inner, ring_colours[i]);
+        Draw_Ring(&atlas, Mg15_Ring_Params[i], i == 0 ? 20 : inner, ring_colours[i], places);
         inner = Mg15_Ring_Params[i].Source_W / 2;
     }
     for (int i = 0; i < MG15_PIECE_COUNT; i++) {
@@ -233,11 +277,32 @@ void Draw_Lever(Canvas* canvas, const Box& cell, const Cls_Mg17_Lever_Param& lev
     Fill_Disc(canvas, pivot_x, pivot_y, 9, BRASS);
 }
 
+// The goal: every lever drawn small in its target state above its place, in a strip over the groups.
+void Draw_Lever_Goals(const Text_Face& face, Canvas* canvas)
+{
+    const float upper_y = 181, lower_y = 203, reach = 21; // on the screen
+    Draw_Label(face, canvas, {18, 175 - SCREEN_TO_BACKGROUND_Y - 22, 80, 34}, "goal", 24, WHITE);
+    for (int g = 0; g < MG17_GROUP_COUNT; g++)
+        for (int l = 0; l < MG17_LEVER_COUNT; l++) {
+            const Cls_Mg17_Lever_Param& lever = Mg17_Group_Params[g].Levers[l];
+            const hgeRect& area = lever.State_Rects[Mg17_Target_States[g][l]];
+            const float dx = (area.x1 + area.x2) / 2 - lever.X, dy = (area.y1 + area.y2) / 2 - lever.Y;
+            const float length = std::max(std::hypot(dx, dy), 1.0f);
+            const float x = lever.X - SCREEN_TO_BACKGROUND_X;
+            const float y = (l < 2 ? upper_y : lower_y) - SCREEN_TO_BACKGROUND_Y;
+            Line(canvas, x, y, x + dx / length * reach, y + dy / length * reach, 6, IRON);
+            Fill_Disc(canvas, x + dx / length * reach, y + dy / length * reach, 5, 0xFFB03A2A);
+            Fill_Disc(canvas, x, y, 5, BRASS);
+        }
+}
+
 void Write_Mini_Game_17(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Jpeg("textures/3_4_mg_1_fon.jpg",
-                      Background(face, 0xFF40362E, "Mini-game 17: set the twelve levers", {192, 232, 640, 372}));
+    Canvas background = Background(face, 0xFF40362E, "Mini-game 17: set the twelve levers", {192, 232, 640, 372});
+    Shade(&background, {192 - SCREEN_TO_BACKGROUND_X, 152 - SCREEN_TO_BACKGROUND_Y, 640, 76}, 0x30FFFFFF);
+    Draw_Lever_Goals(face, &background);
+    folder.Write_Jpeg("textures/3_4_mg_1_fon.jpg", background);
     Canvas atlas(512, 640);
     const int lever_x[MG17_LEVER_COUNT] = {0, 110, 220, 290};
     const int lever_w[MG17_LEVER_COUNT] = {110, 110, 70, 70};
@@ -248,8 +313,9 @@ void Write_Mini_Game_17(Sample_Folder& folder)
         atlas.Fill({372, 140 * g + 10, 36, 120}, 0xFF6A5A4A);
         atlas.Outline({372, 140 * g + 10, 36, 120}, 3, 0xFF3A2A1A);
     }
-    Draw_Region(face, &atlas, {"counter, solved", {0, 420, 210, 140}, LABEL_CORNER}, 0xFF4E7E4A, 0xFF);
-    Draw_Region(face, &atlas, {"counter", {210, 420, 210, 140}, LABEL_CORNER}, 0xFF6A6A6A, 0xFF);
+    // The counter panels stand under the lower levers of the middle group: their top rows stay clear.
+    Draw_Region(face, &atlas, {"counter, solved", {0, 470, 210, 90}, LABEL_CORNER}, 0xFF4E7E4A, 0xFF);
+    Draw_Region(face, &atlas, {"counter", {210, 470, 210, 90}, LABEL_CORNER}, 0xFF6A6A6A, 0xFF);
     Draw_Region(face, &atlas, {"reward", {0, 560, 110, 50}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
     Draw_Region(face, &atlas, {"reward, lit", {110, 560, 110, 50}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
     folder.Write_Png("textures/3_4_mg_1_img.png", atlas);

@@ -12,6 +12,7 @@
 #include "sub_scenes/untangle_lines.h"
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 
@@ -43,12 +44,12 @@ void Disc_On_Background(Canvas* canvas, float x, float y, float radius, uint32_t
     Fill_Disc(canvas, x - SCREEN_TO_BACKGROUND_X, y - SCREEN_TO_BACKGROUND_Y, radius, colour);
 }
 
-// A background with its title along the bottom edge.
+// A background with its title small in its top left corner, clear of the frame's title and skip bar.
 Canvas Background(const Text_Face& face, uint32_t colour, const std::string& title)
 {
     Canvas canvas(BACKGROUND_W, BACKGROUND_H);
     canvas.Vertical_Gradient({0, 0, BACKGROUND_W, BACKGROUND_H}, colour, 0xFF181818);
-    Draw_Label(face, &canvas, {0, BACKGROUND_H - 40, BACKGROUND_W, 30}, title + " (placeholder)", 20, 0xFFE0E0E0);
+    Draw_Board_Title(face, &canvas, title + " (placeholder)");
     return canvas;
 }
 
@@ -114,26 +115,45 @@ void Write_Clothes_Order(Sample_Folder& folder)
         Draw_Label(face, &background, {box.x + 2, box.y + 2, 60, 14}, "drop " + std::to_string(t + 1), 12, INK);
     }
     Disc_On_Background(&background, 640, 165, 28, 0xFFB0A090); // the figure's head
+    // The order the pieces go on in, left of the figure.
+    const std::vector<int> order = Clothes_Placement_Order();
+    const int side = 24, top = 150;
+    Draw_Label(face, &background, On_Background(130, top, 200, top + side), "order:", 18, WHITE);
+    for (size_t k = 0; k < order.size(); k++) {
+        const Box box = On_Background(200 + float(side * int(k)), top, 200 + float(side * int(k + 1)), top + side);
+        background.Fill(box, Palette(order[k]));
+        background.Outline(box, 1, INK);
+        Draw_Label(face, &background, box, std::to_string(order[k]), 18, WHITE);
+    }
     for (const Cls_Mg58_Piece_Param& piece : Clothes_Params)
         for (int r = 0; r < piece.Hit_Rect_Count; r++) {
             const hgeRect& rect = piece.Hit_Rects[r];
-            background.Outline(On_Background(rect.x1, rect.y1, rect.x2, rect.y2), 1, 0x80FFFFFF);
+            background.Outline(On_Background(rect.x1, rect.y1, rect.x2, rect.y2), 1, 0xFF8A8098);
         }
     folder.Write_Jpeg("textures/4_2_mg_1_fon.jpg", background);
 
     Canvas atlas(1290, 980);
     Picture(face, &atlas, "leaves", {0, 0, 380, 200}, 0xFF7A6A9A);
     Picture(face, &atlas, "reward, lit", {380, 0, 460, 200}, 0xFFC08A5E);
-    Picture(face, &atlas, "reward area", {380, 200, 460, 200}, 0xFF5A4A3A);
+    // The reward area, the prop and the idle animation lie one over the other round the figure's foot:
+    // only the reward shows its name.
+    Draw_Region(face, &atlas, {"", {380, 200, 460, 200}, LABEL_NONE}, 0xFF5A4A3A, 0xFF);
     Picture(face, &atlas, "reward", {380, 400, 460, 200}, 0xFF8E5A3E);
-    Picture(face, &atlas, "prop", {70, 200, 310, 260}, 0xFF6A5A48);
-    const std::vector<Box> idle = Animation_Frames(atlas.Width(), 10, 800, 170, 180, 4);
-    for (size_t n = 0; n < idle.size(); n++)
-        Picture(face, &atlas, "idle " + std::to_string(n + 1), idle[n], Palette(7));
+    Draw_Region(face, &atlas, {"", {70, 200, 310, 260}, LABEL_NONE}, 0xFF6A5A48, 0xFF);
+    for (const Box& frame : Animation_Frames(atlas.Width(), 10, 800, 170, 180, 4))
+        Draw_Region(face, &atlas, {"", frame, LABEL_NONE}, Palette(7), 0xFF);
     for (int i = 1; i <= MG58_PIECE_COUNT; i++) {
         const Cls_Mg58_Piece_Param& piece = Clothes_Params[i - 1];
         const std::string name = "piece " + std::to_string(i);
-        Picture(face, &atlas, name, {piece.X, piece.Y, piece.W, piece.H}, Palette(i));
+        // At home a piece shows only where a click takes it, so that the pieces lying about do not
+        // hide one another.
+        const float left = piece.Home.x - float(piece.W) / 2, top = piece.Home.y - float(piece.H) / 2;
+        for (int r = 0; r < piece.Hit_Rect_Count; r++) {
+            const hgeRect& hit = piece.Hit_Rects[r];
+            const Box box = {piece.X + int(hit.x1 - left), piece.Y + int(hit.y1 - top), int(hit.x2 - hit.x1),
+                             int(hit.y2 - hit.y1)};
+            Picture(face, &atlas, r == 0 ? name : "", box, Palette(i));
+        }
         int x, y;
         Mg58_Carried_Cell(i, x, y);
         Picture(face, &atlas, name + "\ncarried", {x, y, piece.W, piece.H}, Palette(i));

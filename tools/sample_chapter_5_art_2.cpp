@@ -9,6 +9,7 @@
 #include "sub_scenes/triangle_tiling.h"
 #include "sub_scenes/turning_blocks.h"
 #include "tools/sample_folder.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 
@@ -29,14 +30,13 @@ void Region_At(const Text_Face& face, Canvas* canvas, const std::string& name, B
 
 // ---- Turning blocks: a 4 x 4 board of four kinds in 2 x 2 blocks, turned about five points.
 
-const uint32_t KIND_COLOURS[MG55_KIND_COUNT] = {0xFFD04040, 0xFF40A0E0, 0xFF50C050, 0xFFE0C040};
 const float PIECE_SIZE = 90, PIECE_HOT = 86, POINT_SIZE = 170;
 
 void Write_Turning_Blocks(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/5_3_mg_1_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF4A4036, "Turning blocks (mini-game 55)", fon_file);
+    Canvas fon = Board_Background(face, 0xFF4A4036, "Turning blocks (mini-game 55)");
     // The board round the corner blocks' points; each block a quarter turn's reach about its point.
     const Cls_Mg55_Point_Param* points = Mg55_Point_Params;
     fon.Fill(Fon_Box(points[0].x - PIECE_HOT - 8, points[0].y - PIECE_HOT - 8, points[3].x + PIECE_HOT + 8,
@@ -47,6 +47,16 @@ void Write_Turning_Blocks(Sample_Folder& folder)
         fon.Outline(Fon_Box(point.x - PIECE_HOT, point.y - PIECE_HOT, point.x + PIECE_HOT, point.y + PIECE_HOT), 2,
                     k == MG55_MIDDLE_POINT ? 0xFFB0A080 : 0xFF807060);
         Fill_Disc(&fon, point.x - FON_LEFT, point.y - FON_TOP, 25, 0xFF8A6A3A);
+    }
+    // Outside each corner of the board, the kind its corner block must hold in the end: points 0 to 3
+    // turn the top left, top right, bottom left and bottom right blocks.
+    for (int kind = 0; kind < MG55_KIND_COUNT; ++kind) {
+        const Cls_Mg55_Point_Param& point = points[kind];
+        const float out = PIECE_HOT + 30;
+        const float x = point.x + (kind % 2 ? out : -out) - FON_LEFT, y = point.y + (kind / 2 ? out : -out) - FON_TOP;
+        Fill_Disc(&fon, x, y, 17, 0xFF1A1612);
+        Fill_Disc(&fon, x, y, 15, Turning_Block_Kind_Colours[kind]);
+        Draw_Label(face, &fon, {int(x) - 10, int(y) - 10, 20, 20}, std::to_string(kind), 20, WHITE);
     }
     folder.Write_Jpeg(fon_file, fon);
 
@@ -60,7 +70,7 @@ void Write_Turning_Blocks(Sample_Folder& folder)
     for (int kind = 0; kind < MG55_KIND_COUNT; ++kind) {
         const Box cell = {int(Mg55_Kind_Sources[kind][0]), int(Mg55_Kind_Sources[kind][1]), int(PIECE_SIZE),
                           int(PIECE_SIZE)};
-        Region_At(face, &atlas, "kind " + std::to_string(kind), cell, KIND_COLOURS[kind]);
+        Region_At(face, &atlas, "kind " + std::to_string(kind), cell, Turning_Block_Kind_Colours[kind]);
         // The corner the piece turns about.
         Fill_Disc(&atlas, float(cell.x) + PIECE_HOT, float(cell.y) + PIECE_HOT, 5, WHITE);
     }
@@ -72,7 +82,8 @@ void Write_Turning_Blocks(Sample_Folder& folder)
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column) {
             const int kind = row / 2 * 2 + column / 2;
-            atlas.Fill({result.x + 125 + 90 * column, result.y + 60 + 90 * row, 88, 88}, KIND_COLOURS[kind]);
+            atlas.Fill({result.x + 125 + 90 * column, result.y + 60 + 90 * row, 88, 88},
+                       Turning_Block_Kind_Colours[kind]);
         }
     Draw_Label(face, &atlas, {result.x, result.y + 430, result.w, 40}, "finished board", 30, WHITE);
     Region_At(face, &atlas, "result strip", {290, 480, 660, 100}, 0xFF6A5A2A, 0xD0);
@@ -85,7 +96,7 @@ void Write_Items_In_Order(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/5_1_mg_1_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF3A4A5A, "Items in a fixed order (mini-game 62)", fon_file);
+    Canvas fon = Board_Background(face, 0xFF3A4A5A, "Items in a fixed order (mini-game 62)");
     for (const Box& area : {Fon_Box(169, 407, 349, 503), Fon_Box(131, 233, 472, 407)}) {
         fon.Fill(area, 0xFF2A3A2A);
         fon.Outline(area, 2, 0xFF80A080);
@@ -104,7 +115,13 @@ void Write_Items_In_Order(Sample_Folder& folder)
         const Cls_Mg62_Element_Param& item = Mg62_Elements_Params[i];
         const std::string name = "item " + std::to_string(i);
         const int w = item.source_width, h = item.source_height;
-        Region_At(face, &atlas, name, {item.source_x, item.source_y, w, h}, Palette(i));
+        // At home an item shows only where a click takes it, so that the items lying about do not hide
+        // one another.
+        const float left = item.home_pos.x - float(w) / 2, top = item.home_pos.y - float(h) / 2;
+        Region_At(face, &atlas, name,
+                  {item.source_x + int(item.home_x1 - left), item.source_y + int(item.home_y1 - top),
+                   int(item.home_x2 - item.home_x1), int(item.home_y2 - item.home_y1)},
+                  Palette(i));
         const Box flight = i == MG62_UNPLACED_ELEMENT ? Box{item.source_x, item.source_y + h, w, h}
                                                       : Box{item.source_x + w, item.source_y, w, h};
         Region_At(face, &atlas, name + "\nflying", flight, Palette(i), 0xC0);
@@ -183,7 +200,7 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
     Mg63_Preset(board);
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/5_3_mg_2_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF40384A, "Triangle tiling (mini-game 63)", fon_file);
+    Canvas fon = Board_Background(face, 0xFF40384A, "Triangle tiling (mini-game 63)");
     const hgeRect& tray = board.Mg63_Substratum_Area;
     fon.Fill(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 0xFF2A2430);
     fon.Outline(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 3, 0xFF8070A0);
@@ -198,11 +215,11 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
 
     Canvas atlas(1060, 1200);
     // The board picture (drawn with its top left corner at (312, 83)): every triangle in its zone's
-    // colour, dimmed; the finished picture (from (111, 83)): the whole board tiled.
+    // colour, dimmed, and no name, which would stand by the skip bar; the finished picture (from (111,
+    // 83)): the whole board tiled.
     atlas.Fill({270, 600, 600, 600}, 0x40302838);
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
         Fill_Board_Triangle(&atlas, triangle, 312 - 270, 83 - 600, 2, Dim(ZONE_COLOURS[triangle.Zone]));
-    Draw_Label(face, &atlas, {270, 1150, 600, 40}, "board", 30, WHITE);
     atlas.Fill({70, 0, 800, 600}, 0xFF302838);
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
         Fill_Board_Triangle(&atlas, triangle, 111 - 70, 83, 1, ZONE_COLOURS[triangle.Zone]);

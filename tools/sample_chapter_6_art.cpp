@@ -8,6 +8,7 @@
 #include "sub_scenes/opening_targets.h"
 #include "sub_scenes/shard_pairs.h"
 #include "tools/sample_folder.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void Write_Shard_Pairs(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_1_mg_1_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF4A4436, "Shard pairs (mini-game 33)", fon_file);
+    Canvas fon = Board_Background(face, 0xFF4A4436, "Shard pairs (mini-game 33)");
     fon.Fill(On_Fon(520, 395, 330, 520), 0xFF2E2A20);
     fon.Outline(On_Fon(520, 395, 330, 520), 3, 0xFF8A7A50);
     folder.Write_Jpeg(fon_file, fon);
@@ -58,14 +59,16 @@ void Write_Shard_Pairs(Sample_Folder& folder)
 // and fitted, the result and the reward with its highlight.
 void Write_Opening_Targets(Sample_Folder& folder)
 {
+    const int PICK_HALF_SIZE = 40;
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_4_mg_1_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF4E5A3E, "Opening targets (mini-game 34)", fon_file);
+    Canvas fon = Board_Background(face, 0xFF4E5A3E, "Opening targets (mini-game 34)");
     fon.Fill(On_Fon(480, 370, 200, 280), 0xFF3A3A30);
     fon.Outline(On_Fon(480, 370, 200, 280), 3, 0xFF9A9A70);
     for (int i = 0; i < MG34_PART_COUNT; ++i) {
         const Cls_Mg34_Part_Param& part = Mg34_Part_Params[i];
-        Mark_Place(face, &fon, On_Fon(part.Target_X, part.Target_Y, 40, 40), std::to_string(i), Palette(i));
+        // Small enough that neighbouring targets, which lie closer than their drop squares, keep apart.
+        Mark_Place(face, &fon, On_Fon(part.Target_X, part.Target_Y, 16, 12), std::to_string(i), Palette(i));
     }
     folder.Write_Jpeg(fon_file, fon);
 
@@ -73,8 +76,12 @@ void Write_Opening_Targets(Sample_Folder& folder)
     for (int i = 0; i < MG34_PART_COUNT; ++i) {
         const Cls_Mg34_Part_Param& part = Mg34_Part_Params[i];
         const std::string name = "part " + std::to_string(i);
-        Draw_Region(face, &atlas, {name, {part.Loose_X, part.Loose_Y, part.Loose_W, part.Loose_H}, LABEL_CENTRE},
-                    Palette(i), 0xE0);
+        // A loose part shows only the square a click takes it by, so that the parts lying about do not
+        // hide one another.
+        const Box loose = {part.Loose_X + int(part.Loose_Hot_X) - PICK_HALF_SIZE,
+                           part.Loose_Y + int(part.Loose_Hot_Y) - PICK_HALF_SIZE, 2 * PICK_HALF_SIZE,
+                           2 * PICK_HALF_SIZE};
+        Draw_Region(face, &atlas, {name, loose, LABEL_CENTRE}, Palette(i), 0xE0);
         Draw_Region(face, &atlas,
                     {name + "\nfitted", {part.Fitted_X, part.Fitted_Y, part.Fitted_W, part.Fitted_H}, LABEL_CENTRE},
                     Palette(i), 0xFF);
@@ -101,7 +108,7 @@ void Write_Coin_Pile(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_1_mg_2_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF3A4A52, "Coin pile (mini-game 36)", fon_file);
+    Canvas fon = Board_Background(face, 0xFF3A4A52, "Coin pile (mini-game 36)");
     const Box pile = On_Fon(MG36_PILE_X, MG36_PILE_Y, 170, 180);
     const float pile_x = MG36_PILE_X - FON_LEFT, pile_y = MG36_PILE_Y - FON_TOP;
     for (int row = 0; row < 3; ++row)

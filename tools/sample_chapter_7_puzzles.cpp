@@ -63,7 +63,8 @@ void Draw_East_Arrow(Canvas* canvas, const Box& box, float hot_y, uint32_t colou
 // Numbered tiles: the 4x4 board with its places numbered, and the niche the reward slides out into.
 Canvas Tiles_39_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A3E34, 0xFF2A221C, "Numbered tiles (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A3E34, 0xFF2A221C, "");
+    Draw_Board_Title(face, &canvas, "Numbered tiles (sample)");
     int home_order[MG39_TILE_COUNT];
     for (int i = 0; i < MG39_TILE_COUNT; i++) home_order[i] = i;
     Cls_Sliding_Tiles_39 board;
@@ -99,7 +100,8 @@ Canvas Tiles_39_Atlas(const Text_Face& face)
 // Picture tiles: the 3x3 board's places at their centres.
 Canvas Tiles_72_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF34404A, 0xFF1C242A, "Picture tiles (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF34404A, 0xFF1C242A, "");
+    Draw_Board_Title(face, &canvas, "Picture tiles (sample)");
     for (int place = 0; place < MG72_TILE_COUNT; place++) {
         const Cls_Mg72_Splash_Param& param = Mg72_Splashes_Params[place];
         const Box box = Background_Box(float(param.x), float(param.y), 140, 140);
@@ -134,7 +136,8 @@ Canvas Tiles_72_Atlas(const Text_Face& face)
 // that belongs there and a tick for the angle it must face.
 Canvas Network_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3E4A3A, 0xFF222A20, "Token network (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3E4A3A, 0xFF222A20, "");
+    Draw_Board_Title(face, &canvas, "Token network (sample)");
     // The niche lies under the lower fields, as the tokens stand over the cover.
     const Box niche = Background_Box(MG40_REWARD_X, (MG40_REWARD_START_Y + MG40_REWARD_END_Y) / 2, 170, 124);
     canvas.Fill(niche, 0xFF141810);
@@ -184,7 +187,8 @@ Canvas Network_Atlas(const Text_Face& face)
 // Twelve lights: the figure their lines draw when every piece is home, faint, and a ring at every place.
 Canvas Swap_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF2E2A44, 0xFF18162A, "Twelve lights (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF2E2A44, 0xFF18162A, "");
+    Draw_Board_Title(face, &canvas, "Twelve lights (sample)");
     for (int piece = 0; piece < MG41_PIECE_COUNT; piece++)
         for (int ray : Mg41_Rays_Init[piece]) {
             if (ray < 0) continue;

@@ -53,7 +53,8 @@ void Region_At(const Text_Face& face, Canvas* canvas, const std::string& name, B
 // start, the trigger, the link cell and the goal named; the panel's place.
 Canvas Knight_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3A3A4A, 0xFF1E1E2A, "Knight's board (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3A3A4A, 0xFF1E1E2A, "");
+    Draw_Board_Title(face, &canvas, "Knight's board (sample)");
     const Box panel = Background_Box(574, 461, 450, 300);
     canvas.Fill(panel, 0xFF15151E);
     for (int row = 0; row < MG75_ROWS; row++)
@@ -80,12 +81,14 @@ Canvas Knight_Atlas(const Text_Face& face)
     Canvas canvas(656, 609);
     Region_At(face, &canvas, "reward\n(lit)", {0, 0, 200, 200}, 0xFFE8C060);
     Region_At(face, &canvas, "reward", {0, 200, 200, 200}, 0xFFB08030);
-    Draw_Region(face, &canvas, {"foreground", {200, 0, 456, 309}, LABEL_CORNER}, 0xFF5A5070, 0x30);
+    Draw_Region(face, &canvas, {"", {200, 0, 456, 309}, LABEL_NONE}, 0xFF5A5070, 0x30);
     // The reward starts at (606, 472); the foreground stands at (565, 454) with its hot spot (228, 154).
     Region_At(face, &canvas, "foreground", {369, 72, 200, 200}, 0xFF5A5070);
     Region_At(face, &canvas, "panel", {200, 309, 450, 300}, 0xFF3A3450);
     Region_At(face, &canvas, "figure", {80, 400, 60, 100}, 0xFFD84040);
-    Region_At(face, &canvas, "marker", {20, 500, 90, 60}, 0xFF40C0F0);
+    // The marker lights a cell the figure can jump to: a clear diamond, so that the cell's name shows.
+    canvas.Fill_Triangle(20, 530, 65, 502, 110, 530, 0x8040C0F0);
+    canvas.Fill_Triangle(20, 530, 110, 530, 65, 558, 0x8040C0F0);
     Region_At(face, &canvas, "link", {110, 500, 90, 60}, 0xFF8A80B0);
     return canvas;
 }
@@ -209,7 +212,8 @@ Canvas Close_Up_67_Atlas(const Text_Face& face)
 // Slot pieces: the six slots with their pairs' sums, and the pieces' homes.
 Canvas Slot_Pieces_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A4034, 0xFF2A241C, "Slot pieces (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A4034, 0xFF2A241C, "");
+    Draw_Board_Title(face, &canvas, "Slot pieces (sample)");
     for (int pair = 0; pair < MG64_PAIR_COUNT; pair++) {
         for (int side = 0; side < 2; side++) {
             const float* centre = Mg64_Slot_Centres[2 * pair + side];
@@ -241,7 +245,8 @@ Canvas Slot_Pieces_Atlas(const Text_Face& face)
 // Flags: each flag's own place with its number, the row they stand in, and the lid's place.
 Canvas Flags_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF344A40, 0xFF1C2A24, "Flags to their places (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF344A40, 0xFF1C2A24, "");
+    Draw_Board_Title(face, &canvas, "Flags to their places (sample)");
     for (int k = 0; k < MG74_FLAG_COUNT; k++) {
         const hgeVector& place = Mg74_Flag_Params[2 * k + 1];
         Mark(face, &canvas, Background_Rect(place.x - 28, place.y - 55, place.x + 33, place.y + 42),
@@ -273,7 +278,8 @@ Canvas Flags_Atlas(const Text_Face& face)
 // Bolts: each brick's track with its slots, the locking slots marked, and the reward's way out.
 Canvas Bolts_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF44404A, 0xFF24202A, "Sliding bolts (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF44404A, 0xFF24202A, "");
+    Draw_Board_Title(face, &canvas, "Sliding bolts (sample)");
     canvas.Fill(Background_Rect(505, 498, 875, 588), 0xFF141218);
     for (int i = 0; i < MG73_BRICK_COUNT; i++) {
         const Cls_Mg73_Brick_Param& brick = Mg73_Brick_Params[i];
@@ -282,7 +288,9 @@ Canvas Bolts_Background(const Text_Face& face)
             bool locking = false;
             for (const Cls_Mg73_Slot_Ref& lock : Mg73_Locking_Slots) locking |= lock.brick == i && lock.slot == slot;
             const Box box = Background_Box(point.x, point.y, 40, 40);
-            canvas.Outline(box, 2, locking ? 0xFFF06060 : 0xFF8A80A0);
+            canvas.Outline(box, 2, 0xFF8A80A0);
+            // A locking slot's red frame reaches out beyond the brick that may stand on it.
+            if (locking) canvas.Outline(Background_Box(point.x, point.y, 76, 76), 7, 0xFFE04040);
             Draw_Label(face, &canvas, box, std::to_string(i) + "." + std::to_string(slot), 14, 0xFFC8C0E0);
         }
     }

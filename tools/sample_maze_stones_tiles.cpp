@@ -10,6 +10,7 @@
 #include "sub_scenes/stones.h"
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 
@@ -31,6 +32,15 @@ int Background_Y(float screen_y)
 Box Box_Of(float x, float y, float w, float h)
 {
     return {int(x), int(y), int(w), int(h)};
+}
+
+// A sub-scene backdrop with its title small in its top left corner, clear of the frame's title and of
+// the skip bar.
+Canvas Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title)
+{
+    Canvas canvas = Sub_Scene_Backdrop(face, top, bottom, "");
+    Draw_Board_Title(face, &canvas, title);
+    return canvas;
 }
 
 enum E_Oval_Part
@@ -67,7 +77,7 @@ void Fill_Oval(const Text_Face& face, Canvas* canvas, const Box& box, uint32_t c
 // Magnet maze: walls where a passage is closed, the goal cell lit, a ring at every magnet spot.
 Canvas Maze_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4E4234, 0xFF2E261C, "Magnet maze (sample)");
+    Canvas canvas = Backdrop(face, 0xFF4E4234, 0xFF2E261C, "Magnet maze (sample)");
     const int cell = 30, half = cell / 2, wall = 3;
     float x0, y0;
     Mg18_Cell_Centre(0, 0, x0, y0);
@@ -94,12 +104,17 @@ Canvas Maze_Background(const Text_Face& face)
 }
 
 // The reward under its cover and the slide it rides on, the magnet with its poles at the bottom (it
-// turns them to the ball), the ball and the spot marker.
+// turns them to the ball), the ball and the spot marker. The cover and the slide stand over the maze's
+// bottom rows about the goal cell, which must show: their pictures are clear above the maze's edge.
 Canvas Maze_Atlas(const Text_Face& face)
 {
     Canvas canvas(240, 140);
-    Draw_Region(face, &canvas, {"cover", {0, 0, 120, 70}, LABEL_CENTRE}, 0xFF6A5A44, 0xFF);
-    Draw_Region(face, &canvas, {"slide", {0, 70, 120, 70}, LABEL_CENTRE}, 0xFF4A4038, 0xFF);
+    float x0, y0;
+    Mg18_Cell_Centre(0, 0, x0, y0);
+    const int maze_bottom = int(y0) - 15 + 30 * MG18_ROW_COUNT, cover_top = 543 - 35;
+    const int clear = maze_bottom - cover_top;
+    Draw_Region(face, &canvas, {"cover", {0, clear, 120, 70 - clear}, LABEL_CENTRE}, 0xFF6A5A44, 0xFF);
+    Draw_Region(face, &canvas, {"slide", {0, 70 + clear, 120, 70 - clear}, LABEL_CENTRE}, 0xFF4A4038, 0xFF);
     Draw_Region(face, &canvas, {"reward", {120, 0, 70, 60}, LABEL_CENTRE}, 0xFFC89A3A, 0xFF);
     Draw_Region(face, &canvas, {"reward", {120, 60, 70, 60}, LABEL_CENTRE}, 0xFFF0C860, 0xFF);
     canvas.Fill({198, 4, 32, 26}, 0xFF8A2A2A);
@@ -115,7 +130,7 @@ Canvas Maze_Atlas(const Text_Face& face)
 // Stones: a spot at every stone's place and the tray of the tools.
 Canvas Stones_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF5A5048, 0xFF3A3430, "Stones and tools (sample)");
+    Canvas canvas = Backdrop(face, 0xFF5A5048, 0xFF3A3430, "Stones and tools (sample)");
     for (const Cls_Mg56_Stone_Param& row : Stones_Param)
         Fill_Disc(&canvas, row.X + SCREEN_TO_BACKGROUND_X, row.Y + SCREEN_TO_BACKGROUND_Y, 4, 0xFF2A2420);
     canvas.Fill({Background_X(360), Background_Y(585), 400, 60}, 0xFF4A3A2A);
@@ -166,6 +181,29 @@ Canvas Stones_Atlas(const Text_Face& face)
         const Box box = Box_Of(row.Source_X, row.Source_Y, row.Source_W, row.Source_H);
         Fill_Oval(face, &canvas, box, Stone_Colour(row.Tool_Kind), std::to_string(row.Tool_Kind), parts[r]);
     }
+    // The five stones to start with wear a green ring; a big stone shows the tool that splits it in a
+    // disc on its split zone.
+    for (int stone : Mg56_Start_Stones) {
+        const Cls_Mg56_Stone_Param& row = Stones_Param[Mg56_Row_Of_Stone(stone)];
+        const Box box = Box_Of(row.Source_X, row.Source_Y, row.Source_W, row.Source_H);
+        for (int k = 0; k < 90; k++) {
+            const float a = 6.2831853f * float(k) / 90;
+            Fill_Disc(&canvas, float(box.x) + float(box.w) / 2 * (1 + 0.9f * std::cos(a)),
+                      float(box.y) + float(box.h) / 2 * (1 + 0.9f * std::sin(a)), 2, 0xFF60E060);
+        }
+    }
+    for (int i = 0; i < MG56_BIG_STONE_COUNT; i++) {
+        // Both halves are drawn about the stone's point, each carrying the disc, so that it shows whole.
+        const Cls_Mg56_Stone_Param& stone = Stones_Param[Mg56_Row_Of_Stone(n_sprite_lu[i])];
+        const hgeRect& zone = big_stones_rects[i];
+        for (const Cls_Mg56_Stone_Param* half : {&stone, &Stones_Param[n_sprite_rd[i]]}) {
+            const float x = half->Source_X + half->Source_W / 2 + (zone.x1 + zone.x2) / 2 - stone.X;
+            const float y = half->Source_Y + half->Source_H / 2 + (zone.y1 + zone.y2) / 2 - stone.Y;
+            Fill_Disc(&canvas, x, y, 13, 0xFF202020);
+            Fill_Disc(&canvas, x, y, 11, Stone_Colour(big_stones_kind[i]));
+            Draw_Label(face, &canvas, Box_Of(x - 9, y - 9, 18, 18), std::to_string(big_stones_kind[i]), 16, WHITE);
+        }
+    }
     for (int t = 0; t < MG56_TOOL_COUNT; t++) {
         const Cls_Mg56_Tool_Param& tool = Tools_Params[t];
         Draw_Tool_Icon(face, &canvas, Box_Of(tool.Icon_X, tool.Icon_Y, tool.Icon_W, tool.Icon_H), t);
@@ -177,7 +215,7 @@ Canvas Stones_Atlas(const Text_Face& face)
 // Hundred tiles: the board's frame and the reward's niche behind it.
 Canvas Tiles_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3E4A56, 0xFF222A32, "Hundred tiles (sample)");
+    Canvas canvas = Backdrop(face, 0xFF3E4A56, 0xFF222A32, "Hundred tiles (sample)");
     canvas.Fill({Background_X(454), Background_Y(266), 99, 259}, 0xFF141A20);
     canvas.Outline({Background_X(290), Background_Y(170), 432, 432}, 6, 0xFF8A6A3A);
     return canvas;

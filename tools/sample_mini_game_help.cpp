@@ -1,45 +1,366 @@
 #include "tools/sample_mini_game_help.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "sub_scenes/clothes_order.h"
+#include "sub_scenes/combination_lock.h"
+#include "sub_scenes/flasks.h"
+#include "sub_scenes/linked_knobs.h"
+#include "sub_scenes/token_jumps.h"
+#include "sub_scenes/token_swap.h"
 #include "tools/sample_folder.h"
+
+const uint32_t Turning_Block_Kind_Colours[4] = {0xFFD04040, 0xFF40A0E0, 0xFF50C050, 0xFFE0C040};
+
+void Draw_Board_Title(const Text_Face& face, Canvas* canvas, const std::string& title)
+{
+    Draw_Label(face, canvas, {18, 3, 330, 17}, title, 15, 0xFFE0E0E0);
+}
+
+Canvas Board_Background(const Text_Face& face, uint32_t colour, const std::string& role)
+{
+    const int width = 800, height = 600;
+    Canvas canvas(width, height);
+    canvas.Vertical_Gradient({0, 0, width, height}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
+    canvas.Outline({0, 0, width, height}, 8, 0xFF101010);
+    Draw_Board_Title(face, &canvas, role + " (placeholder)");
+    return canvas;
+}
+
+std::vector<int> Clothes_Placement_Order()
+{
+    std::vector<int> order(MG58_PLACEMENTS);
+    for (int piece = 1; piece <= MG58_PIECE_COUNT; ++piece) {
+        const Cls_Mg58_Piece_Param& param = Clothes_Params[piece - 1];
+        for (int use = 0; use < param.Use_Count; ++use) order.at(size_t(param.Use_Steps[use] - 1)) = piece;
+    }
+    return order;
+}
 
 namespace {
 
-struct Help_Text
+const int PAGE_W = 440, PAGE_H = 120;
+const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF2A2218, PLATE = 0xFF3A4650;
+const float PI = 3.1415927f;
+// The token colours of mini-game 2 by colour group (its board draws its tokens in them) and their names.
+const uint32_t TOKEN_COLOURS[3] = {0xFF4E9A3A, 0xFF3A6ABA, 0xFF8A3AAA};
+
+// A straight stroke of the given width.
+void Stroke(Canvas* canvas, float x0, float y0, float x1, float y1, float width, uint32_t colour)
+{
+    const float length = std::hypot(x1 - x0, y1 - y0);
+    if (length <= 0) return;
+    const float nx = -(y1 - y0) / length * width / 2, ny = (x1 - x0) / length * width / 2;
+    canvas->Fill_Triangle(x0 + nx, y0 + ny, x1 + nx, y1 + ny, x1 - nx, y1 - ny, colour);
+    canvas->Fill_Triangle(x0 + nx, y0 + ny, x1 - nx, y1 - ny, x0 - nx, y0 - ny, colour);
+}
+
+// A numbered square.
+void Number_Box(const Text_Face& face, Canvas* canvas, const Box& box, int number, uint32_t colour)
+{
+    canvas->Fill(box, colour);
+    canvas->Outline(box, 1, INK);
+    Draw_Label(face, canvas, box, std::to_string(number), float(box.h) * 0.7f, WHITE);
+}
+
+// ---- Pictures of the targets, each drawn into its page.
+
+// Mini-game 2: the colour groups each slot wants.
+void Token_Pattern(const Text_Face&, Canvas* canvas, const Box& page)
+{
+    const int w = 40, h = 30, left = page.x + (page.w - w * MG2_COLUMNS) / 2,
+              top = page.y + (page.h - h * MG2_ROWS) / 2;
+    for (int row = 0; row < MG2_ROWS; ++row)
+        for (int column = 0; column < MG2_COLUMNS; ++column) {
+            const Box cell = {left + w * column, top + h * row, w, h};
+            canvas->Fill(cell, TOKEN_COLOURS[Mg2_Target_Pattern[row][column]]);
+            canvas->Outline(cell, 2, INK);
+        }
+}
+
+// Mini-game 5: the flasks from left to right as the board shows them, each with its colours from the
+// bottom layer up.
+void Flask_Orders(const Text_Face&, Canvas* canvas, const Box& page)
+{
+    int flasks[MG5_FLASK_COUNT];
+    for (int f = 0; f < MG5_FLASK_COUNT; ++f) flasks[f] = f;
+    std::sort(flasks, flasks + MG5_FLASK_COUNT,
+              [](int a, int b) { return Mg5_Flask_Params[a].Layers[0][0] < Mg5_Flask_Params[b].Layers[0][0]; });
+    const int w = 50, layer_h = 28, gap = 40, top = page.y + 12;
+    const int left = page.x + (page.w - MG5_FLASK_COUNT * w - (MG5_FLASK_COUNT - 1) * gap) / 2;
+    for (int k = 0; k < MG5_FLASK_COUNT; ++k) {
+        const int x = left + k * (w + gap);
+        for (int layer = 0; layer < MG5_LAYER_COUNT; ++layer)
+            canvas->Fill({x, top + (MG5_LAYER_COUNT - 1 - layer) * layer_h, w, layer_h},
+                         0xFF000000 | Mg5_Target_Colours[flasks[k]][layer]);
+        canvas->Outline({x - 3, top - 6, w + 6, MG5_LAYER_COUNT * layer_h + 9}, 3, 0xFFD0E0F0);
+    }
+}
+
+// Mini-game 21: the two tokens left at the end in their holes, the other holes empty.
+void Token_Jump_Goal(const Text_Face& face, Canvas* canvas, const Box& page)
+{
+    const float scale = 0.4f, centre_x = 506, centre_y = 412; // the board's middle
+    for (int hole = 0; hole < MG21_HOLE_COUNT; ++hole) {
+        const float x = float(page.x) + float(page.w) / 2 + (Mg21_Hole_Params[hole].X - centre_x) * scale;
+        const float y = float(page.y) + float(page.h) / 2 + (Mg21_Hole_Params[hole].Y - centre_y) * scale;
+        Fill_Disc(canvas, x, y, 13, 0xFF1A1612);
+        const int token = hole == 3 ? 1 : hole == 4 ? 4 : -1;
+        if (token < 0) continue;
+        Fill_Disc(canvas, x, y, 12, 0xFFF0C850);
+        Draw_Label(face, canvas, {int(x) - 10, int(y) - 10, 20, 20}, std::to_string(token), 18, INK);
+    }
+}
+
+// Mini-game 28: the clock at 6:40 and the wheels' digits.
+void Lock_Combination(const Text_Face& face, Canvas* canvas, const Box& page)
+{
+    const float x = float(page.x) + 90, y = float(page.y) + float(page.h) / 2, r = 50;
+    Fill_Disc(canvas, x, y, r, 0xFFE8DCC0);
+    for (int hour = 1; hour <= 12; ++hour) {
+        const float a = float(hour) * PI / 6;
+        Fill_Disc(canvas, x + (r - 6) * std::sin(a), y - (r - 6) * std::cos(a), 2, INK);
+    }
+    const float long_hand = 240 * PI / 180, short_hand = (6 * 30 + 20) * PI / 180;
+    Stroke(canvas, x, y, x + 44 * std::sin(long_hand), y - 44 * std::cos(long_hand), 4, 0xFFC0A040);
+    Stroke(canvas, x, y, x + 28 * std::sin(short_hand), y - 28 * std::cos(short_hand), 6, INK);
+    for (int wheel = 0; wheel < MG28_WHEEL_COUNT; ++wheel) {
+        const Box box = {page.x + 200 + 50 * wheel, page.y + 30, 40, 60};
+        canvas->Fill(box, 0xFFF0E8D8);
+        canvas->Outline(box, 2, INK);
+        Draw_Label(face, canvas, box, std::to_string(Mg28_Combination[wheel]), 44, INK);
+    }
+}
+
+// Mini-game 51: the patches' places, numbered in reading order.
+void Patch_Order(const Text_Face& face, Canvas* canvas, const Box& page)
+{
+    const int side = 26, left = page.x + (page.w - 4 * side) / 2, top = page.y + (page.h - 4 * side) / 2;
+    for (int i = 0; i < 16; ++i)
+        Number_Box(face, canvas, {left + side * (i % 4), top + side * (i / 4), side, side}, i, 0xFF4A6A8A);
+}
+
+// Mini-game 52: each knob with its pointer at its goal angle and the red mark it points at.
+void Knob_Goals(const Text_Face&, Canvas* canvas, const Box& page)
+{
+    const float step = float(page.w) / MG52_KNOB_COUNT, y = float(page.y) + float(page.h) / 2;
+    for (int i = 0; i < MG52_KNOB_COUNT; ++i) {
+        const float x = float(page.x) + step * (float(i) + 0.5f), goal = n_knobs_finish_angle_init[i] / 180 * PI;
+        Fill_Disc(canvas, x, y, 34, 0xFF8A8A8A);
+        Fill_Disc(canvas, x, y, 28, Palette(i));
+        Stroke(canvas, x, y, x + 30 * std::cos(goal), y - 30 * std::sin(goal), 5, WHITE);
+        Fill_Disc(canvas, x + 40 * std::cos(goal), y - 40 * std::sin(goal), 5, 0xFFE04040);
+    }
+}
+
+// Mini-game 55: the kind each block of the board holds at the end.
+void Block_Kinds(const Text_Face& face, Canvas* canvas, const Box& page)
+{
+    const int side = 26, left = page.x + (page.w - 4 * side) / 2, top = page.y + (page.h - 4 * side) / 2;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const int kind = row / 2 * 2 + column / 2;
+            Number_Box(face, canvas, {left + side * column, top + side * row, side, side}, kind,
+                       Turning_Block_Kind_Colours[kind]);
+        }
+}
+
+// Mini-game 58: the pieces in the order they go onto the figure.
+void Clothes_Order(const Text_Face& face, Canvas* canvas, const Box& page)
+{
+    const std::vector<int> order = Clothes_Placement_Order();
+    const int side = 26, left = page.x + (page.w - side * int(order.size())) / 2, top = page.y + 50;
+    Draw_Label(face, canvas, {page.x, page.y + 14, page.w, 26}, "first to last", 22, WHITE);
+    for (size_t k = 0; k < order.size(); ++k)
+        Number_Box(face, canvas, {left + side * int(k), top, side, side}, order[k], Palette(order[k]));
+}
+
+using Picture_Drawer = void (*)(const Text_Face&, Canvas*, const Box&);
+
+struct Help_Entry
 {
     int mini_game;
-    const char* text; // its pages, each ended by '<'
+    const char* caption;    // what the help picture says when it draws no target
+    Picture_Drawer picture; // draws the target; null: the caption alone
+    const char* text;       // the help lines, each ended by '<'
 };
 
-const Help_Text help_texts[] = {
-    {1, "Help for mini-game 1: placeholder wording.<Its goal is written on the board. The Skip button fills up while "
-        "you play and then solves it.<"},
-    {2, "Help for mini-game 2: placeholder wording.<Its goal is written on the board. The Skip button fills up while "
-        "you play and then solves it.<"},
-    {5, "Help for mini-game 5: placeholder wording.<Its goal is written on the board. The Skip button fills up while "
-        "you play and then solves it.<"},
-    {50, "Help for mini-game 50: placeholder wording.<Its goal is written on the board. The Skip button fills up while "
-         "you play and then solves it.<"},
-    {51, "Help for mini-game 51: placeholder wording.<Its goal is written on the board. The Skip button fills up while "
-         "you play and then solves it.<"},
-    {52, "Help for mini-game 52: placeholder wording.<Its goal is written on the board. The Skip button fills up while "
-         "you play and then solves it.<"},
-    {39, "Click a tile beside the empty place to slide it there.<Put the tiles in order from 1 to 15.<"},
-    {40, "Click a token joined to the empty field to move it along the line.<Bring each token to its mark, facing the "
-         "way the mark shows.<"},
-    {41, "Click two lights to make them change places.<Move the lights until their lines draw the figure.<"},
-    {72, "Click a tile beside the empty place to slide it there.<Make the picture whole.<"},
-    {75, "Click a lit cell to jump there as a knight moves.<Bring the figure to the goal.<"},
-    {64, "Carry the pieces into the slots.<Each pair of slots must add up to its number.<"},
-    {74, "Pick up a flag and click its place.<Put all eight flags in their places.<"},
-    {73, "Click a bolt to slide it as far as it goes.<Clear the four red slots.<"},
+const Help_Entry help_entries[] = {
+    {1, "Cover all nine targets", nullptr,
+     "Click a piece: yellow discs show where it can step. Click a disc to step it there; a red cross marks a cell that "
+     "is taken. A target is covered when a resting piece could step onto it.<Goal: cover all nine targets at the same "
+     "time.<"},
+    {2, "", Token_Pattern,
+     "Click the gap between two neighbouring tokens to swap them.<Goal: sort the colours as the picture above shows, "
+     "left to right: top row 4 purple, 2 blue, 2 green; middle row 2 purple, 4 blue, 2 green; bottom row 2 purple, 2 "
+     "blue, 4 green.<"},
+    {5, "", Flask_Orders,
+     "Click a colour, then a flask: it pours one layer of that colour. Click beside the flasks to put the colour back; "
+     "click a flask with empty hands to empty it.<Goal: from the bottom layer up, left flask green, blue, purple; "
+     "second purple, green, blue; third green, purple, blue; right flask green, purple, blue.<"},
+    {50, "Take out, then stack 0 to 8", nullptr,
+     "First take the branches out of the fireplace: click the branch on top, the one that lights up under the mouse; "
+     "it flies out. Then click a branch to pick it up and click the middle of the fireplace to lay it there; a branch "
+     "out of turn flies back.<Goal: stack all nine again in number order, branch 0 first.<"},
+    {51, "", Patch_Order,
+     "Click a patch, then another: the two change places.<Goal: put the picture together: patch 0 at the top left, "
+     "then in reading order up to patch 15 at the bottom right.<"},
+    {52, "", Knob_Goals,
+     "Click the right half of a knob to turn it clockwise, the left half to turn it back. Each knob turns one or two "
+     "others along.<Goal: every pointer on its red mark at the same time, from left to right at about 2:40, 8:00, "
+     "1:20, 10:40 and 5:20 o'clock.<"},
+    {6, "Clear all thirty pieces", nullptr,
+     "When the game opens, every piece shows its face for five seconds. Click two pieces to turn them over: two of a "
+     "kind vanish, two different ones turn back after a second.<Goal: clear all thirty pieces.<"},
+    {7, "Every gear on its ring", nullptr,
+     "Click a gear in the tray to pick it up and click a peg to set it there; a click elsewhere sends it back. Click a "
+     "set gear to lift it.<Goal: set each gear on the peg whose ring has its colour and size, so that all six turn and "
+     "drive the wheel at the top right.<"},
+    {8, "4 units in the left vessel", nullptr,
+     "Click a valve to run it: fill the right vessel, pour the way its arrow shows, or empty the vessel above it. The "
+     "vessels hold 5, 3 and 4 units; pouring more into the left one than it holds spills all.<Goal: exactly 4 units in "
+     "the left vessel, where the reward floats.<"},
+    {10, "Every tile coloured side up", nullptr,
+     "Click a small square beside a row or under a column: the four tiles of that line turn over one after "
+     "another.<Goal: every tile with its coloured side up, so that the picture is whole (the grey sides show "
+     "numbers).<"},
+    {54, "Find the hidden angle", nullptr,
+     "Move the mouse to aim the golden pointer and click to swing the disc. The nearer the pointer is to a hidden "
+     "angle, the farther the disc swings. After three swings without a win the pointer breaks and a new hidden angle "
+     "is drawn.<Goal: aim within 10 degrees of the hidden angle and swing.<"},
+    {14, "Put out all six candles", nullptr,
+     "Move the mouse to aim the slingshot and click to shoot a stone at that point. A stone that hits a burning candle "
+     "puts it out; a miss lights one that was out again.<Goal: put out all six candles of the swinging chandelier.<"},
+    {15, "Notches in line, then pieces", nullptr,
+     "First click the rings: each click turns a ring a step clockwise. Then click a piece beside the board, carry it "
+     "and click its numbered place on the board; anywhere else it goes back.<Goal: line up all five light notches "
+     "under the gold mark at the top, then put all seven pieces on their places.<"},
+    {17, "Levers as the goal shows", nullptr,
+     "Click a lever to move it on to its next position. You have 16 clicks, counted on the panel; then the levers run "
+     "back and you start again.<Goal: set all twelve levers as the goal picture at the top shows.<"},
+    {18, "Ball to the gold cell", nullptr,
+     "Click a spot round the maze: the magnet travels there. A magnet in line with the ball pulls it towards itself "
+     "for as long as the passage is open.<Goal: bring the ball to the gold cell at the bottom of the maze.<"},
+    {56, "Clear every stone", nullptr,
+     "Click a tool to take it, then click stones with it: the number on a stone is the tool it needs. Split a big "
+     "stone first with the tool in the disc on its split line. Start with the five stones ringed in green; each stone "
+     "you clear frees its neighbours.<Goal: clear every stone off the object.<"},
+    {57, "Every arrow up", nullptr,
+     "Click a tile to give it a quarter turn.<Goal: turn every tile so that its arrow points up and the picture is "
+     "whole.<"},
+    {21, "", Token_Jump_Goal,
+     "Click a token, then a free hole: it jumps over a neighbour in a straight line, and the token jumped over leaves "
+     "the board. The round button takes moves back one by one.<Goal: only two tokens left, token 1 in the top right "
+     "hole and token 4 at the left of the second row.<"},
+    {22, "One pipe, spring to outlet", nullptr,
+     "Click a tile to give it a quarter turn.<Goal: join all the tiles into one pipe without a gap from the spring on "
+     "the left to the outlet; then the water flows.<"},
+    {23, "Clear the pairs, then the key", nullptr,
+     "Click a free tile, then its partner: the pair leaves the board. A tile is free when no tile of a higher layer "
+     "lies over it. Partners carry the same pair number (p0, p1 and so on).<Goal: clear every pair, then click the key "
+     "tile, which "
+     "lies in the bottom layer.<"},
+    {58, "", Clothes_Order,
+     "Click a piece to pick it up and click the figure to put it on; a piece out of turn flies back. The pieces go on "
+     "in this order: 1, 7, 1, 7, 1, 7, 5, 7, 6, 7, 9, 2, 3, 4, 8.<Goal: dress the figure in all fifteen steps.<"},
+    {59, "Every arrow up or down", nullptr,
+     "Click a knob to give it a quarter turn; the knobs linked to it turn along.<Goal: every knob's arrow points "
+     "straight up or straight down.<"},
+    {60, "All sixteen levers on", nullptr,
+     "Click a lever to turn it on, then click levers of the other column: its partner keeps both on; any other turns "
+     "the first off and waits for its own partner.<Goal: all sixteen levers on, handles up and lamps lit.<"},
+    {61, "No two lines cross", nullptr,
+     "Click a nail, then another: the two change places.<Goal: no two lines cross; lines that cross are drawn red.<"},
+    {27, "All twelve toggles on", nullptr,
+     "Click a toggle to turn it; the toggles linked to it turn along. A toggle is on when its bar lies flat.<Goal: all "
+     "twelve toggles on.<"},
+    {28, "", Lock_Combination,
+     "Click the long hand to take it, move the mouse round the dial to turn it and click to let go. Click a wheel to "
+     "turn its digit on.<Goal: wind the long hand six full turns clockwise and on to the 8, so that the clock reads "
+     "6:40, let go, and set the wheels to 1 6 9 2.<"},
+    {29, "Every piece on its place", nullptr,
+     "Click a piece to pick it up and click its numbered place on the board to set it; anywhere else it flies "
+     "back.<Goal: set all 38 pieces on their places.<"},
+    {62, "Items in, 0 to 6", nullptr,
+     "Click an item to pick it up and click the drop area to put it in. They go in by number, item 0 first; an item "
+     "out of turn or dropped elsewhere flies back.<Goal: put all seven items into the drop area, 0 to 6.<"},
+    {53, "Ten pieces on their places", nullptr,
+     "Click a piece to pick it up and click the small numbered square of its place to set it; anywhere else it flies "
+     "back. Six pieces are decoys that have no place.<Goal: set the ten pieces that have a place.<"},
+    {55, "", Block_Kinds,
+     "Click a turn point to turn the four pieces round it a quarter turn clockwise.<Goal: the top left block all kind "
+     "0, top right kind 1, bottom left kind 2 and bottom right kind 3, as the picture above shows.<"},
+    {63, "Cover every triangle", nullptr,
+     "Click a piece in the tray to take it. Over the board, where it fits in its present turn, the triangles it would "
+     "cover light up: click to lay it there; a click anywhere else turns it 60 degrees. Click a laid piece to lift it, "
+     "the tray to put a piece back.<Goal: cover every triangle of the board.<"},
+    {33, "Clear all 31 pairs", nullptr,
+     "Click a shard, then its partner with the same number (a and b): both vanish. A wrong second shard blinks red and "
+     "you choose again.<Goal: clear all 31 pairs off the object.<"},
+    {34, "Fit all seven parts", nullptr,
+     "Click a part to pick it up and click its numbered square on the mechanism to fit it; anywhere else it flies "
+     "back. Parts 1, 4 and 5 fit at once; part 6 only after part 1, parts 2 and 3 after part 4 and part 0 after part "
+     "5.<Goal: fit all seven parts.<"},
+    {36, "Every coin on its slot", nullptr,
+     "Click the pile to draw a coin at random; it hangs on the mouse. Click the slot with its number to lay it there; "
+     "anywhere else it goes back into the pile.<Goal: lay all twenty coins on their slots.<"},
+    {69, "Free the reward's two squares", nullptr,
+     "Click a stone to lift it. While you hold it, click the left strip to turn it and the right strip to mirror it; "
+     "click the board to set it down where all its squares are free.<Goal: free the two middle squares of the bottom "
+     "row, over the reward.<"},
+    {70, "Take all four coloured drops", nullptr,
+     "Click a drop: it travels along its arrow, takes along each drop it meets and turns to that drop's arrow. If the "
+     "chain misses a coloured drop, every drop goes back.<Goal: start the chain that takes all four coloured drops "
+     "along.<"},
+    {71, "Fill every slot of the disc", nullptr,
+     "Click a piece to pick it up; over the disc it turns to the slot under the mouse. A piece goes only into its own "
+     "ring (its first number: 0 outer, 1 middle, 2 inner) and where its coloured dots match every neighbour set "
+     "already. Click a set piece to lift it.<Goal: fill all 24 slots of the disc.<"},
+    {39, "Tiles in order, 1 to 15", nullptr,
+     "Click a tile beside the empty place to slide it there.<Goal: put the tiles in order, 1 to 15, row by row from "
+     "the top left.<"},
+    {40, "Every token on its mark", nullptr,
+     "Click a token joined to the empty field to move it along the line; the tokens that could move next turn to face "
+     "the empty field.<Goal: every token on the field with its number, facing the way the field's mark shows.<"},
+    {41, "Lines as the faint figure", nullptr,
+     "Click a light, then another: the two change places.<Goal: move the lights until their lines draw the faint "
+     "figure.<"},
+    {72, "Tiles in order, 1 to 8", nullptr,
+     "Click a tile beside the empty place to slide it there.<Goal: put the picture together, tiles 1 to 8 in order "
+     "from the top left; the last piece then slides aside.<"},
+    {75, "Figure to the goal cell", nullptr,
+     "Click a marked cell to jump there as a knight moves in chess: two cells one way and one to the side. The top "
+     "rows can be reached only once the figure has stood on the key cell (4,0).<Goal: bring the figure to the goal "
+     "cell (0,1).<"},
+    {64, "Pairs adding up to their sums", nullptr,
+     "Click a piece to pick it up and click a slot to put it there; a piece already there goes home. Click a piece in "
+     "a slot to send it home.<Goal: each pair of slots of one colour adds up to the number written in it.<"},
+    {74, "Every flag on its place", nullptr,
+     "Click a flag to pick it up and click its numbered place; anywhere else it flies back.<Goal: put all eight flags "
+     "in their places.<"},
+    {73, "Clear the four red slots", nullptr,
+     "Click a brick to slide it along its track as far as it goes; a brick that cannot go on turns back. A brick on a "
+     "crossing blocks the other track.<Goal: clear the four slots framed in red.<"},
 };
 
-std::string Help_Text_Of(int mini_game)
+const Help_Entry* Entry_Of(int mini_game)
 {
-    for (const Help_Text& help : help_texts)
-        if (help.mini_game == mini_game) return help.text;
-    return "Help for mini-game " + std::to_string(mini_game) +
-           ": placeholder wording that is long enough to wrap onto a second line.<";
+    for (const Help_Entry& entry : help_entries)
+        if (entry.mini_game == mini_game) return &entry;
+    return nullptr;
+}
+
+void Draw_Page(const Text_Face& face, Canvas* canvas, const Box& page, const Help_Entry* entry)
+{
+    canvas->Fill(page, PLATE);
+    canvas->Outline(page, 3, 0xFF1E262C);
+    if (!entry)
+        Draw_Label(face, canvas, page, "(not shown)", 30, 0xFF9AA4AC);
+    else if (entry->picture)
+        entry->picture(face, canvas, page);
+    else
+        Draw_Label(face, canvas, {page.x + 10, page.y, page.w - 20, page.h}, entry->caption, 40, WHITE);
 }
 
 } // namespace
@@ -47,21 +368,18 @@ std::string Help_Text_Of(int mini_game)
 std::string Mini_Game_Help_Section(const std::vector<int>& mini_games)
 {
     std::string section = "[mini_help]\n";
-    for (int game : mini_games) section += "<" + Two_Digits(game) + ">" + Help_Text_Of(game) + "\n";
+    for (int game : mini_games) {
+        const Help_Entry* entry = Entry_Of(game);
+        section += "<" + Two_Digits(game) + ">" + (entry ? entry->text : "") + "\n";
+    }
     return section;
 }
 
 Canvas Help_Pages(const Text_Face& face, const std::vector<int>& mini_games, int pages)
 {
-    const int width = 440, height = 120;
-    Canvas canvas(width, height * pages);
-    for (int page = 0; page < pages; ++page) {
-        const std::string shown =
-            page < int(mini_games.size()) ? "mini-game " + std::to_string(mini_games[page]) : "(not shown)";
-        Draw_Region(
-            face, &canvas,
-            {"help page " + std::to_string(page) + "\n" + shown, {0, height * page, width, height}, LABEL_CENTRE},
-            Palette(page), 0xFF);
-    }
+    Canvas canvas(PAGE_W, PAGE_H * pages);
+    for (int page = 0; page < pages; ++page)
+        Draw_Page(face, &canvas, {0, PAGE_H * page, PAGE_W, PAGE_H},
+                  page < int(mini_games.size()) ? Entry_Of(mini_games[size_t(page)]) : nullptr);
     return canvas;
 }

@@ -10,6 +10,7 @@
 #include "sub_scenes/board_stones.h"
 #include "sub_scenes/edge_rings.h"
 #include "tools/sample_folder.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void Write_Rings_Background(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* file = "textures/6_5_mg_1_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF3A4A5A, "Edge-matching rings (mini-game 71)", file, 20);
+    Canvas fon = Board_Background(face, 0xFF3A4A5A, "Edge-matching rings (mini-game 71)");
     for (int y = 0; y < FON_HEIGHT; ++y)
         for (int x = 0; x < FON_WIDTH; ++x) {
             const float sx = float(x + FON_LEFT) + 0.5f, sy = float(y + FON_TOP) + 0.5f;
@@ -75,6 +76,12 @@ void Write_Rings_Background(Sample_Folder& folder)
         const hgeVector& place = Places_Params[slot];
         Draw_Label(face, &fon, On_Fon(int(place.x) - 10, int(place.y) - 8, 20, 16), std::to_string(slot), 14,
                    0xFF8090A0);
+    }
+    // Each ring's number, which the first number of its pieces names, on the border between slots 2 and 3.
+    for (int ring = 0; ring < MG71_RING_COUNT; ++ring) {
+        float x, y;
+        Disc_Point((RING_RADII[ring] + RING_RADII[ring + 1]) / 2, 135, float(FON_LEFT), float(FON_TOP), x, y);
+        Draw_Label(face, &fon, {int(x) - 22, int(y) - 8, 44, 16}, "ring " + std::to_string(ring), 13, 0xFFE0E8F0);
     }
     Draw_Label(face, &fon, On_Fon(600, 190, 320, 24), "the tray", 20, 0xFFD0D8E0);
     folder.Write_Jpeg(file, fon);
@@ -147,11 +154,13 @@ void Write_Stones_Background(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* file = "textures/6_2_mg_1_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF4A4438, "Stones on a board (mini-game 69)", file, 20);
+    const std::string title = "Stones on a board (mini-game 69)";
+    Canvas fon = Board_Background(face, 0xFF4A4438, title);
     fon.Fill({0, 0, 300 - FON_LEFT, FON_HEIGHT}, 0xFF3A5A3A);
     Draw_Label(face, &fon, {0, 280, 300 - FON_LEFT, 40}, "turn", 30, WHITE);
     fon.Fill({715 - FON_LEFT, 0, FON_WIDTH - (715 - FON_LEFT), FON_HEIGHT}, 0xFF3A3A5A);
     Draw_Label(face, &fon, {715 - FON_LEFT, 280, FON_WIDTH - (715 - FON_LEFT), 40}, "mirror", 30, WHITE);
+    Draw_Board_Title(face, &fon, title + " (placeholder)"); // again, over the turn strip
     for (int place = 0; place < MG69_PLACE_COUNT; ++place) {
         const int column = place % MG69_BOARD_SIDE, row = place / MG69_BOARD_SIDE;
         const Box box = On_Fon(int(MG69_BOARD_X) + 90 * column, int(MG69_BOARD_Y) + 90 * row, 90, 90);
@@ -191,7 +200,7 @@ void Write_Arrows_Background(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* file = "textures/6_3_mg_2_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF304A50, "Arrow chain (mini-game 70)", file, 20);
+    Canvas fon = Board_Background(face, 0xFF304A50, "Arrow chain (mini-game 70)");
     const int half = int(MG70_CELL_SIZE) / 2;
     for (int row = 0; row < MG70_BOARD_SIDE; ++row)
         for (int col = 0; col < MG70_BOARD_SIDE; ++col) {
@@ -233,7 +242,9 @@ void Write_Arrows_Atlas(Sample_Folder& folder)
     }
     Draw_Region(face, &atlas, {"reward, lit", {0, 140, 280, 198}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
     Draw_Region(face, &atlas, {"reward", {280, 140, 280, 198}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"reward before", {280, 338, 280, 198}, LABEL_CENTRE}, 0xFF5A4A3A, 0xFF);
+    // The cover stands over the upper middle of the picture it hides: the picture's name lies below it.
+    Draw_Region(face, &atlas, {"", {280, 338, 280, 198}, LABEL_NONE}, 0xFF5A4A3A, 0xFF);
+    Draw_Label(face, &atlas, {290, 338 + 198 - 40, 260, 34}, "reward before", 26, WHITE);
     Draw_Region(face, &atlas, {"cover", {100, 338, 180, 160}, LABEL_CENTRE}, 0xFF40484E, 0xFF);
     for (const Region& strip : {Region{"edge, top", {80, 536, 320, 40}, LABEL_CENTRE},
                                 Region{"edge, bottom", {80, 576, 320, 40}, LABEL_CENTRE},

@@ -15,8 +15,20 @@ const std::vector<std::vector<int>> help_pages = {
     {6, 7, 8, 10, 54},
     {14, 15, 17, 18, 56, 57},
 };
-// The sub-scenes of chapters 2 and 3 (chapter 1 titles its own), and the close-ups' common title.
-const int titled_sub_scenes[] = {6, 7, 8, 9, 10, 11, 12, 54, 14, 15, 16, 17, 18, 19, 20, 56, 57, 67};
+// The titles of the sub-scenes of chapters 2 and 3 (chapter 1 titles its own), and the close-ups' common
+// title, which every close-up shows instead of its own.
+struct Title
+{
+    int sub_scene;
+    const char* title;
+};
+const Title titles[] = {
+    {6, "Pairs"},           {7, "Gear train"},        {8, "Measuring vessels"}, {9, "Close-up 9"},
+    {10, "Flip tiles"},     {11, "Close-up 11"},      {12, "Close-up 12"},      {54, "The swing"},
+    {14, "The chandelier"}, {15, "Rings and pieces"}, {16, "Close-up 16"},      {17, "Twelve levers"},
+    {18, "Magnet maze"},    {19, "Close-up 19"},      {20, "Close-up 20"},      {56, "Stones and tools"},
+    {57, "Hundred tiles"},  {67, "Close look"},
+};
 const int FEEDBACK_COUNT = 80;
 
 // The skip bar and its lit strip, the border's corner and edge, the help and close buttons with their
@@ -145,9 +157,7 @@ void Write_Sample_Sub_Scenes(Sample_Folder& folder)
 std::string Sub_Scene_Texts()
 {
     std::string texts = "[titlemi]\n";
-    for (int n : titled_sub_scenes)
-        texts +=
-            "<" + Two_Digits(n) + ">" + (n == 67 ? std::string("Close look") : "Sub-scene " + std::to_string(n)) + "\n";
+    for (const Title& title : titles) texts += "<" + Two_Digits(title.sub_scene) + ">" + title.title + "\n";
     std::vector<int> helped_games; // chapter 1 writes its own
     for (size_t c = 1; c < help_pages.size(); ++c)
         helped_games.insert(helped_games.end(), help_pages[c].begin(), help_pages[c].end());

@@ -1,0 +1,129 @@
+// What the sample set tells a player about its mini-games: every help page of every chapter says in full,
+// inside the help panel as the frame draws it, what the mini-game wants; and the boards' own labels keep
+// clear of the frame's title and skip bar, which are drawn over them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/text.h"
+#include "tests/tools/sample_set_test.h"
+#include "tools/canvas.h"
+
+namespace {
+
+// The mini-games of each chapter's help pages, page 0 first.
+const std::vector<std::vector<int>> help_page_games = {
+    {1, 2, 5, 50, 51, 52},        {6, 7, 8, 10, 54},        {14, 15, 17, 18, 56, 57}, {21, 22, 23, 58, 59, 60, 61},
+    {27, 28, 29, 62, 53, 55, 63}, {33, 34, 36, 69, 70, 71}, {39, 40, 41, 72, 75},     {64, 74, 73},
+};
+
+// The help text of the mini-game in the set's "[mini_help]" sections, without the line break that ends it.
+std::string Help_Entry(const std::string& all_text, int mini_game)
+{
+    const std::string key = std::string("<") + char('0' + mini_game / 10) + char('0' + mini_game % 10) + ">";
+    bool in_help = false;
+    size_t start = 0;
+    while (start < all_text.size()) {
+        size_t end = all_text.find('\n', start);
+        if (end == std::string::npos) end = all_text.size();
+        const std::string line = all_text.substr(start, end - start);
+        if (!line.empty() && line[0] == '[') in_help = line.compare(0, 3, "[mi") == 0 && line.find("help") != line.npos;
+        if (in_help && line.compare(0, key.size(), key) == 0) return line.substr(key.size());
+        start = end + 1;
+    }
+    return "";
+}
+
+class Sample_Help_Pages_Test : public Sample_Set_Test
+{
+};
+
+TEST_F(Sample_Help_Pages_Test, Every_Help_Page_Shows_All_Its_Text_With_The_Goal_Inside_The_Panel)
+{
+    std::string all_text;
+    ASSERT_TRUE(Read_Whole_File(folder->Path("data/ALL_TEXT.txt"), &all_text));
+    const float margin = 16; // between the panel's edge and the nearest letter
+    for (int chapter = 0; chapter < int(help_page_games.size()); chapter++) {
+        std::unique_ptr<Cls_Game> game = Load_Chapter(chapter);
+        const std::vector<int>& games = help_page_games[size_t(chapter)];
+        for (size_t page = 0; page < games.size(); page++) {
+            const int mini_game = games[page];
+            SCOPED_TRACE("mini-game " + std::to_string(mini_game));
+            const Cls_Help_Page& lines = game->sub_scene_frame.help_pages[page];
+            std::string shown;
+            for (int line = 0; line < lines.line_count && line < HELP_LINE_COUNT; line++)
+                shown += Utf16_To_Utf8(lines.wide_lines[line]);
+            std::string text = Help_Entry(all_text, mini_game);
+            text.erase(std::remove(text.begin(), text.end(), '<'), text.end());
+            EXPECT_EQ(shown, text) << "the whole text, in at most " << HELP_LINE_COUNT << " closed lines";
+            EXPECT_NE(shown.find("Goal: "), std::string::npos) << shown;
+            for (const char* promise : {"placeholder", "written on the board"})
+                EXPECT_EQ(shown.find(promise), std::string::npos) << shown;
+
+            // The page drawn at full strength: the panel, the help picture, then the letters.
+            ASSERT_TRUE(game->Open_Mini_Game(mini_game));
+            game->sub_scene_frame.help_panel->SetColor(0xFF000000);
+            hge->Gfx_BeginScene();
+            game->Render_Sub_Scene_Frame(mini_game, FRAME_PASS_HELP);
+            hge->Gfx_EndScene();
+            const std::vector<Drawn>& drawn = Headless()->Presented().back().drawn;
+            ASSERT_GT(drawn.size(), 2u);
+            const hgeQuad& panel = drawn[0].quad;
+            for (size_t i = 2; i < drawn.size(); i++)
+                for (const hgeVertex& corner : drawn[i].quad.v) {
+                    EXPECT_GE(corner.x, panel.v[0].x + margin);
+                    EXPECT_LE(corner.x, panel.v[2].x - margin);
+                    EXPECT_LE(corner.y, panel.v[2].y - margin);
+                }
+        }
+    }
+}
+
+// A pixel of a label: light and nearly grey, as the boards write their names.
+bool Label_Pixel(uint32_t pixel)
+{
+    const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
+    return std::min({r, g, b}) >= 0xB0 && std::max({r, g, b}) - std::min({r, g, b}) <= 0x30;
+}
+
+TEST_F(Sample_Help_Pages_Test, The_Boards_Keep_Their_Labels_Clear_Of_The_Frames_Title_Buttons_And_Skip_Bar)
+{
+    // The boards this set draws for chapters 2 to 8 (chapter 1 draws its own, as do the first boards of
+    // chapters 4 and 5).
+    const char* const boards[] = {
+        "textures/2_1_mg_fon.jpg",   "textures/2_3_mg_1_fon.jpg", "textures/2_3_mg_2_fon.jpg",
+        "textures/2_4_mg_1_fon.jpg", "textures/2_2_mg_1_fon.jpg", "textures/3_2_mg_1_fon.jpg",
+        "textures/3_3_mg_1_fon.jpg", "textures/3_4_mg_1_fon.jpg", "textures/3_3_mg_2_fon.jpg",
+        "textures/3_4_mg_2_fon.jpg", "textures/3_5_mg_1_fon.jpg", "textures/4_5_mg_1_fon.jpg",
+        "textures/4_2_mg_1_fon.jpg", "textures/4_3_mg_2_fon.jpg", "textures/4_5_mg_2_fon.jpg",
+        "textures/4_2_mg_2_fon.jpg", "textures/5_3_mg_1_fon.jpg", "textures/5_1_mg_1_fon.jpg",
+        "textures/5_3_mg_2_fon.jpg", "textures/6_1_mg_1_fon.jpg", "textures/6_4_mg_1_fon.jpg",
+        "textures/6_1_mg_2_fon.jpg", "textures/6_5_mg_1_fon.jpg", "textures/6_2_mg_1_fon.jpg",
+        "textures/6_3_mg_2_fon.jpg", "textures/7_2_mg_1_fon.jpg", "textures/7_2_mg_2_fon.jpg",
+        "textures/7_3_mg_1_fon.jpg", "textures/7_4_mg_1_fon.jpg", "textures/7_3_mg_2_fon.jpg",
+        "textures/8_3_mg_1_fon.jpg", "textures/8_3_mg_2_fon.jpg", "textures/8_4_mg_1_fon.jpg",
+    };
+    // In the 800 x 600 board drawn at the screen's centre: the title's line over the middle, the help
+    // and close buttons at the top right, the skip bar under the middle.
+    const Box frame_parts[] = {{200, 30, 400, 30}, {720, 0, 80, 40}, {291, 579, 218, 21}};
+    for (const char* board : boards) {
+        const HTEXTURE texture = hge->Texture_Load(board);
+        ASSERT_NE(texture, 0u) << board;
+        const int width = hge->Texture_GetWidth(texture, true);
+        const uint32_t* pixels = hge->Texture_Lock(texture, true);
+        for (const Box& part : frame_parts) {
+            int label_pixels = 0;
+            for (int y = part.y; y < part.y + part.h; y++)
+                for (int x = part.x; x < part.x + part.w; x++)
+                    label_pixels += Label_Pixel(pixels[size_t(y) * size_t(width) + size_t(x)]);
+            EXPECT_EQ(label_pixels, 0) << board << " under the frame at (" << part.x << ", " << part.y << ")";
+        }
+        hge->Texture_Unlock(texture);
+        hge->Texture_Free(texture);
+    }
+}
+
+} // namespace
