@@ -104,7 +104,7 @@ TEST_F(Sub_Scene_Texts_Test, TheChapterTextsFillTheWideTitlesFeedbackAndHelpLine
     EXPECT_STREQ(celebration().feedback_texts[2].text, "Well done 3");
     // Mini-game 50's help text (page 3) is over 60 characters: it wraps.
     EXPECT_GE(f.help_pages[3].line_count, 2);
-    EXPECT_EQ(std::u16string(f.help_pages[3].wide_lines[0]).substr(0, 21), u"Help for mini-game 50");
+    EXPECT_EQ(std::u16string(f.help_pages[3].wide_lines[0]).substr(0, 14), u"First take the");
     EXPECT_EQ(f.help_page_count, 6);
 }
 
