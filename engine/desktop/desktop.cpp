@@ -7,6 +7,7 @@
 #include "engine/desktop/sound_decoder.h"
 #include "engine/desktop/window_manager.h"
 #include "platform/files.h"
+#include "platform/session_bus.h"
 #include "platform/text.h"
 
 #include <SDL.h>
@@ -102,8 +103,12 @@ Desktop_Engine* Desktop()
     return dynamic_cast<Desktop_Engine*>(Engine_Base::Live_Engine());
 }
 
+// SDL's video start connects to the session bus; where none runs, the D-Bus library would launch one,
+// which can keep the window from opening for minutes. The engine is made before the program starts
+// any thread, so it can still change the environment.
 Desktop_Engine::Desktop_Engine()
 {
+    Avoid_Session_Bus_Launch();
     Random_Seed(uint32_t(Clock::now().time_since_epoch().count()));
 }
 
