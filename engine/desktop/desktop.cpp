@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -83,6 +84,24 @@ bool Shows_Windows()
     return !unseen || (asked && strcmp(asked, driver) == 0);
 }
 
+bool Is_Set(const char* value)
+{
+    return value && *value;
+}
+
+// Checked before SDL's video starts: unless a video driver or a Wayland display is named, the window
+// can only show on the X server DISPLAY names. Without one SDL would go on to try Wayland (whose
+// library complains on standard error) and then fall back to a driver that shows nothing. Empty when
+// SDL is to try.
+std::string Display_Problem()
+{
+    if (Is_Set(SDL_GetHint(SDL_HINT_VIDEODRIVER)) || Is_Set(getenv("WAYLAND_DISPLAY"))) return "";
+    const char* x_display = getenv("DISPLAY");
+    if (!Is_Set(x_display)) return "no display (DISPLAY is not set)";
+    if (!X_Display_Answers(x_display)) return std::string("cannot connect to display ") + x_display;
+    return "";
+}
+
 // The window title without the line break that the title text may end with.
 std::string Window_Title(std::string title)
 {
@@ -123,7 +142,9 @@ bool Desktop_Engine::System_Initiate()
 {
     Start_Log();
     if (window) return true;
-    if (!Open_Window()) {
+    window_problem = Open_Window();
+    if (!window_problem.empty()) {
+        System_Log("System_Initiate: %s", window_problem.c_str());
         Close_Window();
         return false;
     }
@@ -143,17 +164,14 @@ void Desktop_Engine::System_Shutdown()
     if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
-bool Desktop_Engine::Open_Window()
+std::string Desktop_Engine::Open_Window()
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        System_Log("System_Initiate: no display: %s", SDL_GetError());
-        return false;
-    }
+    const std::string display_problem = Display_Problem();
+    if (!display_problem.empty()) return display_problem;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display (") + SDL_GetError() + ")";
     video_open = true;
-    if (!Shows_Windows()) {
-        System_Log("System_Initiate: no display (only SDL's %s video driver)", SDL_GetCurrentVideoDriver());
-        return false;
-    }
+    if (!Shows_Windows())
+        return std::string("no display (only SDL's ") + SDL_GetCurrentVideoDriver() + " video driver)";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -168,25 +186,16 @@ bool Desktop_Engine::Open_Window()
     if (!window_windowed) flags |= window_manager ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_BORDERLESS;
     const SDL_Rect place = Window_Place(!window_windowed);
     window = SDL_CreateWindow(Window_Title(Title()).c_str(), place.x, place.y, place.w, place.h, flags);
-    if (!window) {
-        System_Log("System_Initiate: no window: %s", SDL_GetError());
-        return false;
-    }
+    if (!window) return std::string("no window: ") + SDL_GetError();
     gl_context = SDL_GL_CreateContext(window);
-    if (!gl_context) {
-        System_Log("System_Initiate: no OpenGL 3.3 core context: %s", SDL_GetError());
-        return false;
-    }
+    if (!gl_context) return std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
     // The frame rate is kept by the loop's own clock, never by the display's refresh.
     SDL_GL_SetSwapInterval(0);
     renderer = std::make_unique<Gl_Renderer>(Program_Cache_File());
-    if (!renderer->Ready()) {
-        System_Log("System_Initiate: the renderer could not be set up");
-        return false;
-    }
+    if (!renderer->Ready()) return "the renderer could not be set up";
     Apply_Cursor();
     SDL_StartTextInput();
-    return true;
+    return "";
 }
 
 void Desktop_Engine::Close_Window()

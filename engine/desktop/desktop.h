@@ -97,6 +97,9 @@ public:
 
     // The window, or null before System_Initiate.
     SDL_Window* Window() const { return window; }
+    // Why the last System_Initiate made no window, in words for the player ("no display (DISPLAY is
+    // not set)"); empty when it made one, or before the first.
+    const std::string& Window_Problem() const { return window_problem; }
     // As the window's close button: the exit callback runs at the next frame.
     void Request_Close() { close_pending = true; }
 
@@ -127,7 +130,8 @@ protected:
 private:
     using Clock = Frame_Clock::Clock;
 
-    bool Open_Window();
+    // The window with its OpenGL context and renderer; "" when all is made, else what is missing.
+    std::string Open_Window();
     void Close_Window();
     void Apply_Window_Mode();
     SDL_Rect Window_Place(bool full_screen);
@@ -171,6 +175,7 @@ private:
 
     bool video_open = false;
     SDL_Window* window = nullptr;
+    std::string window_problem;
     bool window_windowed = true; // the mode the window is in: it is changed only when the state differs
     int window_mode_changes = 0;
     bool window_manager = true; // false: nothing answers a request for full screen

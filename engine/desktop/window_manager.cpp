@@ -36,3 +36,10 @@ bool Window_Manager_Running()
     XCloseDisplay(display);
     return running;
 }
+
+bool X_Display_Answers(const char* name)
+{
+    Display* display = XOpenDisplay(name);
+    if (display) XCloseDisplay(display);
+    return display != nullptr;
+}
