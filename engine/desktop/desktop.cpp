@@ -317,8 +317,14 @@ bool Desktop_Engine::System_Start()
             if (Close_Allowed()) break;
         }
         hgeCallback frame_callback = Callback(HGE_FRAMEFUNC);
-        if (frame_callback && frame_callback()) break;
-        if (hgeCallback render_callback = Callback(HGE_RENDERFUNC)) render_callback();
+        in_frame_callback = true;
+        const bool ended = frame_callback && frame_callback();
+        in_frame_callback = false;
+        hgeCallback render_callback = Callback(HGE_RENDERFUNC);
+        if (!ended && render_callback) render_callback();
+        // The scene a load made shows now: what comes from here on is the player's answer to it.
+        loading_frame = false;
+        if (ended) break;
         if (sound_open) {
             Start_Decoded_Channels();
             End_Finished_Channels();
@@ -378,11 +384,12 @@ void Desktop_Engine::Take_Event(const SDL_Event& event)
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Focus_Changed(true);
         break;
     case SDL_KEYDOWN:
+        if (loading_frame) break;
         if (int code = Key_Of_Keycode(event.key.keysym.sym)) Key_Pressed(code);
         break;
     case SDL_MOUSEBUTTONDOWN:
         Window_To_Picture(event.button.x, event.button.y, &x, &y);
-        if (int code = Key_Of_Button(event.button.button))
+        if (int code = Key_Of_Button(event.button.button); code && !loading_frame)
             Button_Pressed(code, x, y);
         else
             Pointer_Moved(x, y);
@@ -392,6 +399,7 @@ void Desktop_Engine::Take_Event(const SDL_Event& event)
         Pointer_Moved(x, y);
         break;
     case SDL_TEXTINPUT:
+        if (loading_frame) break;
         for (char16_t c : Utf8_To_Utf16(event.text.text)) pending_chars.push_back(c);
         break;
     }
@@ -550,7 +558,9 @@ bool Desktop_Engine::Gfx_BeginScene(HTARGET target)
 
 // Shows the picture and takes the window's events, so that a window that draws
 // several pictures within one frame (a loading screen) stays responsive; what
-// they bring waits for the next frame.
+// they bring waits for the next frame. A picture drawn by the frame callback is a
+// loading screen: what the player presses or types from then until the frame ends
+// was aimed at it, not at the scene the load makes, and only moves the pointer.
 void Desktop_Engine::Gfx_EndScene()
 {
     if (!in_scene) return;
@@ -561,6 +571,7 @@ void Desktop_Engine::Gfx_EndScene()
         first_frame_shown = true;
         System_Log("Window: first frame shown");
     }
+    if (in_frame_callback) loading_frame = true;
     Pump_Events();
 }
 

@@ -25,7 +25,10 @@
 // Timer_GetDelta and Timer_GetFPS: see Frame_Clock.
 //
 // Gfx_BeginScene..Gfx_EndScene draws one picture and shows it; a pair may also
-// run inside the frame callback (its events are kept for the next frame). The
+// run inside the frame callback, as a loading screen does: its events are kept for
+// the next frame, but from its first picture until the frame ends presses and
+// typed text are dropped (a press only moves the pointer), so that the scene the
+// load makes gets none of those aimed at the loading screen. The
 // picture is HGE_SCREENWIDTH x HGE_SCREENHEIGHT: the window's client area, or,
 // full screen, scaled to fit the display and centred between black bars. The
 // window is made in the mode HGE_WINDOWED holds; later its mode changes only when
@@ -190,6 +193,8 @@ private:
     std::vector<bool> pending_focus; // true: gained, false: lost
     bool focused = true;             // as the focus callbacks were last told
     bool close_pending = false;
+    bool in_frame_callback = false;
+    bool loading_frame = false; // the frame callback has drawn a picture of its own in this frame
     // Input of the frame.
     int key = 0;
     char16_t character = 0;
