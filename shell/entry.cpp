@@ -122,7 +122,7 @@ void Log_Unsaved_Run(const Shell_State& shell, const std::string& warning)
 // show; the engine's log holds the same reason.
 void Tell_Window_Problem(const std::string& problem)
 {
-    const std::string text = "Cannot open the game window: " + (problem.empty() ? "the log tells why" : problem);
+    const std::string text = "Cannot open the game window: " + problem;
     Platform_Show_Warning(nullptr, text.c_str(), WARNING_CAPTION);
 }
 
