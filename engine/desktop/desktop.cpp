@@ -92,13 +92,14 @@ bool Is_Set(const char* value)
 // Checked before SDL's video starts: unless a video driver or a Wayland display is named, the window
 // can only show on the X server DISPLAY names. Without one SDL would go on to try Wayland (whose
 // library complains on standard error) and then fall back to a driver that shows nothing. Empty when
-// SDL is to try.
-std::string Display_Problem()
+// SDL is to try; x_server then holds the connection that tested the server, if one did.
+std::string Display_Problem(std::unique_ptr<X_Connection>* x_server)
 {
     if (Is_Set(SDL_GetHint(SDL_HINT_VIDEODRIVER)) || Is_Set(getenv("WAYLAND_DISPLAY"))) return "";
     const char* x_display = getenv("DISPLAY");
     if (!Is_Set(x_display)) return "no display (DISPLAY is not set)";
-    if (!X_Display_Answers(x_display)) return std::string("cannot connect to display ") + x_display;
+    *x_server = std::make_unique<X_Connection>(x_display);
+    if (!(*x_server)->Open()) return std::string("cannot connect to display ") + x_display;
     return "";
 }
 
@@ -166,7 +167,8 @@ void Desktop_Engine::System_Shutdown()
 
 std::string Desktop_Engine::Open_Window()
 {
-    const std::string display_problem = Display_Problem();
+    std::unique_ptr<X_Connection> x_server; // closed once SDL has its own connection
+    const std::string display_problem = Display_Problem(&x_server);
     if (!display_problem.empty()) return display_problem;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display (") + SDL_GetError() + ")";
     video_open = true;

@@ -37,9 +37,11 @@ bool Window_Manager_Running()
     return running;
 }
 
-bool X_Display_Answers(const char* name)
+X_Connection::X_Connection(const char* name) : display(XOpenDisplay(name))
 {
-    Display* display = XOpenDisplay(name);
+}
+
+X_Connection::~X_Connection()
+{
     if (display) XCloseDisplay(display);
-    return display != nullptr;
 }

@@ -7,5 +7,22 @@
 // True on any other video driver, which SDL's own full screen serves.
 bool Window_Manager_Running();
 
-// Whether an X server accepts a connection at the display name (":0" and the like).
-bool X_Display_Answers(const char* name);
+struct _XDisplay;
+
+// A connection to the X server at a display name (":0" and the like), open while the object lives.
+// A bare X server (one that has no other client, as Xvfb or xinit runs it) resets when its last
+// client leaves and refuses connections for a moment: a test of the server holds its connection
+// until SDL has made its own.
+class X_Connection
+{
+public:
+    explicit X_Connection(const char* name);
+    ~X_Connection();
+    X_Connection(const X_Connection&) = delete;
+    X_Connection& operator=(const X_Connection&) = delete;
+    // The server accepted the connection.
+    bool Open() const { return display != nullptr; }
+
+private:
+    _XDisplay* display;
+};
