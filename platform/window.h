@@ -2,8 +2,13 @@
 // hwnd is the engine's HGE_HWND state; every call accepts null and then does nothing.
 #pragma once
 
+#include <string>
+
 // The size of the display that shows (or would show) the window.
 void Platform_Get_Display_Size(int* width, int* height);
+// Why the engine's System_Initiate could not open the window, in words for the player ("no display
+// (DISPLAY is not set)"); empty when it opened, or while no engine exists.
+std::string Platform_Window_Problem();
 // Moves the window's top-left corner; its size stays.
 void Platform_Move_Window(void* hwnd, int x, int y);
 bool Platform_Is_Window_Maximized(void* hwnd);

@@ -36,10 +36,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/desktop/lsan.supp:print_suppressions=0"
 export SDL_AUDIODRIVER=dummy
-# No message bus runs here. Without an address, SDL's start of the video leaves the D-Bus library to
-# find one, and once, on busy cores, that kept a window from opening for minutes (the program waited
-# in the library's read); an address that cannot be reached fails at once, and SDL goes on without it.
-export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent
 # The desktop engine's tests open real windows: they run on a virtual display,
 # which must not reset (and refuse connections) whenever its last client leaves.
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --test-dir build-test --output-on-failure -j "$(nproc)"

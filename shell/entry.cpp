@@ -32,6 +32,7 @@ const char* const LOG_FOLDER = "Ashfern";
 const char* const LOG_FILE = "Brumholt 2: Ashfern.log";
 const char* const WARNING_CAPTION = "Warning!";
 const int MISSING_DATA_STATUS = 1;
+const int NO_WINDOW_STATUS = 1;
 const char* const INTRO_VIDEO = "rolik_1.ogv";
 
 // Colour added by blend mode 3; with it only the alpha byte of a sprite's colour matters.
@@ -115,6 +116,14 @@ void Log_Unsaved_Run(const Shell_State& shell, const std::string& warning)
         hge->System_Log("Scratch folder: none could be made");
     else
         hge->System_Log("Scratch folder: %s", shell.scratch_folder.c_str());
+}
+
+// A start whose window cannot open says why in one line, on standard error and in a box where one can
+// show; the engine's log holds the same reason.
+void Tell_Window_Problem(const std::string& problem)
+{
+    const std::string text = "Cannot open the game window: " + problem;
+    Platform_Show_Warning(nullptr, text.c_str(), WARNING_CAPTION);
 }
 
 void Set_Engine_States(HGE* hge)
@@ -361,6 +370,7 @@ int Run_Program()
     Begin_Loading_Pictures(hge);
     const bool initiated = hge->System_Initiate();
     Log_Unsaved_Run(shell, unsaved);
+    const std::string window_problem = initiated ? "" : Platform_Window_Problem();
     if (initiated) {
         Load_Resources(shell);
         hge->System_Start();
@@ -371,7 +381,9 @@ int Run_Program()
     shell.engine = nullptr;
     Remove_Scratch_Folder(shell);
     running_instance = nullptr;
-    return 0;
+    if (initiated) return 0;
+    Tell_Window_Problem(window_problem);
+    return NO_WINDOW_STATUS;
 }
 
 bool Frame_Func()

@@ -10,8 +10,9 @@ Shell_State& Shell();
 // Starts the engine with the shell's window, resources and callbacks, runs the engine loop until
 // the window closes and shuts everything down again. A second start while the program runs asks
 // the first to raise its window and ends at once. Returns 0, or 1 when the game's folder lacks
-// files the program cannot start without: a warning box then names them, before anything but the
-// log, which holds the same warning, is written.
+// files the program cannot start without (a warning box then names them, before anything but the
+// log, which holds the same warning, is written) or when the window cannot open (a one-line warning
+// says why, on standard error too; the user folder is set up by then).
 int Run_Program();
 
 // The engine callbacks.

@@ -7,6 +7,7 @@
 #include "engine/desktop/sound_decoder.h"
 #include "engine/desktop/window_manager.h"
 #include "platform/files.h"
+#include "platform/session_bus.h"
 #include "platform/text.h"
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -82,6 +84,25 @@ bool Shows_Windows()
     return !unseen || (asked && strcmp(asked, driver) == 0);
 }
 
+bool Is_Set(const char* value)
+{
+    return value && *value;
+}
+
+// Checked before SDL's video starts: unless a video driver or a Wayland display is named, the window
+// can only show on the X server DISPLAY names. Without one SDL would go on to try Wayland (whose
+// library complains on standard error) and then fall back to a driver that shows nothing. Empty when
+// SDL is to try; x_server then holds the connection that tested the server, if one did.
+std::string Display_Problem(std::unique_ptr<X_Connection>* x_server)
+{
+    if (Is_Set(SDL_GetHint(SDL_HINT_VIDEODRIVER)) || Is_Set(getenv("WAYLAND_DISPLAY"))) return "";
+    const char* x_display = getenv("DISPLAY");
+    if (!Is_Set(x_display)) return "no display (DISPLAY is not set)";
+    *x_server = std::make_unique<X_Connection>(x_display);
+    if (!(*x_server)->Open()) return std::string("cannot connect to display ") + x_display;
+    return "";
+}
+
 // The window title without the line break that the title text may end with.
 std::string Window_Title(std::string title)
 {
@@ -102,8 +123,12 @@ Desktop_Engine* Desktop()
     return dynamic_cast<Desktop_Engine*>(Engine_Base::Live_Engine());
 }
 
+// SDL's video start connects to the session bus; where none runs, the D-Bus library would launch one,
+// which can keep the window from opening for minutes. The engine is made before the program starts
+// any thread, so it can still change the environment.
 Desktop_Engine::Desktop_Engine()
 {
+    Avoid_Session_Bus_Launch();
     Random_Seed(uint32_t(Clock::now().time_since_epoch().count()));
 }
 
@@ -118,7 +143,9 @@ bool Desktop_Engine::System_Initiate()
 {
     Start_Log();
     if (window) return true;
-    if (!Open_Window()) {
+    window_problem = Open_Window();
+    if (!window_problem.empty()) {
+        System_Log("System_Initiate: %s", window_problem.c_str());
         Close_Window();
         return false;
     }
@@ -138,17 +165,15 @@ void Desktop_Engine::System_Shutdown()
     if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
-bool Desktop_Engine::Open_Window()
+std::string Desktop_Engine::Open_Window()
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        System_Log("System_Initiate: no display: %s", SDL_GetError());
-        return false;
-    }
+    std::unique_ptr<X_Connection> x_server; // closed once SDL has its own connection
+    const std::string display_problem = Display_Problem(&x_server);
+    if (!display_problem.empty()) return display_problem;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display (") + SDL_GetError() + ")";
     video_open = true;
-    if (!Shows_Windows()) {
-        System_Log("System_Initiate: no display (only SDL's %s video driver)", SDL_GetCurrentVideoDriver());
-        return false;
-    }
+    if (!Shows_Windows())
+        return std::string("no display (only SDL's ") + SDL_GetCurrentVideoDriver() + " video driver)";
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -163,25 +188,16 @@ bool Desktop_Engine::Open_Window()
     if (!window_windowed) flags |= window_manager ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_BORDERLESS;
     const SDL_Rect place = Window_Place(!window_windowed);
     window = SDL_CreateWindow(Window_Title(Title()).c_str(), place.x, place.y, place.w, place.h, flags);
-    if (!window) {
-        System_Log("System_Initiate: no window: %s", SDL_GetError());
-        return false;
-    }
+    if (!window) return std::string("no window: ") + SDL_GetError();
     gl_context = SDL_GL_CreateContext(window);
-    if (!gl_context) {
-        System_Log("System_Initiate: no OpenGL 3.3 core context: %s", SDL_GetError());
-        return false;
-    }
+    if (!gl_context) return std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
     // The frame rate is kept by the loop's own clock, never by the display's refresh.
     SDL_GL_SetSwapInterval(0);
     renderer = std::make_unique<Gl_Renderer>(Program_Cache_File());
-    if (!renderer->Ready()) {
-        System_Log("System_Initiate: the renderer could not be set up");
-        return false;
-    }
+    if (!renderer->Ready()) return "the renderer could not be set up";
     Apply_Cursor();
     SDL_StartTextInput();
-    return true;
+    return "";
 }
 
 void Desktop_Engine::Close_Window()
@@ -303,8 +319,14 @@ bool Desktop_Engine::System_Start()
             if (Close_Allowed()) break;
         }
         hgeCallback frame_callback = Callback(HGE_FRAMEFUNC);
-        if (frame_callback && frame_callback()) break;
-        if (hgeCallback render_callback = Callback(HGE_RENDERFUNC)) render_callback();
+        in_frame_callback = true;
+        const bool ended = frame_callback && frame_callback();
+        in_frame_callback = false;
+        hgeCallback render_callback = Callback(HGE_RENDERFUNC);
+        if (!ended && render_callback) render_callback();
+        // The scene a load made shows now: what comes from here on is the player's answer to it.
+        loading_frame = false;
+        if (ended) break;
         if (sound_open) {
             Start_Decoded_Channels();
             End_Finished_Channels();
@@ -364,11 +386,12 @@ void Desktop_Engine::Take_Event(const SDL_Event& event)
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Focus_Changed(true);
         break;
     case SDL_KEYDOWN:
+        if (loading_frame) break;
         if (int code = Key_Of_Keycode(event.key.keysym.sym)) Key_Pressed(code);
         break;
     case SDL_MOUSEBUTTONDOWN:
         Window_To_Picture(event.button.x, event.button.y, &x, &y);
-        if (int code = Key_Of_Button(event.button.button))
+        if (int code = Key_Of_Button(event.button.button); code && !loading_frame)
             Button_Pressed(code, x, y);
         else
             Pointer_Moved(x, y);
@@ -378,6 +401,7 @@ void Desktop_Engine::Take_Event(const SDL_Event& event)
         Pointer_Moved(x, y);
         break;
     case SDL_TEXTINPUT:
+        if (loading_frame) break;
         for (char16_t c : Utf8_To_Utf16(event.text.text)) pending_chars.push_back(c);
         break;
     }
@@ -536,7 +560,9 @@ bool Desktop_Engine::Gfx_BeginScene(HTARGET target)
 
 // Shows the picture and takes the window's events, so that a window that draws
 // several pictures within one frame (a loading screen) stays responsive; what
-// they bring waits for the next frame.
+// they bring waits for the next frame. A picture drawn by the frame callback is a
+// loading screen: what the player presses or types from then until the frame ends
+// was aimed at it, not at the scene the load makes, and only moves the pointer.
 void Desktop_Engine::Gfx_EndScene()
 {
     if (!in_scene) return;
@@ -547,6 +573,7 @@ void Desktop_Engine::Gfx_EndScene()
         first_frame_shown = true;
         System_Log("Window: first frame shown");
     }
+    if (in_frame_callback) loading_frame = true;
     Pump_Events();
 }
 

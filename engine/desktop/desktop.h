@@ -25,7 +25,10 @@
 // Timer_GetDelta and Timer_GetFPS: see Frame_Clock.
 //
 // Gfx_BeginScene..Gfx_EndScene draws one picture and shows it; a pair may also
-// run inside the frame callback (its events are kept for the next frame). The
+// run inside the frame callback, as a loading screen does: its events are kept for
+// the next frame, but from its first picture until the frame ends presses and
+// typed text are dropped (a press only moves the pointer), so that the scene the
+// load makes gets none of those aimed at the loading screen. The
 // picture is HGE_SCREENWIDTH x HGE_SCREENHEIGHT: the window's client area, or,
 // full screen, scaled to fit the display and centred between black bars. The
 // window is made in the mode HGE_WINDOWED holds; later its mode changes only when
@@ -97,6 +100,9 @@ public:
 
     // The window, or null before System_Initiate.
     SDL_Window* Window() const { return window; }
+    // Why the last System_Initiate made no window, in words for the player ("no display (DISPLAY is
+    // not set)"); empty when it made one, or before the first.
+    const std::string& Window_Problem() const { return window_problem; }
     // As the window's close button: the exit callback runs at the next frame.
     void Request_Close() { close_pending = true; }
 
@@ -127,7 +133,8 @@ protected:
 private:
     using Clock = Frame_Clock::Clock;
 
-    bool Open_Window();
+    // The window with its OpenGL context and renderer; "" when all is made, else what is missing.
+    std::string Open_Window();
     void Close_Window();
     void Apply_Window_Mode();
     SDL_Rect Window_Place(bool full_screen);
@@ -171,6 +178,7 @@ private:
 
     bool video_open = false;
     SDL_Window* window = nullptr;
+    std::string window_problem;
     bool window_windowed = true; // the mode the window is in: it is changed only when the state differs
     int window_mode_changes = 0;
     bool window_manager = true; // false: nothing answers a request for full screen
@@ -185,6 +193,8 @@ private:
     std::vector<bool> pending_focus; // true: gained, false: lost
     bool focused = true;             // as the focus callbacks were last told
     bool close_pending = false;
+    bool in_frame_callback = false;
+    bool loading_frame = false; // the frame callback has drawn a picture of its own in this frame
     // Input of the frame.
     int key = 0;
     char16_t character = 0;

@@ -40,6 +40,12 @@ void Platform_Get_Display_Size(int* width, int* height)
     if (height) *height = mode.h;
 }
 
+std::string Platform_Window_Problem()
+{
+    Desktop_Engine* engine = Desktop();
+    return engine ? engine->Window_Problem() : "";
+}
+
 // A window that covers the display itself for full screen stays where it is, and so does a window
 // already there (moving it waits for the display server to answer).
 void Platform_Move_Window(void* hwnd, int x, int y)

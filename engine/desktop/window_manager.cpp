@@ -36,3 +36,12 @@ bool Window_Manager_Running()
     XCloseDisplay(display);
     return running;
 }
+
+X_Connection::X_Connection(const char* name) : display(XOpenDisplay(name))
+{
+}
+
+X_Connection::~X_Connection()
+{
+    if (display) XCloseDisplay(display);
+}

@@ -74,8 +74,12 @@ Headless_Engine::Headless_Engine()
 
 bool Headless_Engine::System_Initiate()
 {
-    initiated = true;
     Start_Log();
+    if (!window_problem.empty()) {
+        System_Log("System_Initiate: %s", window_problem.c_str());
+        return false;
+    }
+    initiated = true;
     return true;
 }
 

@@ -193,6 +193,10 @@ public:
     int Raises() const { return raises; }
     int Restores() const { return restores; }
     bool Is_Initiated() const { return initiated; }
+    // A window that cannot open: System_Initiate logs the reason and fails, and
+    // Platform_Window_Problem gives it. Empty (as made): the window opens.
+    void Set_Window_Problem(const std::string& problem) { window_problem = problem; }
+    const std::string& Window_Problem() const { return window_problem; }
 
     // Platform window calls land here.
     void Record_Message_Box(const char* text, const char* caption);
@@ -227,6 +231,7 @@ private:
     void Note_Texture_Change(HTEXTURE texture);
 
     bool initiated = false;
+    std::string window_problem;
     std::vector<Frame_Input> script;
     int frame_limit = 0;
     int fps_zero_frames = 0;

@@ -26,6 +26,12 @@ void Platform_Get_Display_Size(int* width, int* height)
     if (height) *height = engine ? engine->Display_Height() : default_display_height;
 }
 
+std::string Platform_Window_Problem()
+{
+    Headless_Engine* engine = Headless();
+    return engine ? engine->Window_Problem() : "";
+}
+
 void Platform_Move_Window(void* hwnd, int x, int y)
 {
     if (Headless_Engine* engine = Window_Owner(hwnd)) engine->Record_Window_Move(x, y);

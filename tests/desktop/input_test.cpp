@@ -316,22 +316,42 @@ TEST_F(Frame_Loop, CloseRunsTheExitCallbackWhichDecidesWhetherTheLoopEnds)
     EXPECT_EQ(frames, 3) << "a close of no window does nothing; a quit event closes";
 }
 
-TEST_F(Frame_Loop, ScenesInsideTheFrameKeepTheirEventsForTheNextFrame)
+// A chapter loads inside one frame, drawing its loading screen from the frame callback. What the
+// player presses or types while that screen shows was aimed at it: the scene the load makes gets
+// none of it, only the pointer where it was last seen. The frames after the load take presses as
+// ever, a move and a click within one frame included.
+TEST_F(Frame_Loop, PressesMadeWhileTheFrameDrawsALoadingScreenAreDropped)
 {
-    std::vector<int> keys;
-    Run_Frames(settle_frames + 2, [&](int frame) {
-        if (frame < settle_frames) return;
-        keys.push_back(hge->Input_GetKey());
-        if (frame != settle_frames) return;
-        Push(Key_Down(SDLK_SPACE));
-        for (int i = 0; i < 3; ++i) {
-            ASSERT_TRUE(hge->Gfx_BeginScene());
-            hge->Gfx_Clear(0xFF000000 | uint32_t(i * 40));
-            hge->Gfx_EndScene();
-        }
-        keys.push_back(hge->Input_GetKey());
+    hge->System_SetState(HGE_RENDERFUNC, []() {
+        Desktop()->Gfx_BeginScene();
+        Desktop()->Gfx_EndScene();
+        return false;
     });
-    EXPECT_EQ(keys, (std::vector<int>{0, 0, HGEK_SPACE}));
+    const int load_frame = settle_frames;
+    std::vector<Frame_Read> reads;
+    Run_Frames(settle_frames + 8, [&](int frame) {
+        if (frame == settle_frames - 1) Push(Motion(rest_x, rest_y));
+        if (frame > load_frame) reads.push_back(Read_Frame());
+        if (frame == load_frame) {
+            Push(Key_Down(SDLK_ESCAPE)); // before the first picture of the load
+            Push(Text("a"));
+            for (int place = 0; place < 5; ++place) {
+                Push(Motion(100 + 150 * place, 200));
+                Push(Button_Down(SDL_BUTTON_LEFT, 100 + 150 * place, 200));
+                ASSERT_TRUE(hge->Gfx_BeginScene());
+                hge->Gfx_Clear(0xFF000000 | uint32_t(place * 40));
+                hge->Gfx_EndScene();
+            }
+            Push(Button_Down(SDL_BUTTON_RIGHT, 900, 300)); // after its last picture: taken by the render
+        }
+        if (frame == load_frame + 3) {
+            Push(Motion(300, 400));
+            Push(Button_Down(SDL_BUTTON_LEFT, 300, 400));
+        }
+    });
+    EXPECT_EQ(reads, (std::vector<Frame_Read>{Key_At(0, 900, 300), Key_At(0, 900, 300), Key_At(0, 900, 300),
+                                              Key_At(0, 300, 400), Key_At(HGEK_LBUTTON, 300, 400), Key_At(0, 300, 400),
+                                              Key_At(0, 300, 400)}));
 }
 
 // A slow first frame (a start on a busy machine) is one capped frame time, for the frame rate too:

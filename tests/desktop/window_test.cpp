@@ -140,35 +140,54 @@ TEST_F(Window_Services, SecondStartRaisesTheFirstWindowOverOthers)
     SDL_DestroyWindow(cover);
 }
 
+// Without a display, or on one where no X server answers, the engine does not start and says why in
+// words a player can act on; SDL is not asked (it would try Wayland, whose library complains on
+// standard error, and settle for a driver that shows nothing).
 TEST(Window_Without_Display, WarningGoesToStandardErrorAndTheEngineDoesNotStart)
 {
     Environment_Guard guard{{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}};
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER"); // SDL then falls back to its offscreen driver, which shows nothing
+    unsetenv("SDL_VIDEODRIVER");
 
     testing::internal::CaptureStderr();
     Platform_Show_Warning(nullptr, " The window mode could not be changed.", "Warning!");
     std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("Warning!:  The window mode could not be changed.\n"), std::string::npos) << printed;
 
-    Temp_Folder root;
-    Set_Asset_Root(root.Path());
-    HGE* hge = hgeCreate(HGE_VERSION);
-    hge->System_SetState(HGE_LOGFILE, "engine.log");
-    EXPECT_FALSE(hge->System_Initiate());
-    EXPECT_FALSE(hge->System_Start());
-    EXPECT_EQ(hge->System_GetState(HGE_HWND), nullptr);
-    EXPECT_FALSE(hge->Gfx_BeginScene());
-    int width = 0, height = 0;
-    Platform_Get_Display_Size(&width, &height);
-    EXPECT_EQ(width, 1024) << "no display: the picture's size";
-    EXPECT_EQ(height, 768);
-    hge->System_Shutdown();
-    hge->Release();
-    std::string log;
-    ASSERT_TRUE(Read_Whole_File(root.Path("engine.log"), &log));
-    EXPECT_NE(log.find("no display"), std::string::npos) << log;
+    const struct
+    {
+        const char* display;
+        const char* problem;
+    } cases[] = {
+        {nullptr, "no display (DISPLAY is not set)"},
+        {"", "no display (DISPLAY is not set)"},
+        {":5999", "cannot connect to display :5999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        Environment_Guard::Set("DISPLAY", c.display);
+        Temp_Folder root;
+        Set_Asset_Root(root.Path());
+        HGE* hge = hgeCreate(HGE_VERSION);
+        hge->System_SetState(HGE_LOGFILE, "engine.log");
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(hge->System_Initiate());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(Platform_Window_Problem(), c.problem);
+        EXPECT_FALSE(hge->System_Start());
+        EXPECT_EQ(hge->System_GetState(HGE_HWND), nullptr);
+        EXPECT_FALSE(hge->Gfx_BeginScene());
+        int width = 0, height = 0;
+        Platform_Get_Display_Size(&width, &height);
+        EXPECT_EQ(width, 1024) << "no display: the picture's size";
+        EXPECT_EQ(height, 768);
+        hge->System_Shutdown();
+        hge->Release();
+        std::string log;
+        ASSERT_TRUE(Read_Whole_File(root.Path("engine.log"), &log));
+        EXPECT_EQ(log.substr(0, log.find('\n') + 1), std::string("System_Initiate: ") + c.problem + "\n");
+    }
 }
 
 } // namespace

@@ -18,8 +18,10 @@
 #       what is missing in a box that fits the screen, ends with status 1 and makes no file but its
 #       log, which names what was missing
 #   desktop_smoke.sh display-lost <program> <make_sample_data>
-#       starts on an X display of its own and takes the display away under the menu: the program ends
-#       with status 1 instead of running on without it
+#       starts without a display and on a display where no X server answers: the program says why in
+#       one line on standard error and in its log and ends with status 1; then starts on an X display
+#       of its own and takes the display away under the menu: the program ends with status 1 instead
+#       of running on without it
 # -E: a command that fails inside a function also reaches the trap below.
 set -Eeuo pipefail
 scenario=$1
@@ -244,8 +246,36 @@ if [ "$scenario" = missing ]; then
   exit 0
 fi
 
+# no_window <reason> <env arguments...>: starts the program with the environment changed as the
+# arguments of env say; its window cannot open, and it says why, in its log and in one line on
+# standard error, and ends with status 1.
+no_window() {
+  local reason=$1
+  shift
+  local status=0
+  env "$@" ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" APPDATA="$work/appdata" XDG_RUNTIME_DIR="$work/runtime" \
+    XDG_STATE_HOME="$work/state" SDL_AUDIODRIVER=dummy "$program" "$work/data" > "$work/program.log" 2>&1 ||
+    status=$?
+  [ "$status" -eq 1 ] || fail "with $* the program ended with $status, not 1"
+  [ "$(cat "$work/program.log")" = "Warning!: Cannot open the game window: $reason" ] ||
+    fail "with $* the program did not say \"$reason\" in one line"
+  grep -qx "System_Initiate: $reason" "$log" || fail "with $* the log does not say \"$reason\""
+}
+
+# A display number at which no X server runs.
+free_display() {
+  local number=500
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+    number=$((number + 1))
+  done
+  echo ":$number"
+}
+
 "$make_sample_data" "$work/data" >/dev/null
 if [ "$scenario" = display-lost ]; then
+  no_window "no display (DISPLAY is not set)" -u DISPLAY -u WAYLAND_DISPLAY
+  no_server=$(free_display)
+  no_window "cannot connect to display $no_server" -u WAYLAND_DISPLAY DISPLAY="$no_server"
   Xvfb -displayfd 3 -screen 0 1024x768x24 3> "$work/display" 2> /dev/null &
   own_display=$!
   wait_for "a display of its own" test -s "$work/display"
@@ -268,7 +298,7 @@ case "$scenario" in
     kill "$own_display"
     own_display=""
     expect_end 1
-    echo "the program ended when its display went away"
+    echo "the program told why its window could not open without a display or its server, and ended when its display went away"
     ;;
   menu)
     click 535 726 # Exit

@@ -294,17 +294,25 @@ TEST_F(Entry_Test, TheLogNamesEveryScreenThePlayerSees)
                                         "name entry, 1 letters typed"}));
 }
 
-TEST_F(Entry_Test, EngineThatFailsToStartIsShutDownAtOnce)
+// A start over a plain remote shell: the program says why it cannot show itself and fails.
+TEST_F(Entry_Test, AWindowThatCannotOpenIsToldInOneLineAndTheProgramFails)
 {
-    engine->initiate_succeeds = false;
+    engine->Set_Window_Problem("no display (DISPLAY is not set)");
+    engine->Set_Frame_Limit(5);
 
-    Run(5);
+    EXPECT_EQ(Run_Program(), 1);
 
+    ASSERT_EQ(engine->Message_Boxes().size(), 1u);
+    EXPECT_EQ(engine->Message_Boxes()[0].caption, "Warning!");
+    EXPECT_EQ(engine->Message_Boxes()[0].text, "Cannot open the game window: no display (DISPLAY is not set)");
     EXPECT_EQ(engine->Frames_Run(), 0);
     EXPECT_TRUE(engine->Sound_Calls().empty());
     EXPECT_TRUE(engine->Window_Moves().empty());
     EXPECT_FALSE(engine->Is_Initiated());
-    // The user folder is made before the engine starts.
+    std::string log;
+    EXPECT_TRUE(Read_Whole_File(state.Path(LOG_BELOW_STATE), &log));
+    EXPECT_EQ(log, "System_Initiate: no display (DISPLAY is not set)\n");
+    // The user folder is made before the engine starts: its settings give the window's mode.
     EXPECT_EQ(Read_User_File("profile_01.txt"), "<nm>Player<ns>0<nw>1<end>");
 }
 

@@ -35,7 +35,6 @@ class Recording_Engine : public Headless_Engine
 public:
     using Headless_Engine::System_SetState;
 
-    bool System_Initiate() override { return initiate_succeeds && Headless_Engine::System_Initiate(); }
     void System_SetState(hgeBoolState state, bool value) override;
     void Channel_Pause(HCHANNEL channel) override;
     void Channel_Resume(HCHANNEL channel) override;
@@ -47,7 +46,6 @@ public:
     // The calls of one kind (and channel, when not 0).
     std::vector<Engine_Call> Calls(Engine_Call::Kind kind, HCHANNEL channel = 0) const;
 
-    bool initiate_succeeds = true;
     std::vector<Engine_Call> calls;
     std::vector<std::pair<float, float>> pointer_moves; // every place the program moved the pointer to
 };
