@@ -23,6 +23,7 @@ namespace {
 
 const int CHAPTER_INDEX = 0;
 const uint32_t WHITE = 0xFFFFFFFF;
+const uint32_t BAR_PANEL = 0xFF8C7A5C;
 const double MUSIC_SECONDS = 4.0;
 
 // The atlas of a location ("textures/1_L_img.png"): the art at the fixed cuts the program takes
@@ -91,9 +92,11 @@ struct Sample_Location
 // at the object's foot; one below its first item points up at it, and one above the place of that
 // item by the object points down at it. The hidden-object hotspots lie in the areas
 // where the program runs their sparkles. Each round of a hidden-object scene hands out a use of an object of its
-// location (the program's table names which), and the finds that come with it lie in the location from the start but
-// can be taken only once the round is over: the garden's round 1 (hotspot 1) gives the well's bucket, round 2 (hotspot
-// 2) the bench's reward; the cellar's rounds (hotspots 2 and 3) the barrel's and the rack's.
+// location (the program's table names which): the garden's round 1 (hotspot 1) the well's bucket, round 2 (hotspot
+// 2) the bench's reward; the cellar's rounds (hotspots 2 and 3) the barrel's and the rack's. Such a reward reaches the
+// bar from the round, so its picture in the scene lies off the screen; every item drawn in a scene can be taken once
+// its object has opened. The hotspots of the sub-scenes of the first part wait for their object's first opening, like
+// those of the second part: the location's task line then names their job before it can be struck.
 const Sample_Location locations[] = {
     // Mini-games 1 and 5.
     {"Hall",
@@ -108,19 +111,19 @@ const Sample_Location locations[] = {
     {"Garden",
      "22",
      2,
-     {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", 820, 300, 1}}},
+     {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", OFF_SCREEN, OFF_SCREEN, 1}}},
       {"Bench",
        260,
        560,
        6,
        {{"Cushion", 700, 600},
-        {"Garden find 1", 160, 150, 2},
-        {"Garden find 2", 300, 160, 2},
-        {"Garden find 3", 620, 200, 2},
-        {"Garden find 4", 900, 160, 2},
+        {"Bench slat 1", 160, 150},
+        {"Bench slat 2", 300, 160},
+        {"Bench slat 3", 620, 200},
+        {"Bench slat 4", 900, 160},
         {"Garden reward", OFF_SCREEN, OFF_SCREEN, 2}}}},
      4,
-     {{"Shed", 700, 200, 110, 90, false, true, 0, 0},
+     {{"Shed", 700, 200, 110, 90, false, false, 0, 0},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
       {"Birdhouse", 400, 560, 110, 90, false, false, 1, 0}},
@@ -135,21 +138,21 @@ const Sample_Location locations[] = {
        5,
        {{"Tap", 300, 560},
         {"Hoop", 800, 480},
-        {"Cellar find 1", 960, 200, 2},
-        {"Cellar find 2", 960, 320, 2},
+        {"Barrel stave 1", 960, 200},
+        {"Barrel stave 2", 960, 320},
         {"Cellar reward 1", OFF_SCREEN, OFF_SCREEN, 2}}},
       {"Rack",
        860,
        470,
        5,
-       {{"Cellar find 3", 700, 600, 3},
-        {"Cellar find 4", 700, 140, 3},
-        {"Cellar find 5", 840, 140, 3},
-        {"Cellar find 6", 960, 600, 3},
+       {{"Bottle 1", 700, 600},
+        {"Bottle 2", 700, 140},
+        {"Bottle 3", 840, 140},
+        {"Bottle 4", 960, 600},
         {"Cellar reward 2", OFF_SCREEN, OFF_SCREEN, 3}}}},
      5,
      {{"Shelves", 250, 400, 110, 90, false, true, 0, 0},
-      {"Crate", 450, 570, 110, 90, false, true, 0, 1, true},
+      {"Crate", 450, 570, 110, 90, false, false, 0, 1, true},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 0},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 1},
       {"Sack", 150, 520, 110, 90, false, false, 1, 0}},
@@ -162,7 +165,8 @@ const Sample_Location locations[] = {
      {{"Chest", 700, 580, 2, {{"Lock", 220, 560}, {"Hinge", 560, 610}}},
       {"Wardrobe", 120, 420, 2, {{"Key ring", 900, 610}, {"Hanger", 380, 600}}}},
      2,
-     {{"Window", 800, 200, 110, 90, false, true, 0, 0, true}, {"Rocking horse", 140, 170, 110, 90, false, false, 1, 0}},
+     {{"Skylight", 800, 200, 110, 90, false, false, 0, 0, true},
+      {"Rocking horse", 140, 170, 110, 90, false, false, 1, 0}},
      0xFF52463A},
 };
 const int LOCATION_COUNT = sizeof locations / sizeof locations[0];
@@ -223,21 +227,26 @@ const Box click_zone = {72, 347, 66, 206};
 const char* const hall_pages[] = {
     "Placeholder dialogue, page 1 of 2. Someone speaks here about the old house and what happened in it.",
     "Placeholder dialogue, page 2 of 2. Click the marked place on the left to go on.",
-    "Placeholder dialogue after coming back, page 1 of 2. The hall looks different now.",
-    "Placeholder dialogue after coming back, page 2 of 2. Carry what you found to the window; a click on the "
+    "Placeholder dialogue, some hours later, page 1 of 2. The hall looks different now.",
+    "Placeholder dialogue, some hours later, page 2 of 2. Carry what you found to the window; a click on the "
     "window shows this page again.",
 };
 const char* const attic_page = "Placeholder dialogue in the attic. Look around.";
 
-// Line k + 1 belongs to location k and shows once one of the location's first two objects first opens:
-// in the first part with its second text, in the second part (the lines start afresh) with its first,
-// the task of the location's object 1. A finished task is struck through: no text says it is done.
+// Line 0, the chapter's, is followed by the count of the current collection's pieces in place: its
+// first text shows in the first part, its second in the second. Line k + 1 belongs to location k and
+// is struck through once the location's job is done: in the first part (where it shows its second
+// text, from the first opening of one of the location's objects on) when the piece of the location's
+// first-part sub-scene is in place, in the second part (its first text) when the location's
+// second-part sub-scene hands over its reward. Each names the hotspot that opens that sub-scene, and
+// those hotspots wait for an object of their location to open, so no line is struck before it shows
+// the job that strikes it.
 const char* const task_lines[][2] = {
-    {"Task 1: look around the hall", "Task 1: find the way out"},
-    {"Task 2: mend the clock", "Task 2: search the hall"},
-    {"Task 3: see to the bench", "Task 3: search the garden"},
-    {"Task 4: fill the rack", "Task 4: search the cellar"},
-    {"Task 5: open the wardrobe", "Task 5: search the attic"},
+    {"Collection 1, pieces in place:", "Collection 2, pieces in place:"},
+    {"Hall: solve the portrait's puzzle", "Hall: solve the trapdoor's puzzle"},
+    {"Garden: solve the birdhouse's puzzle", "Garden: solve the shed's puzzle"},
+    {"Cellar: solve the sack's puzzle", "Cellar: look closely at the crate"},
+    {"Attic: solve the rocking horse's puzzle", "Attic: look closely at the skylight"},
 };
 
 // Chapter 1's mini-games (help pages) and sub-scenes (task titles).
@@ -461,7 +470,10 @@ void Write_Interface_Atlas(Sample_Folder& folder)
     Canvas canvas(1060, 1024);
     for (const int top : {0, task_panel_top}) Draw_Left_Bottom_Panel(face, &canvas, top, panel, frame);
     Draw_Task_Slot_Strip(&canvas, task_panel_top);
-    for (const int top : {130, 492}) Draw_Region(face, &canvas, {"", {0, top, 512, 80}, LABEL_NONE}, panel, 0xF0);
+    // The right half under the inventory bar, where the items' tooltips show in light letters on the game's
+    // translucent dark box: dark enough for them to stand out by 4.5:1.
+    Draw_Region(face, &canvas, {"", {0, 130, 512, 80}, LABEL_NONE}, BAR_PANEL, 0xFF);
+    Draw_Region(face, &canvas, {"", {0, 492, 512, 80}, LABEL_NONE}, panel, 0xF0);
     canvas.Vertical_Gradient({0, 211, 100, 100}, 0xFFE0F0FF, 0xFF3070C0); // the hint meter, row by row
     Fill_Disc(&canvas, 141, 260, 38, 0x90FFF0A0);                         // the hint button's glow
     Draw_Region(face, &canvas, {"end cap", {100, 210, 76, 24}, LABEL_NONE}, frame, 0xFF);
