@@ -40,6 +40,8 @@ const int HOTSPOT_X = ITEMS_X + ITEM_COLUMNS * ITEM_SIZE, HOTSPOT_Y = DATA_ART_Y
 const int HOTSPOT_CELL_WIDTH = 114, HOTSPOT_CELL_HEIGHT = 180, HOTSPOT_COLUMNS = 3; // pictures up to 110 x 90
 const int HOTSPOT_INSET = 10;
 const int OBJECT_RADIUS = 60;
+// The rows of an object's animation frame (drawn about its point) that lie over its name on the background.
+const int FRAME_NAME_ROWS = FRAME_SIZE / 2 - OBJECT_RADIUS + OBJECT_NAME_ROWS;
 // The icon atlases: per item a row of two 64 x 64 cells, the missing item and the item; at least four.
 const int ICON_SIZE = 64, MIN_ICON_ROWS = 4;
 
@@ -119,14 +121,14 @@ const Sample_Location locations[] = {
        {{"Cushion", 700, 600},
         {"Bench slat 1", 160, 150},
         {"Bench slat 2", 300, 160},
-        {"Bench slat 3", 620, 200},
+        {"Bench slat 3", 560, 210},
         {"Bench slat 4", 900, 160},
         {"Garden reward", OFF_SCREEN, OFF_SCREEN, 2}}}},
      4,
      {{"Shed", 700, 200, 110, 90, false, false, 0, 0},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
-      {"Birdhouse", 400, 560, 110, 90, false, false, 1, 0}},
+      {"Birdhouse", 440, 560, 110, 90, false, false, 1, 0}},
      0xFF3E5A3A},
     // A hotspot that opens nothing, close-up 3, the hidden objects and mini-game 52.
     {"Cellar",
@@ -212,6 +214,9 @@ const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
      {"wheel", {0, 1440, 280, 280}, 1}},
 };
 
+// Cuts the program draws over an exit's zone: only their frame and a small name, so the exit's label shows.
+const std::string over_exits[] = {"open door"};
+
 // The hall's click-task items: their pictures in the atlas, as the program cuts them.
 const int TASK_ITEM_COUNT = 10;
 const Box task_items[TASK_ITEM_COUNT] = {{260, 80, 30, 30},  {260, 110, 60, 30}, {290, 90, 50, 20},  {260, 40, 30, 40},
@@ -228,8 +233,8 @@ const char* const hall_pages[] = {
     "Placeholder dialogue, page 1 of 2. Someone speaks here about the old house and what happened in it.",
     "Placeholder dialogue, page 2 of 2. Click the marked place on the left to go on.",
     "Placeholder dialogue, some hours later, page 1 of 2. The hall looks different now.",
-    "Placeholder dialogue, some hours later, page 2 of 2. Carry what you found to the window; a click on the "
-    "window shows this page again.",
+    "Placeholder dialogue, some hours later, page 2 of 2. The ten marked things belong at the window on the "
+    "right.",
 };
 const char* const attic_page = "Placeholder dialogue in the attic. Look around.";
 
@@ -370,14 +375,21 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
     const Sample_Location& location = locations[l];
     Canvas canvas(ATLAS_WIDTH, ATLAS_HEIGHT);
     const std::vector<Region> fixed = Atlas_Regions(ATLAS_WIDTH, fixed_cuts[l]);
-    for (size_t i = 0; i < fixed.size(); i++) Draw_Region(face, &canvas, fixed[i], Palette(int(i)), 0xD0);
+    for (size_t i = 0; i < fixed.size(); i++) {
+        const bool frame_only =
+            std::find(std::begin(over_exits), std::end(over_exits), fixed[i].name) != std::end(over_exits);
+        if (frame_only)
+            Draw_Region(face, &canvas, {fixed[i].name, fixed[i].box, LABEL_CORNER}, Palette(int(i)), 0);
+        else
+            Draw_Region(face, &canvas, fixed[i], Palette(int(i)), 0xD0);
+    }
     for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];
         for (int n = 0; n < FRAME_COUNT; n++) {
-            const Box box = Frame_Box(o, n);
+            // The frames lie over the object's place: its name, in the place's top rows, shows above them.
+            const Box frame = Frame_Box(o, n);
+            const Box box = {frame.x, frame.y + FRAME_NAME_ROWS, frame.w, frame.h - FRAME_NAME_ROWS};
             Draw_Region(face, &canvas, {"", box, LABEL_NONE}, Palette(o), 0xF0);
-            Draw_Label(face, &canvas, {box.x, box.y, box.w, OBJECT_NAME_ROWS},
-                       std::string(object.name) + "\nframe " + std::to_string(n + 1), 16, WHITE);
             // A light band that moves down from frame to frame, so that the animation shows.
             const int band = box.h / (FRAME_COUNT + 1);
             canvas.Fill({box.x + 6, box.y + n * band + band / 2, box.w - 12, band / 3}, 0x70FFFFFF);

@@ -140,12 +140,14 @@ void Write_Stepping_Pieces(Sample_Folder& folder)
         {"P2", {190, 0, 60, 100}, LABEL_CENTRE},
         {"P3", {250, 0, 60, 100}, LABEL_CENTRE},
         {"P4", {70, 100, 60, 100}, LABEL_CENTRE},
-        {"target", {130, 100, 60, 100}, LABEL_CENTRE},
-        {"covered", {190, 100, 60, 100}, LABEL_CENTRE},
+        // The targets stand close together on the board: a ring each, and no name that would run into the next.
+        {"target", {130, 100, 60, 100}, LABEL_NONE},
+        {"covered", {190, 100, 60, 100}, LABEL_NONE},
         {"reward", {0, 200, 200, 130}, LABEL_CENTRE},
         {"reward, lit", {0, 330, 200, 130}, LABEL_CENTRE},
     };
     Draw_Regions(face, &atlas, pieces, 0xF0);
+    for (const int x : {160, 220}) Fill_Disc(&atlas, float(x), 150, 20, x == 160 ? GOLD : WHITE);
     folder.Write_Png("textures/1_1_mg1_sub1.png", atlas);
 }
 
