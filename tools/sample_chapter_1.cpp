@@ -140,8 +140,8 @@ const Sample_Location locations[] = {
        5,
        {{"Tap", 300, 560},
         {"Hoop", 800, 480},
-        {"Barrel stave 1", 960, 200},
-        {"Barrel stave 2", 960, 320},
+        {"Stave 1", 960, 200},
+        {"Stave 2", 960, 320},
         {"Cellar reward 1", OFF_SCREEN, OFF_SCREEN, 2}}},
       {"Rack",
        860,
@@ -233,8 +233,8 @@ const char* const hall_pages[] = {
     "Placeholder dialogue, page 1 of 2. Someone speaks here about the old house and what happened in it.",
     "Placeholder dialogue, page 2 of 2. Click the marked place on the left to go on.",
     "Placeholder dialogue, some hours later, page 1 of 2. The hall looks different now.",
-    "Placeholder dialogue, some hours later, page 2 of 2. The ten marked things belong at the window on the "
-    "right.",
+    "Placeholder dialogue, some hours later, page 2 of 2. What is found in the house belongs at the window on "
+    "the right.",
 };
 const char* const attic_page = "Placeholder dialogue in the attic. Look around.";
 
@@ -539,9 +539,12 @@ void Write_Small_Pictures(Sample_Folder& folder)
     }
     {
         Canvas canvas(512, 256);
-        // The dialogue's button, plain and under the mouse: it skips to the dialogue's last page.
-        Draw_Region(face, &canvas, {"Skip", {0, 171, 200, 35}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
-        Draw_Region(face, &canvas, {"Skip", {200, 171, 200, 35}, LABEL_CENTRE}, 0xFF3F7080, 0xFF);
+        // The dialogue's button, plain and under the mouse: it skips to the dialogue's last page. The game
+        // draws its 35 rows down to the screen's row 677; the button fills the upper rows only, so that
+        // the back strip's label, from row 670 down, shows below it.
+        const int skip_rows = 27;
+        Draw_Region(face, &canvas, {"Skip", {0, 171, 200, skip_rows}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
+        Draw_Region(face, &canvas, {"Skip", {200, 171, 200, skip_rows}, LABEL_CENTRE}, 0xFF3F7080, 0xFF);
         folder.Write_Png("textures/dialog.png", canvas);
     }
     {

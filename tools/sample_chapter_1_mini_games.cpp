@@ -251,9 +251,13 @@ void Write_Flasks(Sample_Folder& folder)
         Frame_Box(&atlas, x1, float(front.y) + y1, x2, float(front.y) + y2, 4, 0xC0E0F0FF);
     }
     const std::vector<Region> pieces = {
-        {"drain", {280, 170, 60, 60}, LABEL_CENTRE},         {"reward", {270, 0, 100, 170}, LABEL_CENTRE},
-        {"reward, lit", {370, 0, 100, 170}, LABEL_CENTRE},   {"flask 0 lit", {470, 0, 180, 250}, LABEL_CENTRE},
-        {"flask 1 lit", {650, 210, 130, 170}, LABEL_CENTRE}, {"flask 2 lit", {710, 0, 100, 210}, LABEL_CENTRE},
+        {"drain", {280, 170, 60, 60}, LABEL_CENTRE},
+        {"reward", {270, 0, 100, 170}, LABEL_CENTRE},
+        // A flask's light under the mouse: no name, which would hide the colours its layers show.
+        {"reward, lit", {370, 0, 100, 170}, LABEL_CENTRE},
+        {"flask 0 lit", {470, 0, 180, 250}, LABEL_NONE},
+        {"flask 1 lit", {650, 210, 130, 170}, LABEL_NONE},
+        {"flask 2 lit", {710, 0, 100, 210}, LABEL_NONE},
         {"flask 3 lit", {650, 0, 60, 210}, LABEL_NONE},
     };
     for (size_t i = 0; i < pieces.size(); ++i)
