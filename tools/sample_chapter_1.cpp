@@ -214,8 +214,9 @@ const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
      {"wheel", {0, 1440, 280, 280}, 1}},
 };
 
-// Cuts the program draws over an exit's zone: only their frame and a small name, so the exit's label shows.
-const std::string over_exits[] = {"open door"};
+// Cuts the program draws over an exit's zone or a hotspot's name (the hall's open door, the garden's blinking
+// lights): only their frame and a small name, so the label under them shows.
+const std::string frame_only_cuts[] = {"open door", "light"};
 
 // The hall's click-task items: their pictures in the atlas, as the program cuts them.
 const int TASK_ITEM_COUNT = 10;
@@ -376,8 +377,8 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
     Canvas canvas(ATLAS_WIDTH, ATLAS_HEIGHT);
     const std::vector<Region> fixed = Atlas_Regions(ATLAS_WIDTH, fixed_cuts[l]);
     for (size_t i = 0; i < fixed.size(); i++) {
-        const bool frame_only =
-            std::find(std::begin(over_exits), std::end(over_exits), fixed[i].name) != std::end(over_exits);
+        const bool frame_only = std::find(std::begin(frame_only_cuts), std::end(frame_only_cuts), fixed[i].name) !=
+                                std::end(frame_only_cuts);
         if (frame_only)
             Draw_Region(face, &canvas, {fixed[i].name, fixed[i].box, LABEL_CORNER}, Palette(int(i)), 0);
         else
@@ -564,6 +565,7 @@ void Write_Small_Pictures(Sample_Folder& folder)
     {
         // The diary's sixteen page pictures, its three buttons and its two video pictures. The pictures
         // lie over the corners of the pages where the close and back buttons are: each leaves them clear.
+        const int text_gap = 30;
         Canvas canvas(1600, 1450);
         std::vector<Region> pictures;
         for (int k = 0; k < 16; k++)
@@ -576,6 +578,8 @@ void Write_Small_Pictures(Sample_Folder& folder)
             Draw_Region(face, &canvas, pictures[k], k < 16 ? Palette(int(k)) : 0xFF5E3E6E, k < 16 ? 0xE0 : 0xFF);
             canvas.Fill({box.x + box.w - DIARY_CLOSE_CORNER_W, box.y, DIARY_CLOSE_CORNER_W, DIARY_CLOSE_CORNER_H}, 0);
             canvas.Fill({box.x, box.y + box.h - DIARY_BACK_CORNER_H, DIARY_BACK_CORNER_W, DIARY_BACK_CORNER_H}, 0);
+            // A page's text starts right below its picture: the picture's last rows stay clear.
+            if (k < 16) canvas.Fill({box.x, box.y + box.h - text_gap, box.w, text_gap}, 0);
         }
         const char* const buttons[] = {"back", "next", "close"};
         for (int k = 0; k < 3; k++)

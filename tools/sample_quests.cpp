@@ -60,22 +60,25 @@ std::string Piece_Name(int chapter, int collection, int piece)
     return name;
 }
 
-// What a click does while an earned piece hangs on the pointer, written along the panel's bottom edge (or its top,
-// below the title, where the places reach the bottom): the piece flies to its marked place.
+// What a click does while an earned piece hangs on the pointer, written across the panel in the widest band of
+// rows that no place reaches (below the title): the piece flies to its marked place.
 const char* const PANEL_HINT = "Click anywhere: the piece flies to its place";
 const int PANEL_HINT_ROWS = 26, PANEL_HINT_MARGIN = 6, PANEL_TITLE_ROWS = 24;
 
-Box Panel_Hint_Box(const Quest_Collection_Layout& layout, const std::vector<Box>& places)
+Box Panel_Hint_Box(const Quest_Collection_Layout& layout, std::vector<Box> places)
 {
-    int highest = layout.panel_height, lowest = 0;
+    std::sort(places.begin(), places.end(), [](const Box& a, const Box& b) { return a.y < b.y; });
+    int free_from = PANEL_TITLE_ROWS, best_top = free_from, best_rows = 0;
+    const auto consider = [&](int until) {
+        if (until - free_from > best_rows) best_top = free_from, best_rows = until - free_from;
+    };
     for (const Box& place : places) {
-        highest = std::min(highest, place.y);
-        lowest = std::max(lowest, place.y + place.h);
+        consider(place.y);
+        free_from = std::max(free_from, place.y + place.h);
     }
-    const int width = layout.panel_width - 2 * PANEL_HINT_MARGIN;
-    if (layout.panel_height - lowest >= PANEL_HINT_ROWS + 2 * PANEL_HINT_MARGIN)
-        return {PANEL_HINT_MARGIN, layout.panel_height - PANEL_HINT_MARGIN - PANEL_HINT_ROWS, width, PANEL_HINT_ROWS};
-    return {PANEL_HINT_MARGIN, std::min(PANEL_TITLE_ROWS, highest - PANEL_HINT_ROWS), width, PANEL_HINT_ROWS};
+    consider(layout.panel_height);
+    const int rows = std::min(PANEL_HINT_ROWS, best_rows - 2 * PANEL_HINT_MARGIN);
+    return {PANEL_HINT_MARGIN, best_top + (best_rows - rows) / 2, layout.panel_width - 2 * PANEL_HINT_MARGIN, rows};
 }
 
 void Write_Quest_Picture(Sample_Folder& folder, const Sample_Quest_Picture& picture)
