@@ -246,10 +246,11 @@ const char* const attic_page = "Placeholder dialogue in the attic. Look around."
 // first-part sub-scene is in place, in the second part (its first text) when the location's
 // second-part sub-scene hands over its reward. Each names the hotspot that opens that sub-scene, and
 // those hotspots wait for an object of their location to open, so no line is struck before it shows
-// the job that strikes it.
+// the job that strikes it. The hall's automatic leave arms its clock in the first part already, so the
+// portrait's puzzle can strike the hall's line then too: its first-part text names both.
 const char* const task_lines[][2] = {
     {"Collection 1, pieces in place:", "Collection 2, pieces in place:"},
-    {"Hall: solve the portrait's puzzle", "Hall: solve the trapdoor's puzzle"},
+    {"Hall: solve the portrait's puzzle", "Hall: solve the trapdoor's or the portrait's puzzle"},
     {"Garden: solve the birdhouse's puzzle", "Garden: solve the shed's puzzle"},
     {"Cellar: solve the sack's puzzle", "Cellar: look closely at the crate"},
     {"Attic: solve the rocking horse's puzzle", "Attic: look closely at the skylight"},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 #include "sub_scenes/sub_scene_openings.h"
@@ -45,15 +46,19 @@ TEST_F(Sample_Chapter_1_Test, Every_Item_Drawn_In_A_Location_Is_Free_Once_Its_Ob
 }
 
 // Line l + 1 is struck in the first part when the piece of the sub-scene that the location's object 0 arms is
-// in place, and in the second part by the reward of the one its object 1 arms: it names each (its second text
-// shows in the first part). Both hotspots wait for their object's first opening, which reveals the line, so the
-// line never shows struck with a text that names another job.
+// in place, and by the reward of the one its object 1 arms whenever that object is armed: in the second part,
+// and in the first where an automatic leave arms it early. The line names each in the texts it shows then (its
+// second text in the first part). Both hotspots wait for their object's first opening, which reveals the line,
+// so the line never shows struck with a text that names another job.
 TEST_F(Sample_Chapter_1_Test, Each_Location_Line_Names_The_Sub_Scene_That_Strikes_It_Before_It_Can_Be_Struck)
 {
     auto game = Load_Chapter(CHAPTER);
     for (int l = 0; l < game->location_count; ++l) {
         const Cls_Location& location = game->locations[l];
         const Cls_Task_Line& line = game->task_panel.lines[l + 1];
+        const int* const stages = location.stage_types;
+        const bool leaves_first = std::find(stages, stages + STAGE_COUNT, STAGE_AUTO_LEAVE) <
+                                  std::find(stages, stages + STAGE_COUNT, STAGE_EXPLORATION);
         int named = 0;
         for (int h = 0; h < location.hotspot_count; ++h) {
             const Cls_Hotspot& hotspot = location.hotspots[h];
@@ -63,10 +68,12 @@ TEST_F(Sample_Chapter_1_Test, Each_Location_Line_Names_The_Sub_Scene_That_Strike
             ASSERT_FALSE(name.empty()) << "hotspot " << h << " of location " << l;
             EXPECT_FALSE(hotspot.next_exploration) << name << " in location " << l << " is open before the line shows";
             ASSERT_TRUE(hotspot.owner_object == 0 || hotspot.owner_object == 1) << name;
-            const int text = hotspot.owner_object == 0 ? 1 : 0;
-            EXPECT_NE(Lower(Utf16_To_Utf8(line.texts[text])).find(name), std::string::npos)
-                << "line " << l + 1 << " text " << text << " \"" << Utf16_To_Utf8(line.texts[text])
-                << "\" does not name " << name;
+            std::vector<int> texts = {hotspot.owner_object == 0 ? 1 : 0};
+            if (hotspot.owner_object == 1 && leaves_first) texts.push_back(1);
+            for (int text : texts)
+                EXPECT_NE(Lower(Utf16_To_Utf8(line.texts[text])).find(name), std::string::npos)
+                    << "line " << l + 1 << " text " << text << " \"" << Utf16_To_Utf8(line.texts[text])
+                    << "\" does not name " << name;
             ++named;
         }
         EXPECT_EQ(named, 2) << "location " << l;
