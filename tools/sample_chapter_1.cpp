@@ -353,6 +353,14 @@ std::string Data_Line(const Sample_Location& location)
     return line + "<end>\n";
 }
 
+// Object 1 of a location waits for the second part (the exploration after the first collection's item is used),
+// unless an automatic leave of the first part arms it (the hall's clock).
+bool Armed_In_First_Part(const Sample_Location& location, int o)
+{
+    const std::string script = location.script;
+    return o != 1 || script.find('4') < script.find('2');
+}
+
 // The background shows where the exits lead, where the click zone and the objects of the location are:
 // the game draws nothing of an object until it is first clicked.
 void Write_Background(Sample_Folder& folder, int l)
@@ -364,7 +372,8 @@ void Write_Background(Sample_Folder& folder, int l)
     Draw_Exits(folder.Face(), &canvas, CHAPTER_INDEX, l, Location_Titles());
     for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];
-        Draw_Object_Place(folder.Face(), &canvas, object.name, object.x, object.y, OBJECT_RADIUS);
+        const std::string when = Armed_In_First_Part(location, o) ? "" : "\nafter collection 1";
+        Draw_Object_Place(folder.Face(), &canvas, object.name + when, object.x, object.y, OBJECT_RADIUS);
     }
     if (location.script[0] == '0' && location.script[1] == '1')
         Draw_Region(folder.Face(), &canvas, {"click\nhere", click_zone, LABEL_CENTRE}, 0xFFE0C060, 0x80);
