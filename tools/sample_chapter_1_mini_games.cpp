@@ -267,8 +267,8 @@ void Write_Flasks(Sample_Folder& folder)
 
 // ---- Mini-game 50: the fireplace with its stack zone, and the floor places of the branches.
 
-// A branch lying loose: an opaque bar with a twig and its number in the stacking order (from 1), so that the
-// top branch of the pile hides the numbers of those under it.
+// A branch lying loose: an opaque bar with a twig and its number in the stacking order (from 0, as the help page says),
+// so that the top branch of the pile hides the numbers of those under it.
 void Draw_Loose_Branch(const Text_Face& face, Canvas* canvas, const Box& box, int number)
 {
     const float cx = float(box.x) + float(box.w) / 2, cy = float(box.y) + float(box.h) / 2;
@@ -303,7 +303,7 @@ void Write_Fireplace(Sample_Folder& folder)
     Canvas atlas(900, 1200);
     for (int i = 0; i < MG50_BRANCH_COUNT; ++i) {
         const Box box = {150 * (i % 3), 100 * (i / 3), 150, 100};
-        Draw_Loose_Branch(face, &atlas, box, i + 1);
+        Draw_Loose_Branch(face, &atlas, box, i);
         // The stack as it stands once branches 0 to i are on it.
         const Box stack = {300 * (i % 3), 300 * (i / 3) + 300, 300, 300};
         for (int b = 0; b <= i; ++b) {
