@@ -23,6 +23,7 @@ namespace {
 
 const int CHAPTER_INDEX = 0;
 const uint32_t WHITE = 0xFFFFFFFF;
+const uint32_t BAR_PANEL = 0xFF8C7A5C;
 const double MUSIC_SECONDS = 4.0;
 
 // The atlas of a location ("textures/1_L_img.png"): the art at the fixed cuts the program takes
@@ -39,6 +40,8 @@ const int HOTSPOT_X = ITEMS_X + ITEM_COLUMNS * ITEM_SIZE, HOTSPOT_Y = DATA_ART_Y
 const int HOTSPOT_CELL_WIDTH = 114, HOTSPOT_CELL_HEIGHT = 180, HOTSPOT_COLUMNS = 3; // pictures up to 110 x 90
 const int HOTSPOT_INSET = 10;
 const int OBJECT_RADIUS = 60;
+// The rows of an object's animation frame (drawn about its point) that lie over its name on the background.
+const int FRAME_NAME_ROWS = FRAME_SIZE / 2 - OBJECT_RADIUS + OBJECT_NAME_ROWS;
 // The icon atlases: per item a row of two 64 x 64 cells, the missing item and the item; at least four.
 const int ICON_SIZE = 64, MIN_ICON_ROWS = 4;
 
@@ -91,9 +94,11 @@ struct Sample_Location
 // at the object's foot; one below its first item points up at it, and one above the place of that
 // item by the object points down at it. The hidden-object hotspots lie in the areas
 // where the program runs their sparkles. Each round of a hidden-object scene hands out a use of an object of its
-// location (the program's table names which), and the finds that come with it lie in the location from the start but
-// can be taken only once the round is over: the garden's round 1 (hotspot 1) gives the well's bucket, round 2 (hotspot
-// 2) the bench's reward; the cellar's rounds (hotspots 2 and 3) the barrel's and the rack's.
+// location (the program's table names which): the garden's round 1 (hotspot 1) the well's bucket, round 2 (hotspot
+// 2) the bench's reward; the cellar's rounds (hotspots 2 and 3) the barrel's and the rack's. Such a reward reaches the
+// bar from the round, so its picture in the scene lies off the screen; every item drawn in a scene can be taken once
+// its object has opened. The hotspots of the sub-scenes of the first part wait for their object's first opening, like
+// those of the second part: the location's task line then names their job before it can be struck.
 const Sample_Location locations[] = {
     // Mini-games 1 and 5.
     {"Hall",
@@ -108,22 +113,22 @@ const Sample_Location locations[] = {
     {"Garden",
      "22",
      2,
-     {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", 820, 300, 1}}},
+     {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", OFF_SCREEN, OFF_SCREEN, 1}}},
       {"Bench",
        260,
        560,
        6,
        {{"Cushion", 700, 600},
-        {"Garden find 1", 160, 150, 2},
-        {"Garden find 2", 300, 160, 2},
-        {"Garden find 3", 620, 200, 2},
-        {"Garden find 4", 900, 160, 2},
+        {"Bench slat 1", 160, 150},
+        {"Bench slat 2", 300, 160},
+        {"Bench slat 3", 560, 210},
+        {"Bench slat 4", 900, 160},
         {"Garden reward", OFF_SCREEN, OFF_SCREEN, 2}}}},
      4,
-     {{"Shed", 700, 200, 110, 90, false, true, 0, 0},
+     {{"Shed", 700, 200, 110, 90, false, false, 0, 0},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
-      {"Birdhouse", 400, 560, 110, 90, false, false, 1, 0}},
+      {"Birdhouse", 440, 560, 110, 90, false, false, 1, 0}},
      0xFF3E5A3A},
     // A hotspot that opens nothing, close-up 3, the hidden objects and mini-game 52.
     {"Cellar",
@@ -135,21 +140,21 @@ const Sample_Location locations[] = {
        5,
        {{"Tap", 300, 560},
         {"Hoop", 800, 480},
-        {"Cellar find 1", 960, 200, 2},
-        {"Cellar find 2", 960, 320, 2},
+        {"Stave 1", 960, 200},
+        {"Stave 2", 960, 320},
         {"Cellar reward 1", OFF_SCREEN, OFF_SCREEN, 2}}},
       {"Rack",
        860,
        470,
        5,
-       {{"Cellar find 3", 700, 600, 3},
-        {"Cellar find 4", 700, 140, 3},
-        {"Cellar find 5", 840, 140, 3},
-        {"Cellar find 6", 960, 600, 3},
+       {{"Bottle 1", 700, 600},
+        {"Bottle 2", 700, 140},
+        {"Bottle 3", 840, 140},
+        {"Bottle 4", 960, 600},
         {"Cellar reward 2", OFF_SCREEN, OFF_SCREEN, 3}}}},
      5,
      {{"Shelves", 250, 400, 110, 90, false, true, 0, 0},
-      {"Crate", 450, 570, 110, 90, false, true, 0, 1, true},
+      {"Crate", 450, 570, 110, 90, false, false, 0, 1, true},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 0},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 1},
       {"Sack", 150, 520, 110, 90, false, false, 1, 0}},
@@ -162,7 +167,8 @@ const Sample_Location locations[] = {
      {{"Chest", 700, 580, 2, {{"Lock", 220, 560}, {"Hinge", 560, 610}}},
       {"Wardrobe", 120, 420, 2, {{"Key ring", 900, 610}, {"Hanger", 380, 600}}}},
      2,
-     {{"Window", 800, 200, 110, 90, false, true, 0, 0, true}, {"Rocking horse", 140, 170, 110, 90, false, false, 1, 0}},
+     {{"Skylight", 800, 200, 110, 90, false, false, 0, 0, true},
+      {"Rocking horse", 140, 170, 110, 90, false, false, 1, 0}},
      0xFF52463A},
 };
 const int LOCATION_COUNT = sizeof locations / sizeof locations[0];
@@ -208,6 +214,10 @@ const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
      {"wheel", {0, 1440, 280, 280}, 1}},
 };
 
+// Cuts the program draws over an exit's zone or a hotspot's name (the hall's open door, the garden's blinking
+// lights): only their frame and a small name, so the label under them shows.
+const std::string frame_only_cuts[] = {"open door", "light"};
+
 // The hall's click-task items: their pictures in the atlas, as the program cuts them.
 const int TASK_ITEM_COUNT = 10;
 const Box task_items[TASK_ITEM_COUNT] = {{260, 80, 30, 30},  {260, 110, 60, 30}, {290, 90, 50, 20},  {260, 40, 30, 40},
@@ -223,21 +233,27 @@ const Box click_zone = {72, 347, 66, 206};
 const char* const hall_pages[] = {
     "Placeholder dialogue, page 1 of 2. Someone speaks here about the old house and what happened in it.",
     "Placeholder dialogue, page 2 of 2. Click the marked place on the left to go on.",
-    "Placeholder dialogue after coming back, page 1 of 2. The hall looks different now.",
-    "Placeholder dialogue after coming back, page 2 of 2. Carry what you found to the window; a click on the "
-    "window shows this page again.",
+    "Placeholder dialogue, some hours later, page 1 of 2. The hall looks different now.",
+    "Placeholder dialogue, some hours later, page 2 of 2. What is found in the house belongs at the window on "
+    "the right.",
 };
 const char* const attic_page = "Placeholder dialogue in the attic. Look around.";
 
-// Line k + 1 belongs to location k and shows once one of the location's first two objects first opens:
-// in the first part with its second text, in the second part (the lines start afresh) with its first,
-// the task of the location's object 1. A finished task is struck through: no text says it is done.
+// Line 0, the chapter's, is followed by the count of the current collection's pieces in place: its
+// first text shows in the first part, its second in the second. Line k + 1 belongs to location k and
+// is struck through once the location's job is done: in the first part (where it shows its second
+// text, from the first opening of one of the location's objects on) when the piece of the location's
+// first-part sub-scene is in place, in the second part (its first text) when the location's
+// second-part sub-scene hands over its reward. Each names the hotspot that opens that sub-scene, and
+// those hotspots wait for an object of their location to open, so no line is struck before it shows
+// the job that strikes it. The hall's automatic leave arms its clock in the first part already, so the
+// portrait's puzzle can strike the hall's line then too: its first-part text names both.
 const char* const task_lines[][2] = {
-    {"Task 1: look around the hall", "Task 1: find the way out"},
-    {"Task 2: mend the clock", "Task 2: search the hall"},
-    {"Task 3: see to the bench", "Task 3: search the garden"},
-    {"Task 4: fill the rack", "Task 4: search the cellar"},
-    {"Task 5: open the wardrobe", "Task 5: search the attic"},
+    {"Collection 1, pieces in place:", "Collection 2, pieces in place:"},
+    {"Hall: solve the portrait's puzzle", "Hall: solve the trapdoor's or the portrait's puzzle"},
+    {"Garden: solve the birdhouse's puzzle", "Garden: solve the shed's puzzle"},
+    {"Cellar: solve the sack's puzzle", "Cellar: look closely at the crate"},
+    {"Attic: solve the rocking horse's puzzle", "Attic: look closely at the skylight"},
 };
 
 // Chapter 1's mini-games (help pages) and sub-scenes (task titles).
@@ -337,6 +353,14 @@ std::string Data_Line(const Sample_Location& location)
     return line + "<end>\n";
 }
 
+// Object 1 of a location waits for the second part (the exploration after the first collection's item is used),
+// unless an automatic leave of the first part arms it (the hall's clock).
+bool Armed_In_First_Part(const Sample_Location& location, int o)
+{
+    const std::string script = location.script;
+    return o != 1 || script.find('4') < script.find('2');
+}
+
 // The background shows where the exits lead, where the click zone and the objects of the location are:
 // the game draws nothing of an object until it is first clicked.
 void Write_Background(Sample_Folder& folder, int l)
@@ -348,7 +372,8 @@ void Write_Background(Sample_Folder& folder, int l)
     Draw_Exits(folder.Face(), &canvas, CHAPTER_INDEX, l, Location_Titles());
     for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];
-        Draw_Object_Place(folder.Face(), &canvas, object.name, object.x, object.y, OBJECT_RADIUS);
+        const std::string when = Armed_In_First_Part(location, o) ? "" : "\nafter collection 1";
+        Draw_Object_Place(folder.Face(), &canvas, object.name + when, object.x, object.y, OBJECT_RADIUS);
     }
     if (location.script[0] == '0' && location.script[1] == '1')
         Draw_Region(folder.Face(), &canvas, {"click\nhere", click_zone, LABEL_CENTRE}, 0xFFE0C060, 0x80);
@@ -361,14 +386,21 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
     const Sample_Location& location = locations[l];
     Canvas canvas(ATLAS_WIDTH, ATLAS_HEIGHT);
     const std::vector<Region> fixed = Atlas_Regions(ATLAS_WIDTH, fixed_cuts[l]);
-    for (size_t i = 0; i < fixed.size(); i++) Draw_Region(face, &canvas, fixed[i], Palette(int(i)), 0xD0);
+    for (size_t i = 0; i < fixed.size(); i++) {
+        const bool frame_only = std::find(std::begin(frame_only_cuts), std::end(frame_only_cuts), fixed[i].name) !=
+                                std::end(frame_only_cuts);
+        if (frame_only)
+            Draw_Region(face, &canvas, {fixed[i].name, fixed[i].box, LABEL_CORNER}, Palette(int(i)), 0);
+        else
+            Draw_Region(face, &canvas, fixed[i], Palette(int(i)), 0xD0);
+    }
     for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];
         for (int n = 0; n < FRAME_COUNT; n++) {
-            const Box box = Frame_Box(o, n);
+            // The frames lie over the object's place: its name, in the place's top rows, shows above them.
+            const Box frame = Frame_Box(o, n);
+            const Box box = {frame.x, frame.y + FRAME_NAME_ROWS, frame.w, frame.h - FRAME_NAME_ROWS};
             Draw_Region(face, &canvas, {"", box, LABEL_NONE}, Palette(o), 0xF0);
-            Draw_Label(face, &canvas, {box.x, box.y, box.w, OBJECT_NAME_ROWS},
-                       std::string(object.name) + "\nframe " + std::to_string(n + 1), 16, WHITE);
             // A light band that moves down from frame to frame, so that the animation shows.
             const int band = box.h / (FRAME_COUNT + 1);
             canvas.Fill({box.x + 6, box.y + n * band + band / 2, box.w - 12, band / 3}, 0x70FFFFFF);
@@ -461,7 +493,10 @@ void Write_Interface_Atlas(Sample_Folder& folder)
     Canvas canvas(1060, 1024);
     for (const int top : {0, task_panel_top}) Draw_Left_Bottom_Panel(face, &canvas, top, panel, frame);
     Draw_Task_Slot_Strip(&canvas, task_panel_top);
-    for (const int top : {130, 492}) Draw_Region(face, &canvas, {"", {0, top, 512, 80}, LABEL_NONE}, panel, 0xF0);
+    // The right half under the inventory bar, where the items' tooltips show in light letters on the game's
+    // translucent dark box: dark enough for them to stand out by 4.5:1.
+    Draw_Region(face, &canvas, {"", {0, 130, 512, 80}, LABEL_NONE}, BAR_PANEL, 0xFF);
+    Draw_Region(face, &canvas, {"", {0, 492, 512, 80}, LABEL_NONE}, panel, 0xF0);
     canvas.Vertical_Gradient({0, 211, 100, 100}, 0xFFE0F0FF, 0xFF3070C0); // the hint meter, row by row
     Fill_Disc(&canvas, 141, 260, 38, 0x90FFF0A0);                         // the hint button's glow
     Draw_Region(face, &canvas, {"end cap", {100, 210, 76, 24}, LABEL_NONE}, frame, 0xFF);
@@ -515,9 +550,12 @@ void Write_Small_Pictures(Sample_Folder& folder)
     }
     {
         Canvas canvas(512, 256);
-        // The dialogue's button, plain and under the mouse: it skips to the dialogue's last page.
-        Draw_Region(face, &canvas, {"Skip", {0, 171, 200, 35}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
-        Draw_Region(face, &canvas, {"Skip", {200, 171, 200, 35}, LABEL_CENTRE}, 0xFF3F7080, 0xFF);
+        // The dialogue's button, plain and under the mouse: it skips to the dialogue's last page. The game
+        // draws its 35 rows down to the screen's row 677; the button fills the upper rows only, so that
+        // the back strip's label, from row 670 down, shows below it.
+        const int skip_rows = 27;
+        Draw_Region(face, &canvas, {"Skip", {0, 171, 200, skip_rows}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
+        Draw_Region(face, &canvas, {"Skip", {200, 171, 200, skip_rows}, LABEL_CENTRE}, 0xFF3F7080, 0xFF);
         folder.Write_Png("textures/dialog.png", canvas);
     }
     {
@@ -537,6 +575,7 @@ void Write_Small_Pictures(Sample_Folder& folder)
     {
         // The diary's sixteen page pictures, its three buttons and its two video pictures. The pictures
         // lie over the corners of the pages where the close and back buttons are: each leaves them clear.
+        const int text_gap = 30;
         Canvas canvas(1600, 1450);
         std::vector<Region> pictures;
         for (int k = 0; k < 16; k++)
@@ -549,6 +588,8 @@ void Write_Small_Pictures(Sample_Folder& folder)
             Draw_Region(face, &canvas, pictures[k], k < 16 ? Palette(int(k)) : 0xFF5E3E6E, k < 16 ? 0xE0 : 0xFF);
             canvas.Fill({box.x + box.w - DIARY_CLOSE_CORNER_W, box.y, DIARY_CLOSE_CORNER_W, DIARY_CLOSE_CORNER_H}, 0);
             canvas.Fill({box.x, box.y + box.h - DIARY_BACK_CORNER_H, DIARY_BACK_CORNER_W, DIARY_BACK_CORNER_H}, 0);
+            // A page's text starts right below its picture: the picture's last rows stay clear.
+            if (k < 16) canvas.Fill({box.x, box.y + box.h - text_gap, box.w, text_gap}, 0);
         }
         const char* const buttons[] = {"back", "next", "close"};
         for (int k = 0; k < 3; k++)

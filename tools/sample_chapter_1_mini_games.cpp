@@ -140,18 +140,34 @@ void Write_Stepping_Pieces(Sample_Folder& folder)
         {"P2", {190, 0, 60, 100}, LABEL_CENTRE},
         {"P3", {250, 0, 60, 100}, LABEL_CENTRE},
         {"P4", {70, 100, 60, 100}, LABEL_CENTRE},
-        {"target", {130, 100, 60, 100}, LABEL_CENTRE},
-        {"covered", {190, 100, 60, 100}, LABEL_CENTRE},
+        // The targets stand close together on the board: a ring each, and no name that would run into the next.
+        {"target", {130, 100, 60, 100}, LABEL_NONE},
+        {"covered", {190, 100, 60, 100}, LABEL_NONE},
         {"reward", {0, 200, 200, 130}, LABEL_CENTRE},
         {"reward, lit", {0, 330, 200, 130}, LABEL_CENTRE},
     };
     Draw_Regions(face, &atlas, pieces, 0xF0);
+    for (const int x : {160, 220}) Fill_Disc(&atlas, float(x), 150, 20, x == 160 ? GOLD : WHITE);
     folder.Write_Png("textures/1_1_mg1_sub1.png", atlas);
 }
 
 // ---- Mini-game 2: 8 x 3 slots with the panel under the two middle ones of row 1.
 
 const uint32_t group_colours[3] = {0xFF4E9A3A, 0xFF3A6ABA, 0xFF8A3AAA};
+
+// The tokens cover their slots, so the pattern they must make is shown small in the top strip, between the
+// frame's title and its help and close buttons: a cell per slot in the colour that belongs there.
+void Draw_Goal_Pattern(const Text_Face& face, Canvas* canvas)
+{
+    const int label_x = 466, grid_x = 524, grid_y = 5, cell_w = 22, cell_h = 12;
+    Draw_Label(face, canvas, {label_x, grid_y, grid_x - label_x - 4, MG2_ROWS * cell_h}, "Goal:", 20, WHITE);
+    for (int row = 0; row < MG2_ROWS; ++row)
+        for (int column = 0; column < MG2_COLUMNS; ++column) {
+            const Box cell = {grid_x + cell_w * column, grid_y + cell_h * row, cell_w, cell_h};
+            canvas->Fill(cell, group_colours[Mg2_Target_Pattern[row][column]]);
+            canvas->Outline(cell, 1, INK);
+        }
+}
 
 void Write_Token_Swap(Sample_Folder& folder)
 {
@@ -168,6 +184,7 @@ void Write_Token_Swap(Sample_Folder& folder)
             background.Fill({x - 32, y - 84, 64, 168}, 0xFF000000 | (wanted >> 1 & 0x7F7F7F));
             background.Outline({x - 32, y - 84, 64, 168}, 2, GOLD);
         }
+    Draw_Goal_Pattern(face, &background);
     folder.Write_Jpeg("textures/1_2_mg_fon.jpg", background);
 
     Canvas atlas(640, 544);
@@ -198,12 +215,15 @@ void Write_Token_Swap(Sample_Folder& folder)
 void Write_Flasks(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF3E3A4E, 0xFF1D1A25, "Mini-game 5: fill the flasks in order");
-    for (const Cls_Mg5_Flask_Param& flask : Mg5_Flask_Params)
-        for (const float* layer : flask.Layers) {
+    Canvas background =
+        Background(face, 0xFF3E3A4E, 0xFF1D1A25, "Mini-game 5: fill each layer with the colour it shows");
+    // Each empty layer shows, dimmed, the colour it must be filled with; the liquid poured covers it.
+    for (int f = 0; f < MG5_FLASK_COUNT; ++f)
+        for (int k = 0; k < MG5_LAYER_COUNT; ++k) {
+            const float* layer = Mg5_Flask_Params[f].Layers[k];
             const Box box = {int(Picture_X(layer[0])), int(Picture_Y(layer[3])), int(layer[1] - layer[0]),
                              int(layer[2] - layer[3])};
-            background.Fill(box, 0xFF4A4E60);
+            background.Fill(box, Rgb(Mg5_Target_Colours[f][k] >> 1 & 0x7F7F7F));
             background.Outline(box, 1, 0xFF8890A0);
         }
     for (int c = 0; c < MG5_SOURCE_COUNT; ++c)
@@ -231,9 +251,13 @@ void Write_Flasks(Sample_Folder& folder)
         Frame_Box(&atlas, x1, float(front.y) + y1, x2, float(front.y) + y2, 4, 0xC0E0F0FF);
     }
     const std::vector<Region> pieces = {
-        {"drain", {280, 170, 60, 60}, LABEL_CENTRE},         {"reward", {270, 0, 100, 170}, LABEL_CENTRE},
-        {"reward, lit", {370, 0, 100, 170}, LABEL_CENTRE},   {"flask 0 lit", {470, 0, 180, 250}, LABEL_CENTRE},
-        {"flask 1 lit", {650, 210, 130, 170}, LABEL_CENTRE}, {"flask 2 lit", {710, 0, 100, 210}, LABEL_CENTRE},
+        {"drain", {280, 170, 60, 60}, LABEL_CENTRE},
+        {"reward", {270, 0, 100, 170}, LABEL_CENTRE},
+        // A flask's light under the mouse: no name, which would hide the colours its layers show.
+        {"reward, lit", {370, 0, 100, 170}, LABEL_CENTRE},
+        {"flask 0 lit", {470, 0, 180, 250}, LABEL_NONE},
+        {"flask 1 lit", {650, 210, 130, 170}, LABEL_NONE},
+        {"flask 2 lit", {710, 0, 100, 210}, LABEL_NONE},
         {"flask 3 lit", {650, 0, 60, 210}, LABEL_NONE},
     };
     for (size_t i = 0; i < pieces.size(); ++i)
@@ -242,6 +266,18 @@ void Write_Flasks(Sample_Folder& folder)
 }
 
 // ---- Mini-game 50: the fireplace with its stack zone, and the floor places of the branches.
+
+// A branch lying loose: an opaque bar with a twig and its number in the stacking order (from 0, as the help page says),
+// so that the top branch of the pile hides the numbers of those under it.
+void Draw_Loose_Branch(const Text_Face& face, Canvas* canvas, const Box& box, int number)
+{
+    const float cx = float(box.x) + float(box.w) / 2, cy = float(box.y) + float(box.h) / 2;
+    const float half = float(box.w) * 0.42f;
+    Stroke(canvas, cx + half * 0.3f, cy, cx + half * 0.6f, cy - 26, 6, 0xFF5A3820);
+    Stroke(canvas, cx - half, cy, cx + half, cy, 30, 0xFF3A2414);
+    Stroke(canvas, cx - half + 2, cy, cx + half - 2, cy, 26, 0xFF7A5030);
+    Draw_Label(face, canvas, {int(cx) - 20, int(cy) - 12, 40, 24}, std::to_string(number), 22, WHITE);
+}
 
 void Draw_Branch(Canvas* canvas, const Box& box, float angle, uint32_t colour)
 {
@@ -267,8 +303,7 @@ void Write_Fireplace(Sample_Folder& folder)
     Canvas atlas(900, 1200);
     for (int i = 0; i < MG50_BRANCH_COUNT; ++i) {
         const Box box = {150 * (i % 3), 100 * (i / 3), 150, 100};
-        Draw_Branch(&atlas, box, 0, 0xFF7A5030);
-        Draw_Label(face, &atlas, {box.x, box.y + 62, box.w, 30}, "branch " + std::to_string(i), 20, WHITE);
+        Draw_Loose_Branch(face, &atlas, box, i);
         // The stack as it stands once branches 0 to i are on it.
         const Box stack = {300 * (i % 3), 300 * (i / 3) + 300, 300, 300};
         for (int b = 0; b <= i; ++b) {
@@ -344,11 +379,12 @@ void Write_Linked_Knobs(Sample_Folder& folder)
     }
     atlas.Fill_Triangle(405, 88, 425, 96, 405, 104, GOLD);
     const std::vector<Region> pieces = {
-        {"cover", {450, 140, 160, 90}, LABEL_CENTRE},
+        {"", {450, 140, 160, 90}, LABEL_NONE}, // the cover: its name in its lower half, below the frame's title
         {"reward", {450, 70, 230, 70}, LABEL_CENTRE},
         {"reward, lit", {450, 0, 230, 70}, LABEL_CENTRE},
     };
     Draw_Regions(face, &atlas, pieces, 0xFF);
+    Draw_Label(face, &atlas, {450, 190, 160, 36}, "cover", 24, WHITE);
     folder.Write_Png("textures/1_3_mg_1_img.png", atlas);
 }
 

@@ -31,18 +31,20 @@ hgeParticleSystemInfo Inventory_Sparkle()
     return info;
 }
 
-// One placeholder per record of chapter 1's tooltip table, in index order.
+// One placeholder per record of chapter 1's tooltip table, in index order: short enough that a box at the
+// pointer over the bar ends before the options button; the collection items, which rest in the first
+// slot, say where they are used.
 const char* const chapter_1_tooltips[] = {
-    "The ten things found: carry them to the window",
-    "An item for the garden's first object",
-    "An item for the cellar's first object",
-    "The first collection's item: carry it to the window in the hall",
-    "An item for the garden's second object",
-    "The first collectible piece",
-    "An item for the cellar's second object",
-    "The second collectible piece",
-    "The third collectible piece",
-    "The second collection's item: carry it to the window in the hall",
+    "The ten things: to the window",
+    "For the well",
+    "For the barrel",
+    "Use it on the hall's window",
+    "For the bench",
+    "Found piece 1",
+    "For the rack",
+    "Found piece 2",
+    "Found piece 3",
+    "Use it on the hall's window",
 };
 
 } // namespace

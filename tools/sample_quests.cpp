@@ -1,7 +1,9 @@
 // The quest collections' share of the sample data set: chapters 1, 2, 4, 5, 6, 7 and 8's quest pictures, drawn
 // from the program's own layout table so that every panel, piece and item the collections cut shows
 // what it is, each piece's empty place marked in its panel, and the sparkle of the task lines' sweeps.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "panels/quest_collections.h"
 #include "tools/data_writers/particle_presets.h"
@@ -36,9 +38,47 @@ struct Sample_Collectible_Cell
 const Sample_Collectible_Cell collectible_cells[] = {{7, 640, 398}, {7, 640, 334}};
 const int COLLECTIBLE_CELL = 64;
 
-std::string Piece_Name(int piece)
+// The pieces the game hands over by itself rather than as a sub-scene's reward: chapter 2 gives its first
+// collection's fifth piece at its start and its second collection's fifth one in its second part.
+struct Handed_Over_Piece
 {
-    return "piece " + std::to_string(piece + 1);
+    int chapter, collection, piece;
+    const char* when;
+};
+
+const Handed_Over_Piece handed_over_pieces[] = {
+    {1, 0, 4, "given at the\nchapter's start"},
+    {1, 1, 4, "given in the\nsecond part"},
+};
+
+std::string Piece_Name(int chapter, int collection, int piece)
+{
+    const std::string name = "piece " + std::to_string(piece + 1);
+    for (const Handed_Over_Piece& given : handed_over_pieces)
+        if (given.chapter == chapter && given.collection == collection && given.piece == piece)
+            return name + ",\n" + given.when;
+    return name;
+}
+
+// What a click does while an earned piece hangs on the pointer, written across the panel in the widest band of
+// rows that no place reaches (below the title): the piece flies to its marked place.
+const char* const PANEL_HINT = "Click anywhere: the piece flies to its place";
+const int PANEL_HINT_ROWS = 26, PANEL_HINT_MARGIN = 6, PANEL_TITLE_ROWS = 24;
+
+Box Panel_Hint_Box(const Quest_Collection_Layout& layout, std::vector<Box> places)
+{
+    std::sort(places.begin(), places.end(), [](const Box& a, const Box& b) { return a.y < b.y; });
+    int free_from = PANEL_TITLE_ROWS, best_top = free_from, best_rows = 0;
+    const auto consider = [&](int until) {
+        if (until - free_from > best_rows) best_top = free_from, best_rows = until - free_from;
+    };
+    for (const Box& place : places) {
+        consider(place.y);
+        free_from = std::max(free_from, place.y + place.h);
+    }
+    consider(layout.panel_height);
+    const int rows = std::min(PANEL_HINT_ROWS, best_rows - 2 * PANEL_HINT_MARGIN);
+    return {PANEL_HINT_MARGIN, best_top + (best_rows - rows) / 2, layout.panel_width - 2 * PANEL_HINT_MARGIN, rows};
 }
 
 void Write_Quest_Picture(Sample_Folder& folder, const Sample_Quest_Picture& picture)
@@ -53,14 +93,19 @@ void Write_Quest_Picture(Sample_Folder& folder, const Sample_Quest_Picture& pict
     // The panel's top left corner on the screen, from which each home is measured.
     const float panel_left = layout.panel_x - float(layout.panel_width) / 2;
     const float panel_top = layout.panel_y - float(layout.panel_height) / 2;
+    std::vector<Box> places;
     for (int i = 0; i < layout.piece_count; ++i) {
         const Quest_Piece_Layout& piece = layout.pieces[i];
-        const Box place = {int(piece.home_x - panel_left) - piece.width / 2,
-                           int(piece.home_y - panel_top) - piece.height / 2, piece.width, piece.height};
-        canvas.Outline(place, 2, PLACE_COLOUR);
-        Draw_Region(face, &canvas, {Piece_Name(i), {piece.x, piece.y, piece.width, piece.height}, LABEL_CENTRE},
+        places.push_back({int(piece.home_x - panel_left) - piece.width / 2,
+                          int(piece.home_y - panel_top) - piece.height / 2, piece.width, piece.height});
+        canvas.Outline(places.back(), 2, PLACE_COLOUR);
+        Draw_Region(face, &canvas,
+                    {Piece_Name(picture.chapter, picture.collection, i),
+                     {piece.x, piece.y, piece.width, piece.height},
+                     LABEL_CENTRE},
                     Palette(i), 0xE0);
     }
+    Draw_Label(face, &canvas, Panel_Hint_Box(layout, places), PANEL_HINT, 20, PLACE_COLOUR);
     if (layout.has_item)
         Draw_Region(
             face, &canvas,

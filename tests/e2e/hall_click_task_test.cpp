@@ -210,14 +210,16 @@ TEST_F(Hall_Click_Task_Test, TheGardensFlowerBedOpensTheHiddenObjectScene)
     EXPECT_TRUE(Played("mini_start").empty());
 }
 
-// In the cellar, the shelves are done with one click and show their solved picture; the crate then
-// opens close-up 3.
+// In the cellar, the shelves are done with one click and show their solved picture; the crate, which waits
+// for the barrel's first opening, then opens close-up 3.
 TEST_F(Hall_Click_Task_Test, TheCellarsShelvesAreDoneAtOnceAndItsCrateOpensCloseUp3)
 {
     const int explores = Script_Hall_Click_Task(*engine, CLICK_TASK) + 1;
-    const int garden = explores + 30, cellar = garden + 100, shelves = cellar + 100, crate = shelves + 10;
+    const int garden = explores + 30, cellar = garden + 100, barrel = cellar + 100, shelves = barrel + 10,
+              crate = shelves + 10;
     engine->Script_Frame(garden, Exit_To_Garden);
     engine->Script_Frame(cellar, Exit_To_Cellar);
+    engine->Script_Frame(barrel, Click_At(600, 400));
     engine->Script_Frame(shelves, Click_At(250, 400));
     engine->Script_Frame(crate, Click_At(450, 570));
     bool shelves_solved = false, shelves_available = true;

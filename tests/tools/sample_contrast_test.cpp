@@ -194,6 +194,27 @@ TEST_F(Sample_Contrast_Test, The_Task_Lines_And_The_Click_Task_Line_Are_Readable
     Expect_Readable(Headless()->Presented().back(), "the click task's line");
 }
 
+// The garden's bucket in the bar: its tooltip, at the pointer over each of the first slots, on the game's dark
+// box over the task panel's right half.
+TEST_F(Sample_Contrast_Test, The_Bar_Tooltips_Are_Readable)
+{
+    auto game = Load_Chapter(0);
+    const Cls_Inventory_Tooltip& tooltip = game->inventory_bar.tooltips[1];
+    ASSERT_EQ(tooltip.kind, TOOLTIP_BAR_ITEM);
+    Cls_Object_Use& bucket = game->locations[tooltip.location].objects[tooltip.object].uses[tooltip.use];
+    bucket.obtained = true;
+    for (int slot = 0; slot < 4; ++slot) {
+        game->mouse_x = game->inventory_bar.slot_x[slot];
+        game->mouse_y = 733;
+        bucket.pick_zone.Set(game->mouse_x - 32, game->mouse_y - 32, game->mouse_x + 32, game->mouse_y + 32);
+        Draw([&] {
+            game->Render_Task_Messages();
+            game->Render_Inventory_Tooltips();
+        });
+        Expect_Readable(Headless()->Presented().back(), "the tooltip at slot " + std::to_string(slot));
+    }
+}
+
 // The profile list with a new player, and the menu that greets the player by name in its bar.
 TEST_F(Sample_Contrast_Test, The_Menu_And_Its_Profile_List_Write_Readable_Texts)
 {

@@ -1,0 +1,120 @@
+// What chapter 1 of the sample set shows a new player: every item drawn in a location can be taken once its
+// object has opened, each location's task line names the job that strikes it and shows that job before it
+// can be struck, and the inventory bar's tooltips stay on the screen and clear of the options button.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+#include "sub_scenes/sub_scene_openings.h"
+#include "tests/tools/sample_set_test.h"
+
+namespace {
+
+const int CHAPTER = 0;
+const float SCREEN_W = 1024, SCREEN_H = 768;
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+class Sample_Chapter_1_Test : public Sample_Set_Test
+{
+};
+
+// A use bound to a hotspot cannot be clicked in the scene until that hotspot is done, and nothing on the
+// screen says so: the only bound uses are the hidden-object rounds' rewards, whose pictures lie off the screen.
+TEST_F(Sample_Chapter_1_Test, Every_Item_Drawn_In_A_Location_Is_Free_Once_Its_Object_Opens)
+{
+    auto game = Load_Chapter(CHAPTER);
+    for (int l = 0; l < game->location_count; ++l) {
+        const Cls_Location& location = game->locations[l];
+        for (int o = 0; o < location.object_count; ++o)
+            for (int u = 0; u < location.objects[o].use_count; ++u) {
+                const Cls_Object_Use& use = location.objects[o].uses[u];
+                const bool on_screen = use.scene_x < SCREEN_W && use.scene_y < SCREEN_H;
+                EXPECT_FALSE(use.hotspot_bound && on_screen)
+                    << "use " << u << " of object " << o << " of location " << l << " lies at " << use.scene_x << ","
+                    << use.scene_y << " but waits for hotspot " << use.bound_hotspot;
+            }
+    }
+}
+
+// Line l + 1 is struck in the first part when the piece of the sub-scene that the location's object 0 arms is
+// in place, and by the reward of the one its object 1 arms whenever that object is armed: in the second part,
+// and in the first where an automatic leave arms it early. The line names each in the texts it shows then (its
+// second text in the first part). Both hotspots wait for their object's first opening, which reveals the line,
+// so the line never shows struck with a text that names another job.
+TEST_F(Sample_Chapter_1_Test, Each_Location_Line_Names_The_Sub_Scene_That_Strikes_It_Before_It_Can_Be_Struck)
+{
+    auto game = Load_Chapter(CHAPTER);
+    for (int l = 0; l < game->location_count; ++l) {
+        const Cls_Location& location = game->locations[l];
+        const Cls_Task_Line& line = game->task_panel.lines[l + 1];
+        const int* const stages = location.stage_types;
+        const bool leaves_first = std::find(stages, stages + STAGE_COUNT, STAGE_AUTO_LEAVE) <
+                                  std::find(stages, stages + STAGE_COUNT, STAGE_EXPLORATION);
+        int named = 0;
+        for (int h = 0; h < location.hotspot_count; ++h) {
+            const Cls_Hotspot& hotspot = location.hotspots[h];
+            const Sub_Scene_Opening opening = Sub_Scene_Opening_At(CHAPTER, l, h);
+            if (opening.kind != OPENS_MINI_GAME && opening.kind != OPENS_CLOSE_UP) continue;
+            const std::string name = Lower(hotspot.name);
+            ASSERT_FALSE(name.empty()) << "hotspot " << h << " of location " << l;
+            EXPECT_FALSE(hotspot.next_exploration) << name << " in location " << l << " is open before the line shows";
+            ASSERT_TRUE(hotspot.owner_object == 0 || hotspot.owner_object == 1) << name;
+            std::vector<int> texts = {hotspot.owner_object == 0 ? 1 : 0};
+            if (hotspot.owner_object == 1 && leaves_first) texts.push_back(1);
+            for (int text : texts)
+                EXPECT_NE(Lower(Utf16_To_Utf8(line.texts[text])).find(name), std::string::npos)
+                    << "line " << l + 1 << " text " << text << " \"" << Utf16_To_Utf8(line.texts[text])
+                    << "\" does not name " << name;
+            ++named;
+        }
+        EXPECT_EQ(named, 2) << "location " << l;
+    }
+}
+
+// Every tooltip of the bar, at the pointer over any of the first four slots (the collections' items and the
+// click task's rest in the first), ends before the options button.
+TEST_F(Sample_Chapter_1_Test, The_Bar_Tooltips_Stay_On_The_Screen_And_Clear_Of_The_Options_Button)
+{
+    auto game = Load_Chapter(CHAPTER);
+    const hgeSprite& button = *game->options_panel.hud_sprites[0];
+    float hot_x, hot_y;
+    button.GetHotSpot(&hot_x, &hot_y);
+    const float button_left = game->options_panel.hud_x - hot_x;
+    const Cls_Inventory_Bar& bar = game->inventory_bar;
+    const float half_slot = 32, tooltip_scale = 0.4f;
+    for (int k = 0; k < bar.tooltip_count; ++k) {
+        const Cls_Inventory_Tooltip& tooltip = bar.tooltips[k];
+        const bool first_slot = tooltip.kind == TOOLTIP_COLLECTION_ITEM || tooltip.kind == TOOLTIP_CLICK_TASK_ITEM;
+        const int last_slot = first_slot ? 0 : 3;
+        const float pointer_x = bar.slot_x[last_slot] + half_slot - 1;
+        const float right = pointer_x + 46 + game->Get_Text_Width(tooltip.text, tooltip_scale);
+        EXPECT_LT(right, button_left) << "tooltip " << k << " \"" << Utf16_To_Utf8(tooltip.text) << "\" ends at "
+                                      << right;
+    }
+}
+
+// Every text of the task lines, and the chapter line with its count, ends on the task panel's left half, whose light
+// band their black letters are written on.
+TEST_F(Sample_Chapter_1_Test, The_Task_Lines_Fit_The_Left_Half_Of_The_Task_Panel)
+{
+    auto game = Load_Chapter(CHAPTER);
+    const Cls_Task_Panel& panel = game->task_panel;
+    const float scale = panel.font->GetScale(), panel_right = 512, count_width = 60;
+    for (int k = 0; k < panel.line_count; ++k)
+        for (int text = 0; text < 2; ++text) {
+            const Cls_Task_Line& line = panel.lines[k];
+            const float right = line.x + game->Get_Text_Width(line.texts[text], scale) + (k == 0 ? count_width : 0);
+            EXPECT_LT(right, panel_right) << "line " << k << " text " << text << " ends at " << right;
+        }
+}
+
+} // namespace
