@@ -13,8 +13,6 @@ namespace {
 
 const int LINE_SIZE = 5000;
 const int TAG_SIZE = 7;
-// Index characters run from '0' up to the last 7-bit character, so no count beyond this can be named.
-const int MAX_RECORD_COUNT = 0x80 - '0';
 
 // The record an index character names, or -1 when it names none of the count records.
 int Record_Index(char c, int count)
@@ -374,8 +372,8 @@ void Cls_Game::Read_Tag_Number(float* value, const char* line, int* p)
     *p = i - 1;
 }
 
-// A file that could not be read in full is logged by name; its location keeps the profile's progress
-// there untouched (see Save_Profile).
+// A file that could not be read in full is logged by name; its location plays with the records it gave,
+// and the saves keep the profile's progress in the others (see Save_Profile).
 void Cls_Game::Load_Location_Data()
 {
     for (int l = 0; l < location_count; ++l) {
