@@ -36,6 +36,25 @@ char Digit(int value)
     return static_cast<char>('0' + value);
 }
 
+// Record indexes (object m, use s, hotspot o) are written inside tag names as the character '0' + index
+// (10 is ':'), all but the one whose character is the '>' that closes a name: that index is written '#'.
+const int CLOSING_INDEX = '>' - '0';
+const char CLOSING_INDEX_CHAR = '#';
+
+char Index_Char(int index)
+{
+    return index == CLOSING_INDEX ? CLOSING_INDEX_CHAR : Digit(index);
+}
+
+// The record an index character names, or -1 when it names none below the count. A name closed where
+// its index should stand names none.
+int Index_Below(char c, int count)
+{
+    if (c == '>') return -1;
+    const int index = c == CLOSING_INDEX_CHAR ? CLOSING_INDEX : c - '0';
+    return index >= 0 && index < count ? index : -1;
+}
+
 char Flag(bool value)
 {
     return value ? '1' : '0';
@@ -428,7 +447,7 @@ void Restore_Tag(Cls_Game& game, const std::string& tag, const std::string& valu
     }
     const int k = Digit_Below(tag[1], game.location_count);
     Cls_Location* location = k >= 0 ? &game.locations[k] : nullptr;
-    auto object_at = [location](char c) { return location ? Digit_Below(c, location->object_count) : -1; };
+    auto object_at = [location](char c) { return location ? Index_Below(c, location->object_count) : -1; };
     if (is("nl")) {
         Restore_Location(game, value);
     } else if (is("il")) {
@@ -438,10 +457,10 @@ void Restore_Tag(Cls_Game& game, const std::string& tag, const std::string& valu
         if (location) Restore_Click_Task(*location, value);
     } else if (tag[0] == 'l' && tag[2] == 'm' && tag[4] == 's') {
         int m = object_at(tag[3]);
-        int s = m >= 0 ? Digit_Below(tag[5], location->objects[m].use_count) : -1;
+        int s = m >= 0 ? Index_Below(tag[5], location->objects[m].use_count) : -1;
         if (s >= 0) Restore_Use(game, k, m, s, value);
     } else if (tag[0] == 'l' && tag[2] == 'o') {
-        int o = location ? Digit_Below(tag[3], location->hotspot_count) : -1;
+        int o = location ? Index_Below(tag[3], location->hotspot_count) : -1;
         if (o >= 0) Restore_Hotspot(location->hotspots[o], value);
     } else if (tag[0] == 'l' && tag[2] == 'm') {
         int m = object_at(tag[3]);
@@ -476,17 +495,17 @@ struct Location_Records
 
 std::string Use_Tag(int k, int m, int s)
 {
-    return std::string("<l") + Digit(k) + "m" + Digit(m) + "s" + Digit(s) + ">";
+    return std::string("<l") + Digit(k) + "m" + Index_Char(m) + "s" + Index_Char(s) + ">";
 }
 
 std::string Hotspot_Tag(int k, int o)
 {
-    return std::string("<l") + Digit(k) + "o" + Digit(o) + ">";
+    return std::string("<l") + Digit(k) + "o" + Index_Char(o) + ">";
 }
 
 std::string Object_Tag(int k, int m)
 {
-    return std::string("<l") + Digit(k) + "m" + Digit(m) + ">";
+    return std::string("<l") + Digit(k) + "m" + Index_Char(m) + ">";
 }
 
 void Append_Tags(std::string& line, const Record_Tags& tags)
@@ -525,11 +544,11 @@ Location_Records Stored_Records_Of_Unread_Locations(const Cls_Game& game, const 
         if (tag[0] == 'n' && tag[1] == 's' && (value.empty() || value[0] != Digit(game.chapter_index)))
             return Location_Records();
         const int k = tag[0] == 'l' ? Digit_Below(tag[1], game.location_count) : -1;
-        const int index = Digit_Below(tag[3], MAX_RECORD_COUNT);
+        const int index = Index_Below(tag[3], MAX_RECORD_COUNT);
         if (k < 0 || !game.locations[k].data_unread || index < 0) continue;
         const std::string record = "<" + tag.substr(0, tag.find('>') + 1) + Kept_Value(value);
         if (tag[2] == 'm' && tag[4] == 's') {
-            const int use = Digit_Below(tag[5], MAX_RECORD_COUNT);
+            const int use = Index_Below(tag[5], MAX_RECORD_COUNT);
             if (use >= 0) stored.uses[k][{index, use}] = record;
         } else if (tag[2] == 'o') {
             stored.hotspots[k][{index, 0}] = record;

@@ -26,11 +26,11 @@ bool Is_Count(int count)
     return count >= 0 && count <= MAX_RECORD_COUNT;
 }
 
-// A count read as a number: a whole number of records that index characters can name; -1, marking
-// the reading, for a value that is no count.
+// A count read as a number (always a whole number: the reader passes over a decimal point): a number of
+// records that index characters can name; -1, marking the reading, for a negative or larger value.
 int Read_Count(float value, E_Line_Reading& reading)
 {
-    if (value >= 0 && value <= MAX_RECORD_COUNT && value == std::nearbyint(value)) return int(value);
+    if (value >= 0 && value <= MAX_RECORD_COUNT) return int(value);
     reading = LINE_BAD_COUNT;
     return -1;
 }
