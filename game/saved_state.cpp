@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/warning.h"
@@ -32,6 +34,25 @@ int Digit_Below(char c, int limit)
 char Digit(int value)
 {
     return static_cast<char>('0' + value);
+}
+
+// Record indexes (object m, use s, hotspot o) are written inside tag names as the character '0' + index
+// (10 is ':'), all but the one whose character is the '>' that closes a name: that index is written '#'.
+const int CLOSING_INDEX = '>' - '0';
+const char CLOSING_INDEX_CHAR = '#';
+
+char Index_Char(int index)
+{
+    return index == CLOSING_INDEX ? CLOSING_INDEX_CHAR : Digit(index);
+}
+
+// The record an index character names, or -1 when it names none below the count. A name closed where
+// its index should stand names none.
+int Index_Below(char c, int count)
+{
+    if (c == '>') return -1;
+    const int index = c == CLOSING_INDEX_CHAR ? CLOSING_INDEX : c - '0';
+    return index >= 0 && index < count ? index : -1;
 }
 
 char Flag(bool value)
@@ -426,7 +447,7 @@ void Restore_Tag(Cls_Game& game, const std::string& tag, const std::string& valu
     }
     const int k = Digit_Below(tag[1], game.location_count);
     Cls_Location* location = k >= 0 ? &game.locations[k] : nullptr;
-    auto object_at = [location](char c) { return location ? Digit_Below(c, location->object_count) : -1; };
+    auto object_at = [location](char c) { return location ? Index_Below(c, location->object_count) : -1; };
     if (is("nl")) {
         Restore_Location(game, value);
     } else if (is("il")) {
@@ -436,10 +457,10 @@ void Restore_Tag(Cls_Game& game, const std::string& tag, const std::string& valu
         if (location) Restore_Click_Task(*location, value);
     } else if (tag[0] == 'l' && tag[2] == 'm' && tag[4] == 's') {
         int m = object_at(tag[3]);
-        int s = m >= 0 ? Digit_Below(tag[5], location->objects[m].use_count) : -1;
+        int s = m >= 0 ? Index_Below(tag[5], location->objects[m].use_count) : -1;
         if (s >= 0) Restore_Use(game, k, m, s, value);
     } else if (tag[0] == 'l' && tag[2] == 'o') {
-        int o = location ? Digit_Below(tag[3], location->hotspot_count) : -1;
+        int o = location ? Index_Below(tag[3], location->hotspot_count) : -1;
         if (o >= 0) Restore_Hotspot(location->hotspots[o], value);
     } else if (tag[0] == 'l' && tag[2] == 'm') {
         int m = object_at(tag[3]);
@@ -463,12 +484,34 @@ void Restore_Tag(Cls_Game& game, const std::string& tag, const std::string& valu
     if (runs_out) game_globals.damaged_profile = true;
 }
 
-// The record tags (uses, hotspots, objects) that the stored profile holds for the locations whose data
-// file could not be read, each with its value as stored, gathered by kind and location.
-struct Kept_Records
+// The record tags of one kind in one location, each with its value, by the indexes they name (object or
+// hotspot, then use): the order a save writes them in.
+using Record_Tags = std::map<std::pair<int, int>, std::string>;
+
+struct Location_Records
 {
-    std::string uses[MAX_LOCATION_COUNT], hotspots[MAX_LOCATION_COUNT], objects[MAX_LOCATION_COUNT];
+    Record_Tags uses[MAX_LOCATION_COUNT], hotspots[MAX_LOCATION_COUNT], objects[MAX_LOCATION_COUNT];
 };
+
+std::string Use_Tag(int k, int m, int s)
+{
+    return std::string("<l") + Digit(k) + "m" + Index_Char(m) + "s" + Index_Char(s) + ">";
+}
+
+std::string Hotspot_Tag(int k, int o)
+{
+    return std::string("<l") + Digit(k) + "o" + Index_Char(o) + ">";
+}
+
+std::string Object_Tag(int k, int m)
+{
+    return std::string("<l") + Digit(k) + "m" + Index_Char(m) + ">";
+}
+
+void Append_Tags(std::string& line, const Record_Tags& tags)
+{
+    for (const auto& tag : tags) line += tag.second;
+}
 
 bool Any_Location_Unread(const Cls_Game& game)
 {
@@ -485,31 +528,68 @@ std::string Kept_Value(std::string value)
     return value;
 }
 
-// Reads the records of the unread locations from the stored profile; a profile of another chapter
-// holds none of this chapter's.
-Kept_Records Stored_Records_Of_Unread_Locations(const Cls_Game& game, const std::string& path)
+// The record tags that the stored profile holds for the locations whose data file could not be read in
+// full, each as stored; tags that name no record a file can give are left out. A profile of another
+// chapter holds none of this chapter's.
+Location_Records Stored_Records_Of_Unread_Locations(const Cls_Game& game, const std::string& path)
 {
-    Kept_Records kept;
+    Location_Records stored;
     std::string line;
-    if (!Any_Location_Unread(game) || !Read_First_Line(path, &line)) return kept;
+    if (!Any_Location_Unread(game) || !Read_First_Line(path, &line)) return stored;
     Profile_Reader reader(line);
     while (reader.Next_Tag() && !reader.tag_too_long) {
         const std::string& tag = reader.tag;
         bool runs_out = false;
         const std::string value = reader.Value(&runs_out);
         if (tag[0] == 'n' && tag[1] == 's' && (value.empty() || value[0] != Digit(game.chapter_index)))
-            return Kept_Records();
+            return Location_Records();
         const int k = tag[0] == 'l' ? Digit_Below(tag[1], game.location_count) : -1;
-        if (k < 0 || !game.locations[k].data_unread) continue;
+        const int index = Index_Below(tag[3], MAX_RECORD_COUNT);
+        if (k < 0 || !game.locations[k].data_unread || index < 0) continue;
         const std::string record = "<" + tag.substr(0, tag.find('>') + 1) + Kept_Value(value);
-        if (tag[2] == 'm' && tag[4] == 's')
-            kept.uses[k] += record;
-        else if (tag[2] == 'o')
-            kept.hotspots[k] += record;
-        else if (tag[2] == 'm')
-            kept.objects[k] += record;
+        if (tag[2] == 'm' && tag[4] == 's') {
+            const int use = Index_Below(tag[5], MAX_RECORD_COUNT);
+            if (use >= 0) stored.uses[k][{index, use}] = record;
+        } else if (tag[2] == 'o') {
+            stored.hotspots[k][{index, 0}] = record;
+        } else if (tag[2] == 'm') {
+            stored.objects[k][{index, 0}] = record;
+        }
     }
-    return kept;
+    return stored;
+}
+
+// Every record of every location as it stands: a round whose reward is on its way is written as it will
+// stand once the reward has arrived.
+void Add_Live_Records(Cls_Game& game, Location_Records& records)
+{
+    const std::vector<Hog_Round_Reward> flights = Rewards_In_Flight(game);
+    auto in_flight = [&flights](const Cls_Object_Use& use) {
+        return std::any_of(flights.begin(), flights.end(), [&use](const Hog_Round_Reward& r) { return r.use == &use; });
+    };
+    auto round_in_flight = [&flights](int k, int o) {
+        return std::any_of(flights.begin(), flights.end(),
+                           [k, o](const Hog_Round_Reward& r) { return r.location == k && r.hotspot == o; });
+    };
+    for (int k = 0; k < game.location_count; ++k) {
+        const Cls_Location& location = game.locations[k];
+        for (int m = 0; m < location.object_count; ++m) {
+            const Cls_Location_Object& object = location.objects[m];
+            records.objects[k][{m, 0}] =
+                Object_Tag(k, m) + Flag(object.first_activation) + Flag(object.done || object.restored_done);
+            for (int s = 0; s < object.use_count; ++s) {
+                const Cls_Object_Use& use = object.uses[s];
+                records.uses[k][{m, s}] = Use_Tag(k, m, s) + Flag(use.done) + Flag(use.obtained || in_flight(use));
+            }
+        }
+        for (int o = 0; o < location.hotspot_count; ++o) {
+            const Cls_Hotspot& hotspot = location.hotspots[o];
+            // The round's hotspot is marked solved, closed and opened.
+            const bool marked = round_in_flight(k, o);
+            records.hotspots[k][{o, 0}] = Hotspot_Tag(k, o) + Flag(hotspot.solved || marked) +
+                                          Flag(hotspot.available && !marked) + Flag(hotspot.opened || marked);
+        }
+    }
 }
 
 } // namespace
@@ -539,15 +619,10 @@ void Cls_Game::Save_Profile()
         pieces[piece.quest_piece].obtained = true;
     }
 
-    const std::vector<Hog_Round_Reward> flights = Rewards_In_Flight(*this);
-    auto in_flight = [&flights](const Cls_Object_Use& use) {
-        return std::any_of(flights.begin(), flights.end(), [&use](const Hog_Round_Reward& r) { return r.use == &use; });
-    };
-    auto round_in_flight = [&flights](int k, int o) {
-        return std::any_of(flights.begin(), flights.end(),
-                           [k, o](const Hog_Round_Reward& r) { return r.location == k && r.hotspot == o; });
-    };
-    const Kept_Records kept = Stored_Records_Of_Unread_Locations(*this, profile_paths[profile_slot]);
+    // A location whose file was not read in full keeps the stored tags of the records the file did not
+    // give; every record it has is written as it stands, the stored progress having been loaded into it.
+    Location_Records records = Stored_Records_Of_Unread_Locations(*this, profile_paths[profile_slot]);
+    Add_Live_Records(*this, records);
 
     std::string line = "<nm>" + player_name + "<ns>" + Digit(chapter_index) + "<nl>" + Digit(location_index);
     for (int k = 0; k < location_count; ++k)
@@ -558,33 +633,8 @@ void Cls_Game::Save_Profile()
         line += std::string("<l") + Digit(k) + "s>";
         for (int j = 0; j < location.click_task_item_count; ++j) line += Flag(location.click_task_items[j].collected);
     }
-    for (int k = 0; k < location_count; ++k) {
-        if (locations[k].data_unread) {
-            line += kept.uses[k];
-            continue;
-        }
-        for (int m = 0; m < locations[k].object_count; ++m) {
-            const Cls_Location_Object& object = locations[k].objects[m];
-            for (int s = 0; s < object.use_count; ++s) {
-                const Cls_Object_Use& use = object.uses[s];
-                line += std::string("<l") + Digit(k) + "m" + Digit(m) + "s" + Digit(s) + ">" + Flag(use.done) +
-                        Flag(use.obtained || in_flight(use));
-            }
-        }
-    }
-    for (int k = 0; k < location_count; ++k) {
-        if (locations[k].data_unread) {
-            line += kept.hotspots[k];
-            continue;
-        }
-        for (int o = 0; o < locations[k].hotspot_count; ++o) {
-            const Cls_Hotspot& hotspot = locations[k].hotspots[o];
-            // A round whose reward is on its way has its hotspot marked solved, closed and opened.
-            const bool marked = round_in_flight(k, o);
-            line += std::string("<l") + Digit(k) + "o" + Digit(o) + ">" + Flag(hotspot.solved || marked) +
-                    Flag(hotspot.available && !marked) + Flag(hotspot.opened || marked);
-        }
-    }
+    for (int k = 0; k < location_count; ++k) Append_Tags(line, records.uses[k]);
+    for (int k = 0; k < location_count; ++k) Append_Tags(line, records.hotspots[k]);
     if (quest_collections.first_piece_count > 0)
         line += "<pz>" + Quest_Piece_Flags(quest_collections.first_pieces, quest_collections.first_piece_count);
 
@@ -595,17 +645,7 @@ void Cls_Game::Save_Profile()
     line += "<qm>";
     line += Flag(chapter_line.active && chapter_line.text_index == 0 && chapter_line.text_alpha != 0);
 
-    for (int k = 0; k < location_count; ++k) {
-        if (locations[k].data_unread) {
-            line += kept.objects[k];
-            continue;
-        }
-        for (int m = 0; m < locations[k].object_count; ++m) {
-            const Cls_Location_Object& object = locations[k].objects[m];
-            line += std::string("<l") + Digit(k) + "m" + Digit(m) + ">" + Flag(object.first_activation) +
-                    Flag(object.done || object.restored_done);
-        }
-    }
+    for (int k = 0; k < location_count; ++k) Append_Tags(line, records.objects[k]);
     line += "<p2>";
     line += Flag(game_globals.second_part);
     if (game_globals.second_part) {

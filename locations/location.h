@@ -9,6 +9,9 @@
 
 // The most locations a chapter has.
 const int MAX_LOCATION_COUNT = 5;
+// The most objects, uses of an object or hotspots a location has: index characters run from '0' up to
+// the last 7-bit character, so no more can be named.
+const int MAX_RECORD_COUNT = 0x80 - '0';
 const int LOCATION_LAYER_COUNT = 2;
 const int HINT_RECTANGLE_COUNT = 5;
 
@@ -46,8 +49,8 @@ struct Cls_Location
     Cls_Animation_Group animations;
     Cls_Overlay_Group overlays;
     Cls_Mesh_Group meshes;
-    // Its data file could not be read in full: the records are not the location's, and the saves keep
-    // what the profile holds for them.
+    // Its data file could not be read in full: the location plays with the records the file gave, and the
+    // saves keep what the profile holds for the records it did not give.
     bool data_unread = false;
 
     // The type of the current stage; an index outside the script reads as no stage.

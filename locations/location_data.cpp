@@ -13,8 +13,6 @@ namespace {
 
 const int LINE_SIZE = 5000;
 const int TAG_SIZE = 7;
-// Index characters run from '0' up to the last 7-bit character, so no count beyond this can be named.
-const int MAX_RECORD_COUNT = 0x80 - '0';
 
 // The record an index character names, or -1 when it names none of the count records.
 int Record_Index(char c, int count)
@@ -28,11 +26,11 @@ bool Is_Count(int count)
     return count >= 0 && count <= MAX_RECORD_COUNT;
 }
 
-// A count read as a number: a whole number of records that index characters can name; -1, marking
-// the reading, for a value that is no count.
+// A count read as a number (always a whole number: the reader passes over a decimal point): a number of
+// records that index characters can name; -1, marking the reading, for a negative or larger value.
 int Read_Count(float value, E_Line_Reading& reading)
 {
-    if (value >= 0 && value <= MAX_RECORD_COUNT && value == std::nearbyint(value)) return int(value);
+    if (value >= 0 && value <= MAX_RECORD_COUNT) return int(value);
     reading = LINE_BAD_COUNT;
     return -1;
 }
@@ -374,8 +372,8 @@ void Cls_Game::Read_Tag_Number(float* value, const char* line, int* p)
     *p = i - 1;
 }
 
-// A file that could not be read in full is logged by name; its location keeps the profile's progress
-// there untouched (see Save_Profile).
+// A file that could not be read in full is logged by name; its location plays with the records it gave,
+// and the saves keep the profile's progress in the others (see Save_Profile).
 void Cls_Game::Load_Location_Data()
 {
     for (int l = 0; l < location_count; ++l) {

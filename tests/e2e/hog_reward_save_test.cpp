@@ -2,18 +2,21 @@
 // waiting at its target for a free slot. Such a save loads into a game the player can finish, with the
 // reward in the bar.
 //
-// In the suite, the headless player plays chapter 8, and in the middle of each reward flight a game
-// object built from a save of that frame takes over and plays on. The sweep over every frame of every
+// In the suite, the headless player plays chapter 8, and in each reward flight (at its first frame, before
+// the round's hotspot is marked, or in its middle, flight by flight) a game object built from a save of
+// that frame takes over, must have the reward in its bar, and plays on. The sweep over every frame of every
 // flight of every chapter runs by hand:
 //
-//   ASHFERN_HOG_SAVE_SWEEP=1 build-test/tests/e2e/test_e2e --gtest_filter='Hog_Reward_Sweep*'
+//   ASHFERN_HOG_SAVE_SWEEP=1 build-test/tests/e2e/test_e2e --gtest_filter='*Hog_Reward_Sweep*'
 //
 // It plays each chapter once, saving at every frame of every flight, then plays the chapter again from
 // each different line those saves wrote, and prints how many of them a game object that loads them
 // saves again unchanged and how many the player finished.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,20 +30,49 @@
 namespace {
 
 const int FIRST_FRAME = 30; // the logos have been clicked away by then
-const int FLIGHT_FRAME_TAKEN_OVER = 20;
+// The flight frames at which a game object built from a save of that frame takes over, flight after
+// flight: the first, before the round's hotspot has been marked, and one in the middle of the flight.
+const int FLIGHT_FRAMES_TAKEN_OVER[] = {1, 20};
 
-// The reward of a complete round of one of the chapter's scenes that has not reached the bar yet.
-bool Hog_Reward_On_Its_Way(Cls_Game& game)
+// A round's reward on its way to the bar, as the player sees it: the hidden-object scene has its round
+// complete and its frame still shows, while the reward flies or waits for a free slot.
+struct Reward_Flight
 {
-    for (int slot = 0; slot < HOG_SLOT_COUNT; ++slot) {
-        const Hog_Rounds* rounds = Hog_Rounds_Of(game.chapter_index, slot);
-        const Cls_Hog_Scene& scene = game.hog_scenes[slot];
-        if (!rounds || !scene.completed) continue;
-        const Hog_Reward& reward = rounds->rewards[Active_Hog_Round(scene)];
-        const Cls_Object_Use* use = game.Object_Use(rounds->location, reward.object, reward.use);
-        if (use && !use->obtained && !use->done) return true;
-    }
-    return false;
+    int location, hotspot, object, use;
+};
+
+bool Reward_Flying(const Cls_Game& game, Reward_Flight* flight = nullptr)
+{
+    if (game.sub_scene != SUB_SCENE_HOG || game.hog_slot < 0 || game.hog_slot >= HOG_SLOT_COUNT) return false;
+    const Cls_Hog_Scene& scene = game.hog_scenes[game.hog_slot];
+    const Hog_Rounds* rounds = Hog_Rounds_Of(game.chapter_index, game.hog_slot);
+    if (!rounds || !scene.completed || game.sub_scene_frame.alpha == 0) return false;
+    const int round = Active_Hog_Round(scene);
+    if (flight)
+        *flight = {rounds->location, rounds->hotspots[round], rounds->rewards[round].object,
+                   rounds->rewards[round].use};
+    return true;
+}
+
+// Whether the game has the flight's reward in its bar (or waiting past its last slot for one), not
+// used, and the round's hotspot solved.
+testing::AssertionResult Reward_Arrived(Cls_Game& game, const Reward_Flight& flight)
+{
+    const Cls_Object_Use* use = game.Object_Use(flight.location, flight.object, flight.use);
+    if (!use) return testing::AssertionFailure() << "the reward's use is missing";
+    if (!use->obtained || use->done) return testing::AssertionFailure() << "the reward is not in the bar";
+    const Cls_Inventory_Bar& bar = game.inventory_bar;
+    bool in_bar = false;
+    for (int n = 0; n < std::min(bar.item_count, INVENTORY_SLOT_COUNT); ++n)
+        in_bar |= !bar.keep_slot[n] && bar.slot_location[n] == flight.location && bar.slot_object[n] == flight.object &&
+                  bar.slot_use[n] == flight.use;
+    for (const Cls_Bar_Entry& entry : bar.waiting)
+        in_bar |= entry.location == flight.location && entry.object == flight.object && entry.use == flight.use;
+    if (!in_bar) return testing::AssertionFailure() << "the reward is obtained but has no slot";
+    const Cls_Location& location = game.locations[flight.location];
+    if (flight.hotspot < 0 || flight.hotspot >= location.hotspot_count || !location.hotspots[flight.hotspot].solved)
+        return testing::AssertionFailure() << "the round's hotspot is not solved";
+    return testing::AssertionSuccess();
 }
 
 // One run of the real program on the sample set, for a test that runs it more than once.
@@ -96,12 +128,13 @@ TEST_F(Hog_Reward_Save_Test, AGameLoadedFromASaveTakenWhileARewardFliesHasItInTh
     std::vector<std::string> changed_saves;
     Watch_Frames(*engine, [&](int frame) {
         Shell_State& shell = Shell();
-        if (!shell.game || shell.game->chapter_index != chapter || !Hog_Reward_On_Its_Way(*shell.game)) {
+        Reward_Flight flight;
+        if (!shell.game || shell.game->chapter_index != chapter || !Reward_Flying(*shell.game, &flight)) {
             flight_frames = 0;
             return;
         }
         flights += flight_frames == 0;
-        if (++flight_frames != FLIGHT_FRAME_TAKEN_OVER) return;
+        if (++flight_frames != FLIGHT_FRAMES_TAKEN_OVER[take_overs % std::size(FLIGHT_FRAMES_TAKEN_OVER)]) return;
         shell.game->Save_Profile();
         const std::string saved = User_File("profile_01.txt");
         std::string paths[PROFILE_COUNT];
@@ -109,7 +142,8 @@ TEST_F(Hog_Reward_Save_Test, AGameLoadedFromASaveTakenWhileARewardFliesHasItInTh
         Delete_Game(shell.game);
         shell.game = Create_Game(shell.current_profile, shell.music_volume, paths);
         ++take_overs;
-        EXPECT_FALSE(Hog_Reward_On_Its_Way(*shell.game)) << "frame " << frame << ": the reward is in the bar";
+        EXPECT_TRUE(Reward_Arrived(*shell.game, flight))
+            << "frame " << frame << ", flight frame " << flight_frames << ", from the save " << saved;
         shell.game->Save_Profile();
         if (User_File("profile_01.txt") != saved)
             changed_saves.push_back("frame " + std::to_string(frame) + "\n  saved       " + saved + "\n  saved again " +
@@ -159,7 +193,7 @@ Flight_Saves Save_At_Every_Flight_Frame(const Chapter_Run& run)
     Watch_Frames(program.Engine(), [&](int) {
         Cls_Game* game = Shell().game;
         const bool was_flying = flying;
-        flying = game && game->chapter_index == run.chapter && Hog_Reward_On_Its_Way(*game);
+        flying = game && game->chapter_index == run.chapter && Reward_Flying(*game);
         if (!flying) return;
         saves.flights += !was_flying;
         ++saves.frames;

@@ -494,6 +494,81 @@ TEST_F(Saved_State_Test, ItemsRestoredPastTheTenthWaitForSlotsAndAreSavedAsObtai
     EXPECT_FLOAT_EQ(uses[11].item_x, 1120.0f);
 }
 
+// A first location with fifteen objects, the first and the last with fifteen uses, and fifteen hotspots;
+// its data file names object 14 by the tag's own '>'.
+const char* const FIFTEEN_RECORDS_LINE = "<sc>2<kms>? <ksm0>15<ksm>>15<kob>15<end>";
+
+// Flags that tell the records apart; index 14 has its first flag clear.
+bool First_Flag(int index)
+{
+    return index % 3 == 0;
+}
+
+bool Second_Flag(int index)
+{
+    return index % 4 < 2;
+}
+
+// Index 12 is written '<' as '0' + 12 is; index 14, whose '>' would close the tag name, is written '#'.
+TEST_F(Saved_State_Test, EveryRecordOfALocationWithFifteenOfEachComesBackAsSaved)
+{
+    Write_Locations();
+    root.Write_File("data/data_lev1.txt", FIFTEEN_RECORDS_LINE);
+    Write_Profile("<nm>Tester<ns>0<end>");
+    const int objects_with_uses[] = {0, 14};
+    std::string saved;
+    {
+        auto game = Make_Game();
+        Cls_Location& location = game->locations[0];
+        ASSERT_EQ(location.object_count, 15);
+        ASSERT_EQ(location.hotspot_count, 15);
+        for (int m = 0; m < 15; ++m) {
+            location.objects[m].first_activation = First_Flag(m);
+            location.objects[m].done = Second_Flag(m);
+            location.hotspots[m].solved = First_Flag(m);
+            location.hotspots[m].available = Second_Flag(m);
+            location.hotspots[m].opened = !First_Flag(m);
+        }
+        for (int m : objects_with_uses) {
+            ASSERT_EQ(location.objects[m].use_count, 15);
+            for (int s = 0; s < 15; ++s) {
+                location.objects[m].uses[s].done = First_Flag(s);
+                location.objects[m].uses[s].obtained = Second_Flag(s);
+            }
+        }
+        game->Save_Profile();
+        saved = Profile();
+    }
+    for (const char* tag : {"<l0m0s<>11<l0m0s=>01<l0m0s#>00<l0m#s0>", "<l0o<>110<l0o=>011<l0o#>001<l1o0>",
+                            "<l0m<>11<l0m=>01<l0m#>00<l1m0>", "<l0m#s#>00<l1m0s0>"})
+        EXPECT_NE(saved.find(tag), std::string::npos) << tag << " in " << saved;
+
+    auto game = Make_Game();
+    EXPECT_FALSE(game_globals.damaged_profile);
+    const Cls_Location& location = game->locations[0];
+    for (int m = 0; m < 15; ++m) {
+        SCOPED_TRACE("record " + std::to_string(m));
+        EXPECT_EQ(location.objects[m].first_activation, First_Flag(m));
+        EXPECT_EQ(location.objects[m].restored_done, Second_Flag(m));
+        EXPECT_EQ(location.hotspots[m].solved, First_Flag(m));
+        EXPECT_EQ(location.hotspots[m].available, Second_Flag(m));
+        EXPECT_EQ(location.hotspots[m].opened, !First_Flag(m));
+        for (int object : objects_with_uses) {
+            EXPECT_EQ(location.objects[object].uses[m].done, First_Flag(m)) << "object " << object;
+            EXPECT_EQ(location.objects[object].uses[m].obtained, Second_Flag(m)) << "object " << object;
+        }
+    }
+    game->Save_Profile();
+    EXPECT_EQ(Profile(), saved);
+
+    // Earlier saves wrote index 14 as '>': such a tag names no record.
+    Write_Profile("<nm>Tester<ns>0<l0m0s>>11<l0o>>111<l0m>>11<end>");
+    game = Make_Game();
+    EXPECT_FALSE(game->locations[0].objects[0].uses[14].done);
+    EXPECT_FALSE(game->locations[0].hotspots[14].solved);
+    EXPECT_FALSE(game->locations[0].objects[14].first_activation);
+}
+
 // Chapter 1's first hidden-object scene is played in location 1 from hotspots 1 and 2; its rewards are
 // use 1 of object 0 and use 5 of object 1 there.
 // The rewards wait for their hotspots.

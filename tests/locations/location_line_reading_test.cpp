@@ -29,6 +29,8 @@ TEST(Location_Line, TellsWhetherItWasReadToItsEndTagWithEveryCountACount)
         {"<kms><end>", LINE_BAD_COUNT},
         {"<kms>1 <ksm0>99999999999999999999<end>", LINE_BAD_COUNT},
         {"<kms>1 <ksm0>3-<end>", LINE_BAD_COUNT},
+        {"<kob>80<end>", LINE_READ},
+        {"<kob>2.6<end>", LINE_READ}, // the point is passed over: 26 hotspots
         {"<kob>81<end>", LINE_BAD_COUNT},
         {"<kob>99999999999999999999999999999999999999999999<end>", LINE_BAD_COUNT},
     };
