@@ -126,13 +126,16 @@ std::vector<Hog_Round_Reward> Rewards_In_Flight(Cls_Game& game)
 class Profile_Reader
 {
 public:
-    explicit Profile_Reader(const std::string& line) : text(line) { text.resize(LINE_SIZE + DAMAGED_TAG_SIZE, '\0'); }
+    explicit Profile_Reader(const std::string& line) : text(line), size(std::max(line.size(), size_t(LINE_SIZE)))
+    {
+        text.resize(size + DAMAGED_TAG_SIZE, '\0');
+    }
 
     // Moves to the next tag and reads its name into tag; false at the end of the line.
     bool Next_Tag()
     {
-        while (p < LINE_SIZE && text[p] != '<') ++p;
-        if (p >= LINE_SIZE) return false;
+        while (p < size && text[p] != '<') ++p;
+        if (p >= size) return false;
         ++p;
         tag.assign(DAMAGED_TAG_SIZE, '\0');
         int count = 0;
@@ -161,6 +164,7 @@ public:
 
 private:
     std::string text;
+    size_t size; // the line's, or the buffer's where the line is shorter
     size_t p = 0;
 };
 
@@ -535,7 +539,7 @@ Location_Records Stored_Records_Of_Unread_Locations(const Cls_Game& game, const 
 {
     Location_Records stored;
     std::string line;
-    if (!Any_Location_Unread(game) || !Read_First_Line(path, &line)) return stored;
+    if (!Any_Location_Unread(game) || !Read_Profile_Line(path, &line)) return stored;
     Profile_Reader reader(line);
     while (reader.Next_Tag() && !reader.tag_too_long) {
         const std::string& tag = reader.tag;
@@ -684,7 +688,7 @@ void Cls_Game::Load_Profile_Position()
 {
     if (profile_slot < 0 || profile_slot >= GAME_PROFILE_PATHS) return;
     std::string line;
-    if (!Read_First_Line(profile_paths[profile_slot], &line)) return;
+    if (!Read_Profile_Line(profile_paths[profile_slot], &line)) return;
     // A value that names no chapter or location is ignored.
     for (size_t p = 0; p + 4 < line.size(); ++p) {
         if (line.compare(p, 4, "<ns>") == 0) {
@@ -709,7 +713,7 @@ void Cls_Game::Load_Profile()
                           WARNING_CAPTION);
         return;
     }
-    if (!Read_First_Line(profile_paths[profile_slot], &line)) {
+    if (!Read_Profile_Line(profile_paths[profile_slot], &line)) {
         Show_Long_Warning(window,
                           "The game cannot read the player's profile file\n" + profile_paths[profile_slot] + "\n(" +
                               strerror(errno) + "). This chapter starts afresh.",

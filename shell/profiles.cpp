@@ -11,6 +11,9 @@
 namespace {
 
 const size_t LINE_LIMIT = 4999;
+// A chapter's save grows with the records of its locations: five locations of the most records the
+// data files may give write about 300 000 characters.
+const size_t PROFILE_LINE_LIMIT = 1 << 20;
 // A name buffer holds 99 bytes and its end mark.
 const size_t NAME_LIMIT = 99;
 const int VOLUME_STEP = 10;
@@ -134,12 +137,14 @@ char Flag_Code(bool flag)
 
 } // namespace
 
-bool Read_First_Line(FILE* file, std::string* line)
+namespace {
+
+bool Read_Line_Up_To(FILE* file, std::string* line, size_t limit)
 {
     line->clear();
     if (!file) return false;
     int c;
-    while (line->size() < LINE_LIMIT && (c = fgetc(file)) != EOF) {
+    while (line->size() < limit && (c = fgetc(file)) != EOF) {
         if (c == '\n' && !line->empty() && line->back() == '\r') line->pop_back();
         line->push_back(static_cast<char>(c));
         if (c == '\n') break;
@@ -149,12 +154,29 @@ bool Read_First_Line(FILE* file, std::string* line)
     return false;
 }
 
-bool Read_First_Line(const std::string& path, std::string* line)
+bool Read_File_Line_Up_To(const std::string& path, std::string* line, size_t limit)
 {
     FILE* file = fopen(path.c_str(), "rb");
-    bool read = Read_First_Line(file, line);
+    bool read = Read_Line_Up_To(file, line, limit);
     if (file) fclose(file);
     return read;
+}
+
+} // namespace
+
+bool Read_First_Line(FILE* file, std::string* line)
+{
+    return Read_Line_Up_To(file, line, LINE_LIMIT);
+}
+
+bool Read_First_Line(const std::string& path, std::string* line)
+{
+    return Read_File_Line_Up_To(path, line, LINE_LIMIT);
+}
+
+bool Read_Profile_Line(const std::string& path, std::string* line)
+{
+    return Read_File_Line_Up_To(path, line, PROFILE_LINE_LIMIT);
 }
 
 bool Save_Player_File(const std::string& path, const std::string& line, void* window)

@@ -14,6 +14,9 @@ const int GAME_FINISHED_PROGRESS = 8;
 // before it dropped); false when the file cannot be read (also when the path is a folder).
 bool Read_First_Line(FILE* file, std::string* line);
 bool Read_First_Line(const std::string& path, std::string* line);
+// A saved chapter's line: as the first line, but whole however many records the chapter's locations
+// hold (up to a megabyte).
+bool Read_Profile_Line(const std::string& path, std::string* line);
 
 // Replaces a profile or settings file with the line. A failed write (a read-only or full user
 // folder, a path that is a folder) leaves the file as it was and, the first time in a run of the

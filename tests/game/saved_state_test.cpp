@@ -569,6 +569,31 @@ TEST_F(Saved_State_Test, EveryRecordOfALocationWithFifteenOfEachComesBackAsSaved
     EXPECT_FALSE(game->locations[0].objects[14].first_activation);
 }
 
+// Ten objects of 80 uses each write a save of over 8 000 characters, longer than other first lines
+// the game reads: it loads whole, the last use's progress too.
+TEST_F(Saved_State_Test, ASaveLongerThanAFirstLineLoadsWhole)
+{
+    Write_Locations();
+    std::string data_line = "<sc>2<kms>: ";
+    for (int m = 0; m < 10; ++m) data_line += "<ksm" + std::to_string(m) + ">80";
+    root.Write_File("data/data_lev1.txt", data_line + "<end>");
+    Write_Profile("<nm>Tester<ns>0<end>");
+    std::string saved;
+    {
+        auto game = Make_Game();
+        ASSERT_EQ(game->locations[0].objects[9].use_count, 80);
+        game->locations[0].objects[9].uses[79].done = true;
+        game->Save_Profile();
+        saved = Profile();
+    }
+    ASSERT_GT(saved.size(), 8000u);
+    auto game = Make_Game();
+    EXPECT_FALSE(game_globals.damaged_profile);
+    EXPECT_TRUE(game->locations[0].objects[9].uses[79].done);
+    game->Save_Profile();
+    EXPECT_TRUE(Profile() == saved) << "the save loaded and saved again changed";
+}
+
 // Chapter 1's first hidden-object scene is played in location 1 from hotspots 1 and 2; its rewards are
 // use 1 of object 0 and use 5 of object 1 there.
 // The rewards wait for their hotspots.
