@@ -71,7 +71,9 @@ struct Sample_Hotspot
     const char* name;
     int x, y, w, h;
     bool hidden_object;
-    bool next_exploration; // available once the location explores; else once its object first opens
+    // Available once the location explores, and then never again by its object's first opening (which
+    // would offer it once more after it was clicked); else available once its object first opens.
+    bool next_exploration;
     int object, use;       // the object that arms it and the item it releases
     bool close_up = false; // opens a close-up, which hands over its reward without marking the hotspot solved
 };
@@ -348,7 +350,8 @@ std::string Data_Line(const Sample_Location& location)
                 Tag("hnob" + n, picture.h) + Tag("xtob" + n, picture.x) + Tag("ytob" + n, picture.y) +
                 Tag("xd1ob" + n, HOTSPOT_INSET) + Tag("xd2ob" + n, HOTSPOT_INSET) + Tag("yd1ob" + n, HOTSPOT_INSET) +
                 Tag("yd2ob" + n, HOTSPOT_INSET) + Tag("i0ob" + n, hotspot.object) + Tag("i1ob" + n, hotspot.use) +
-                Tag("nsob" + n, 0) + Tag("zmob" + n, hotspot.hidden_object) + Tag("aqob" + n, hotspot.next_exploration);
+                Tag("nsob" + n, hotspot.next_exploration) + Tag("zmob" + n, hotspot.hidden_object) +
+                Tag("aqob" + n, hotspot.next_exploration);
     }
     return line + "<end>\n";
 }

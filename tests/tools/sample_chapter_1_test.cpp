@@ -80,6 +80,43 @@ TEST_F(Sample_Chapter_1_Test, Each_Location_Line_Names_The_Sub_Scene_That_Strike
     }
 }
 
+// A hotspot that the exploration offers (the cellar's shelves) is clicked, and later its object opens for
+// the first time: the hotspot, done with, is not offered again.
+TEST_F(Sample_Chapter_1_Test, A_Hotspot_Offered_By_The_Exploration_Is_Not_Offered_Again_By_Its_Object)
+{
+    auto game = Load_Chapter(CHAPTER);
+    int checked = 0;
+    for (int l = 0; l < game->location_count; ++l) {
+        Cls_Location& location = game->locations[l];
+        std::vector<int> offered;
+        for (int h = 0; h < location.hotspot_count; ++h)
+            if (location.hotspots[h].next_exploration) offered.push_back(h);
+        if (offered.empty()) continue;
+        game->location_index = l;
+        while (location.Stage_Type() != STAGE_EXPLORATION) ++location.stage_index;
+        game->Start_Location_Stage();
+        for (int h : offered) {
+            Cls_Hotspot& hotspot = location.hotspots[h];
+            SCOPED_TRACE(hotspot.name);
+            ASSERT_TRUE(hotspot.available);
+            game->mouse_x = hotspot.x, game->mouse_y = hotspot.y;
+            Headless()->Set_Current_Input(Click_At(hotspot.x, hotspot.y));
+            game->Update_Location_Hotspots();
+            ASSERT_TRUE(hotspot.solved);
+            game->sub_scene_frame.open = false;
+
+            Cls_Location_Object& owner = location.objects[hotspot.owner_object];
+            game->mouse_x = owner.centre_x, game->mouse_y = owner.centre_y;
+            Headless()->Set_Current_Input(Click_At(owner.centre_x, owner.centre_y));
+            game->Update_Location_Objects();
+            ASSERT_TRUE(owner.first_activation);
+            EXPECT_FALSE(hotspot.available) << "offered again by its object's first opening";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 // Every tooltip of the bar, at the pointer over any of the first four slots (the collections' items and the
 // click task's rest in the first), ends before the options button.
 TEST_F(Sample_Chapter_1_Test, The_Bar_Tooltips_Stay_On_The_Screen_And_Clear_Of_The_Options_Button)
