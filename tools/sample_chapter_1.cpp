@@ -258,9 +258,17 @@ const char* const task_lines[][2] = {
     {"Attic: solve the rocking horse's puzzle", "Attic: look closely at the skylight"},
 };
 
-// Chapter 1's mini-games (help pages) and sub-scenes (task titles).
+// Chapter 1's mini-games (help pages) and sub-scenes with their task titles, which the frame writes above
+// a mini-game's board (a close-up shows the close-ups' common title instead).
 const int mini_games[] = {1, 2, 5, 50, 51, 52};
-const int sub_scenes[] = {1, 2, 3, 4, 5, 50, 51, 52};
+const struct
+{
+    int number;
+    const char* title;
+} sub_scene_titles[] = {
+    {1, "Stepping pieces"}, {2, "Coloured tokens"}, {3, "The crate"},          {4, "The skylight"},
+    {5, "Coloured flasks"}, {50, "The fireplace"},  {51, "Patchwork picture"}, {52, "Linked knobs"},
+};
 // The chapter's two hidden-object scenes.
 const int hidden_object_scenes[] = {0, 1};
 
@@ -737,7 +745,7 @@ std::string Chapter_1_Texts()
 
     texts += Mini_Game_Help_Section(std::vector<int>(std::begin(mini_games), std::end(mini_games)));
     texts += "[titlemi]\n";
-    for (int scene : sub_scenes) texts += "<" + Two_Digits(scene) + ">Sub-scene " + std::to_string(scene) + "\n";
+    for (const auto& scene : sub_scene_titles) texts += "<" + Two_Digits(scene.number) + ">" + scene.title + "\n";
 
     texts += "[diary]\n";
     for (int page = 0; page < 2; page++)

@@ -97,7 +97,7 @@ TEST_F(Sub_Scene_Texts_Test, TheChapterTextsFillTheWideTitlesFeedbackAndHelpLine
 {
     Start(0, 2);
     const Cls_Sub_Scene_Frame& f = frame();
-    EXPECT_EQ(std::u16string(f.task_titles[3].wide_text).substr(0, 11), u"Sub-scene 3");
+    EXPECT_EQ(std::u16string(f.task_titles[3].wide_text).substr(0, 9), u"The crate");
     EXPECT_EQ(std::u16string(f.task_titles[67].wide_text).substr(0, 10), u"Close look");
     EXPECT_STREQ(f.task_titles[3].text, "Sub-scene 3") << "and the narrow twin from the task file";
     EXPECT_EQ(std::u16string(celebration().feedback_texts[2].wide_text).substr(0, 10), u"Well done!");

@@ -82,6 +82,27 @@ TEST_F(Sample_Help_Pages_Test, Every_Help_Page_Shows_All_Its_Text_With_The_Goal_
     }
 }
 
+// The frame writes a mini-game's title centred over the board: each chapter's titles fit between the board's
+// left edge and the help button at the top right, and those of the first three chapters are names.
+TEST_F(Sample_Help_Pages_Test, Every_Mini_Game_Title_Fits_The_Title_Line_And_The_First_Chapters_Name_Theirs)
+{
+    const float centre = 512, help_button_left = 832, margin = 10;
+    for (int chapter = 0; chapter < int(help_page_games.size()); chapter++) {
+        std::unique_ptr<Cls_Game> game = Load_Chapter(chapter);
+        const float scale = game->main_font->GetScale();
+        for (int mini_game : help_page_games[size_t(chapter)]) {
+            const std::string title = Utf16_To_Utf8(game->sub_scene_frame.task_titles[mini_game].wide_text);
+            SCOPED_TRACE("chapter " + std::to_string(chapter + 1) + ", mini-game " + std::to_string(mini_game) + ": " +
+                         title);
+            EXPECT_FALSE(title.empty());
+            const float half_width =
+                game->Get_Text_Width(game->sub_scene_frame.task_titles[mini_game].wide_text, scale) / 2;
+            EXPECT_LT(centre + half_width, help_button_left - margin);
+            if (chapter < 3) EXPECT_EQ(title.find("Sub-scene"), std::string::npos);
+        }
+    }
+}
+
 // A pixel of a label: light and nearly grey, as the boards write their names.
 bool Label_Pixel(uint32_t pixel)
 {
