@@ -15,6 +15,7 @@
 #include "sub_scenes/token_swap.h"
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ const uint32_t group_colours[3] = {0xFF4E9A3A, 0xFF3A6ABA, 0xFF8A3AAA};
 void Draw_Goal_Pattern(const Text_Face& face, Canvas* canvas)
 {
     const int label_x = 466, grid_x = 524, grid_y = 5, cell_w = 22, cell_h = 12;
-    Draw_Label(face, canvas, {label_x, grid_y, grid_x - label_x - 4, MG2_ROWS * cell_h}, "Goal:", 20, WHITE);
+    Draw_Label(face, canvas, {label_x, grid_y, grid_x - label_x - 4, 20}, "Goal:", 20, WHITE);
     for (int row = 0; row < MG2_ROWS; ++row)
         for (int column = 0; column < MG2_COLUMNS; ++column) {
             const Box cell = {grid_x + cell_w * column, grid_y + cell_h * row, cell_w, cell_h};
@@ -175,7 +176,7 @@ void Write_Token_Swap(Sample_Folder& folder)
     // The bottom row of tokens and the frame's texts take the top and bottom edges: the title lies in the
     // top left corner, beside the frame's title and above the tokens.
     Canvas background = Background(face, 0xFF2E3E4E, 0xFF151D25, "");
-    Draw_Label(face, &background, {4, 2, 230, 38}, "Mini-game 2:\nthree colours in their places", 20, 0xC0FFFFFF);
+    Draw_Board_Title(face, &background, "Mini-game 2: three colours in their places");
     for (int column = 0; column < MG2_COLUMNS; ++column)
         for (int row = 0; row < MG2_ROWS; ++row) {
             const int x = int(Picture_X(194.0f + 91.0f * float(column))),

@@ -86,8 +86,9 @@ void Draw_Options_Controls(Canvas* canvas, int panel_x);
 // A whole opaque picture showing its role and its file name (none when the name is empty).
 Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role,
                      const std::string& file);
-// The title of an 800 x 600 sub-scene background, along its bottom edge: the top rows lie under the
-// frame's title and the celebration's text, and most sub-scenes draw their pieces about the middle.
+// The title of an 800 x 600 sub-scene background, along its bottom edge above the frame's skip bar: the
+// top rows lie under the frame's title and the celebration's text, the top right corner under the help
+// and close buttons, and most sub-scenes draw their pieces about the middle.
 void Draw_Sub_Scene_Title(const Text_Face& face, Canvas* canvas, const std::string& title, uint32_t colour);
 // An 800 x 600 sub-scene background shaded from the top colour down to the bottom one, framed, with its
 // title.
@@ -95,7 +96,8 @@ Canvas Sub_Scene_Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, 
 // An 800 x 600 close-up background: its colour darkening downwards, its role and file as its title.
 Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file);
 // An 800 x 600 sub-scene background: its colour darkening downwards, its role near the top edge (the
-// row given) and its file along the bottom one, clear of the places the sub-scene draws on.
+// row given) and its file along the bottom one where a title goes, clear of the places the sub-scene
+// draws on.
 Canvas Sub_Scene_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file,
                             int role_y = 92);
 // The named regions of the cuts in an atlas that wide, an animation's frames laid as the engine finds

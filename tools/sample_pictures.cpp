@@ -96,9 +96,13 @@ Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colo
     return canvas;
 }
 
+// The band along a sub-scene background's bottom edge that holds its title: above the frame's skip bar,
+// which covers the picture's middle from row 579 down.
+static const Box SUB_SCENE_TITLE_BAND = {0, 546, 800, 28};
+
 void Draw_Sub_Scene_Title(const Text_Face& face, Canvas* canvas, const std::string& title, uint32_t colour)
 {
-    Draw_Label(face, canvas, {0, 600 - 44, 800, 28}, title, 24, colour);
+    Draw_Label(face, canvas, SUB_SCENE_TITLE_BAND, title, 24, colour);
 }
 
 Canvas Sub_Scene_Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title)
@@ -126,7 +130,7 @@ Canvas Sub_Scene_Background(const Text_Face& face, uint32_t colour, const std::s
     canvas.Vertical_Gradient({0, 0, width, height}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
     canvas.Outline({0, 0, width, height}, 8, 0xFF101010);
     Draw_Label(face, &canvas, {0, role_y, width, 30}, role, 26, WHITE);
-    Draw_Label(face, &canvas, {0, height - 40, width, 24}, file + " (placeholder)", 18, 0xFFE0E0E0);
+    Draw_Label(face, &canvas, SUB_SCENE_TITLE_BAND, file + " (placeholder)", 18, 0xFFE0E0E0);
     return canvas;
 }
 

@@ -1,9 +1,11 @@
 // What the sample set tells a player about its mini-games: every help page of every chapter says in full,
-// inside the help panel as the frame draws it, what the mini-game wants; and the boards' own labels keep
-// clear of the frame's title and skip bar, which are drawn over them.
+// inside the help panel as the frame draws it, what the mini-game wants; the titles the frame writes are
+// names that fit its title line; and the boards' own labels keep clear of the frame's title, buttons and
+// skip bar, which are drawn over them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -112,26 +114,23 @@ bool Label_Pixel(uint32_t pixel)
 
 TEST_F(Sample_Help_Pages_Test, The_Boards_Keep_Their_Labels_Clear_Of_The_Frames_Title_Buttons_And_Skip_Bar)
 {
-    // The boards this set draws for chapters 2 to 8 (chapter 1 draws its own, as do the first boards of
-    // chapters 4 and 5).
-    const char* const boards[] = {
-        "textures/2_1_mg_fon.jpg",   "textures/2_3_mg_1_fon.jpg", "textures/2_3_mg_2_fon.jpg",
-        "textures/2_4_mg_1_fon.jpg", "textures/2_2_mg_1_fon.jpg", "textures/3_2_mg_1_fon.jpg",
-        "textures/3_3_mg_1_fon.jpg", "textures/3_4_mg_1_fon.jpg", "textures/3_3_mg_2_fon.jpg",
-        "textures/3_4_mg_2_fon.jpg", "textures/3_5_mg_1_fon.jpg", "textures/4_5_mg_1_fon.jpg",
-        "textures/4_2_mg_1_fon.jpg", "textures/4_3_mg_2_fon.jpg", "textures/4_5_mg_2_fon.jpg",
-        "textures/4_2_mg_2_fon.jpg", "textures/5_3_mg_1_fon.jpg", "textures/5_1_mg_1_fon.jpg",
-        "textures/5_3_mg_2_fon.jpg", "textures/6_1_mg_1_fon.jpg", "textures/6_4_mg_1_fon.jpg",
-        "textures/6_1_mg_2_fon.jpg", "textures/6_5_mg_1_fon.jpg", "textures/6_2_mg_1_fon.jpg",
-        "textures/6_3_mg_2_fon.jpg", "textures/7_2_mg_1_fon.jpg", "textures/7_2_mg_2_fon.jpg",
-        "textures/7_3_mg_1_fon.jpg", "textures/7_4_mg_1_fon.jpg", "textures/7_3_mg_2_fon.jpg",
-        "textures/8_3_mg_1_fon.jpg", "textures/8_3_mg_2_fon.jpg", "textures/8_4_mg_1_fon.jpg",
-    };
+    // Every background of a mini-game or close-up in the set, but two whose light pieces (a dial, a panel)
+    // reach the title's line, which the test would take for letters.
+    const std::string light_pieces[] = {"5_2_mg_1_fon.jpg", "5_2_closeup_1_fon.jpg"};
+    std::vector<std::string> boards;
+    for (const auto& entry : std::filesystem::directory_iterator(folder->Path("textures"))) {
+        const std::string name = entry.path().filename().string();
+        const bool sub_scene = name.find("_mg") != std::string::npos || name.find("closeup") != std::string::npos;
+        if (sub_scene && name.find("_fon") != std::string::npos &&
+            std::find(std::begin(light_pieces), std::end(light_pieces), name) == std::end(light_pieces))
+            boards.push_back("textures/" + name);
+    }
+    ASSERT_FALSE(boards.empty());
     // In the 800 x 600 board drawn at the screen's centre: the title's line over the middle, the help
     // and close buttons at the top right, the skip bar under the middle.
     const Box frame_parts[] = {{200, 30, 400, 30}, {720, 0, 80, 40}, {291, 579, 218, 21}};
-    for (const char* board : boards) {
-        const HTEXTURE texture = hge->Texture_Load(board);
+    for (const std::string& board : boards) {
+        const HTEXTURE texture = hge->Texture_Load(board.c_str());
         ASSERT_NE(texture, 0u) << board;
         const int width = hge->Texture_GetWidth(texture, true);
         const uint32_t* pixels = hge->Texture_Lock(texture, true);
