@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "sub_scenes/sub_scene_openings.h"
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_mini_game_help.h"
 
@@ -30,6 +31,7 @@ const Title titles[] = {
     {57, "Hundred tiles"},  {67, "Close look"},
 };
 const int FEEDBACK_COUNT = 80;
+const int CLOSE_UP_TEXT_GAP = 26; // spaces
 
 // The skip bar and its lit strip, the border's corner and edge, the help and close buttons with their
 // hover pictures, and the help panel.
@@ -143,6 +145,15 @@ void Write_Text_Files(Sample_Folder& folder)
     folder.Write_Bytes("data/feedbck_text.txt", feedback + "<end>\n");
 }
 
+// The celebration writes its text on the line of the frame's title, centred like it. A close-up shows its
+// title while its celebration runs, so its text is two parts, one either side of the title, with a gap of
+// spaces between them that is as wide as the title and a margin each side.
+std::string Feedback_Text(int sub_scene)
+{
+    if (!Find_Close_Up(sub_scene)) return "Well done! (sub-scene " + std::to_string(sub_scene) + ")";
+    return "Well done!" + std::string(CLOSE_UP_TEXT_GAP, ' ') + "Click to take";
+}
+
 } // namespace
 
 void Write_Sample_Sub_Scenes(Sample_Folder& folder)
@@ -163,7 +174,6 @@ std::string Sub_Scene_Texts()
         helped_games.insert(helped_games.end(), help_pages[c].begin(), help_pages[c].end());
     texts += Mini_Game_Help_Section(helped_games);
     texts += "[feedback]\n";
-    for (int k = 0; k < FEEDBACK_COUNT; ++k)
-        texts += "<" + Two_Digits(k) + ">Well done! (sub-scene " + std::to_string(k + 1) + ")\n";
+    for (int k = 0; k < FEEDBACK_COUNT; ++k) texts += "<" + Two_Digits(k) + ">" + Feedback_Text(k + 1) + "\n";
     return texts;
 }

@@ -1,0 +1,85 @@
+// What the sample set writes at the top of a close-up: the frame's title, which every close-up shows,
+// and the celebration's text, which comes over it on the same line, stand apart, so that both read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/chapter_files.h"
+#include "sub_scenes/sub_scene_openings.h"
+#include "tests/tools/sample_set_test.h"
+
+namespace {
+
+// The columns the letters of a frame cover, from the leftmost to the rightmost quad with any texel that is
+// not clear (a space's quad is clear).
+struct Span
+{
+    float left = 1e9f, right = -1e9f;
+};
+
+Span Inked_Span(HGE* hge, const std::vector<Drawn>& drawn)
+{
+    Span span;
+    for (const Drawn& d : drawn) {
+        const hgeQuad& quad = d.quad;
+        const int width = hge->Texture_GetWidth(quad.tex, true), height = hge->Texture_GetHeight(quad.tex, true);
+        const uint32_t* texels = hge->Texture_Lock(quad.tex, true);
+        if (!texels) continue;
+        const int x1 = int(quad.v[0].tx * float(width)), x2 = int(quad.v[2].tx * float(width));
+        const int y1 = int(quad.v[0].ty * float(height)), y2 = int(quad.v[2].ty * float(height));
+        bool inked = false;
+        for (int y = y1; y < y2 && !inked; ++y)
+            for (int x = x1; x < x2 && !inked; ++x) inked = texels[size_t(y) * size_t(width) + size_t(x)] >> 24 >= 0x80;
+        hge->Texture_Unlock(quad.tex);
+        if (!inked) continue;
+        span.left = std::min(span.left, quad.v[0].x);
+        span.right = std::max(span.right, quad.v[2].x);
+    }
+    return span;
+}
+
+class Sample_Celebration_Test : public Sample_Set_Test
+{
+};
+
+TEST_F(Sample_Celebration_Test, A_Close_Ups_Title_And_The_Celebrations_Text_Stand_Apart)
+{
+    const float gap = 12;
+    for (int chapter = 0; chapter < CHAPTER_COUNT; ++chapter) {
+        std::unique_ptr<Cls_Game> game = Load_Chapter(chapter);
+        for (const Close_Up_Row& row : close_up_rows) {
+            if (row.chapter != chapter) continue;
+            SCOPED_TRACE("close-up " + std::to_string(row.number));
+            game->sub_scene = row.number;
+            // The title alone: no border, buttons or skip label.
+            Cls_Sub_Scene_Frame& frame = game->sub_scene_frame;
+            frame.solved = frame.hog_band = true;
+            hge->Gfx_BeginScene();
+            game->Render_Sub_Scene_Frame(CLOSE_UP_TITLE, FRAME_PASS_BORDER);
+            hge->Gfx_EndScene();
+            const Span title = Inked_Span(hge, Headless()->Presented().back().drawn);
+            // The celebration's text: no banner has burst.
+            hge->Gfx_BeginScene();
+            game->Render_Completion_Overlay(CELEBRATION_WITHOUT_FIREWORK);
+            hge->Gfx_EndScene();
+            const std::vector<Drawn>& drawn = Headless()->Presented().back().drawn;
+            std::vector<Drawn> left_letters, right_letters;
+            for (const Drawn& d : drawn) (d.quad.v[2].x <= title.right ? left_letters : right_letters).push_back(d);
+            const Span left = Inked_Span(hge, left_letters), right = Inked_Span(hge, right_letters);
+            ASSERT_LT(title.left, title.right) << "the close-ups have a title";
+            EXPECT_LT(left.right + gap, title.left)
+                << "the text's letters left of the title's end reach under it: " << left.right << " by the title from "
+                << title.left;
+            EXPECT_GT(right.left - gap, title.right)
+                << "the text's letters right of the title's end reach under it: " << right.left
+                << " by the title up to " << title.right;
+            EXPECT_GE(std::min(left.left, right.left), 0);
+            EXPECT_LE(std::max(left.right, right.right), 1024);
+            frame.solved = frame.hog_band = false;
+        }
+    }
+}
+
+} // namespace
