@@ -500,16 +500,24 @@ void Write_Interface_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const uint32_t panel = 0xFFE6DCC2, frame = 0xFF6A5430;
+    // The bottom panels' left halves, where the game writes its task lines and names in black and, while the
+    // pointer is over the hint button, the button's tooltip in light letters on its translucent dark box: a
+    // middle tone that both stand out from by 4.5:1 (the black letters by about 7:1, the tooltip by 5:1).
+    const uint32_t left_half = 0xFFA0967D;
     const int task_panel_top = 572;
     Canvas canvas(1060, 1024);
-    for (const int top : {0, task_panel_top}) Draw_Left_Bottom_Panel(face, &canvas, top, panel, frame);
+    for (const int top : {0, task_panel_top}) Draw_Left_Bottom_Panel(face, &canvas, top, left_half, frame);
     Draw_Task_Slot_Strip(&canvas, task_panel_top);
     // The right half under the inventory bar, where the items' tooltips show in light letters on the game's
     // translucent dark box: dark enough for them to stand out by 4.5:1.
     Draw_Region(face, &canvas, {"", {0, 130, 512, 80}, LABEL_NONE}, BAR_PANEL, 0xFF);
     Draw_Region(face, &canvas, {"", {0, 492, 512, 80}, LABEL_NONE}, panel, 0xF0);
-    canvas.Vertical_Gradient({0, 211, 100, 100}, 0xFFE0F0FF, 0xFF3070C0); // the hint meter, row by row
-    Fill_Disc(&canvas, 141, 260, 38, 0x90FFF0A0);                         // the hint button's glow
+    // The hint meter, row by row: dark enough that the button's tooltip, which the game writes over its
+    // lower half, stands out from it.
+    canvas.Vertical_Gradient({0, 211, 100, 100}, 0xFF5C8CC8, 0xFF183870);
+    // The hint button's glow, which the game draws over the button's tooltip: faint, so that the tooltip's
+    // light letters still stand out from their box under it.
+    Fill_Disc(&canvas, 141, 260, 38, 0x28FFF0A0);
     Draw_Region(face, &canvas, {"end cap", {100, 210, 76, 24}, LABEL_NONE}, frame, 0xFF);
     Fill_Disc(&canvas, 204, 238, 24, 0x90FFF0A0); // the hidden-object hint glow
     canvas.Fill({184, 280, 14, 14}, frame);       // bubble corner; its last column and row are the edges

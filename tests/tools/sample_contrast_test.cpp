@@ -215,6 +215,24 @@ TEST_F(Sample_Contrast_Test, The_Bar_Tooltips_Are_Readable)
     }
 }
 
+// The hint button's tooltip, with the pointer anywhere over the button: the game's dark box over the button
+// and the task panel's left half.
+TEST_F(Sample_Contrast_Test, The_Hint_Buttons_Tooltip_Is_Readable)
+{
+    auto game = Load_Chapter(0);
+    game->hint_button.glow->SetColor(0xFF000000); // lit: the pointer is over the button
+    for (const float x : {20.0f, 60.0f, 100.0f})
+        for (const float y : {670.0f, 700.0f, 725.0f}) {
+            game->mouse_x = x, game->mouse_y = y;
+            Draw([&] {
+                game->Render_Task_Messages();
+                game->Render_Hint_Button();
+            });
+            Expect_Readable(Headless()->Presented().back(),
+                            "the hint tooltip at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+        }
+}
+
 // The profile list with a new player, and the menu that greets the player by name in its bar.
 TEST_F(Sample_Contrast_Test, The_Menu_And_Its_Profile_List_Write_Readable_Texts)
 {
