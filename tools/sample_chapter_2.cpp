@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "tools/data_writers/particle_presets.h"
+#include "tools/sample_exits.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {
 
 const int CHAPTER_INDEX = 1;
 const int HIDDEN_OBJECT_SCENE = 2;
-const int TASK_LINES = 6;
 const int SKY_BAND = 350; // the sky overlays of locations 1 and 2 are 350 rows high
 
 // The cuts the program takes from the location atlases: animation frames, meshes and overlays.
@@ -22,6 +22,12 @@ const std::vector<Atlas_Cut> courtyard_cuts = {
     {"archway", {0, 0, 580, 360}, 1},
 };
 const std::vector<Atlas_Cut> gate_cuts = {{"cart", {330, 90, 130, 90}, 1}, {"sign", {100, 140, 80, 50}, 1}};
+// The passage that ends the chapter, drawn in the gate from the start at its first frame: that frame is
+// clear, and the later ones, which it plays once it is shown, show it. Its frames reach below the usual
+// row of hotspot pictures.
+const Box PASSAGE = {0, 290, 304, 408};
+const int PASSAGE_FRAMES = 6;
+const int GATE_HOTSPOT_ART_BOTTOM = MINIMAL_OBJECT_ART_Y;
 const std::vector<Atlas_Cut> tower_cuts = {
     {"smoke", {0, 460, 110, 100}, 5}, {"walker", {0, 230, 50, 110}, 10},  {"ivy 1", {271, 340, 90, 80}, 1},
     {"ivy 2", {360, 340, 60, 80}, 1}, {"ivy 3", {420, 360, 140, 100}, 1}, {"ivy 4", {500, 210, 60, 150}, 1},
@@ -34,8 +40,9 @@ const std::vector<Atlas_Cut> chapel_cuts = {
     {"chain 7", {200, 0, 130, 190}, 1},  {"candle light", {0, 630, 240, 190}, 1},
 };
 
-// Items lie in rows along the top of the screen; a hidden-object round's reward off the screen.
-const int ROW_1 = 120, ROW_2 = 240;
+// Items lie in rows along the top of the screen, over the sky in the first two locations; a
+// hidden-object round's reward off the screen.
+const int ROW_1 = 110, ROW_2 = 190;
 
 // The first part's pieces come from the sub-scenes that the objects 0 open when done; the second
 // part's from the hotspots that the objects 1, armed once the part's stages start, make available.
@@ -43,102 +50,128 @@ const int ROW_1 = 120, ROW_2 = 240;
 // the gate hand out the gate's last items. The tutorial pointers teach the first objects of the gate
 // and of the tower and the items they need from the chapel and the courtyard: those objects lie right
 // of their pointers, and each item lies where its pointer in the other location points (the tower's
-// up and right of the courtyard's cart, the gate's right of the chapel's bench).
+// up and right of the courtyard's cart, the gate's right of the chapel's bench). Each object's ring of
+// items keeps clear of the hotspots, the exits and the other objects.
 const std::vector<Minimal_Hotspot> courtyard_hotspots = {
-    Plain_Hotspot(0, "Loose stone", {80, 560, 110, 80}),
-    Plain_Hotspot(1, "Old crate", {240, 560, 110, 80}),
-    Done_Object_Opens(2, "Pieces (mini-game 6)", {420, 420, 140, 90}),
-    Opened_By(1, 3, "Basin (close-up 11)", {650, 450, 140, 90}),
+    Plain_Hotspot(0, "Loose stone", {140, 430, 110, 80}),
+    Plain_Hotspot(1, "Old crate", {270, 430, 110, 80}),
+    Done_Object_Opens(2, "Pieces (mini-game 6)", {400, 420, 140, 90}),
+    Opened_By(1, 3, "Basin (close-up 11)", {560, 420, 140, 90}),
 };
 const std::vector<Minimal_Object> courtyard_objects = {
     {"Fountain",
      860,
      300,
-     {{"Jug", 80, ROW_1},
-      {"Cup", 180, ROW_1},
-      {"Coin", 280, ROW_1},
-      {"Ribbon", 380, ROW_1},
-      {"Shell", 480, ROW_1},
-      {"Pebble", 580, ROW_1},
-      {"Gate token", 480, ROW_1}}, // lies at the gate
+     {{"Jug", 60, ROW_1},
+      {"Cup", 140, ROW_1},
+      {"Coin", 220, ROW_1},
+      {"Ribbon", 300, ROW_1},
+      {"Shell", 380, ROW_1},
+      {"Pebble", 460, ROW_1},
+      Lying_In(1, "Gate token", 380, ROW_1)},
      2},
     {"Cart",
-     880,
-     560,
-     {{"Wheel", 380, ROW_2},
-      {"Axle", 480, ROW_2},
-      {"Shaft", 580, ROW_2},
-      {"Harness", 700, 150},
-      {"Whip", 80, 330},
-      {"Tower spoke", 280, ROW_2}}}, // lies in the tower
+     860,
+     540,
+     {{"Wheel", 60, ROW_2},
+      {"Axle", 140, ROW_2},
+      {"Shaft", 220, ROW_2},
+      {"Harness", 300, ROW_2},
+      {"Whip", 380, ROW_2},
+      Lying_In(2, "Tower spoke", 540, ROW_2)}},
 };
+// The two rounds of the hidden objects lie side by side about the middle of the area where the
+// program runs their sparkles; the place the program hands over the second collection's last piece
+// (in the chapter's second part) is marked below the place where the second collection's item is used.
 const std::vector<Minimal_Hotspot> gate_hotspots = {
-    Plain_Hotspot(0, "Gate post", {40, 560, 100, 80}),
-    Opened_By(1, 1, "Statue (close-up 12)", {160, 440, 110, 90}),
-    Opened_By(0, 2, "Cart load", {300, 340, 110, 80}, true, 5),
-    Opened_By(1, 3, "Cart side", {300, 440, 110, 80}, true),
-    Done_Object_Opens(4, "Swing (mini-game 54)", {780, 440, 140, 90}),
+    Plain_Hotspot(0, "Gate post", {140, 440, 100, 80}),
+    Opened_By(1, 1, "Statue (close-up 12)", {260, 450, 110, 80}),
+    Opened_By(0, 2, "Cart load", {290, 355, 110, 80}, true, 5),
+    Opened_By(1, 3, "Cart side", {400, 355, 100, 80}, true),
+    Done_Object_Opens(4, "Swing (mini-game 54)", {150, 540, 140, 90}),
 };
+const char* const HAND_OVER_PLACE = "Stone seat";
+const std::vector<Region> gate_marks = {{HAND_OVER_PLACE, {506, 475, 120, 80}, LABEL_CENTRE}};
 const std::vector<Minimal_Object> gate_objects = {
     {"Lantern post",
      920,
      310,
-     {{"Wick", 80, ROW_1},
-      {"Glass", 180, ROW_1},
-      {"Hook", 280, ROW_1},
-      {"Oil can", 380, ROW_1},
-      {"Chapel flint", 650, 560}, // lies in the chapel
+     {{"Wick", 60, ROW_1},
+      {"Glass", 140, ROW_1},
+      {"Hook", 220, ROW_1},
+      {"Oil can", 300, ROW_1},
+      Lying_In(3, "Chapel flint", 650, 560),
       Reward_Of_Round("Lantern cap", 2)},
      4},
-    {"Statue base", 700, 560, {Reward_Of_Round("Plaque", 3)}},
+    {"Statue base", 860, 540, {Reward_Of_Round("Plaque", 3)}},
 };
 const std::vector<Minimal_Hotspot> tower_hotspots = {
-    Plain_Hotspot(0, "Window ledge", {80, 560, 110, 80}),
-    Done_Object_Opens(1, "Gears (mini-game 7)", {300, 420, 140, 90}),
-    Opened_By(1, 2, "Vessels (mini-game 8)", {560, 420, 140, 90}),
+    Plain_Hotspot(0, "Window ledge", {140, 420, 110, 80}),
+    Done_Object_Opens(1, "Gears (mini-game 7)", {290, 420, 140, 90}),
+    Opened_By(1, 2, "Vessels (mini-game 8)", {450, 420, 140, 90}),
 };
 const std::vector<Minimal_Object> tower_objects = {
-    {"Ledge", 720, 570, {{"Latch", 80, ROW_1}, {"Hinge", 180, ROW_1}, {"Courtyard pin", 990, 470}}, 1},
+    {"Ledge", 760, 550, {{"Latch", 60, ROW_1}, {"Hinge", 140, ROW_1}, Lying_In(0, "Courtyard pin", 990, 470)}, 1},
     {"Bell",
      860,
-     480,
-     {{"Clapper", 280, ROW_1},
-      {"Rope", 380, ROW_1},
-      {"Yoke", 480, ROW_1},
-      {"Bolt", 580, ROW_1},
-      {"Wedge", 680, ROW_1},
-      {"Collar", 80, ROW_2},
-      {"Pin", 180, ROW_2},
-      {"Chapel strap", 580, ROW_1}}}, // lies in the chapel
+     250,
+     {{"Clapper", 220, ROW_1},
+      {"Rope", 300, ROW_1},
+      {"Yoke", 380, ROW_1},
+      {"Bolt", 460, ROW_1},
+      {"Wedge", 540, ROW_1},
+      {"Collar", 60, ROW_2},
+      {"Pin", 140, ROW_2},
+      Lying_In(3, "Chapel strap", 380, ROW_1)}},
 };
 const std::vector<Minimal_Hotspot> chapel_hotspots = {
-    Done_Object_Opens(0, "Niche (close-up 9)", {200, 420, 140, 90}),
-    Plain_Hotspot(1, "Bench", {420, 560, 110, 80}),
-    Opened_By(1, 2, "Tiles (mini-game 10)", {640, 420, 140, 90}),
+    Done_Object_Opens(0, "Niche (close-up 9)", {160, 420, 140, 90}),
+    Plain_Hotspot(1, "Bench", {200, 540, 110, 80}),
+    Opened_By(1, 2, "Tiles (mini-game 10)", {340, 420, 140, 90}),
 };
 const std::vector<Minimal_Object> chapel_objects = {
-    {"Font", 860, 200, {{"Ladle", 80, ROW_1}, {"Lid", 180, ROW_1}}, 0},
-    {"Altar", 860, 520, {{"Candle", 280, ROW_1}, {"Cloth", 380, ROW_1}}},
+    {"Font", 860, 200, {{"Ladle", 60, ROW_1}, {"Lid", 140, ROW_1}}, 0},
+    {"Altar", 860, 520, {{"Candle", 220, ROW_1}, {"Cloth", 300, ROW_1}}},
 };
 
 Minimal_Chapter Chapter_2()
 {
-    return {CHAPTER_INDEX,
-            {
-                {"Courtyard", "22", 0xFF4E5A46, SKY_BAND, courtyard_hotspots,
-                 Atlas_Regions(MINIMAL_ATLAS_SIZE, courtyard_cuts), courtyard_objects},
-                {"Gate", "22", 0xFF5A5046, SKY_BAND, gate_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, gate_cuts),
-                 gate_objects},
-                {"Tower", "22", 0xFF464E5A, 0, tower_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, tower_cuts),
-                 tower_objects},
-                {"Chapel", "22", 0xFF54465A, 0, chapel_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, chapel_cuts),
-                 chapel_objects},
-            },
-            // The sub-scene writer draws the help pictures, the quest writer the quest pictures, the
-            // hidden-object writer the scene's picture and item atlases.
-            {"textures/2_1_sky.jpg", "textures/2_1_tuman.png", "textures/clouds.png", "textures/2_mg_help.png",
-             "textures/2_quest_1.png", "textures/2_quest_2.png", "textures/2_2_hog_img_1.png",
-             "textures/2_2_hog_img_2.png", "textures/2_2_hog_fon.jpg"}};
+    return {
+        CHAPTER_INDEX,
+        {
+            {"22", 0xFF4E5A46, SKY_BAND, courtyard_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, courtyard_cuts),
+             courtyard_objects},
+            {"22", 0xFF5A5046, SKY_BAND, gate_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, gate_cuts), gate_objects, 0,
+             GATE_HOTSPOT_ART_BOTTOM, gate_marks, Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES, true)},
+            {"22", 0xFF464E5A, 0, tower_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, tower_cuts), tower_objects},
+            {"22", 0xFF54465A, 0, chapel_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, chapel_cuts), chapel_objects},
+        },
+        // The sub-scene writer draws the help pictures, the quest writer the quest pictures, the
+        // hidden-object writer the scene's picture and item atlases.
+        {"textures/2_1_sky.jpg", "textures/2_1_tuman.png", "textures/clouds.png", "textures/2_mg_help.png",
+         "textures/2_quest_1.png", "textures/2_quest_2.png", "textures/2_2_hog_img_1.png", "textures/2_2_hog_img_2.png",
+         "textures/2_2_hog_fon.jpg"}};
+}
+
+// The chapter line; each location's line by the sub-scene whose reward or piece strikes it, opened by
+// the location's object 0 in the first part and object 1 in the second; and the line the chapter shows
+// in its second part until the second collection's last piece is handed over at the gate.
+std::vector<Task_Line_Texts> Task_Lines()
+{
+    const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
+    const std::string hand_over = "Go to the gate and click the " + std::string(HAND_OVER_PLACE) + " there";
+    return {
+        Chapter_Line(),
+        Location_Line(titles[0], "mend the fountain, then play the Pieces (mini-game 6)",
+                      "click the cart, then look into the Basin (close-up 11)"),
+        Location_Line(titles[1], "light the lantern post, then play the Swing (mini-game 54)",
+                      "click the statue base, then look at the Statue (close-up 12)"),
+        Location_Line(titles[2], "mend the ledge, then play the Gears (mini-game 7)",
+                      "click the bell, then play the Vessels (mini-game 8)"),
+        Location_Line(titles[3], "fill the font, then look into the Niche (close-up 9)",
+                      "click the altar, then play the Tiles (mini-game 10)"),
+        {hand_over, hand_over},
+    };
 }
 
 // One placeholder per record of the chapter's tooltip table, in index order: the items that lie in
@@ -152,7 +185,7 @@ const char* const tooltips[] = {
     "Tower spoke: for the courtyard's cart",
     "Plaque: for the gate's statue base",
     "Chapel strap: for the tower's bell",
-    "The quest collection's item",
+    "Collection 2's item: use it on the marked place at the gate",
 };
 
 // A sky from deep blue at the top to pale at the horizon, with a few light streaks.
@@ -242,6 +275,11 @@ std::string Chapter_2_Texts()
     std::string texts = "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
     for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)
         texts += "<" + std::string(1, char('0' + k / 10)) + char('0' + k % 10) + ">" + tooltips[k] + "\n";
-    return Minimal_Chapter_Name_Texts(Chapter_2()) + texts + Minimal_Chapter_Task_Texts(CHAPTER_INDEX, TASK_LINES) +
+    return Minimal_Chapter_Name_Texts(Chapter_2()) + texts + Minimal_Chapter_Task_Texts(CHAPTER_INDEX, Task_Lines()) +
            Hidden_Object_Texts(HIDDEN_OBJECT_SCENE);
+}
+
+Minimal_Chapter Sample_Minimal_Chapter_2()
+{
+    return Chapter_2();
 }

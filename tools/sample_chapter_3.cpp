@@ -6,6 +6,7 @@
 // then has its click task and explores; in the second part another dialogue, then exploration again.
 // The crypt, reached in the second part, has its click task between its two dialogues. The other
 // locations explore in either part.
+#include "tools/sample_exits.h"
 #include "tools/sample_minimal_chapter.h"
 #include "tools/sample_sub_scenes.h"
 
@@ -14,7 +15,6 @@ namespace {
 const int CHAPTER_INDEX = 2;
 const int GATEHOUSE = 0, CRYPT = 4;
 const int HIDDEN_OBJECT_SCENES[] = {3, 4};
-const int TASK_LINES = 6;
 // The one dialogue file of the chapter's locations.
 const char* const DIALOGUE_FILE = "data/txt_dialog5.txt";
 
@@ -22,115 +22,156 @@ const char* const DIALOGUE_FILE = "data/txt_dialog5.txt";
 // of its object.
 const std::vector<Atlas_Cut> great_hall_cuts = {
     {"chandelier", {0, 190, 150, 140}, 1}, {"candles", {150, 190, 110, 130}, 1}, {"table", {0, 330, 290, 190}, 1}};
+// The passage that ends the chapter, in the crypt's atlas: its frames reach below the usual row of
+// hotspot pictures.
+const Box PASSAGE = {660, 330, 330, 370};
+const int PASSAGE_FRAMES = 4;
+
+// The things of the gatehouse's and the crypt's click tasks and the gatehouse's reward, at the cuts the
+// program takes from their atlases and where it draws them; the reward reaches right of 1024.
+const std::vector<Search_Thing> gatehouse_things = {{{470, 350, 80, 60}, 887, 578}, {{230, 250, 40, 70}, 239, 372},
+                                                    {{120, 40, 40, 60}, 655, 335},  {{160, 40, 100, 40}, 785, 446},
+                                                    {{260, 40, 60, 40}, 44, 284},   {{0, 40, 120, 60}, 290, 601},
+                                                    {{120, 100, 40, 90}, 746, 340}, {{160, 80, 70, 30}, 786, 111},
+                                                    {{320, 70, 50, 60}, 74, 514},   {{120, 190, 60, 40}, 818, 496}};
+const Box GATEHOUSE_REWARD = {990, 0, 58, 58};
+const int GATEHOUSE_ATLAS_WIDTH = 2048;
+const std::vector<Search_Thing> crypt_things = {{{330, 150, 70, 40}, 958, 450}, {{330, 40, 60, 40}, 969, 585},
+                                                {{390, 40, 40, 50}, 900, 55},   {{290, 110, 40, 80}, 142, 474},
+                                                {{250, 40, 80, 40}, 305, 596},  {{200, 100, 50, 70}, 44, 122},
+                                                {{250, 80, 80, 30}, 696, 431},  {{200, 40, 50, 60}, 414, 551},
+                                                {{400, 90, 30, 60}, 813, 317},  {{330, 90, 70, 60}, 740, 621}};
 
 // Items lie in rows along the top of the screen; a hidden-object round's reward off the screen.
-const int ROW_1 = 120, ROW_2 = 240;
+const int ROW_1 = 110, ROW_2 = 190;
 
 // The first part's pieces come from the sub-scenes that the objects 0 open when done; the second
 // part's from the hotspots that the objects 1 (armed once the part's stages start) and the crypt's
 // object make available. The items that the program's table lays in other locations lie there; the
-// hidden-object rounds hand out the last items of the gatehouse and the library.
+// hidden-object rounds hand out the last items of the gatehouse and the library, and their two
+// hotspots lie side by side about the middle of the area where the program runs their sparkles. Each
+// object's ring of items keeps clear of the hotspots, the exits and the other objects.
 Minimal_Location Gatehouse()
 {
-    return {"Gatehouse",
-            "03202",
+    return {"03202",
             0xFF4A4E5A,
             0,
-            {Plain_Hotspot(0, "Loose stone", {40, 560, 100, 80}),
-             Done_Object_Opens(1, "Blade (close-up 16)", {200, 420, 110, 90}),
-             Opened_By(1, 2, "Watering can (close-up 19)", {500, 560, 110, 80}),
-             Opened_By(0, 3, "Shelves", {330, 300, 110, 50}, true, 7),
-             Opened_By(1, 4, "Shelves, lower", {330, 350, 110, 50}, true)},
+            {Plain_Hotspot(0, "Loose stone", {110, 440, 100, 70}),
+             Done_Object_Opens(1, "Blade (close-up 16)", {240, 440, 110, 90}),
+             Opened_By(1, 2, "Watering can (close-up 19)", {110, 530, 110, 80}),
+             Opened_By(0, 3, "Shelves", {280, 310, 110, 80}, true, 7),
+             Opened_By(1, 4, "Shelves, lower", {390, 310, 110, 80}, true)},
             {},
             {{"Winch",
-              760,
               560,
-              {{"Laboratory gear", 680, ROW_1}, // lies in the laboratory
-               {"Chain", 80, ROW_1},
-               {"Handle", 180, ROW_1},
-               {"Pawl", 280, ROW_1},
-               {"Drum", 380, ROW_1},
-               {"Spring", 480, ROW_1},
-               {"Peg", 580, ROW_1},
+              540,
+              {Lying_In(3, "Laboratory gear", 620, ROW_1),
+               {"Chain", 60, ROW_1},
+               {"Handle", 140, ROW_1},
+               {"Pawl", 220, ROW_1},
+               {"Drum", 300, ROW_1},
+               {"Spring", 380, ROW_1},
+               {"Peg", 460, ROW_1},
                Reward_Of_Round("Crank", 3)},
               1},
-             {"Bench", 560, 450, {Reward_Of_Round("Cushion", 4)}}}};
+             {"Bench", 600, 240, {Reward_Of_Round("Cushion", 4)}}},
+            GATEHOUSE_ATLAS_WIDTH,
+            0,
+            {},
+            {},
+            gatehouse_things,
+            GATEHOUSE_REWARD};
 }
 
 Minimal_Location Great_Hall()
 {
-    return {"Great hall",
-            "22",
+    return {"22",
             0xFF5A4A46,
             0,
             {Done_Object_Opens(0, "Chandelier (mini-game 14)", {300, 400, 140, 90}),
              Opened_By(1, 1, "Tripod (close-up 20)", {560, 560, 140, 80})},
             Atlas_Regions(MINIMAL_ATLAS_SIZE, great_hall_cuts),
-            {{"Table", 860, 180, {{"Plate", 180, ROW_1}, {"Goblet", 280, ROW_1}}, 0},
-             {"Stand", 250, 580, {{"Leg", 380, ROW_1}, {"Bowl", 480, ROW_1}}}}};
+            {{"Table", 860, 180, {{"Plate", 60, ROW_1}, {"Goblet", 140, ROW_1}}, 0},
+             {"Stand", 250, 560, {{"Leg", 220, ROW_1}, {"Bowl", 300, ROW_1}}}}};
 }
 
 Minimal_Location Library()
 {
-    return {"Library",
-            "22",
+    return {"22",
             0xFF46564A,
             0,
-            {Done_Object_Opens(0, "Rings (mini-game 15)", {160, 400, 140, 90}),
-             Opened_By(1, 1, "Maze (mini-game 18)", {360, 400, 140, 90}),
-             Opened_By(0, 2, "Book stacks", {780, 300, 110, 80}, true, 6),
-             Opened_By(1, 3, "Book stacks, lower", {780, 400, 110, 80}, true)},
+            {Done_Object_Opens(0, "Rings (mini-game 15)", {150, 290, 140, 90}),
+             Opened_By(1, 1, "Maze (mini-game 18)", {360, 380, 140, 90}),
+             Opened_By(0, 2, "Book stacks", {710, 330, 110, 80}, true, 6),
+             Opened_By(1, 3, "Book stacks, lower", {820, 330, 110, 80}, true)},
             {},
             {{"Lectern",
               600,
-              560,
-              {{"Quill", 80, ROW_1},
-               {"Laboratory seal", 80, ROW_2}, // lies in the laboratory
-               {"Ink", 180, ROW_1},
-               {"Page", 280, ROW_1},
-               {"Ribbon", 380, ROW_1},
-               {"Clasp", 480, ROW_1},
+              530,
+              {{"Quill", 60, ROW_1},
+               Lying_In(3, "Laboratory seal", 60, ROW_2),
+               {"Ink", 140, ROW_1},
+               {"Page", 220, ROW_1},
+               {"Ribbon", 300, ROW_1},
+               {"Clasp", 380, ROW_1},
                Reward_Of_Round("Bookmark", 2)},
               0},
              {"Book cart",
               250,
-              580,
-              {{"Tome", 580, ROW_1},
-               {"Scroll", 680, ROW_1},
-               {"Map", 80, ROW_2},
-               {"Atlas", 180, ROW_2},
+              540,
+              {{"Tome", 460, ROW_1},
+               {"Scroll", 540, ROW_1},
+               {"Map", 620, ROW_1},
+               {"Atlas", 60, ROW_2},
                Reward_Of_Round("Index", 3)}}}};
 }
 
 Minimal_Location Laboratory()
 {
-    return {"Laboratory",
-            "22",
+    return {"22",
             0xFF56465A,
             0,
             {Opened_By(1, 0, "Levers (mini-game 17)", {300, 400, 140, 90}),
-             Done_Object_Opens(1, "Stones (mini-game 56)", {600, 400, 140, 90})},
+             Done_Object_Opens(1, "Stones (mini-game 56)", {560, 400, 140, 90})},
             {},
-            {{"Workbench", 860, 180, {{"Tongs", 80, ROW_1}, {"Mortar", 180, ROW_1}}, 1},
+            {{"Workbench", 860, 180, {{"Tongs", 60, ROW_1}, {"Mortar", 140, ROW_1}}, 1},
              {"Cabinet",
               860,
               520,
-              {{"Flask", 280, ROW_1},
-               {"Funnel", 380, ROW_1},
-               {"Retort", 480, ROW_1},
-               {"Burner", 580, ROW_1},
-               {"Library lens", 680, ROW_2}}}}}; // lies in the library
+              {{"Flask", 220, ROW_1},
+               {"Funnel", 300, ROW_1},
+               {"Retort", 380, ROW_1},
+               {"Burner", 460, ROW_1},
+               Lying_In(2, "Library lens", 140, ROW_2)}}}};
 }
 
 Minimal_Location Crypt()
 {
-    return {"Crypt",
-            "0302",
-            0xFF3E3E46,
-            0,
-            {Opened_By(0, 0, "Tiles (mini-game 57)", {440, 400, 140, 90})},
-            {},
-            {{"Sarcophagus", 700, 250, {{"Lid stone", 80, 560}, {"Urn", 180, 560}}}}};
+    return {"0302", 0xFF3E3E46,
+            0,      {Opened_By(0, 0, "Tiles (mini-game 57)", {440, 420, 140, 90})},
+            {},     {{"Sarcophagus", 700, 250, {{"Lid stone", 460, ROW_1}, {"Urn", 540, ROW_1}}}},
+            0,      MINIMAL_OBJECT_ART_Y,
+            {},     Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES)};
+}
+
+// The chapter line, and each location's line by the sub-scene whose reward strikes it, opened by the
+// location's object 0 in the first part and object 1 in the second; the crypt opens in the second part.
+std::vector<Task_Line_Texts> Task_Lines()
+{
+    const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
+    const std::string crypt_job = "click the sarcophagus, then play the Tiles (mini-game 57)";
+    return {
+        Chapter_Line(),
+        Location_Line(titles[0], "mend the winch, then look at the Blade (close-up 16)",
+                      "click the bench, then look at the Watering can (close-up 19)"),
+        Location_Line(titles[1], "lay the table, then play the Chandelier (mini-game 14)",
+                      "click the stand, then look at the Tripod (close-up 20)"),
+        Location_Line(titles[2], "mend the lectern, then play the Rings (mini-game 15)",
+                      "click the book cart, then play the Maze (mini-game 18)"),
+        Location_Line(titles[3], "fit out the workbench, then play the Stones (mini-game 56)",
+                      "click the cabinet, then play the Levers (mini-game 17)"),
+        Location_Line(titles[4], crypt_job, crypt_job),
+    };
 }
 
 // The two dialogues of the gatehouse and of the crypt: a page each.
@@ -157,12 +198,12 @@ const char* const tooltips[] = {
     "Laboratory seal: for the library's lectern",
     "Bookmark: for the library's lectern",
     "The first collectible piece",
-    "The first quest collection's item",
+    "Collection 1's item: use it on the marked place in the gatehouse",
     "Cushion: for the gatehouse bench",
     "Index: for the library's book cart",
     "Library lens: for the laboratory's cabinet",
     "The second collectible piece",
-    "The second quest collection's item",
+    "Collection 2's item: use it on the marked place in the crypt",
 };
 
 Minimal_Chapter Chapter_3()
@@ -204,7 +245,12 @@ std::string Chapter_3_Texts()
     texts += "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
     for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)
         texts += "<" + Two_Digits(int(k)) + ">" + tooltips[k] + "\n";
-    texts += Minimal_Chapter_Name_Texts(Chapter_3()) + Minimal_Chapter_Task_Texts(CHAPTER_INDEX, TASK_LINES);
+    texts += Minimal_Chapter_Name_Texts(Chapter_3()) + Minimal_Chapter_Task_Texts(CHAPTER_INDEX, Task_Lines());
     for (int scene : HIDDEN_OBJECT_SCENES) texts += Hidden_Object_Texts(scene);
     return texts;
+}
+
+Minimal_Chapter Sample_Minimal_Chapter_3()
+{
+    return Chapter_3();
 }

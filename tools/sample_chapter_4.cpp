@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/data_writers/particle_presets.h"
+#include "tools/sample_exits.h"
 #include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
 
@@ -24,58 +25,75 @@ const std::vector<int> help_pages = {21, 22, 23, 58, 59, 60, 61};
 
 // Items lie in rows along the top of the screen, clear of every exit; a hidden-object round's reward
 // off the screen.
-const int ROW_1 = 120, ROW_2 = 200;
+const int ROW_1 = 110, ROW_2 = 190;
 
 // Each location's object 0 belongs to the first part of the chapter and its object 1, armed once the
 // second part's exploration starts, to the second; each object opens the sub-scene whose reward is a
 // piece of its part's collection. The items that the program's table lays in other locations lie
-// there; the hidden-object rounds of the quay and the pump house hand out an item each.
+// there; the hidden-object rounds of the quay and the pump house hand out an item each, and their two
+// hotspots lie side by side about the middle of the area where the program runs their sparkles. Each
+// object's ring of items keeps clear of the hotspots, the exits, the other objects and the corners of
+// the screen where the panels are.
 //
 // The quay greets the player and explores; the second part begins there with its click task. Its
 // meshes cut the atlas down to row 1050: its hotspot pictures lie below them.
 const int QUAY_HOTSPOT_ART_BOTTOM = 1240;
+// The things of its click task and their reward, at the cuts the program takes from its atlas and
+// where it draws them.
+const std::vector<Search_Thing> quay_things = {{{250, 120, 40, 60}, 765, 356}, {{60, 40, 50, 80}, 343, 509},
+                                               {{0, 120, 50, 70}, 52, 596},    {{0, 40, 60, 80}, 406, 622},
+                                               {{300, 40, 40, 40}, 246, 398},  {{240, 40, 60, 80}, 944, 212},
+                                               {{200, 40, 40, 80}, 801, 103},  {{150, 40, 50, 80}, 877, 371},
+                                               {{300, 80, 60, 100}, 691, 563}, {{110, 40, 40, 80}, 388, 458}};
+const Box QUAY_REWARD = {850, 980, 58, 58};
+// The passage that ends the chapter, in the forge's atlas: its frames reach below the usual row of
+// hotspot pictures.
+const Box PASSAGE = {0, 560, 350, 350};
+const int PASSAGE_FRAMES = 4;
 
 Minimal_Location Quay()
 {
-    return {"Quay",
-            "0232",
+    return {"0232",
             0xFF3E5466,
             0,
-            {Done_Object_Opens(0, "Fires (close-up 24)", {230, 530, 110, 80}),
-             Done_Object_Opens(1, "Chest (close-up 25)", {380, 530, 110, 80}),
-             Opened_By(0, 2, "Nets", {530, 530, 110, 80}, true, 3),
-             Opened_By(1, 3, "Nets, lower", {680, 530, 110, 80}, true, 1)},
+            {Done_Object_Opens(0, "Fires (close-up 24)", {460, 440, 110, 80}),
+             Done_Object_Opens(1, "Chest (close-up 25)", {470, 560, 110, 80}),
+             Opened_By(0, 2, "Nets", {790, 460, 110, 80}, true, 3),
+             Opened_By(1, 3, "Nets, lower", {900, 460, 110, 80}, true, 1)},
             {},
             {{"Mooring post",
-              130,
-              520,
-              {{"Rope", 80, ROW_1},
-               {"Hook", 180, ROW_1},
-               {"Cleat", 280, ROW_1},
+              200,
+              530,
+              {{"Rope", 60, ROW_1},
+               {"Hook", 140, ROW_1},
+               {"Cleat", 220, ROW_1},
                Reward_Of_Round("Knot", 2),
-               {"Buoy", 380, ROW_1},
-               {"Pump-house ring", 680, ROW_1}}, // lies in the pump house
+               {"Buoy", 300, ROW_1},
+               Lying_In(2, "Pump-house ring", 700, ROW_1)},
               0},
              {"Boat",
-              900,
-              560,
-              {{"Oar", 480, ROW_1},
+              380,
+              260,
+              {{"Oar", 380, ROW_1},
                Reward_Of_Round("Rudder", 3),
-               {"Sail", 580, ROW_1},
-               {"Mast", 680, ROW_1},
-               {"Anchor", 780, ROW_1},
-               {"Lantern", 880, ROW_1},
-               {"Bailer", 80, ROW_2},
-               {"Tower flag", 780, ROW_1}}, // lies in the tower room
+               {"Sail", 460, ROW_1},
+               {"Mast", 540, ROW_1},
+               {"Anchor", 620, ROW_1},
+               {"Lantern", 700, ROW_1},
+               {"Bailer", 940, ROW_1},
+               Lying_In(3, "Tower flag", 700, ROW_1)},
               1}},
             0,
-            QUAY_HOTSPOT_ART_BOTTOM};
+            QUAY_HOTSPOT_ART_BOTTOM,
+            {},
+            {},
+            quay_things,
+            QUAY_REWARD};
 }
 
 Minimal_Location Wardrobe_Room()
 {
-    return {"Wardrobe room",
-            "22",
+    return {"22",
             0xFF5E4A5A,
             0,
             {Done_Object_Opens(0, "Clothes (mini-game 58)", {240, 530, 120, 80}),
@@ -84,72 +102,72 @@ Minimal_Location Wardrobe_Room()
             {{"Wardrobe",
               130,
               520,
-              {{"Coat", 80, ROW_1}, {"Hat", 180, ROW_1}, {"Scarf", 280, ROW_1}, {"Quay glove", 180, ROW_2}}, // lies on
-                                                                                                             // the quay
+              {{"Coat", 60, ROW_1}, {"Hat", 140, ROW_1}, {"Scarf", 220, ROW_1}, Lying_In(0, "Quay glove", 860, ROW_1)},
               0},
-             {"Mirror", 880, 540, {{"Frame", 480, ROW_1}, {"Polish", 580, ROW_1}}, 1}}};
+             {"Mirror", 880, 540, {{"Frame", 300, ROW_1}, {"Polish", 380, ROW_1}}, 1}}};
 }
 
 Minimal_Location Pump_House()
 {
-    return {"Pump house",
-            "22",
+    return {"22",
             0xFF46604E,
             0,
-            {Done_Object_Opens(0, "Pipes (mini-game 22)", {300, 530, 110, 80}),
-             Opened_By(0, 1, "Crates", {440, 530, 110, 80}, true, 0),
-             Opened_By(1, 2, "Crates, lower", {580, 530, 110, 80}, true, 6),
-             Done_Object_Opens(3, "Knobs (mini-game 59)", {720, 530, 110, 80})},
+            {Done_Object_Opens(0, "Pipes (mini-game 22)", {560, 540, 110, 80}),
+             Opened_By(0, 1, "Crates", {310, 280, 110, 80}, true, 0),
+             Opened_By(1, 2, "Crates, lower", {420, 280, 110, 80}, true, 6),
+             Done_Object_Opens(3, "Knobs (mini-game 59)", {260, 540, 110, 80})},
             {},
-            {{"Pump", 130, 520, {Reward_Of_Round("Valve", 1), {"Piston", 80, ROW_1}, {"Gasket", 180, ROW_1}}, 3},
+            {{"Pump", 130, 520, {Reward_Of_Round("Valve", 1), {"Piston", 60, ROW_1}, {"Gasket", 140, ROW_1}}, 3},
              {"Boiler",
-              900,
-              540,
-              {{"Coal", 280, ROW_1},
-               {"Gauge", 380, ROW_1},
-               {"Lid", 480, ROW_1},
-               {"Bolt", 580, ROW_1},
-               {"Poker", 80, ROW_2},
-               {"Bucket", 180, ROW_2},
+              880,
+              520,
+              {{"Coal", 220, ROW_1},
+               {"Gauge", 300, ROW_1},
+               {"Lid", 380, ROW_1},
+               {"Bolt", 460, ROW_1},
+               {"Poker", 540, ROW_1},
+               {"Bucket", 620, ROW_1},
                Reward_Of_Round("Whistle", 2)},
               0}}};
 }
 
 Minimal_Location Tower_Room()
 {
-    return {"Tower room",
-            "22",
+    return {"22",
             0xFF5A5440,
             0,
             {Done_Object_Opens(0, "Tokens (mini-game 21)", {240, 530, 120, 80}),
-             Done_Object_Opens(1, "Column (close-up 26)", {640, 530, 120, 80})},
+             Done_Object_Opens(1, "Column (close-up 26)", {560, 530, 120, 80})},
             {},
-            {{"Telescope", 130, 520, {{"Lens", 80, ROW_1}, {"Cap", 180, ROW_1}}, 0},
+            {{"Telescope", 130, 520, {{"Lens", 60, ROW_1}, {"Cap", 140, ROW_1}}, 0},
              {"Clock",
-              900,
-              540,
-              {{"Hand", 280, ROW_1},
-               {"Pendulum", 380, ROW_1},
-               {"Weight", 480, ROW_1},
-               {"Dial", 580, ROW_1},
-               {"Key", 80, ROW_2},
-               {"Cog", 180, ROW_2},
-               {"Forge spring", 580, ROW_1}}, // lies in the forge
+              880,
+              520,
+              {{"Hand", 220, ROW_1},
+               {"Pendulum", 300, ROW_1},
+               {"Weight", 380, ROW_1},
+               {"Dial", 460, ROW_1},
+               {"Key", 540, ROW_1},
+               {"Cog", 620, ROW_1},
+               Lying_In(4, "Forge spring", 620, ROW_1)},
               1}}};
 }
 
 // The forge keeps clear the place where the second collection's item is used and the passage.
 Minimal_Location Forge()
 {
-    return {"Forge",
-            "22",
+    return {"22",
             0xFF603E3A,
             0,
-            {Done_Object_Opens(0, "Tiles (mini-game 23)", {380, 530, 110, 70}),
-             Done_Object_Opens(1, "Levers (mini-game 60)", {520, 530, 110, 70})},
+            {Done_Object_Opens(0, "Tiles (mini-game 23)", {380, 540, 110, 70}),
+             Done_Object_Opens(1, "Levers (mini-game 60)", {380, 440, 110, 70})},
             {},
-            {{"Anvil", 880, 560, {{"Hammer", 80, ROW_1}, {"Tongs", 180, ROW_1}}, 1},
-             {"Bellows", 700, 560, {{"Handle", 280, ROW_1}, {"Leather", 380, ROW_1}, {"Nozzle", 480, ROW_1}}, 0}}};
+            {{"Anvil", 880, 520, {{"Hammer", 60, ROW_1}, {"Tongs", 140, ROW_1}}, 1},
+             {"Bellows", 680, 520, {{"Handle", 220, ROW_1}, {"Leather", 300, ROW_1}, {"Nozzle", 380, ROW_1}}, 0}},
+            0,
+            MINIMAL_OBJECT_ART_Y,
+            {},
+            Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES)};
 }
 
 Minimal_Chapter Chapter_4()
@@ -170,6 +188,47 @@ Minimal_Chapter Chapter_4()
              "textures/4_1_hog_img_2.png", "textures/4_3_hog_img_1.png", "textures/4_3_hog_img_2.png",
              "textures/4_1_hog_fon.jpg", "textures/4_3_hog_fon.jpg"}};
 }
+
+// The chapter line, and each location's line by the sub-scene whose reward strikes it, which the
+// location's object 0 opens when done in the first part and its object 1 in the second.
+std::vector<Task_Line_Texts> Task_Lines()
+{
+    const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
+    return {
+        Chapter_Line(),
+        Location_Line(titles[0], "tie up the mooring post, then look at the Fires (close-up 24)",
+                      "fit out the boat, then open the Chest (close-up 25)"),
+        Location_Line(titles[1], "fill the wardrobe, then play the Clothes (mini-game 58)",
+                      "mend the mirror, then play the Lines (mini-game 61)"),
+        Location_Line(titles[2], "mend the pump, then play the Knobs (mini-game 59)",
+                      "fire the boiler, then play the Pipes (mini-game 22)"),
+        Location_Line(titles[3], "mend the telescope, then play the Tokens (mini-game 21)",
+                      "mend the clock, then look at the Column (close-up 26)"),
+        Location_Line(titles[4], "fit out the anvil, then play the Levers (mini-game 60)",
+                      "mend the bellows, then play the Tiles (mini-game 23)"),
+    };
+}
+
+// One text per record of the chapter's tooltip table, in index order: the click task's things, the
+// items the hidden-object rounds hand out and those that lie in other locations, the collectible
+// pieces and the collections' items.
+const char* const tooltips[] = {
+    "The things found for the click task",
+    "Knot: for the quay's mooring post",
+    "Pump-house ring: for the quay's mooring post",
+    "Quay glove: for the wardrobe room's wardrobe",
+    "A collectible piece",
+    "Valve: for the pump house's pump",
+    "A collectible piece",
+    "A collectible piece",
+    "Collection 1's item: use it on the marked place in the wardrobe room",
+    "Rudder: for the quay's boat",
+    "Tower flag: for the quay's boat",
+    "A collectible piece",
+    "Whistle: for the pump house's boiler",
+    "Forge spring: for the tower room's clock",
+    "Collection 2's item: use it on the marked place in the forge",
+};
 
 // A disc around a screen point, drawn into a background.
 void Fon_Disc(Canvas* canvas, float screen_x, float screen_y, float radius, uint32_t colour)
@@ -393,13 +452,18 @@ std::string Chapter_4_Texts()
     // Section lines are known by letters at fixed places: the chapter's digit, then the location's.
     std::string texts = Name_Texts() + "[chapdialog" + std::to_string(CHAPTER_INDEX) + "0]\n";
     for (int page = 0; page < 2; ++page) texts += "<0" + std::to_string(page) + ">" + greeting_pages[page] + "<\n";
-    texts += "[task_s03]\n";
-    for (int line = 0; line < 6; ++line)
-        for (int text = 0; text < 2; ++text)
-            texts += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 4, task " +
-                     std::to_string(line + 1) + (text ? " (again)" : "") + "\n";
+    texts += Minimal_Chapter_Task_Texts(CHAPTER_INDEX, Task_Lines());
+    // The section is known by "to" at places 1 and 2 and the chapter digit at place 10.
+    texts += "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
+    for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)
+        texts += "<" + Two_Digits(int(k)) + ">" + tooltips[k] + "\n";
     texts += "[titlemi]\n";
     for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";
     texts += Mini_Game_Help_Section(help_pages);
     return texts;
+}
+
+Minimal_Chapter Sample_Minimal_Chapter_4()
+{
+    return Chapter_4();
 }

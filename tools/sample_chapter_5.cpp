@@ -1,6 +1,6 @@
 // Chapter 5 of the sample data set: a minimal chapter of five locations, each an exploration stage in
 // either part of the chapter (the clock room and the glasshouse after their opening dialogues), with
-// the objects and items of the first three locations, a hotspot at every index that opens a close-up,
+// two objects and their items in each location, a hotspot at every index that opens a close-up,
 // a mini-game or a round of the orchard gate's hidden-object scene; the art of the toggles, the
 // combination lock, the mosaic, the pieces and decoys and close-ups 30 to 32 at every rectangle they
 // cut, drawn from the sub-scenes' own layout tables, with backgrounds that show their points and places;
@@ -15,6 +15,7 @@
 #include "sub_scenes/pieces_decoys.h"
 #include "sub_scenes/toggle_links.h"
 #include "tools/data_writers/particle_presets.h"
+#include "tools/sample_exits.h"
 #include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
 
@@ -29,17 +30,8 @@ const int FON_LEFT = 112, FON_TOP = 84;
 // The mini-games of the chapter's help pages, page 0 first.
 const std::vector<int> help_pages = {27, 28, 29, 62, 53, 55, 63};
 
-// Available once the location's exploration starts; the title names what it opens.
-Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
-{
-    return {index, name, zone, true, false, false};
-}
-
-const Box LEFT_ZONE = {220, 420, 140, 90}, RIGHT_ZONE = {620, 420, 140, 90};
-
-// Items lie in rows: along the top of the screen, or above the inventory bar; a hidden-object round's
-// reward off the screen.
-const int TOP_ROW = 120, LOW_ROW = 590;
+// Items lie in a row along the top of the screen; a hidden-object round's reward off the screen.
+const int ROW_1 = 110;
 
 // A sub-scene's pair of pictures, "textures/<name>_fon.jpg" and "textures/<name>_img.png".
 std::string Fon_File(const std::string& name)
@@ -56,64 +48,94 @@ std::string Atlas_File(const std::string& name)
 const char* const sub_scene_pairs[] = {"5_5_mg_2",      "5_2_mg_1", "5_5_mg_1", "5_2_closeup_1", "5_3_closeup_1",
                                        "5_4_closeup_1", "5_1_mg_1", "5_1_mg_2", "5_3_mg_1",      "5_3_mg_2"};
 
-// Every sub-scene hotspot is available once its location explores; the hidden-object rounds of the
-// orchard gate open with its objects, whose items lie about the gate and in the clock room. The clock
-// room's and the glasshouse's objects each wait for an item from a location further on (the chapel,
-// the cellar stair). Each location explores again in the chapter's second part.
+// Each location's object 0 belongs to the first part of the chapter and its object 1, armed once the
+// second part's exploration starts, to the second: the first activation of each makes available the
+// hotspot of the sub-scene whose reward is a piece of its part's collection. The hidden-object rounds of
+// the orchard gate open with its objects, and their two hotspots lie side by side about the middle of
+// the area where the program runs their sparkles. The clock room's and the glasshouse's first objects
+// each wait for an item from a location further on (the chapel, the cellar stair). Each location
+// explores again in the chapter's second part. Each object's ring of items keeps clear of the
+// hotspots, the exits, the other objects and the marked places.
 Minimal_Location Orchard_Gate()
 {
-    return {"Orchard gate",
-            "22",
+    return {"22",
             0xFF4A5E3A,
             0,
-            {Hidden_Object_Round(0, 0, "Orchard cart (hidden objects)", {40, 200, 130, 80}, 2),
-             Hidden_Object_Round(1, 1, "Orchard well (hidden objects)", {200, 200, 130, 80}, 2),
-             Hotspot(2, "Offerings (mini-game 62)", LEFT_ZONE), Hotspot(3, "Pieces (mini-game 53)", RIGHT_ZONE)},
+            {Hidden_Object_Round(0, 0, "Orchard cart (hidden objects)", {340, 300, 110, 80}, 2),
+             Hidden_Object_Round(1, 1, "Orchard well (hidden objects)", {450, 300, 110, 80}, 2),
+             Opened_By(0, 2, "Offerings (mini-game 62)", {160, 440, 140, 90}),
+             Opened_By(1, 3, "Pieces (mini-game 53)", {330, 440, 140, 90})},
             {},
             {{"Cart",
               880,
               200,
-              {{"Wheel", 80, LOW_ROW},
-               {"Axle", 180, LOW_ROW},
+              {{"Wheel", 60, ROW_1},
+               {"Axle", 140, ROW_1},
                Reward_Of_Round("Harness", 0),
-               {"Shaft", 280, LOW_ROW},
-               {"Yoke", 380, LOW_ROW},
-               {"Clock room lamp", 700, TOP_ROW}}}, // lies in the clock room
-             {"Well", 880, 520, {{"Bucket", 480, LOW_ROW}, {"Rope", 80, TOP_ROW}, Reward_Of_Round("Winch", 1)}}}};
+               {"Shaft", 220, ROW_1},
+               {"Yoke", 300, ROW_1},
+               Lying_In(1, "Clock room lamp", 540, ROW_1)}},
+             {"Well", 880, 520, {{"Bucket", 380, ROW_1}, {"Rope", 460, ROW_1}, Reward_Of_Round("Winch", 1)}}}};
 }
 
+// Its last sub-scene's item has no picture: a click on its marked place, with the first item's, shows
+// the passage there.
 Minimal_Location Clock_Room()
 {
-    return {"Clock room",
-            "022",
-            0xFF5A4A3E,
-            0,
-            {Hotspot(0, "Stuck part (close-up 30)", LEFT_ZONE), Hotspot(1, "Lock (mini-game 28)", RIGHT_ZONE)},
-            {},
-            {{"Clock case",
-              880,
-              200,
-              {{"Weight", 80, TOP_ROW},
-               {"Key", 200, TOP_ROW},
-               {"Hand", 320, TOP_ROW},
-               {"Chapel chain", 600, TOP_ROW}}}}}; // lies in the chapel
+    return {
+        "022",
+        0xFF5A4A3E,
+        0,
+        {Opened_By(0, 0, "Stuck part (close-up 30)", {140, 560, 140, 90}),
+         Opened_By(1, 1, "Lock (mini-game 28)", {320, 560, 140, 90})},
+        {},
+        {{"Clock case",
+          880,
+          200,
+          {{"Weight", 60, ROW_1}, {"Key", 140, ROW_1}, {"Hand", 220, ROW_1}, Lying_In(4, "Chapel chain", 460, ROW_1)}},
+         {"Wall clock", 880, 560, {{"Chime", 300, ROW_1}, {"Spring", 380, ROW_1}}}}};
 }
 
 Minimal_Location Glasshouse()
 {
-    return {"Glasshouse",
-            "022",
+    return {"022",
             0xFF3E5A58,
             0,
-            {Hotspot(0, "Cupboard (close-up 31)", LEFT_ZONE), Hotspot(1, "Tiling (mini-game 63)", RIGHT_ZONE)},
+            {Opened_By(0, 0, "Cupboard (close-up 31)", {160, 420, 140, 90}),
+             Opened_By(1, 1, "Tiling (mini-game 63)", {160, 540, 140, 90})},
             {},
             {{"Planter",
               860,
               200,
-              {{"Seeds", 80, TOP_ROW},
-               {"Trowel", 200, TOP_ROW},
-               {"Pot", 320, TOP_ROW},
-               {"Cellar lantern", 700, TOP_ROW}}}}}; // lies on the cellar stair
+              {{"Seeds", 60, ROW_1},
+               {"Trowel", 140, ROW_1},
+               {"Pot", 220, ROW_1},
+               Lying_In(3, "Cellar lantern", 380, ROW_1)}},
+             {"Water butt", 860, 540, {{"Tap", 300, ROW_1}, {"Hose", 380, ROW_1}}}}};
+}
+
+Minimal_Location Cellar_Stair()
+{
+    return {"22",
+            0xFF4E4658,
+            0,
+            {Opened_By(0, 0, "Seal (close-up 32)", {220, 420, 140, 90}),
+             Opened_By(1, 1, "Blocks (mini-game 55)", {420, 420, 140, 90})},
+            {},
+            {{"Cellar door", 860, 200, {{"Bolt", 60, ROW_1}, {"Hinge", 140, ROW_1}}},
+             {"Shelf", 860, 540, {{"Jar", 220, ROW_1}, {"Board", 300, ROW_1}}}}};
+}
+
+Minimal_Location Chapel()
+{
+    return {"22",
+            0xFF5E5640,
+            0,
+            {Opened_By(0, 0, "Mosaic (mini-game 29)", {220, 420, 140, 90}),
+             Opened_By(1, 1, "Toggles (mini-game 27)", {420, 420, 140, 90})},
+            {},
+            {{"Lectern", 860, 200, {{"Book", 60, ROW_1}, {"Cloth", 140, ROW_1}}},
+             {"Candle stand", 860, 540, {{"Candle", 220, ROW_1}, {"Taper", 300, ROW_1}}}}};
 }
 
 Minimal_Chapter Chapter_5()
@@ -126,26 +148,45 @@ Minimal_Chapter Chapter_5()
         own.push_back(Fon_File(pair));
         own.push_back(Atlas_File(pair));
     }
-    return {CHAPTER_INDEX,
-            {
-                Orchard_Gate(),
-                Clock_Room(),
-                Glasshouse(),
-                {"Cellar stair",
-                 "22",
-                 0xFF4E4658,
-                 0,
-                 {Hotspot(0, "Seal (close-up 32)", LEFT_ZONE), Hotspot(1, "Blocks (mini-game 55)", RIGHT_ZONE)},
-                 {}},
-                {"Chapel",
-                 "22",
-                 0xFF5E5640,
-                 0,
-                 {Hotspot(0, "Mosaic (mini-game 29)", LEFT_ZONE), Hotspot(1, "Toggles (mini-game 27)", RIGHT_ZONE)},
-                 {}},
-            },
-            own};
+    return {CHAPTER_INDEX, {Orchard_Gate(), Clock_Room(), Glasshouse(), Cellar_Stair(), Chapel()}, own};
 }
+
+// The chapter line, and each location's line by the sub-scene whose reward strikes it, which the first
+// activation of the location's object 0 makes available in the first part and of its object 1 in the
+// second.
+std::vector<Task_Line_Texts> Task_Lines()
+{
+    const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
+    return {
+        Chapter_Line(),
+        Location_Line(titles[0], "click the cart, then play the Offerings (mini-game 62)",
+                      "click the well, then play the Pieces (mini-game 53)"),
+        Location_Line(titles[1], "click the clock case, then look at the Stuck part (close-up 30)",
+                      "click the wall clock, then play the Lock (mini-game 28)"),
+        Location_Line(titles[2], "click the planter, then look into the Cupboard (close-up 31)",
+                      "click the water butt, then play the Tiling (mini-game 63)"),
+        Location_Line(titles[3], "click the cellar door, then look at the Seal (close-up 32)",
+                      "click the shelf, then play the Blocks (mini-game 55)"),
+        Location_Line(titles[4], "click the lectern, then play the Mosaic (mini-game 29)",
+                      "click the candle stand, then play the Toggles (mini-game 27)"),
+    };
+}
+
+// One text per record of the chapter's tooltip table, in index order: the items the hidden-object
+// rounds hand out and those that lie in other locations, the collectible pieces and the first
+// collection's item.
+const char* const tooltips[] = {
+    "Harness: for the orchard gate's cart",
+    "Clock room lamp: for the orchard gate's cart",
+    "A collectible piece",
+    "Chapel chain: for the clock room's clock case",
+    "Cellar lantern: for the glasshouse's planter",
+    "Collection 1's item: use it on the marked place in the clock room",
+    "Winch: for the orchard gate's well",
+    "A collectible piece",
+    "A collectible piece",
+    "A collectible piece",
+};
 
 // The clock room and the glasshouse open with a dialogue, shown as the location is entered; its last
 // page ends it and the exploration begins. Each location's pages, the first location counted 0.
@@ -452,11 +493,11 @@ void Write_Sample_Chapter_5(Sample_Folder& folder)
 
 std::string Chapter_5_Texts()
 {
-    std::string texts = "[task_s04]\n";
-    for (int line = 0; line < 6; ++line)
-        for (int text = 0; text < 2; ++text)
-            texts += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 5, task " +
-                     std::to_string(line + 1) + (text ? " (again)" : "") + "\n";
+    std::string texts = Minimal_Chapter_Task_Texts(CHAPTER_INDEX, Task_Lines());
+    // The section is known by "to" at places 1 and 2 and the chapter digit at place 10.
+    texts += "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
+    for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)
+        texts += "<" + Two_Digits(int(k)) + ">" + tooltips[k] + "\n";
     // Section lines are known by letters at fixed places: the chapter's digit, then the location's.
     for (const Opening_Dialogue& dialogue : opening_dialogues) {
         texts += "[chapdialog" + std::to_string(CHAPTER_INDEX) + std::to_string(dialogue.location) + "]\n";
@@ -471,4 +512,9 @@ std::string Chapter_5_Texts()
     for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";
     texts += Mini_Game_Help_Section(help_pages);
     return texts;
+}
+
+Minimal_Chapter Sample_Minimal_Chapter_5()
+{
+    return Chapter_5();
 }

@@ -3,21 +3,22 @@
 // overlays and meshes at their cuts. The gallery opens with a dialogue of two pages, whose end moves
 // every other location on to its next stage; then its click task, whose reward dropped on its spot
 // starts the exploration; the first assembled item used there brings the video interlude, the second
-// part and its dialogue. The chapel has a dialogue after each of those; the others explore in all three
-// of their stages. Every location has an object. Then the art of its sub-scenes, a plain background and
+// part and its dialogue. The other locations wait with the exits' hint until the gallery's first
+// dialogue; the chapel then has a dialogue before each of its explorations, the others explore in
+// either part. Every location has two objects. Then the art of its sub-scenes, a plain background and
 // atlas of the right size for every sub-scene that has no art of its own yet, the help pictures and the
 // chapter's texts.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "tools/sample_exits.h"
 #include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {
 
 const int CHAPTER_INDEX = 5;
-const int TASK_LINES = 7;
 const int GALLERY = 2;
 // The study's hidden-object scene.
 const int HIDDEN_OBJECT_SCENE = 8;
@@ -45,44 +46,53 @@ const std::vector<int> help_pages = {33, 34, 36, 69, 70, 71};
 // Every sub-scene of the chapter, for its title.
 const int sub_scenes[] = {33, 34, 35, 36, 37, 38, 69, 70, 71};
 
-// Available once the location's exploration starts; the title names what it opens.
-Minimal_Hotspot Hotspot(int index, const std::string& name, Box zone)
-{
-    return {index, name, zone, true, false, false};
-}
-
 // Items lie in rows along the top of the screen; a hidden-object round's reward off the screen.
-const int ROW_1 = 120, ROW_2 = 240;
+const int ROW_1 = 110, ROW_2 = 190;
 
-// The desk's last item comes from round 1 of the hidden-object scene, the cabinet's from round 2.
+// Each location's object 0 belongs to the first part of the chapter and its object 1, armed once the
+// second part's exploration starts, to the second: the first activation of each makes available the
+// hotspot of the sub-scene whose reward is a piece of its part's collection; the gallery's easel, once
+// complete, sends a piece of the first collection to the bar instead. The other locations wait with
+// the exits' hint until the gallery's first dialogue moves them on to their first exploration, so that
+// the objects 1 are armed only by the exploration of the second part. Each object's ring of items keeps
+// clear of the hotspots, the exits, the other objects and the marked places.
+//
+// The study: its desk's last item comes from round 1 of the hidden-object scene, its cabinet's from
+// round 2; their two hotspots lie side by side about the middle of the area where the program runs
+// their sparkles, the objects along the top.
 std::vector<Minimal_Object> Study_Objects()
 {
-    return {{"Desk", 820, 200, {{"Inkwell", 80, ROW_1}, {"Pen", 180, ROW_1}, Reward_Of_Round("Seal", 1)}},
+    return {{"Desk", 820, 150, {{"Inkwell", 60, 80}, {"Pen", 140, 80}, Reward_Of_Round("Seal", 1)}},
             {"Cabinet",
-             820,
-             560,
-             {{"Key", 280, ROW_1},
-              {"Hinge", 380, ROW_1},
-              {"Latch", 480, ROW_1},
-              {"Knob", 580, ROW_1},
-              {"Plate", 80, ROW_2},
-              {"Screw", 180, ROW_2},
+             500,
+             150,
+             {{"Key", 220, 80},
+              {"Hinge", 300, 80},
+              {"Latch", 60, 160},
+              {"Knob", 140, 160},
+              {"Plate", 220, 160},
+              {"Screw", 300, 160},
               Reward_Of_Round("Lens", 2)}}};
 }
 
-// The easel, which opens only with a click; once complete it sends a piece of the first collection to
-// the bar.
-std::vector<Minimal_Object> Gallery_Objects()
+// An object 0 on the right of the screen's top and an object 1 below it, each with its items lying in
+// a row along the top.
+std::vector<Minimal_Object> Objects(const std::string& first, const std::vector<std::string>& first_items,
+                                    const std::string& second, const std::vector<std::string>& second_items)
 {
-    return {{"Easel", 820, 220, {{"Brush", 80, ROW_1}, {"Palette", 180, ROW_1}, {"Canvas", 280, ROW_1}}}};
+    std::vector<Minimal_Use> first_uses, second_uses;
+    int x = 60;
+    for (const std::string& item : first_items) first_uses.push_back({item, x, ROW_1}), x += 80;
+    for (const std::string& item : second_items) second_uses.push_back({item, x, ROW_1}), x += 80;
+    return {{first, 820, 220, first_uses}, {second, 820, 540, second_uses}};
 }
 
-// One object in each of the other locations, with its items lying about.
-std::vector<Minimal_Object> Object_With(const std::string& name, const std::vector<std::string>& items)
+// The gallery's objects keep clear of the things its click task has the player find and of the place
+// where their reward is put.
+std::vector<Minimal_Object> Gallery_Objects()
 {
-    std::vector<Minimal_Use> uses;
-    for (size_t k = 0; k < items.size(); ++k) uses.push_back({items[k], 80 + 100 * int(k), ROW_1});
-    return {{name, 820, 220, uses}};
+    return {{"Easel", 870, 180, {{"Brush", 460, ROW_1}, {"Palette", 540, ROW_1}, {"Canvas", 620, ROW_1}}},
+            {"Picture frame", 820, 540, {{"Nail", 700, ROW_1}, {"Cord", 460, ROW_2}}}};
 }
 
 // The overlays and meshes the program cuts from a location's atlas.
@@ -96,87 +106,130 @@ std::vector<Region> Location_Art(const std::vector<Box>& overlays, const std::ve
     return regions;
 }
 
-// The gallery's overlays, then the cuts of its click task: its ten items in a row and its reward.
-std::vector<Region> Gallery_Art()
+// The passage that ends the chapter, its frames in a row of an atlas twice as wide, above a row of
+// hotspot pictures moved down below them; the things of the gallery's click task in a row above it,
+// at the cuts the program takes and drawn where it draws them, and their reward.
+const int GALLERY_ATLAS_WIDTH = 2048;
+const Box PASSAGE = {0, 460, 470, 570};
+const int PASSAGE_FRAMES = 4;
+
+std::vector<Region> Gallery_Passage()
 {
-    std::vector<Region> regions = Location_Art(
-        {{0, 40, 400, 310}, {570, 160, 120, 60}, {400, 0, 100, 210}, {590, 0, 70, 60}, {609, 370, 70, 90}});
-    const Box items[] = {{0, 350, 60, 60},   {60, 350, 50, 50},  {110, 350, 60, 60}, {170, 350, 50, 70},
-                         {220, 350, 60, 60}, {280, 350, 60, 60}, {340, 350, 50, 40}, {390, 350, 50, 50},
-                         {440, 350, 60, 40}, {500, 350, 50, 40}};
-    for (size_t k = 0; k < sizeof items / sizeof items[0]; ++k)
-        regions.push_back({"find " + std::to_string(k + 1), items[k], LABEL_CENTRE});
-    regions.push_back({"reward", {550, 362, 58, 58}, LABEL_CENTRE});
-    return regions;
+    return Passage_Frames(GALLERY_ATLAS_WIDTH, PASSAGE, PASSAGE_FRAMES);
 }
+
+const std::vector<Search_Thing> gallery_things = {{{0, 350, 60, 60}, 262, 455},   {{60, 350, 50, 50}, 622, 600},
+                                                  {{110, 350, 60, 60}, 55, 113},  {{170, 350, 50, 70}, 93, 576},
+                                                  {{220, 350, 60, 60}, 742, 317}, {{280, 350, 60, 60}, 971, 304},
+                                                  {{340, 350, 50, 40}, 968, 385}, {{390, 350, 50, 50}, 285, 61},
+                                                  {{440, 350, 60, 40}, 666, 20},  {{500, 350, 50, 40}, 367, 628}};
+const Box GALLERY_REWARD = {550, 362, 58, 58};
 
 Minimal_Chapter Chapter_6()
 {
-    return {CHAPTER_INDEX,
-            {
-                {"Study",
-                 "222",
-                 0xFF4A4436,
-                 0,
-                 {Hotspot(0, "Shards (mini-game 33)", {220, 420, 140, 90}),
-                  Hidden_Object_Round(0, 1, "Shelves", {420, 300, 120, 70}, 2),
-                  Hidden_Object_Round(1, 2, "Shelves, lower", {420, 380, 120, 70}, 6),
-                  Hotspot(3, "Coins (mini-game 36)", {620, 420, 140, 90})},
-                 Location_Art({{330, 0, 140, 200}, {370, 200, 130, 90}, {470, 100, 40, 100}}, {{10, 330, 50, 130},
-                                                                                               {60, 330, 60, 110},
-                                                                                               {120, 330, 50, 100},
-                                                                                               {170, 320, 230, 160},
-                                                                                               {400, 291, 70, 90},
-                                                                                               {470, 291, 40, 80}}),
-                 Study_Objects()},
-                {"Cellar",
-                 "222",
-                 0xFF3A4A52,
-                 0,
-                 {Hotspot(0, "Layers (close-up 37)", {220, 420, 140, 90}),
-                  Hotspot(1, "Stones (mini-game 69)", {620, 420, 140, 90})},
-                 Location_Art({{170, 0, 330, 160}, {40, 220, 120, 120}}),
-                 Object_With("Barrel", {"Hoop", "Tap"})},
-                {"Gallery",
-                 "032602",
-                 0xFF52405A,
-                 0,
-                 {Hotspot(0, "Arrows (mini-game 70)", {420, 420, 140, 90})},
-                 Gallery_Art(),
-                 Gallery_Objects()},
-                {"Workshop",
-                 "222",
-                 0xFF4E5A3E,
-                 0,
-                 {Hotspot(0, "Parts (mini-game 34)", {220, 420, 140, 90}),
-                  Hotspot(1, "Pieces (close-up 38)", {620, 420, 140, 90})},
-                 Location_Art({{0, 0, 110, 200},
-                               {110, 0, 100, 120},
-                               {210, 0, 70, 150},
-                               {280, 0, 80, 160},
-                               {360, 0, 190, 200},
-                               {110, 160, 50, 90},
-                               {240, 160, 120, 120},
-                               {550, 0, 270, 160}}),
-                 Object_With("Lathe", {"Belt", "Chisel", "Wheel"})},
-                {"Chapel",
-                 "20202",
-                 0xFF5A3E3A,
-                 0,
-                 {Hotspot(0, "Cover (close-up 35)", {220, 420, 140, 90}),
-                  Hotspot(1, "Rings (mini-game 71)", {620, 420, 140, 90})},
-                 Location_Art({{270, 0, 90, 330}, {200, 0, 70, 280}, {360, 150, 90, 100}}, {{450, 0, 150, 300}}),
-                 Object_With("Altar", {"Candle", "Cloth"})},
-            },
-            {"textures/6_mg_help.png",         "textures/6_quest.png",           "textures/6_quest_2.png",
-             "textures/6_1_mg_1_fon.jpg",      "textures/6_1_mg_1_img.png",      "textures/6_4_mg_1_fon.jpg",
-             "textures/6_4_mg_1_img.png",      "textures/6_5_closeup_1_fon.jpg", "textures/6_5_closeup_1_img.png",
-             "textures/6_1_mg_2_fon.jpg",      "textures/6_1_mg_2_img.png",      "textures/6_2_closeup_1_fon.jpg",
-             "textures/6_2_closeup_1_img.png", "textures/6_4_closeup_1_fon.jpg", "textures/6_4_closeup_1_img.png",
-             "textures/6_2_mg_1_fon.jpg",      "textures/6_2_mg_1_img.png",      "textures/6_3_mg_2_fon.jpg",
-             "textures/6_3_mg_2_img.png",      "textures/6_5_mg_1_fon.jpg",      "textures/6_5_mg_1_img.png",
-             "textures/6_1_hog_img_1.png",     "textures/6_1_hog_img_2.png",     "textures/6_1_hog_fon.jpg"}};
+    return {
+        CHAPTER_INDEX,
+        {
+            {"522",
+             0xFF4A4436,
+             0,
+             {Opened_By(0, 0, "Shards (mini-game 33)", {150, 530, 140, 90}),
+              Hidden_Object_Round(0, 1, "Shelves", {730, 410, 110, 80}, 2),
+              Hidden_Object_Round(1, 2, "Shelves, lower", {840, 410, 110, 80}, 6),
+              Opened_By(1, 3, "Coins (mini-game 36)", {400, 530, 140, 90})},
+             Location_Art({{330, 0, 140, 200}, {370, 200, 130, 90}, {470, 100, 40, 100}}, {{10, 330, 50, 130},
+                                                                                           {60, 330, 60, 110},
+                                                                                           {120, 330, 50, 100},
+                                                                                           {170, 320, 230, 160},
+                                                                                           {400, 291, 70, 90},
+                                                                                           {470, 291, 40, 80}}),
+             Study_Objects()},
+            {"522",
+             0xFF3A4A52,
+             0,
+             {Opened_By(1, 0, "Layers (close-up 37)", {140, 520, 140, 90}),
+              Opened_By(0, 1, "Stones (mini-game 69)", {140, 400, 140, 90})},
+             Location_Art({{170, 0, 330, 160}, {40, 220, 120, 120}}),
+             Objects("Barrel", {"Hoop", "Tap"}, "Rack", {"Peg", "Board"})},
+            {"032602",
+             0xFF52405A,
+             0,
+             {Opened_By(1, 0, "Arrows (mini-game 70)", {150, 300, 140, 90})},
+             Location_Art(
+                 {{0, 40, 400, 310}, {570, 160, 120, 60}, {400, 0, 100, 210}, {590, 0, 70, 60}, {609, 370, 70, 90}}),
+             Gallery_Objects(),
+             GALLERY_ATLAS_WIDTH,
+             MINIMAL_OBJECT_ART_Y,
+             {},
+             Gallery_Passage(),
+             gallery_things,
+             GALLERY_REWARD},
+            {"522",
+             0xFF4E5A3E,
+             0,
+             {Opened_By(0, 0, "Parts (mini-game 34)", {140, 400, 140, 90}),
+              Opened_By(1, 1, "Pieces (close-up 38)", {140, 520, 140, 90})},
+             Location_Art({{0, 0, 110, 200},
+                           {110, 0, 100, 120},
+                           {210, 0, 70, 150},
+                           {280, 0, 80, 160},
+                           {360, 0, 190, 200},
+                           {110, 160, 50, 90},
+                           {240, 160, 120, 120},
+                           {550, 0, 270, 160}}),
+             Objects("Lathe", {"Belt", "Chisel", "Wheel"}, "Vice", {"Jaw", "Screw"})},
+            {"50202",
+             0xFF5A3E3A,
+             0,
+             {Opened_By(0, 0, "Cover (close-up 35)", {200, 420, 140, 90}),
+              Opened_By(1, 1, "Rings (mini-game 71)", {420, 420, 140, 90})},
+             Location_Art({{270, 0, 90, 330}, {200, 0, 70, 280}, {360, 150, 90, 100}}, {{450, 0, 150, 300}}),
+             Objects("Altar", {"Candle", "Cloth"}, "Bell rope", {"Rope end", "Pull"})},
+        },
+        {"textures/6_mg_help.png",         "textures/6_quest.png",           "textures/6_quest_2.png",
+         "textures/6_1_mg_1_fon.jpg",      "textures/6_1_mg_1_img.png",      "textures/6_4_mg_1_fon.jpg",
+         "textures/6_4_mg_1_img.png",      "textures/6_5_closeup_1_fon.jpg", "textures/6_5_closeup_1_img.png",
+         "textures/6_1_mg_2_fon.jpg",      "textures/6_1_mg_2_img.png",      "textures/6_2_closeup_1_fon.jpg",
+         "textures/6_2_closeup_1_img.png", "textures/6_4_closeup_1_fon.jpg", "textures/6_4_closeup_1_img.png",
+         "textures/6_2_mg_1_fon.jpg",      "textures/6_2_mg_1_img.png",      "textures/6_3_mg_2_fon.jpg",
+         "textures/6_3_mg_2_img.png",      "textures/6_5_mg_1_fon.jpg",      "textures/6_5_mg_1_img.png",
+         "textures/6_1_hog_img_1.png",     "textures/6_1_hog_img_2.png",     "textures/6_1_hog_fon.jpg"}};
 }
+
+// The chapter line; each location's line by the sub-scene whose reward strikes it, or the piece the
+// easel sends to the bar; and the line shown while the other locations wait for the gallery's dialogue.
+std::vector<Task_Line_Texts> Task_Lines()
+{
+    const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
+    const std::string to_the_gallery = "Go through the cellar to the gallery";
+    return {
+        Chapter_Line(),
+        Location_Line(titles[0], "click the desk, then play the Shards (mini-game 33)",
+                      "click the cabinet, then play the Coins (mini-game 36)"),
+        Location_Line(titles[1], "click the barrel, then play the Stones (mini-game 69)",
+                      "click the rack, then look at the Layers (close-up 37)"),
+        Location_Line(titles[2], "fit out the easel, then click the piece it sends to the bar",
+                      "click the picture frame, then play the Arrows (mini-game 70)"),
+        Location_Line(titles[3], "click the lathe, then play the Parts (mini-game 34)",
+                      "click the vice, then look at the Pieces (close-up 38)"),
+        Location_Line(titles[4], "click the altar, then look under the Cover (close-up 35)",
+                      "click the bell rope, then play the Rings (mini-game 71)"),
+        {to_the_gallery, to_the_gallery},
+    };
+}
+
+// One text per record of the chapter's tooltip table, in index order: the click task's things, the
+// items the hidden-object rounds hand out, the collectible pieces and the first collection's item.
+const char* const tooltips[] = {
+    "The things found for the click task",
+    "Seal: for the study's desk",
+    "A collectible piece",
+    "The easel's piece: click it to place it",
+    "Collection 1's item: use it on the marked place in the gallery",
+    "Lens: for the study's cabinet",
+    "A collectible piece",
+    "A collectible piece",
+};
 
 // The names of the objects, their items and the hotspots, the click task's line and the names of the
 // hidden-object scene's items; the keys start with the chapter's digit.
@@ -212,13 +265,18 @@ std::string Chapter_6_Texts()
     for (int page = 0; page < CHAPEL_PAGES; ++page)
         texts += "<0" + std::to_string(page) + ">" + chapel_pages[page] + "<\n";
     texts += Chapter_6_Names();
-    texts += "[task_s05]\n";
-    for (int line = 0; line < TASK_LINES; ++line)
-        for (int text = 0; text < 2; ++text)
-            texts += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 6, task " +
-                     std::to_string(line + 1) + (text ? " (again)" : "") + "\n";
+    texts += Minimal_Chapter_Task_Texts(CHAPTER_INDEX, Task_Lines());
+    // The section is known by "to" at places 1 and 2 and the chapter digit at place 10.
+    texts += "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
+    for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)
+        texts += "<" + Two_Digits(int(k)) + ">" + tooltips[k] + "\n";
     texts += "[titlemi]\n";
     for (int number : sub_scenes) texts += "<" + Two_Digits(number) + ">Sub-scene " + std::to_string(number) + "\n";
     texts += Mini_Game_Help_Section(help_pages);
     return texts;
+}
+
+Minimal_Chapter Sample_Minimal_Chapter_6()
+{
+    return Chapter_6();
 }

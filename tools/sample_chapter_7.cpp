@@ -10,6 +10,7 @@
 #include "tools/sample_chapter_7.h"
 
 #include "tools/sample_chapters_7_8.h"
+#include "tools/sample_exits.h"
 #include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
 
@@ -55,8 +56,10 @@ const std::vector<Atlas_Cut> tower_top_cuts = {
     {"overlay 5", {30, 610, 290, 170}, 1}, {"overlay 6", {820, 168, 260, 340}, 1},
     {"overlay 7", {820, 0, 275, 168}, 1},  {"overlay 8", {320, 508, 1024, 279}, 1},
     {"mesh 1", {330, 0, 490, 490}, 1},     {"mesh 2", {1080, 280, 240, 222}, 1},
-    {"passage", {0, 787, 220, 360}, 6},
 };
+// The passage that ends the chapter, in the tower top's atlas.
+const Box PASSAGE = {0, 787, 220, 360};
+const int PASSAGE_FRAMES = 6;
 
 // The gate's dialogue: the first two pages at the chapter's start, the third when its second part
 // begins.
@@ -67,37 +70,37 @@ const char* const gate_pages[] = {
 };
 
 // Items lie in a row along the top of the screen; a hidden-object round's reward off the screen.
-const int ROW_1 = 120, ROW_2 = 240;
+const int ROW_1 = 110;
 
-// The first assembled item is used in the middle of the gate, between its two exits, where the items
-// lie above it.
+// Each object's ring of items keeps clear of the hotspots, the exits, the other objects and the marked
+// places. The first assembled item is used in the middle of the gate, between its two exits, where the
+// items lie above it.
 Minimal_Location Ruined_Gate()
 {
-    return {"Ruined gate",
-            "0202",
+    return {"0202",
             0xFF4A4640,
             0,
-            {Done_Object_Opens(0, "Chest (close-up 42)", {120, 560, 140, 90}),
-             Opened_By(1, 1, "Niche (close-up 44)", {620, 500, 140, 90})},
+            {Done_Object_Opens(0, "Chest (close-up 42)", {150, 540, 140, 90}),
+             Opened_By(1, 1, "Niche (close-up 44)", {320, 540, 140, 90})},
             Atlas_Regions(MINIMAL_ATLAS_SIZE, gate_cuts),
-            {{"Gate bar", 900, 200, {{"Hinge pin", 360, ROW_1}, {"Iron key", 460, ROW_1}}, 0},
-             {"Wall lamp", 900, 580, {{"Wick", 560, ROW_1}, {"Oil flask", 460, ROW_2}}}}};
+            {{"Gate bar", 880, 560, {{"Hinge pin", 320, ROW_1}, {"Iron key", 400, ROW_1}}, 0},
+             {"Wall lamp", 560, 560, {{"Wick", 480, ROW_1}, {"Oil flask", 560, ROW_1}}}}};
 }
 
-// Round 1 of the cupboard is opened by the workbench, round 2 once the easel has been opened.
+// Round 1 of the cupboard is opened by the workbench, round 2 once the easel has been opened; their
+// two hotspots lie side by side about the middle of the area where the program runs their sparkles.
 Minimal_Location Workshop()
 {
-    return {"Workshop",
-            "22",
+    return {"22",
             0xFF4E4A3A,
             0,
-            {Done_Object_Opens(0, "Tiles (mini-game 39)", {180, 400, 140, 90}),
-             Opened_By(0, 1, "Cupboard", {380, 560, 110, 80}, true, 1),
-             Opened_By(1, 2, "Cupboard, lower", {540, 560, 110, 80}, true, 1),
-             Done_Object_Opens(3, "Picture (mini-game 72)", {620, 380, 140, 90})},
+            {Done_Object_Opens(0, "Tiles (mini-game 39)", {500, 400, 140, 90}),
+             Opened_By(0, 1, "Cupboard", {220, 270, 110, 80}, true, 1),
+             Opened_By(1, 2, "Cupboard, lower", {330, 270, 110, 80}, true, 1),
+             Done_Object_Opens(3, "Picture (mini-game 72)", {500, 520, 140, 90})},
             Atlas_Regions(WIDE_ATLAS, workshop_cuts),
-            {{"Workbench", 860, 200, {{"Chisel", 80, ROW_1}, Reward_Of_Round("Plane", 1)}, 0},
-             {"Easel", 860, 560, {{"Brush", 280, ROW_1}, Reward_Of_Round("Frame", 2)}, 3}},
+            {{"Workbench", 860, 200, {{"Chisel", 60, ROW_1}, Reward_Of_Round("Plane", 1)}, 0},
+             {"Easel", 860, 540, {{"Brush", 140, ROW_1}, Reward_Of_Round("Frame", 2)}, 3}},
             WIDE_ATLAS,
             LOW_HOTSPOT_ART};
 }
@@ -105,32 +108,50 @@ Minimal_Location Workshop()
 // Its exit to the tower top lies in the middle: the hotspots keep left of it.
 Minimal_Location Observatory()
 {
-    return {"Observatory",
-            "22",
+    return {"22",
             0xFF3A465A,
             0,
-            {Done_Object_Opens(0, "Tokens (mini-game 40)", {200, 400, 140, 90}),
-             Done_Object_Opens(1, "Shelf", {420, 580, 110, 80}), // no object's completion names it
-             Done_Object_Opens(2, "Board (mini-game 75)", {240, 560, 140, 90})},
+            {Done_Object_Opens(0, "Tokens (mini-game 40)", {150, 400, 140, 90}),
+             Done_Object_Opens(1, "Shelf", {150, 520, 110, 80}), // no object's completion names it
+             Done_Object_Opens(2, "Board (mini-game 75)", {300, 520, 140, 90})},
             Atlas_Regions(MINIMAL_ATLAS_SIZE, observatory_cuts),
-            {{"Telescope", 900, 200, {{"Lens", 80, ROW_1}, {"Eyepiece", 180, ROW_1}}, 0},
-             {"Star chart", 900, 560, {{"Compass", 280, ROW_1}, {"Ruler", 380, ROW_1}}, 2}}};
+            {{"Telescope", 900, 200, {{"Lens", 60, ROW_1}, {"Eyepiece", 140, ROW_1}}, 0},
+             {"Star chart", 900, 560, {{"Compass", 220, ROW_1}, {"Ruler", 300, ROW_1}}, 2}}};
 }
 
 // The second assembled item is used and the passage opens left of the middle, clear of the hotspots.
 Minimal_Location Tower_Top()
 {
-    return {"Tower top",
-            "22",
+    return {"22",
             0xFF4A3A52,
             0,
-            {Done_Object_Opens(0, "Picture (close-up 43)", {560, 560, 110, 80}),
-             Done_Object_Opens(1, "Lights (mini-game 41)", {620, 400, 140, 90})},
+            {Done_Object_Opens(0, "Picture (close-up 43)", {150, 520, 110, 80}),
+             Done_Object_Opens(1, "Lights (mini-game 41)", {150, 400, 140, 90})},
             Atlas_Regions(WIDE_ATLAS, tower_top_cuts),
-            {{"Brazier", 860, 200, {{"Coal", 580, ROW_1}, {"Bellows", 680, ROW_1}}, 0},
-             {"Beacon", 860, 560, {{"Mirror", 580, ROW_2}, {"Lamp oil", 680, ROW_2}}, 1}},
+            {{"Brazier", 860, 200, {{"Coal", 60, ROW_1}, {"Bellows", 140, ROW_1}}, 0},
+             {"Beacon", 860, 560, {{"Mirror", 220, ROW_1}, {"Lamp oil", 300, ROW_1}}, 1}},
             WIDE_ATLAS,
-            LOW_HOTSPOT_ART};
+            LOW_HOTSPOT_ART,
+            {},
+            Passage_Frames(WIDE_ATLAS, PASSAGE, PASSAGE_FRAMES)};
+}
+
+// The chapter line, and each location's line by the sub-scene whose reward strikes it, which the
+// location's object 0 opens in the first part and its object 1 in the second.
+std::vector<Task_Line_Texts> Task_Lines()
+{
+    const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
+    return {
+        Chapter_Line(),
+        Location_Line(titles[0], "mend the gate bar, then open the Chest (close-up 42)",
+                      "click the wall lamp, then look into the Niche (close-up 44)"),
+        Location_Line(titles[1], "fit out the workbench, then play the Tiles (mini-game 39)",
+                      "fit out the easel, then play the Picture (mini-game 72)"),
+        Location_Line(titles[2], "mend the telescope, then play the Tokens (mini-game 40)",
+                      "mend the star chart, then play the Board (mini-game 75)"),
+        Location_Line(titles[3], "light the brazier, then look at the Picture (close-up 43)",
+                      "light the beacon, then play the Lights (mini-game 41)"),
+    };
 }
 
 Minimal_Chapter Chapter_7()
@@ -175,11 +196,11 @@ std::string Chapter_7_Texts()
     texts += "[chapdialog60]\n";
     for (int page = 0; page < 3; ++page) texts += "<0" + Digit(page) + ">" + gate_pages[page] + "<\n";
     texts += Name_Texts(Chapter_7());
-    // Two texts per task line: before and after it is revealed anew.
-    texts += "[task_s06]\n";
-    for (int line = 0; line < 5; line++)
-        for (int text = 0; text < 2; text++)
-            texts += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 7, task " +
-                     std::to_string(line + 1) + (text == 0 ? " (placeholder)" : " (placeholder, second text)") + "\n";
+    texts += Minimal_Chapter_Task_Texts(CHAPTER_INDEX, Task_Lines());
     return texts;
+}
+
+Minimal_Chapter Sample_Minimal_Chapter_7()
+{
+    return Chapter_7();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/sample_chapters_7_8.h"
+#include "tools/sample_exits.h"
 #include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
 
@@ -21,83 +22,86 @@ namespace {
 const int CHAPTER_INDEX = 7;
 
 // Items lie in rows along the top of the screen; a hidden-object round's reward off the screen.
-const int ROW_1 = 120, ROW_2 = 240;
+const int ROW_1 = 110, ROW_2 = 190;
 
-// The boathouse's direct hotspot, a loose board that frees the plank lying under it once clicked.
+// The boathouse's direct hotspot, a loose board that frees the plank lying beside it once clicked: the
+// plank's name says where it comes from.
 const int BOARD_HOTSPOT = 1, PLANK_USE = 2;
 
+// Each object's ring of items keeps clear of the hotspots, the exits, the other objects and the marked
+// places; the hidden-object rounds' two hotspots lie side by side in the area where the program runs
+// their sparkles. Both assembled items are used in the boathouse, between and below its exits.
 Minimal_Location Boathouse()
 {
-    return {"Boathouse",
-            "052052",
+    return {"052052",
             0xFF3A4A52,
             0,
-            {Done_Object_Opens(0, "Locker (close-up 65)", {560, 420, 140, 90}),
-             {BOARD_HOTSPOT, "Loose board", {60, 560, 110, 70}, true, false, true, 0, PLANK_USE}},
+            {Done_Object_Opens(0, "Locker (close-up 65)", {580, 420, 140, 90}),
+             {BOARD_HOTSPOT, "Loose board", {250, 560, 110, 70}, true, false, true, 0, PLANK_USE}},
             {},
-            {{"Boat", 180, 450, {{"Oar", 80, ROW_1}, {"Rope", 180, ROW_1}, {"Plank", 280, ROW_1, BOARD_HOTSPOT}}},
-             {"Net rack", 860, 520, {{"Net", 680, ROW_1}, {"Float", 780, ROW_1}}, 0},
+            {{"Boat",
+              180,
+              450,
+              {{"Oar", 60, ROW_1}, {"Rope", 140, ROW_1}, {"Plank (under the loose board)", 410, 595, BOARD_HOTSPOT}}},
+             {"Net rack", 860, 520, {{"Net", 220, ROW_1}, {"Float", 300, ROW_1}}, 0},
              {"Lantern hook", 860, 180, {{"Lantern", 380, ROW_1}}}}};
 }
 
 Minimal_Location Mill()
 {
-    return {"Mill",
-            "5252",
+    return {"5252",
             0xFF4A4636,
             0,
             {Done_Object_Opens(0, "Gear box (close-up 66)", {660, 250, 140, 90}),
-             Hidden_Object_Round(0, 1, "Flour bins", {440, 450, 80, 110}, 6),
-             Hidden_Object_Round(1, 2, "Flour bins, lower", {540, 450, 80, 110}, 5)},
+             Hidden_Object_Round(0, 1, "Flour bins", {450, 450, 80, 110}, 6),
+             Hidden_Object_Round(1, 2, "Flour bins, lower", {530, 450, 80, 110}, 5)},
             {},
             {{"Millstone",
               200,
               450,
-              {{"Wedge", 80, ROW_1},
-               {"Peg", 180, ROW_1},
-               {"Chisel", 280, ROW_1},
-               {"Hammer", 380, ROW_1},
-               {"Grease", 480, ROW_1},
-               {"Brush", 580, ROW_1},
+              {{"Wedge", 60, ROW_1},
+               {"Peg", 140, ROW_1},
+               {"Chisel", 220, ROW_1},
+               {"Hammer", 300, ROW_1},
+               {"Grease", 380, ROW_1},
+               {"Brush", 460, ROW_1},
                Reward_Of_Round("Gear", 1)}},
              {"Sack hoist",
               860,
               450,
-              {{"Hook", 80, ROW_2},
-               {"Pulley", 180, ROW_2},
-               {"Sack", 280, ROW_2},
-               {"Chain", 380, ROW_2},
-               {"Crank", 480, ROW_2},
+              {{"Hook", 540, ROW_1},
+               {"Pulley", 620, ROW_1},
+               {"Sack", 60, ROW_2},
+               {"Chain", 140, ROW_2},
+               {"Crank", 220, ROW_2},
                Reward_Of_Round("Brake", 2)},
               0}}};
 }
 
 Minimal_Location Chapel()
 {
-    return {"Chapel",
-            "5252",
+    return {"5252",
             0xFF46384A,
             0,
             {Done_Object_Opens(0, "Slots (mini-game 64)", {420, 380, 140, 90}),
-             Done_Object_Opens(1, "Flags (mini-game 74)", {420, 500, 140, 90}),
+             Done_Object_Opens(1, "Flags (mini-game 74)", {380, 490, 120, 80}),
              Hidden_Object_Round(0, 2, "Pews", {190, 350, 75, 110}, 2),
              Hidden_Object_Round(1, 3, "Pews, back", {275, 350, 75, 110}, 0)},
             {},
-            {{"Altar", 640, 560, {{"Candle", 80, ROW_1}, {"Cloth", 180, ROW_1}, Reward_Of_Round("Chalice", 2)}, 0},
-             {"Font", 130, 520, {Reward_Of_Round("Shell", 3), {"Jug", 280, ROW_1}}, 1}}};
+            {{"Altar", 640, 540, {{"Candle", 60, ROW_1}, {"Cloth", 140, ROW_1}, Reward_Of_Round("Chalice", 2)}, 0},
+             {"Font", 130, 520, {Reward_Of_Round("Shell", 3), {"Jug", 220, ROW_1}}, 1}}};
 }
 
 Minimal_Location Crypt()
 {
-    return {"Crypt",
-            "0202",
+    return {"0202",
             0xFF363A46,
             0,
             {Done_Object_Opens(0, "Bolts (mini-game 73)", {200, 380, 140, 90}),
              Done_Object_Opens(1, "Casket (close-up 67)", {640, 380, 140, 90})},
             {},
-            {{"Tomb", 420, 560, {{"Torch", 80, ROW_1}, {"Key", 180, ROW_1}}, 0},
-             {"Reliquary", 860, 560, {{"Bone", 280, ROW_1}, {"Ring", 380, ROW_1}}, 1}}};
+            {{"Tomb", 420, 560, {{"Torch", 60, ROW_1}, {"Key", 140, ROW_1}}, 0},
+             {"Reliquary", 860, 560, {{"Bone", 220, ROW_1}, {"Ring", 300, ROW_1}}, 1}}};
 }
 
 Minimal_Chapter Chapter_8()
@@ -144,6 +148,26 @@ std::string Dialogue_Section(int location, const char* const (&pages)[2])
     return texts;
 }
 
+// The chapter line; each location's line by the piece its object 0 sends to the bar in the first part,
+// or the sub-scene whose reward strikes it, which the location's object opens when done; and the line
+// shown while the locations wait for the crypt's dialogue, before and in the second part.
+std::vector<Task_Line_Texts> Task_Lines()
+{
+    const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
+    return {
+        Chapter_Line(),
+        Location_Line(titles[0], "mend the boat, then click the piece it sends to the bar",
+                      "fill the net rack, then open the Locker (close-up 65)"),
+        Location_Line(titles[1], "mend the millstone, then click the piece it sends to the bar",
+                      "mend the sack hoist, then open the Gear box (close-up 66)"),
+        Location_Line(titles[2], "dress the altar, then play the Slots (mini-game 64)",
+                      "fill the font, then play the Flags (mini-game 74)"),
+        Location_Line(titles[3], "light the tomb, then play the Bolts (mini-game 73)",
+                      "fill the reliquary, then open the Casket (close-up 67)"),
+        {"Go through the chapel to the crypt", "Go through the chapel to the crypt once more"},
+    };
+}
+
 // The names of the objects, items and hotspots, and of the hidden-object items.
 std::string Name_Texts()
 {
@@ -178,12 +202,12 @@ std::string Chapters_7_8_Texts()
         numbers.push_back(game.number);
     }
     const std::string help = Mini_Game_Help_Section(numbers);
-    // Two texts per task line: before and after it is revealed anew.
-    std::string tasks = "[task_s07]\n";
-    for (int line = 0; line < 6; line++)
-        for (int text = 0; text < 2; text++)
-            tasks += "<" + std::to_string(line) + std::to_string(text) + ">Chapter 8, task " +
-                     std::to_string(line + 1) + (text == 0 ? " (placeholder)" : " (again)") + "\n";
+    const std::string tasks = Minimal_Chapter_Task_Texts(CHAPTER_INDEX, Task_Lines());
     return titles + help + tasks + Dialogue_Section(BOATHOUSE, boathouse_pages) + Dialogue_Section(CRYPT, crypt_pages) +
            Name_Texts();
+}
+
+Minimal_Chapter Sample_Minimal_Chapter_8()
+{
+    return Chapter_8();
 }

@@ -1,5 +1,6 @@
 #include "tools/sample_exits.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -7,9 +8,30 @@
 
 namespace {
 
-const uint32_t EXIT_COLOUR = 0xFF80A0C0, WHITE = 0xFFFFFFFF;
+const uint32_t EXIT_COLOUR = 0xFF80A0C0, WHITE = 0xFFFFFFFF, LABEL_GROUND = 0xC0202830;
 const uint32_t ZONE_ALPHA = 0x60, STRIP_ALPHA = 0x40;
-const int STRIP_LABEL_SIZE = 16;
+const int SCREEN_W = 1024;
+const float ZONE_LABEL_MOST_SIZE = 24, BESIDE_LABEL_SIZE = 16, STRIP_LABEL_SIZE = 16;
+// Room round the letters of a label: at its sides, and between its lines.
+const int LABEL_PAD = 4, LINE_GAP = 2;
+const int BESIDE_GAP = 3; // between a zone and the label beside it
+const int FRAME = 2;
+
+// Chapter index 2 keeps the second exit of its first location shut until the chapter's second part,
+// and nothing of it shows meanwhile: its label says so.
+const int GATED_CHAPTER = 2, GATED_LOCATION = 0, GATED_EXIT = EXIT_ZONE_2;
+const char* const GATED_NOTE = "(opens later)";
+
+const std::vector<std::string> location_titles[] = {
+    {"Hall", "Garden", "Cellar", "Attic"},
+    {"Courtyard", "Gate", "Tower", "Chapel"},
+    {"Gatehouse", "Great hall", "Library", "Laboratory", "Crypt"},
+    {"Quay", "Wardrobe room", "Pump house", "Tower room", "Forge"},
+    {"Orchard gate", "Clock room", "Glasshouse", "Cellar stair", "Chapel"},
+    {"Study", "Cellar", "Gallery", "Workshop", "Chapel"},
+    {"Ruined gate", "Workshop", "Observatory", "Tower top"},
+    {"Boathouse", "Mill", "Chapel", "Crypt"},
+};
 
 std::string Lower_Case(std::string text)
 {
@@ -23,34 +45,163 @@ Box Box_Of(const hgeRect& rect)
             int(std::lrintf(rect.y2 - rect.y1))};
 }
 
+bool Overlap(const Box& a, const Box& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+std::vector<std::string> Lines_Of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    }
+    return lines;
+}
+
+float Widest_Line(const Text_Face& face, const std::vector<std::string>& lines, float size)
+{
+    float widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, face.Text_Width(std::u16string(line.begin(), line.end()), size));
+    return widest;
+}
+
+// The size of box that holds the lines at that size, with its padding.
+Box Label_Size(const Text_Face& face, const std::vector<std::string>& lines, float size)
+{
+    const int lines_height = int(std::ceil(size)) * int(lines.size()) + LINE_GAP * (int(lines.size()) - 1);
+    return {0, 0, int(std::ceil(Widest_Line(face, lines, size))) + 2 * LABEL_PAD, lines_height + 2 * LABEL_PAD};
+}
+
+// The largest size up to the most at which the lines fit in the box; 0 when none does.
+float Fitting_Size(const Text_Face& face, const std::vector<std::string>& lines, const Box& box, float most)
+{
+    for (float size = most; size >= EXIT_LABEL_LEAST_SIZE; size -= 1) {
+        const Box needed = Label_Size(face, lines, size);
+        if (needed.w <= box.w && needed.h <= box.h) return size;
+    }
+    return 0;
+}
+
+// On the screen, above the bottom panels and clear of the corner round the hint button.
+bool On_Open_Screen(const Box& box)
+{
+    const bool in_corner = box.x < BOTTOM_PANEL_CORNER_RIGHT && box.y + box.h > BOTTOM_PANEL_CORNER_TOP;
+    return box.x >= 0 && box.y >= 0 && box.x + box.w <= SCREEN_W && box.y + box.h <= BOTTOM_PANEL_TOP && !in_corner;
+}
+
+// Right of the zone, left of it, below it, above it: the first place on the open screen that meets
+// nothing to keep clear, else the first on the open screen.
+Box Beside(const Box& zone, const Box& size, const std::vector<Box>& keep_clear)
+{
+    const int middle_y = zone.y + zone.h / 2 - size.h / 2, middle_x = zone.x + zone.w / 2 - size.w / 2;
+    const Box places[] = {{zone.x + zone.w + BESIDE_GAP, middle_y, size.w, size.h},
+                          {zone.x - BESIDE_GAP - size.w, middle_y, size.w, size.h},
+                          {middle_x, zone.y + zone.h + BESIDE_GAP, size.w, size.h},
+                          {middle_x, zone.y - BESIDE_GAP - size.h, size.w, size.h}};
+    for (const Box& place : places) {
+        bool clear = On_Open_Screen(place);
+        for (const Box& kept : keep_clear) clear = clear && !Overlap(place, kept);
+        if (clear) return place;
+    }
+    for (const Box& place : places)
+        if (On_Open_Screen(place)) return place;
+    return places[0];
+}
+
+void Blend_Box(Canvas* canvas, const Box& box, uint32_t colour)
+{
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x) canvas->Blend(x, y, colour, 255);
+}
+
+uint32_t With_Alpha(uint32_t colour, uint32_t alpha)
+{
+    return (colour & 0x00FFFFFF) | alpha << 24;
+}
+
+// The lines one under the other in the middle of the box, each centred.
+void Write_Lines(const Text_Face& face, Canvas* canvas, const Box& box, const std::vector<std::string>& lines,
+                 float size)
+{
+    const float lines_height = size * float(lines.size()) + LINE_GAP * float(lines.size() - 1);
+    float top = float(box.y) + (float(box.h) - lines_height) / 2;
+    for (const std::string& line : lines) {
+        const std::u16string letters(line.begin(), line.end());
+        const float x = float(box.x) + (float(box.w) - face.Text_Width(letters, size)) / 2;
+        face.Draw(canvas, x, top, letters, size, WHITE, box);
+        top += size + LINE_GAP;
+    }
+}
+
 } // namespace
 
-std::vector<Sample_Exit> Sample_Exits(int chapter_index, int location, const std::vector<std::string>& titles)
+Sample_Sign Place_Sign(const Text_Face& face, const Box& zone, const std::string& label,
+                       const std::string& label_beside, std::vector<Box>& keep_clear)
+{
+    const float inside = Fitting_Size(face, Lines_Of(label), zone, ZONE_LABEL_MOST_SIZE);
+    if (inside > 0) return {zone, label, zone, inside};
+    const Box size = Label_Size(face, Lines_Of(label_beside), BESIDE_LABEL_SIZE);
+    Sample_Sign sign = {zone, label_beside, Beside(zone, size, keep_clear), BESIDE_LABEL_SIZE, true};
+    keep_clear.push_back(sign.label_box);
+    return sign;
+}
+
+void Write_Sign_Label(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign)
+{
+    Write_Lines(face, canvas, sign.label_box, Lines_Of(sign.label), sign.label_size);
+}
+
+void Draw_Sign(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign, uint32_t colour, uint32_t alpha)
+{
+    Blend_Box(canvas, sign.zone, With_Alpha(colour, alpha));
+    canvas->Outline(sign.zone, FRAME, colour);
+    if (sign.beside) {
+        Blend_Box(canvas, sign.label_box, LABEL_GROUND);
+        canvas->Outline(sign.label_box, FRAME, colour);
+    }
+    Write_Sign_Label(face, canvas, sign);
+}
+
+std::vector<std::string> Sample_Location_Titles(int chapter_index)
+{
+    const int chapters = int(sizeof location_titles / sizeof location_titles[0]);
+    return chapter_index >= 0 && chapter_index < chapters ? location_titles[chapter_index] : std::vector<std::string>();
+}
+
+std::vector<Sample_Exit> Sample_Exits(const Text_Face& face, int chapter_index, int location,
+                                      const std::vector<std::string>& titles, const std::vector<Box>& keep_clear)
 {
     std::vector<Sample_Exit> exits;
+    std::vector<Box> kept = keep_clear;
+    for (int exit : {EXIT_ZONE_1, EXIT_ZONE_2, EXIT_BACK_STRIP})
+        if (Exit_Target(chapter_index, location, exit) >= 0)
+            kept.push_back(Box_Of(Exit_Click_Zone(chapter_index, location, exit)));
     for (int exit : {EXIT_ZONE_1, EXIT_ZONE_2, EXIT_BACK_STRIP}) {
         const int target = Exit_Target(chapter_index, location, exit);
         if (target < 0 || target >= int(titles.size())) continue;
-        const std::string way = exit == EXIT_BACK_STRIP ? "back to the " : "to the ";
-        exits.push_back({Box_Of(Exit_Click_Zone(chapter_index, location, exit)), way + Lower_Case(titles[target])});
+        const Box zone = Box_Of(Exit_Click_Zone(chapter_index, location, exit));
+        const std::string name = Lower_Case(titles[size_t(target)]);
+        if (exit == EXIT_BACK_STRIP) {
+            // In the strip's top rows, above the panels.
+            exits.push_back(
+                {zone, "back to the " + name, {zone.x, zone.y, zone.w, BOTTOM_PANEL_TOP - zone.y}, STRIP_LABEL_SIZE});
+            continue;
+        }
+        const bool gated = chapter_index == GATED_CHAPTER && location == GATED_LOCATION && exit == GATED_EXIT;
+        const std::string note = gated ? std::string("\n") + GATED_NOTE : "";
+        exits.push_back(Place_Sign(face, zone, "to the\n" + name + note, "to the " + name + note, kept));
     }
     return exits;
 }
 
 void Draw_Exits(const Text_Face& face, Canvas* canvas, int chapter_index, int location,
-                const std::vector<std::string>& titles)
+                const std::vector<std::string>& titles, const std::vector<Box>& keep_clear)
 {
-    for (const Sample_Exit& exit : Sample_Exits(chapter_index, location, titles)) {
-        const Box& zone = exit.zone;
-        if (zone.y + zone.h < BOTTOM_PANEL_TOP) {
-            // "to the" over the name, each line as large as the zone's width lets it be.
-            std::string label = exit.label;
-            label.replace(label.find("the ") + 3, 1, "\n");
-            Draw_Region(face, canvas, {label, zone, LABEL_CENTRE}, EXIT_COLOUR, ZONE_ALPHA);
-        } else {
-            Draw_Region(face, canvas, {"", zone, LABEL_NONE}, EXIT_COLOUR, STRIP_ALPHA);
-            Draw_Label(face, canvas, {zone.x, zone.y, zone.w, BOTTOM_PANEL_TOP - zone.y}, exit.label, STRIP_LABEL_SIZE,
-                       WHITE);
-        }
+    for (const Sample_Exit& exit : Sample_Exits(face, chapter_index, location, titles, keep_clear)) {
+        const bool back_strip = exit.zone.y + exit.zone.h >= BOTTOM_PANEL_TOP;
+        Draw_Sign(face, canvas, exit, EXIT_COLOUR, back_strip ? STRIP_ALPHA : ZONE_ALPHA);
     }
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "game/chapter_files.h"
+#include "locations/location.h"
+#include "panels/quest_collections.h"
 #include "tools/data_writers/sounds.h"
+#include "tools/sample_exits.h"
 
 namespace {
 
@@ -17,7 +20,12 @@ const int OBJECT_RADIUS = 60;
 const int OBJECT_FRAME = 128, OBJECT_FRAMES = 2, OBJECT_FRAME_RATE = 8;
 const int ITEM_SIZE = 64;
 const int ICON_SIZE = 64, MIN_ICON_ROWS = 4;
-const float TITLE_SIZE = 48;
+// The location's title, as large as the room on its background lets it be.
+const float TITLE_SIZES[] = {48, 36, 28};
+// The places a location marks on its background for the player to click; the scenery cut from its
+// atlas and the things there that the player acts on.
+const uint32_t SCENERY_ALPHA = 0x24, SCENERY_EDGE_ALPHA = 0x70, THING_ALPHA = 0xD0;
+const uint32_t MARK_COLOUR = 0xFFE0C060, MARK_ALPHA = 0x80;
 
 struct Size
 {
@@ -66,6 +74,21 @@ std::string Location_Prefix(int chapter, int location)
 std::string Tag(const std::string& tag, int value)
 {
     return "<" + tag + ">" + std::to_string(value);
+}
+
+// An item's name as its small pictures show it: a name of two or more words on two lines, split at the
+// space nearest its middle, so that its letters can be larger.
+std::string Item_Label(const std::string& name)
+{
+    const size_t middle = name.size() / 2;
+    size_t best = std::string::npos;
+    for (size_t k = name.find(' '); k != std::string::npos; k = name.find(' ', k + 1))
+        if (best == std::string::npos ||
+            (k > middle ? k - middle : middle - k) < (best > middle ? best - middle : middle - best))
+            best = k;
+    std::string label = name;
+    if (best != std::string::npos) label[best] = '\n';
+    return label;
 }
 
 int Hotspot_Art_Bottom(const Minimal_Location& location)
@@ -167,56 +190,181 @@ bool Overlap(const Box& a, const Box& b)
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// Where the game draws the location's hotspots, the places of its objects and their items.
-std::vector<Box> Drawn_Places(const Minimal_Location& location)
+bool On_Screen(const Box& box)
 {
+    return Overlap(box, {0, 0, SCREEN_W, SCREEN_H});
+}
+
+Box Box_Of(const hgeRect& rect)
+{
+    return {int(rect.x1), int(rect.y1), int(rect.x2 - rect.x1), int(rect.y2 - rect.y1)};
+}
+
+// Adds the mark, or joins it to a mark it meets: one mark about both places, with both labels.
+void Add_Mark(std::vector<Region>& marks, const Region& mark)
+{
+    for (Region& earlier : marks) {
+        if (!Overlap(earlier.box, mark.box)) continue;
+        const int right = std::max(earlier.box.x + earlier.box.w, mark.box.x + mark.box.w);
+        const int bottom = std::max(earlier.box.y + earlier.box.h, mark.box.y + mark.box.h);
+        earlier.box.x = std::min(earlier.box.x, mark.box.x);
+        earlier.box.y = std::min(earlier.box.y, mark.box.y);
+        earlier.box.w = right - earlier.box.x;
+        earlier.box.h = bottom - earlier.box.y;
+        earlier.name += "\n" + mark.name;
+        return;
+    }
+    marks.push_back(mark);
+}
+
+// The places the location marks for the player: its own, where each collection's assembled item is
+// used in it, and where the reward of its click task is put.
+std::vector<Region> Marks(const Minimal_Chapter& chapter, int l)
+{
+    std::vector<Region> marks;
+    for (const Region& mark : chapter.locations[size_t(l)].marks) Add_Mark(marks, mark);
+    for (int item = 0; item < 2; ++item) {
+        int location = -1;
+        hgeRect rect;
+        if (!Assembled_Item_Use_Place(chapter.chapter_index, item, location, rect) || location != l) continue;
+        const std::string collection = "collection " + std::to_string(item + 1);
+        // An item without a picture is used by a click on its place, which then shows the chapter's
+        // passage there: a second click takes it.
+        const std::string label = Quest_Layout(chapter.chapter_index, item).has_item
+                                      ? "Use\n" + collection + "'s\nitem here"
+                                      : "When " + collection + "\nis done,\nclick here twice";
+        Add_Mark(marks, {label, Box_Of(rect), LABEL_CENTRE});
+    }
+    hgeRect drop;
+    if (Click_Task_Drop_Zone(chapter.chapter_index, l, drop))
+        Add_Mark(marks, {"Put the reward\nof the search\nhere", Box_Of(drop), LABEL_CENTRE});
+    return marks;
+}
+
+// Where the game draws the location's hotspots, the places of its objects and their items on the
+// screen, and the places it marks.
+std::vector<Box> Drawn_Places(const Minimal_Chapter& chapter, int l)
+{
+    const Minimal_Location& location = chapter.locations[size_t(l)];
     std::vector<Box> places;
     for (const Minimal_Hotspot& hotspot : location.hotspots) places.push_back(hotspot.zone);
-    for (const Minimal_Object& object : location.objects) {
+    for (const Minimal_Object& object : location.objects)
         places.push_back({object.x - OBJECT_RADIUS, object.y - OBJECT_RADIUS, 2 * OBJECT_RADIUS, 2 * OBJECT_RADIUS});
-        for (const Minimal_Use& use : object.uses)
-            places.push_back({use.x - ITEM_SIZE / 2, use.y - ITEM_SIZE / 2, ITEM_SIZE, ITEM_SIZE});
-    }
+    for (size_t k = 0; k < chapter.locations.size(); ++k)
+        for (const Minimal_Object& object : chapter.locations[k].objects)
+            for (const Minimal_Use& use : object.uses) {
+                const Box picture = {use.x - ITEM_SIZE / 2, use.y - ITEM_SIZE / 2, ITEM_SIZE, ITEM_SIZE};
+                if ((use.lies_in >= 0 ? use.lies_in : int(k)) == l && On_Screen(picture)) places.push_back(picture);
+            }
+    for (const Search_Thing& thing : location.search)
+        places.push_back({thing.x - thing.cut.w / 2, thing.y - thing.cut.h / 2, thing.cut.w, thing.cut.h});
+    for (const Region& mark : Marks(chapter, l)) places.push_back(mark.box);
     return places;
 }
 
-// The band of the location's title: the one nearest the middle of the screen where the title meets none
-// of the drawn places, below the file's name and the sky and above the panels.
-Box Title_Band(const Text_Face& face, const std::string& title, const Minimal_Location& location)
+} // namespace
+
+Location_Signs Minimal_Location_Signs(const Text_Face& face, const Minimal_Chapter& chapter, int l)
 {
-    const int height = 60, margin = 10, top_limit = std::max(60, location.sky_band_height);
-    const int width = int(face.Text_Width(std::u16string(title.begin(), title.end()), TITLE_SIZE)) + 2 * margin;
-    const std::vector<Box> places = Drawn_Places(location);
-    for (int offset = 0; offset < SCREEN_H; offset += margin)
-        for (const int top : {SCREEN_H / 2 + offset, SCREEN_H / 2 - offset}) {
-            if (top < top_limit || top + height > BOTTOM_PANEL_CORNER_TOP) continue;
-            const Box text = {(SCREEN_W - width) / 2, top, width, height};
-            bool free = true;
-            for (const Box& place : places) free = free && !Overlap(text, place);
-            if (free) return {0, top, SCREEN_W, height};
-        }
-    return {0, SCREEN_H / 2, SCREEN_W, height};
+    const std::vector<Box> drawn = Drawn_Places(chapter, l);
+    Location_Signs signs;
+    signs.exits = Sample_Exits(face, chapter.chapter_index, l, Sample_Location_Titles(chapter.chapter_index), drawn);
+    std::vector<Box> kept = drawn;
+    for (const Sample_Sign& exit : signs.exits) kept.insert(kept.end(), {exit.zone, exit.label_box});
+    for (const Region& mark : Marks(chapter, l))
+        signs.marks.push_back(Place_Sign(face, mark.box, mark.name, mark.name, kept));
+    return signs;
 }
 
-void Write_Background(Sample_Folder& folder, const std::string& file, const Minimal_Location& location, int l)
+namespace {
+
+// The ring of item pictures an activated object shows round itself reaches this far from its centre.
+const int RING_REACH = 112;
+
+// The title as it is written: its box and the height of its letters.
+struct Title_Place
 {
-    Canvas canvas = Plain_Picture(folder.Face(), {SCREEN_W, SCREEN_H}, location.colour, file);
-    const std::string title = "Location " + std::to_string(l + 1) + ": " + location.title;
-    Draw_Label(folder.Face(), &canvas, Title_Band(folder.Face(), title, location), title, TITLE_SIZE, 0xFFFFFFFF);
+    Box box;
+    float size;
+};
+
+// The title's place: at the largest of its sizes where it fits, the one nearest the middle of the
+// screen, row by row from the middle outwards and in each row from the centre sideways, where it meets
+// none of the places given (nor the rings of the objects), below the file's name and the sky and above
+// the panels.
+Title_Place Title_Box(const Text_Face& face, const std::string& title, const Minimal_Location& location,
+                      std::vector<Box> places)
+{
+    for (const Minimal_Object& object : location.objects)
+        places.push_back({object.x - RING_REACH, object.y - RING_REACH, 2 * RING_REACH, 2 * RING_REACH});
+    const int margin = 10, top_limit = std::max(60, location.sky_band_height);
+    for (const float size : TITLE_SIZES) {
+        const int height = int(size) + 2 * margin;
+        const int width = int(face.Text_Width(std::u16string(title.begin(), title.end()), size)) + 2 * margin;
+        for (int offset = 0; offset < SCREEN_H; offset += margin)
+            for (const int top : {SCREEN_H / 2 + offset, SCREEN_H / 2 - offset}) {
+                if (top < top_limit || top + height > BOTTOM_PANEL_CORNER_TOP) continue;
+                for (int shift = 0; shift <= (SCREEN_W - width) / 2; shift += margin)
+                    for (const int left : {(SCREEN_W - width) / 2 - shift, (SCREEN_W - width) / 2 + shift}) {
+                        const Box text = {left, top, width, height};
+                        bool free = true;
+                        for (const Box& place : places) free = free && !Overlap(text, place);
+                        if (free) return {text, size};
+                    }
+            }
+    }
+    const float size = TITLE_SIZES[0];
+    const int width = int(face.Text_Width(std::u16string(title.begin(), title.end()), size)) + 2 * margin;
+    return {{(SCREEN_W - width) / 2, SCREEN_H / 2, width, int(size) + 2 * margin}, size};
+}
+
+void Write_Background(Sample_Folder& folder, const std::string& file, const Minimal_Chapter& chapter, int l)
+{
+    const Text_Face& face = folder.Face();
+    const Minimal_Location& location = chapter.locations[size_t(l)];
+    Canvas canvas = Plain_Picture(face, {SCREEN_W, SCREEN_H}, location.colour, file);
+    const std::vector<std::string> titles = Sample_Location_Titles(chapter.chapter_index);
+    const std::string title = "Location " + std::to_string(l + 1) + ": " + titles[size_t(l)];
+    const Location_Signs signs = Minimal_Location_Signs(face, chapter, l);
+    std::vector<Box> places = Drawn_Places(chapter, l);
+    for (const std::vector<Sample_Sign>* kind : {&signs.exits, &signs.marks})
+        for (const Sample_Sign& sign : *kind) places.insert(places.end(), {sign.zone, sign.label_box});
+    const Title_Place title_place = Title_Box(face, title, location, places);
+    Draw_Label(face, &canvas, title_place.box, title, title_place.size, 0xFFFFFFFF);
     if (Ends_With(file, ".png") && location.sky_band_height > 0)
         canvas.Fill({0, 0, SCREEN_W, location.sky_band_height}, 0x00000000);
-    // Where each object takes its items, over the sky too; the game draws each hotspot's picture where
-    // it takes its click.
+    // Where each object takes its items, the places the location marks and its exits, over the sky
+    // too; the game draws each hotspot's picture where it takes its click.
     for (const Minimal_Object& object : location.objects)
-        Draw_Object_Place(folder.Face(), &canvas, object.name, object.x, object.y, OBJECT_RADIUS);
+        Draw_Object_Place(face, &canvas, object.name, object.x, object.y, OBJECT_RADIUS);
+    for (const Sample_Sign& mark : signs.marks) Draw_Sign(face, &canvas, mark, MARK_COLOUR, MARK_ALPHA);
+    Draw_Exits(face, &canvas, chapter.chapter_index, l, titles, Drawn_Places(chapter, l));
     Write_Picture(folder, file, canvas);
 }
 
 void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_Location& location)
 {
     Canvas canvas(location.atlas_width > 0 ? location.atlas_width : MINIMAL_ATLAS_SIZE, Atlas_Height(location));
-    for (size_t i = 0; i < location.atlas_art.size(); ++i)
-        Draw_Region(folder.Face(), &canvas, location.atlas_art[i], Palette(int(i)), 0xD0);
+    // The scenery is faint, with a thin edge and its name small in a corner, so that what lies under
+    // it on the screen can still be read; what the player acts on stands out.
+    for (size_t i = 0; i < location.atlas_art.size(); ++i) {
+        const Region& scenery = location.atlas_art[i];
+        const uint32_t colour = Palette(int(i)) & 0x00FFFFFF;
+        canvas.Fill(scenery.box, colour | SCENERY_ALPHA << 24);
+        canvas.Outline(scenery.box, 1, colour | SCENERY_EDGE_ALPHA << 24);
+        if (scenery.label != LABEL_NONE)
+            Draw_Label(folder.Face(), &canvas,
+                       {scenery.box.x + 3, scenery.box.y + 2, std::min(scenery.box.w / 2, 130), 16}, scenery.name, 12,
+                       0xA0FFFFFF);
+    }
+    for (size_t i = 0; i < location.atlas_things.size(); ++i)
+        Draw_Region(folder.Face(), &canvas, location.atlas_things[i], Palette(int(i)), THING_ALPHA);
+    // The things of the click task numbered in their order, as the task's panel counts them.
+    for (size_t k = 0; k < location.search.size(); ++k)
+        Draw_Region(folder.Face(), &canvas, {std::to_string(k + 1), location.search[k].cut, LABEL_CENTRE},
+                    Palette(int(k)), THING_ALPHA);
+    if (location.search_reward.w > 0)
+        Draw_Region(folder.Face(), &canvas, {"reward", location.search_reward, LABEL_CENTRE}, Palette(5), THING_ALPHA);
     for (size_t h = 0; h < location.hotspots.size(); ++h)
         Draw_Hotspot_Pictures(folder.Face(), &canvas, location.hotspots[h].name, Hotspot_Picture(location, h));
     for (size_t o = 0; o < location.objects.size(); ++o) {
@@ -226,7 +374,8 @@ void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_L
                         {object.name + "\n(done) " + std::to_string(n + 1), Object_Frame(int(o), n), LABEL_CENTRE},
                         Palette(int(o)), 0xC0);
         for (size_t u = 0; u < object.uses.size(); ++u)
-            Draw_Region(folder.Face(), &canvas, {object.uses[u].name, Item_Picture(location, o, u), LABEL_CENTRE},
+            Draw_Region(folder.Face(), &canvas,
+                        {Item_Label(object.uses[u].name), Item_Picture(location, o, u), LABEL_CENTRE},
                         Palette(3 + int(u)), 0xE0);
     }
     folder.Write_Png(file, canvas);
@@ -237,7 +386,7 @@ void Write_Icon_Atlas(Sample_Folder& folder, const std::string& file, const Mini
     const int rows = std::max(MIN_ICON_ROWS, int(object.uses.size()));
     Canvas canvas(2 * ICON_SIZE, rows * ICON_SIZE);
     for (int u = 0; u < rows; ++u) {
-        const std::string name = u < int(object.uses.size()) ? object.uses[size_t(u)].name : "item";
+        const std::string name = u < int(object.uses.size()) ? Item_Label(object.uses[size_t(u)].name) : "item";
         Draw_Region(folder.Face(), &canvas, {name, {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE}, 0xFF404040,
                     0x80);
         Draw_Region(folder.Face(), &canvas, {name, {ICON_SIZE, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
@@ -263,7 +412,7 @@ void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter
         for (size_t l = 0; l < chapter.locations.size() && !written; ++l) {
             const std::string prefix = Location_Prefix(c, int(l));
             if (file.compare(0, prefix.size() + 4, prefix + "rnd.") == 0) {
-                Write_Background(folder, file, chapter.locations[l], int(l));
+                Write_Background(folder, file, chapter, int(l));
                 written = true;
             } else if (file == prefix + "img.png") {
                 Write_Atlas(folder, file, chapter.locations[l]);
@@ -281,6 +430,16 @@ void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter
         Write_Picture(folder, file, Plain_Picture(folder.Face(), size, Palette(int(i)), file));
     }
     folder.Write_Bytes(Chapter_Music_File(c), Ogg_Vorbis_Bytes(MUSIC_SECONDS));
+}
+
+Minimal_Chapter Sample_Minimal_Chapter(int chapter_index)
+{
+    Minimal_Chapter (*const chapters[])() = {
+        Sample_Minimal_Chapter_2, Sample_Minimal_Chapter_3, Sample_Minimal_Chapter_4, Sample_Minimal_Chapter_5,
+        Sample_Minimal_Chapter_6, Sample_Minimal_Chapter_7, Sample_Minimal_Chapter_8};
+    const int first = 1, count = int(sizeof chapters / sizeof chapters[0]);
+    if (chapter_index < first || chapter_index >= first + count) return {chapter_index, {}, {}};
+    return chapters[chapter_index - first]();
 }
 
 Minimal_Hotspot Plain_Hotspot(int index, const std::string& name, Box zone)
@@ -309,6 +468,20 @@ Minimal_Use Reward_Of_Round(const std::string& name, int hotspot)
     return {name, off_screen, off_screen, hotspot};
 }
 
+Minimal_Use Lying_In(int location, const std::string& name, int x, int y)
+{
+    return {name, x, y, -1, location};
+}
+
+std::vector<Region> Passage_Frames(int atlas_width, const Box& first, int frames, bool first_clear)
+{
+    std::vector<Region> regions;
+    const std::vector<Box> boxes = Animation_Frames(atlas_width, first.x, first.y, first.w, first.h, frames);
+    for (size_t n = first_clear ? 1 : 0; n < boxes.size(); ++n)
+        regions.push_back({"Passage:\nclick it\nto go on", boxes[n], LABEL_CENTRE});
+    return regions;
+}
+
 std::string Minimal_Chapter_Name_Texts(const Minimal_Chapter& chapter)
 {
     std::string objects = "[ma]\n", uses = "[su]\n", hotspots = "[ob]\n";
@@ -327,12 +500,22 @@ std::string Minimal_Chapter_Name_Texts(const Minimal_Chapter& chapter)
     return objects + uses + hotspots;
 }
 
-std::string Minimal_Chapter_Task_Texts(int chapter_index, int line_count)
+Task_Line_Texts Chapter_Line()
+{
+    return {"Collection 1: pieces placed", "Collection 2: pieces placed"};
+}
+
+Task_Line_Texts Location_Line(const std::string& title, const std::string& first_part_job,
+                              const std::string& second_part_job)
+{
+    return {title + ": " + second_part_job, title + ": " + first_part_job};
+}
+
+std::string Minimal_Chapter_Task_Texts(int chapter_index, const std::vector<Task_Line_Texts>& lines)
 {
     std::string texts = "[task_s0" + Digit(chapter_index) + "]\n";
-    for (int line = 0; line < line_count; ++line)
-        for (int text = 0; text < 2; ++text)
-            texts += "<" + Digit(line) + Digit(text) + ">Chapter " + std::to_string(chapter_index + 1) + ", task " +
-                     std::to_string(line + 1) + (text ? " (again)" : "") + "\n";
+    for (size_t line = 0; line < lines.size(); ++line)
+        texts += "<" + Digit(int(line)) + "0>" + lines[line].first + "\n<" + Digit(int(line)) + "1>" +
+                 lines[line].second + "\n";
     return texts;
 }

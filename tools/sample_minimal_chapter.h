@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sample_exits.h"
 #include "tools/sample_folder.h"
 
 struct Minimal_Hotspot
@@ -32,6 +33,7 @@ struct Minimal_Use
     std::string name;
     int x, y;               // the centre of its picture and of the zone that picks it up
     int bound_hotspot = -1; // taken only once this hotspot of the object's location has been opened
+    int lies_in = -1;       // the location where it lies, where the program's table names another one
 };
 
 // An object that takes items: its zone about its centre, its icon and items in the ring about it, its
@@ -44,20 +46,36 @@ struct Minimal_Object
     int arms_hotspot = -1;
 };
 
+// A thing a location's click task has the player find: its picture's cut in the location's atlas, as
+// the program takes it, and the point of the screen where the program draws its centre.
+struct Search_Thing
+{
+    Box cut;
+    int x, y;
+};
+
+// A location of the chapter; its title is its entry in Sample_Location_Titles (tools/sample_exits.h).
 struct Minimal_Location
 {
-    std::string title;
     std::string script;  // one stage type per digit
     uint32_t colour;     // of the background
     int sky_band_height; // rows at the top of a PNG background left clear, where the sky shows
     std::vector<Minimal_Hotspot> hotspots;
-    // Art at the fixed cuts the program takes from the location atlas ("textures/C_L_img.png").
+    // Scenery at the fixed cuts the program takes from the location atlas ("textures/C_L_img.png"),
+    // drawn faint.
     std::vector<Region> atlas_art;
     std::vector<Minimal_Object> objects = {};
     // An atlas whose fixed cuts reach right of 1024 or below the row of hotspot pictures is this wide,
     // and that row ends this far down, above the pictures of the objects; 0 for the usual atlas.
     int atlas_width = 0;
     int hotspot_art_bottom = 0;
+    // Places the background marks for the player to click, where the program takes a click of its own.
+    std::vector<Region> marks = {};
+    // Art at fixed cuts of the atlas that the player acts on, drawn so that it stands out.
+    std::vector<Region> atlas_things = {};
+    // The things of its click task, numbered in their order, and the cut of their reward.
+    std::vector<Search_Thing> search = {};
+    Box search_reward = {};
 };
 
 struct Minimal_Chapter
@@ -85,9 +103,46 @@ Minimal_Hotspot Hidden_Object_Round(int object, int index, const std::string& na
 Minimal_Hotspot Done_Object_Opens(int index, const std::string& name, Box zone);
 // A hidden-object round's reward: it lies off the screen, held by the round's hotspot.
 Minimal_Use Reward_Of_Round(const std::string& name, int hotspot);
+// An item that the program's table lays in another location than its object's.
+Minimal_Use Lying_In(int location, const std::string& name, int x, int y);
+// The frames of the passage that ends the chapter, cut from an atlas that wide, that tell the player to
+// click it; the first is left clear where the program draws it before the passage is shown.
+std::vector<Region> Passage_Frames(int atlas_width, const Box& first, int frames, bool first_clear = false);
 
 void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter);
+// The minimal chapters of the sample set, chapters 2 to 8, by their chapter index: one without
+// locations for any other index.
+Minimal_Chapter Sample_Minimal_Chapter(int chapter_index);
+Minimal_Chapter Sample_Minimal_Chapter_2();
+Minimal_Chapter Sample_Minimal_Chapter_3();
+Minimal_Chapter Sample_Minimal_Chapter_4();
+Minimal_Chapter Sample_Minimal_Chapter_5();
+Minimal_Chapter Sample_Minimal_Chapter_6();
+Minimal_Chapter Sample_Minimal_Chapter_7();
+Minimal_Chapter Sample_Minimal_Chapter_8();
+// What a location's background shows the player: its exits and the places it marks, each with its
+// label, laid clear of the places the location draws.
+struct Location_Signs
+{
+    std::vector<Sample_Sign> exits, marks;
+};
+Location_Signs Minimal_Location_Signs(const Text_Face& face, const Minimal_Chapter& chapter, int location);
 // The sections of "data/ALL_TEXT.txt" that name the chapter's objects, their items and its hotspots.
 std::string Minimal_Chapter_Name_Texts(const Minimal_Chapter& chapter);
+// A task line's two texts. The chapter line shows its first text in the chapter's first part and its
+// second in the second part, each followed by the count of the collection's placed pieces. A location's
+// line shows its second text in the first part, from the first activation of one of the location's
+// objects, and its first text in the second part, when the lines start afresh; each is struck through
+// once the job it names is done.
+struct Task_Line_Texts
+{
+    std::string first, second;
+};
+// The chapter line, counting the pieces of the collection of each part.
+Task_Line_Texts Chapter_Line();
+// A location's line: the job that strikes it in the first part and the one in the second, after the
+// location's title.
+Task_Line_Texts Location_Line(const std::string& title, const std::string& first_part_job,
+                              const std::string& second_part_job);
 // The section of "data/ALL_TEXT.txt" with both texts of each of the chapter's task lines.
-std::string Minimal_Chapter_Task_Texts(int chapter_index, int line_count);
+std::string Minimal_Chapter_Task_Texts(int chapter_index, const std::vector<Task_Line_Texts>& lines);
