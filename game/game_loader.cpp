@@ -212,8 +212,8 @@ Cls_Game::Cls_Game(int slot, int music_volume, const std::string (&paths)[GAME_P
     Place_Scripted_Flight();
     Init_Tutorial_Pointers();
     options_panel.music_volume = music_volume;
-    // Chapter 2 starts with the first collection's fifth piece in hand unless it is in place.
-    if (chapter_index == 1 && !quest_collections.first_pieces[4].placed) Earn_Quest_Piece(4);
+    if (chapter_index == HAND_OVER_CHAPTER && !quest_collections.first_pieces[HAND_OVER_PIECE].placed)
+        Earn_Quest_Piece(HAND_OVER_PIECE);
     Open_Diary_Pages();
     Update_Location_Exits();
     hge->Loading_End();

@@ -36,9 +36,7 @@ const float FLIGHT_SPEED = 1.5f, FLIGHT_END_RANGE = 15;
 const E_Sound_Effect FLIGHT_SOUND = 58;
 const uint32_t OPAQUE = 0xFF000000, CLEAR = 0x00000000;
 
-// The second collection's fifth piece, handed over in chapter index 1; the locations whose stages
-// it moves on.
-const int HAND_OVER_PIECE = 4;
+// The locations whose stages the second collection's handed-over piece moves on.
 const int HAND_OVER_LOCATIONS = 4;
 
 const float INTERLUDE_SECONDS = 9.0f;
@@ -298,7 +296,8 @@ void Cls_Game::Update_Scripted_Flight()
 void Cls_Game::Update_Hand_Over_Click()
 {
     const Cls_Quest_Piece& piece = quest_collections.second_pieces[HAND_OVER_PIECE];
-    if (chapter_index != 1 || location_index != 1 || !game_globals.second_part || piece.obtained || piece.placed)
+    if (chapter_index != HAND_OVER_CHAPTER || location_index != 1 || !game_globals.second_part || piece.obtained ||
+        piece.placed)
         return;
     if (!Free() || options_panel.open || diary.open || sub_scene_frame.open) return;
     if (hge->Input_GetKey() != HGEK_LBUTTON || !locations[1].hint_rectangles[0].TestPoint(mouse_x, mouse_y)) return;

@@ -17,6 +17,12 @@ const float ASSEMBLED_ITEM_SIZE = 64;
 // The texture-table entries of the chapter's two quest pictures.
 const int QUEST_TEXTURE_ENTRIES[2] = {76, 77};
 
+// The pieces the game hands over by itself rather than as a sub-scene's reward: chapter index 1 starts
+// with its first collection's fifth piece in hand and gives its second collection's fifth one in its
+// second part, at a click on the place its locations point to.
+const int HAND_OVER_CHAPTER = 1;
+const int HAND_OVER_PIECE = 4;
+
 // The bar's first slot, where an assembled item rests.
 const float QUEST_ITEM_REST_X = 526, QUEST_ITEM_REST_Y = 733;
 

@@ -38,26 +38,12 @@ struct Sample_Collectible_Cell
 const Sample_Collectible_Cell collectible_cells[] = {{7, 640, 398}, {7, 640, 334}};
 const int COLLECTIBLE_CELL = 64;
 
-// The pieces the game hands over by itself rather than as a sub-scene's reward: chapter 2 gives its first
-// collection's fifth piece at its start and its second collection's fifth one in its second part.
-struct Handed_Over_Piece
-{
-    int chapter, collection, piece;
-    const char* when;
-};
-
-const Handed_Over_Piece handed_over_pieces[] = {
-    {1, 0, 4, "given at the\nchapter's start"},
-    {1, 1, 4, "given in the\nsecond part"},
-};
-
+// The pieces the game hands over by itself say when they are given.
 std::string Piece_Name(int chapter, int collection, int piece)
 {
     const std::string name = "piece " + std::to_string(piece + 1);
-    for (const Handed_Over_Piece& given : handed_over_pieces)
-        if (given.chapter == chapter && given.collection == collection && given.piece == piece)
-            return name + ",\n" + given.when;
-    return name;
+    if (chapter != HAND_OVER_CHAPTER || piece != HAND_OVER_PIECE) return name;
+    return name + (collection == 0 ? ",\ngiven at the\nchapter's start" : ",\ngiven in the\nsecond part");
 }
 
 // What a click does while an earned piece hangs on the pointer, written across the panel in the widest band of
