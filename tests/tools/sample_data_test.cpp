@@ -598,16 +598,17 @@ TEST_F(Sample_Chapter_Test, Chapter_5_Loads_With_Its_Hotspots_And_Art_At_Every_C
 
 // A profile naming chapter 6 reaches its minimal locations: the gallery's dialogue and click task before
 // its exploration, the video interlude and another dialogue before the second, the chapel's two
-// dialogues between its explorations, exploration elsewhere, a hotspot at every index that opens a
-// close-up or a mini-game, the names of the objects, the overlays and meshes at their cuts, the gallery's
-// three dialogue pages, the help pictures of its six mini-games and its two quest pictures.
+// dialogues between its explorations, the other locations waiting for the way out before theirs, a
+// hotspot at every index that opens a close-up or a mini-game, each made available by an object, the
+// names of the objects, the overlays and meshes at their cuts, the gallery's three dialogue pages, the
+// help pictures of its six mini-games and its two quest pictures.
 TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hotspots)
 {
     auto game = Load_Chapter(5);
     ASSERT_EQ(game->location_count, 5);
-    // The sub-scene each hotspot opens; 0 for the hidden-object rounds, which their objects make available.
+    // The sub-scene each hotspot opens; 0 for the hidden-object rounds.
     const std::vector<std::vector<int>> opened = {{33, 0, 0, 36}, {37, 69}, {70}, {34, 38}, {35, 71}};
-    const std::string scripts[] = {"222", "222", "032602", "222", "20202"};
+    const std::string scripts[] = {"522", "522", "032602", "522", "50202"};
     for (int l = 0; l < 5; l++) {
         SCOPED_TRACE("location " + std::to_string(l));
         const Cls_Location& location = game->locations[l];
@@ -618,8 +619,10 @@ TEST_F(Sample_Chapter_Test, Chapter_6_Loads_Its_Minimal_Locations_With_Their_Hot
         ASSERT_EQ(location.hotspot_count, int(opened[l].size()));
         for (int h = 0; h < location.hotspot_count; h++) {
             const Cls_Hotspot& hotspot = location.hotspots[h];
-            // Made available when the location's exploration starts.
-            EXPECT_EQ(hotspot.next_exploration || hotspot.available, opened[l][h] != 0) << "hotspot " << h;
+            // Made available by the first activation of one of the location's objects.
+            EXPECT_FALSE(hotspot.next_exploration || hotspot.available || hotspot.not_armed_by_object)
+                << "hotspot " << h;
+            EXPECT_LT(hotspot.owner_object, location.object_count) << "hotspot " << h;
             if (opened[l][h] == 0) continue;
             EXPECT_EQ(Sub_Scene_Opening_At(5, l, h).number, opened[l][h]);
             const HTEXTURE atlas = game->textures[LOCATION_ATLAS_ENTRIES[l]];
