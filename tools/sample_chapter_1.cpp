@@ -54,7 +54,7 @@ struct Sample_Item
 {
     const char* name;
     int x, y;               // where it lies in the scene
-    int bound_hotspot = -1; // taken only once this hotspot's hidden-object round is over
+    int bound_hotspot = -1; // taken only once this hotspot is done (clicked, or its hidden-object round over)
 };
 
 struct Sample_Object
@@ -76,6 +76,12 @@ struct Sample_Hotspot
     bool next_exploration;
     int object, use;       // the object that arms it and the item it releases
     bool close_up = false; // opens a close-up, which hands over its reward without marking the hotspot solved
+    // Available once its object is done rather than at its object's first opening.
+    bool armed_by_completion = false;
+    // The words under its name on its pictures before and once it is solved; a hotspot with no word before
+    // has no picture then, and shows the one drawn under it at the same place.
+    const char* unsolved_word = "(unsolved)";
+    const char* solved_word = "(solved)";
 };
 
 struct Sample_Location
@@ -99,8 +105,12 @@ struct Sample_Location
 // location (the program's table names which): the garden's round 1 (hotspot 1) the well's bucket, round 2 (hotspot
 // 2) the bench's reward; the cellar's rounds (hotspots 2 and 3) the barrel's and the rack's. Such a reward reaches the
 // bar from the round, so its picture in the scene lies off the screen; every item drawn in a scene can be taken once
-// its object has opened. The hotspots of the sub-scenes of the first part wait for their object's first opening, like
-// those of the second part: the location's task line then names their job before it can be struck.
+// its object has opened, except the cellar's tap, which lies at the shelves and is freed by searching them (the hint
+// points there). The hotspots of the sub-scenes of the first part wait for their object's first opening, like those
+// of the second part: the location's task line then names their job before it can be struck. The garden's shed and
+// the cellar's crate wait for their object to be done, which needs the first round's reward: so the first round is
+// played before the second part, whose second object opens the second round (or the first would never be played).
+// The second round's hotspot lies over the first's and has no picture of its own until it is solved.
 const Sample_Location locations[] = {
     // Mini-games 1 and 5.
     {"Hall",
@@ -127,9 +137,9 @@ const Sample_Location locations[] = {
         {"Bench slat 4", 900, 160},
         {"Garden reward", OFF_SCREEN, OFF_SCREEN, 2}}}},
      4,
-     {{"Shed", 700, 200, 110, 90, false, false, 0, 0},
-      {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
-      {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
+     {{"Shed", 700, 200, 110, 90, false, false, 0, 0, false, true},
+      {"Flower bed", 255, 295, 80, 60, true, false, 0, 1, false, false, "(search it)", "(searched once)"},
+      {"Flower bed", 255, 295, 80, 60, true, false, 0, 1, false, false, "", "(all found)"},
       {"Birdhouse", 440, 560, 110, 90, false, false, 1, 0}},
      0xFF3E5A3A},
     // A hotspot that opens nothing, close-up 3, the hidden objects and mini-game 52.
@@ -140,7 +150,7 @@ const Sample_Location locations[] = {
        600,
        400,
        5,
-       {{"Tap", 300, 560},
+       {{"Tap", 250, 480, 0},
         {"Hoop", 800, 480},
         {"Stave 1", 960, 200},
         {"Stave 2", 960, 320},
@@ -155,10 +165,10 @@ const Sample_Location locations[] = {
         {"Bottle 4", 960, 600},
         {"Cellar reward 2", OFF_SCREEN, OFF_SCREEN, 3}}}},
      5,
-     {{"Shelves", 250, 400, 110, 90, false, true, 0, 0},
-      {"Crate", 450, 570, 110, 90, false, false, 0, 1, true},
-      {"Wine rack", 830, 240, 100, 90, true, false, 0, 0},
-      {"Wine rack", 830, 240, 100, 90, true, false, 0, 1},
+     {{"Shelves", 250, 400, 110, 90, false, true, 0, 0, false, false, "(search them)", "(searched)"},
+      {"Crate", 450, 570, 110, 90, false, false, 0, 1, true, true, "(close look)"},
+      {"Wine rack", 830, 240, 100, 90, true, false, 0, 0, false, false, "(search it)", "(searched once)"},
+      {"Wine rack", 830, 240, 100, 90, true, false, 0, 1, false, false, "", "(all found)"},
       {"Sack", 150, 520, 110, 90, false, false, 1, 0}},
      0xFF3A3A52},
     // Close-up 4 and mini-game 51. The second collection's sub-scenes open in the second part, once the
@@ -169,7 +179,7 @@ const Sample_Location locations[] = {
      {{"Chest", 700, 580, 2, {{"Lock", 220, 560}, {"Hinge", 560, 610}}},
       {"Wardrobe", 120, 420, 2, {{"Key ring", 900, 610}, {"Hanger", 380, 600}}}},
      2,
-     {{"Skylight", 800, 200, 110, 90, false, false, 0, 0, true},
+     {{"Skylight", 800, 200, 110, 90, false, false, 0, 0, true, false, "(close look)"},
       {"Rocking horse", 140, 170, 110, 90, false, false, 1, 0}},
      0xFF52463A},
 };
@@ -253,8 +263,8 @@ const char* const attic_page = "Placeholder dialogue in the attic. Look around."
 const char* const task_lines[][2] = {
     {"Collection 1, pieces in place:", "Collection 2, pieces in place:"},
     {"Hall: solve the portrait's puzzle", "Hall: solve the trapdoor's or the portrait's puzzle"},
-    {"Garden: solve the birdhouse's puzzle", "Garden: solve the shed's puzzle"},
-    {"Cellar: solve the sack's puzzle", "Cellar: look closely at the crate"},
+    {"Garden: solve the birdhouse's puzzle", "Garden: mend the well, then the shed's puzzle"},
+    {"Cellar: solve the sack's puzzle", "Cellar: mend the barrel, look at the crate"},
     {"Attic: solve the rocking horse's puzzle", "Attic: look closely at the skylight"},
 };
 
@@ -325,6 +335,14 @@ std::string Tag(const std::string& tag, int value)
     return "<" + tag + ">" + std::to_string(value);
 }
 
+// The hotspot that object o's completion makes available, or -1.
+int Hotspot_Armed_By_Completion(const Sample_Location& location, int o)
+{
+    for (int h = 0; h < location.hotspot_count; h++)
+        if (location.hotspots[h].armed_by_completion && location.hotspots[h].object == o) return h;
+    return -1;
+}
+
 std::string Data_Line(const Sample_Location& location)
 {
     std::string line = "<sc>" + std::string(location.script) + "<kms>" + Digit(location.object_count) + " ";
@@ -332,11 +350,13 @@ std::string Data_Line(const Sample_Location& location)
         const Sample_Object& object = location.objects[o];
         const std::string n = Digit(o);
         const Box frame = Frame_Box(o, 0);
+        const int completion_arms = Hotspot_Armed_By_Completion(location, o);
         line += Tag("xm" + n, object.x) + Tag("ym" + n, object.y) + Tag("xam" + n, object.x) +
                 Tag("yam" + n, object.y) + Tag("rm" + n, OBJECT_RADIUS) + Tag("kkm" + n, FRAME_COUNT) +
                 Tag("skm" + n, FRAME_RATE) + Tag("xkm" + n, frame.x) + Tag("ykm" + n, frame.y) +
                 Tag("wkm" + n, frame.w) + Tag("hkm" + n, frame.h) + Tag("pkm" + n, 2) + Tag("lkm" + n, 4) +
-                Tag("oom" + n, 0) + Tag("iom" + n, 0) + Tag("ksm" + n, object.item_count);
+                Tag("oom" + n, completion_arms >= 0) + Tag("iom" + n, std::max(completion_arms, 0)) +
+                Tag("ksm" + n, object.item_count);
         for (int u = 0; u < object.item_count; u++) {
             const Sample_Item& item = object.items[u];
             const std::string use = Digit(u) + "_" + n;
@@ -358,8 +378,8 @@ std::string Data_Line(const Sample_Location& location)
                 Tag("hnob" + n, picture.h) + Tag("xtob" + n, picture.x) + Tag("ytob" + n, picture.y) +
                 Tag("xd1ob" + n, HOTSPOT_INSET) + Tag("xd2ob" + n, HOTSPOT_INSET) + Tag("yd1ob" + n, HOTSPOT_INSET) +
                 Tag("yd2ob" + n, HOTSPOT_INSET) + Tag("i0ob" + n, hotspot.object) + Tag("i1ob" + n, hotspot.use) +
-                Tag("nsob" + n, hotspot.next_exploration) + Tag("zmob" + n, hotspot.hidden_object) +
-                Tag("aqob" + n, hotspot.next_exploration);
+                Tag("nsob" + n, hotspot.next_exploration || hotspot.armed_by_completion) +
+                Tag("zmob" + n, hotspot.hidden_object) + Tag("aqob" + n, hotspot.next_exploration);
     }
     return line + "<end>\n";
 }
@@ -391,6 +411,18 @@ void Write_Background(Sample_Folder& folder, int l)
     folder.Write_Jpeg(file, canvas);
 }
 
+// A hotspot's picture once it is solved, and right below it the one before, each with its state word.
+void Draw_Hotspot(const Text_Face& face, Canvas* canvas, const Sample_Hotspot& hotspot, int h)
+{
+    const Box solved = Hotspot_Box(hotspot, h);
+    Draw_Region(face, canvas, {hotspot.name + std::string("\n") + hotspot.solved_word, solved, LABEL_CENTRE},
+                Palette(6), 0xC0);
+    if (*hotspot.unsolved_word == 0) return;
+    const Box unsolved = {solved.x, solved.y + solved.h, solved.w, solved.h};
+    Draw_Region(face, canvas, {hotspot.name + std::string("\n") + hotspot.unsolved_word, unsolved, LABEL_CENTRE},
+                Palette(7), 0xC0);
+}
+
 void Write_Object_Atlas(Sample_Folder& folder, int l)
 {
     const Text_Face& face = folder.Face();
@@ -419,9 +451,7 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
         for (int u = 0; u < object.item_count; u++)
             Draw_Region(face, &canvas, {object.items[u].name, Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u), 0xE0);
     }
-    for (int h = 0; h < location.hotspot_count; h++)
-        Draw_Hotspot_Pictures(face, &canvas, location.hotspots[h].name, Hotspot_Box(location.hotspots[h], h),
-                              location.hotspots[h].close_up ? "(close look)" : "(unsolved)");
+    for (int h = 0; h < location.hotspot_count; h++) Draw_Hotspot(face, &canvas, location.hotspots[h], h);
     // The hall's click task: the ten slot pictures along the top, and each item's picture in the colour
     // and with the number of its slot.
     for (int k = 0; l == 0 && k < TASK_ITEM_COUNT; k++) {
@@ -587,7 +617,7 @@ void Write_Small_Pictures(Sample_Folder& folder)
         folder.Write_Png("textures/shtraf.png", canvas);
     }
     {
-        Canvas canvas = Title_Picture(face, 1024, 1024, 0xFF3A4A5A, "Sub-scene frame", "textures/mini_game.png");
+        Canvas canvas = Title_Picture(face, 1024, 1024, 0xFF3A4A5A, "Sub-scene frame", "");
         Draw_Region(face, &canvas, {"Skip", {0, 0, 218, 45}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
         folder.Write_Png("textures/mini_game.png", canvas);
     }
@@ -623,7 +653,7 @@ void Write_Plain_Pictures(Sample_Folder& folder)
         const Plain_Picture& picture = plain_pictures[i];
         const std::string file = "textures/" + std::string(picture.file);
         const Canvas canvas =
-            Title_Picture(folder.Face(), picture.width, picture.height, Palette(int(i)), picture.role, file);
+            Title_Picture(folder.Face(), picture.width, picture.height, Palette(int(i)), picture.role, "");
         if (file.compare(file.size() - 4, 4, ".jpg") == 0)
             folder.Write_Jpeg(file, canvas);
         else
