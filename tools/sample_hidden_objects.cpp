@@ -7,7 +7,7 @@
 // rectangle that finds another item of its round, of the bottom panels that the scene draws over its
 // picture, and of the boxes of the other round's items, which lie in the picture too. The rest of the
 // item's image is clear, so a click on the middle of what the player sees always finds that item. The
-// scene's picture names itself where no item and no panel lies over it.
+// scene's picture says what to do where no item and no panel lies over it.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -244,7 +244,7 @@ void Write_Picture(Sample_Folder& folder, const Sample_Scene& sample, const std:
 {
     Canvas canvas(1024, 768);
     canvas.Vertical_Gradient({0, 0, 1024, 768}, 0xFF3E6A6E, 0xFF1C3234);
-    const std::string title = "Hidden-object scene " + std::to_string(sample.scene + 1) + ": " + sample.picture;
+    const std::string title = "Find the things the list below names";
     for (const int width : {520, 400, 300}) {
         const Box place = Title_Place(pieces, width, 28);
         if (place.w == 0) continue;
