@@ -181,6 +181,25 @@ TEST_F(Sample_Chapter_1_Test, The_Bar_Tooltips_Stay_On_The_Screen_And_Clear_Of_T
     }
 }
 
+// Every click message of the chapter is written in words that help (no placeholder) and fits the banner across the
+// top of the screen, where the game centres it at x 522.
+TEST_F(Sample_Chapter_1_Test, The_Click_Messages_Help_And_Fit_The_Screen)
+{
+    auto game = Load_Chapter(CHAPTER);
+    const Cls_Click_Messages& messages = game->click_messages;
+    const float centre = 522;
+    ASSERT_GT(messages.zone_count, 0);
+    for (int zone = 0; zone < messages.zone_count; ++zone) {
+        const std::string text = Utf16_To_Utf8(messages.texts[zone]);
+        SCOPED_TRACE("zone " + std::to_string(zone) + " \"" + text + "\"");
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(Lower(text).find("placeholder"), std::string::npos);
+        const float half = game->Get_Text_Width(messages.texts[zone], messages.scale) / 2;
+        EXPECT_GT(centre - half, 0);
+        EXPECT_LT(centre + half, SCREEN_W);
+    }
+}
+
 // Every text of the task lines, and the chapter line with its count, ends on the task panel's left half, whose light
 // band their black letters are written on.
 TEST_F(Sample_Chapter_1_Test, The_Task_Lines_Fit_The_Left_Half_Of_The_Task_Panel)
