@@ -242,14 +242,15 @@ const Box click_zone = {72, 347, 66, 206};
 // The dialogue pages: chapter 1 ends a dialogue at page 1 and page 3 of the first location, and at
 // page 0 of the fourth. The 8-bit file holds every page once; the drawn lines come per location
 // from "data/ALL_TEXT.txt".
+// A click on the window shows the last page again, so that page reads true whenever it shows.
 const char* const hall_pages[] = {
-    "Placeholder dialogue, page 1 of 2. Someone speaks here about the old house and what happened in it.",
-    "Placeholder dialogue, page 2 of 2. Click the marked place on the left to go on.",
-    "Placeholder dialogue, some hours later, page 1 of 2. The hall looks different now.",
-    "Placeholder dialogue, some hours later, page 2 of 2. What is found in the house belongs at the window on "
-    "the right.",
+    "The old house has stood empty for years, and its rooms still keep what happened in it.",
+    "Click the marked place on the left to go on.",
+    "Some hours later. The hall looks different now, and there is more to find.",
+    "What a finished collection makes belongs at this window on the right. Its pieces come from a puzzle in "
+    "every room.",
 };
-const char* const attic_page = "Placeholder dialogue in the attic. Look around.";
+const char* const attic_page = "The attic. Open the chest, then take a close look at the skylight.";
 
 // Line 0, the chapter's, is followed by the count of the current collection's pieces in place: its
 // first text shows in the first part, its second in the second. Line k + 1 belongs to location k and
@@ -266,6 +267,16 @@ const char* const task_lines[][2] = {
     {"Garden: solve the birdhouse's puzzle", "Garden: mend the well, then the shed's puzzle"},
     {"Cellar: solve the sack's puzzle", "Cellar: mend the barrel, look at the crate"},
     {"Attic: solve the rocking horse's puzzle", "Attic: look closely at the skylight"},
+};
+
+// The diary's two pages of the chapter, a line each between the '<' marks: what the player has learnt.
+const char* const diary_pages[] = {
+    "What I have learnt so far:<Every object opens with a click;<its \"?\" shows the things it needs.<"
+    "The flower bed and the wine rack<hide the well's bucket and the<barrel's last part: search them.<"
+    "The cellar's shelves hide a tap.<",
+    "Each room has a puzzle whose piece<belongs to collection 1; the task<lines below say which one.<"
+    "A finished collection belongs at<the hall's window on the right.<Then the rooms' second objects<"
+    "open, and collection 2 begins.<",
 };
 
 // Chapter 1's mini-games (help pages) and sub-scenes with their task titles, which the frame writes above
@@ -786,8 +797,6 @@ std::string Chapter_1_Texts()
     for (const auto& scene : sub_scene_titles) texts += "<" + Two_Digits(scene.number) + ">" + scene.title + "\n";
 
     texts += "[diary]\n";
-    for (int page = 0; page < 2; page++)
-        texts += "<" + Two_Digits(page) + ">Diary page " + std::to_string(page + 1) +
-                 " (placeholder).<The story so far is written here.<\n";
+    for (int page = 0; page < 2; page++) texts += "<" + Two_Digits(page) + ">" + diary_pages[page] + "\n";
     return texts;
 }
