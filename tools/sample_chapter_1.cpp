@@ -236,6 +236,14 @@ const Box task_items[TASK_ITEM_COUNT] = {{260, 80, 30, 30},  {260, 110, 60, 30},
                                          {310, 140, 40, 50}, {220, 170, 40, 30}, {220, 200, 50, 30}, {270, 200, 50, 30},
                                          {260, 140, 50, 50}, {290, 40, 30, 50}};
 
+// What the program's own effects rise from, drawn on the backgrounds so that they explain themselves: the
+// garden's flames burn in a row from about (257, 453) up.
+const struct
+{
+    int location;
+    Region region;
+} effect_sources[] = {{1, {"hearth", {222, 458, 84, 34}, LABEL_CENTRE}}};
+
 // The zone of the click stage.
 const Box click_zone = {72, 347, 66, 206};
 
@@ -417,6 +425,8 @@ void Write_Background(Sample_Folder& folder, int l)
         const std::string when = Armed_In_First_Part(location, o) ? "" : "\nafter collection 1";
         Draw_Object_Place(folder.Face(), &canvas, object.name + when, object.x, object.y, OBJECT_RADIUS);
     }
+    for (const auto& source : effect_sources)
+        if (source.location == l) Draw_Region(folder.Face(), &canvas, source.region, 0xFF6A3A2A, 0xE0);
     if (location.script[0] == '0' && location.script[1] == '1')
         Draw_Region(folder.Face(), &canvas, {"click\nhere", click_zone, LABEL_CENTRE}, 0xFFE0C060, 0x80);
     folder.Write_Jpeg(file, canvas);
