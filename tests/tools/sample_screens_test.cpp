@@ -122,8 +122,8 @@ protected:
             const char *unsolved, *solved;
         };
         static const Searched searched[] = {
-            {1, 1, "(search it)", "(searched once)"}, {1, 2, "", "(all found)"}, {2, 0, "(search them)", "(searched)"},
-            {2, 2, "(search it)", "(searched once)"}, {2, 3, "", "(all found)"},
+            {1, 1, "(search it)", "(more later)"}, {1, 2, "", "(all found)"}, {2, 0, "(search them)", "(searched)"},
+            {2, 2, "(search it)", "(more later)"}, {2, 3, "", "(all found)"},
         };
         if (chapter == 0)
             for (const Searched& words : searched)
