@@ -432,6 +432,20 @@ void Write_Background(Sample_Folder& folder, int l)
     folder.Write_Jpeg(file, canvas);
 }
 
+// An item's name as its 64 px pictures show it: a long one on two lines, broken at the space nearest its middle.
+std::string Item_Label(std::string name)
+{
+    const size_t longest_line = 10;
+    if (name.size() <= longest_line) return name;
+    size_t best = std::string::npos;
+    for (size_t k = name.find(' '); k != std::string::npos; k = name.find(' ', k + 1))
+        if (best == std::string::npos ||
+            std::abs(int(2 * k) - int(name.size())) < std::abs(int(2 * best) - int(name.size())))
+            best = k;
+    if (best != std::string::npos) name[best] = '\n';
+    return name;
+}
+
 // A hotspot's picture once it is solved, and right below it the one before, each with its state word.
 void Draw_Hotspot(const Text_Face& face, Canvas* canvas, const Sample_Hotspot& hotspot, int h)
 {
@@ -470,7 +484,8 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
             canvas.Fill({box.x + 6, box.y + n * band + band / 2, box.w - 12, band / 3}, 0x70FFFFFF);
         }
         for (int u = 0; u < object.item_count; u++)
-            Draw_Region(face, &canvas, {object.items[u].name, Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u), 0xE0);
+            Draw_Region(face, &canvas, {Item_Label(object.items[u].name), Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u),
+                        0xE0);
     }
     for (int h = 0; h < location.hotspot_count; h++) Draw_Hotspot(face, &canvas, location.hotspots[h], h);
     // The hall's click task: the ten slot pictures along the top, and each item's picture in the colour
@@ -494,7 +509,7 @@ void Write_Icon_Atlases(Sample_Folder& folder, int l)
         const int rows = std::max(MIN_ICON_ROWS, object ? object->item_count : 0);
         Canvas canvas(2 * ICON_SIZE, rows * ICON_SIZE);
         for (int u = 0; u < rows; u++) {
-            const std::string name = object && u < object->item_count ? object->items[u].name : "item";
+            const std::string name = object && u < object->item_count ? Item_Label(object->items[u].name) : "item";
             Draw_Region(folder.Face(), &canvas, {name, {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
                         0xFF404040, 0x80);
             Draw_Region(folder.Face(), &canvas, {name, {ICON_SIZE, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
