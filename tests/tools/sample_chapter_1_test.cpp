@@ -1,6 +1,7 @@
 // What chapter 1 of the sample set shows a new player: every item drawn in a location can be taken once its
-// object has opened, each location's task line names the job that strikes it and shows that job before it
-// can be struck, and the inventory bar's tooltips stay on the screen and clear of the options button.
+// object has opened (or the hotspot beside it is clicked), each location's task line names the job that strikes
+// it and shows that job before it can be struck, no hidden-object round is lost to the second part, the click
+// messages help, and the inventory bar's tooltips stay on the screen and clear of the options button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
