@@ -54,7 +54,7 @@ struct Sample_Item
 {
     const char* name;
     int x, y;               // where it lies in the scene
-    int bound_hotspot = -1; // taken only once this hotspot's hidden-object round is over
+    int bound_hotspot = -1; // taken only once this hotspot is done (clicked, or its hidden-object round over)
 };
 
 struct Sample_Object
@@ -76,6 +76,12 @@ struct Sample_Hotspot
     bool next_exploration;
     int object, use;       // the object that arms it and the item it releases
     bool close_up = false; // opens a close-up, which hands over its reward without marking the hotspot solved
+    // Available once its object is done rather than at its object's first opening.
+    bool armed_by_completion = false;
+    // The words under its name on its pictures before and once it is solved; a hotspot with no word before
+    // has no picture then, and shows the one drawn under it at the same place.
+    const char* unsolved_word = "(unsolved)";
+    const char* solved_word = "(solved)";
 };
 
 struct Sample_Location
@@ -99,8 +105,12 @@ struct Sample_Location
 // location (the program's table names which): the garden's round 1 (hotspot 1) the well's bucket, round 2 (hotspot
 // 2) the bench's reward; the cellar's rounds (hotspots 2 and 3) the barrel's and the rack's. Such a reward reaches the
 // bar from the round, so its picture in the scene lies off the screen; every item drawn in a scene can be taken once
-// its object has opened. The hotspots of the sub-scenes of the first part wait for their object's first opening, like
-// those of the second part: the location's task line then names their job before it can be struck.
+// its object has opened, except the cellar's tap, which lies at the shelves and is freed by searching them (the hint
+// points there). The hotspots of the sub-scenes of the first part wait for their object's first opening, like those
+// of the second part: the location's task line then names their job before it can be struck. The garden's shed and
+// the cellar's crate wait for their object to be done, which needs the first round's reward: so the first round is
+// played before the second part, whose second object opens the second round (or the first would never be played).
+// The second round's hotspot lies over the first's and has no picture of its own until it is solved.
 const Sample_Location locations[] = {
     // Mini-games 1 and 5.
     {"Hall",
@@ -125,11 +135,11 @@ const Sample_Location locations[] = {
         {"Bench slat 2", 300, 160},
         {"Bench slat 3", 560, 210},
         {"Bench slat 4", 900, 160},
-        {"Garden reward", OFF_SCREEN, OFF_SCREEN, 2}}}},
+        {"Flower bed find", OFF_SCREEN, OFF_SCREEN, 2}}}},
      4,
-     {{"Shed", 700, 200, 110, 90, false, false, 0, 0},
-      {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
-      {"Flower bed", 255, 295, 80, 60, true, false, 0, 1},
+     {{"Shed", 700, 200, 110, 90, false, false, 0, 0, false, true},
+      {"Flower bed", 255, 295, 80, 60, true, false, 0, 1, false, false, "(search it)", "(more later)"},
+      {"Flower bed", 255, 295, 80, 60, true, false, 0, 1, false, false, "", "(all found)"},
       {"Birdhouse", 440, 560, 110, 90, false, false, 1, 0}},
      0xFF3E5A3A},
     // A hotspot that opens nothing, close-up 3, the hidden objects and mini-game 52.
@@ -140,11 +150,11 @@ const Sample_Location locations[] = {
        600,
        400,
        5,
-       {{"Tap", 300, 560},
+       {{"Tap", 250, 480, 0},
         {"Hoop", 800, 480},
         {"Stave 1", 960, 200},
         {"Stave 2", 960, 320},
-        {"Cellar reward 1", OFF_SCREEN, OFF_SCREEN, 2}}},
+        {"Wine rack find 1", OFF_SCREEN, OFF_SCREEN, 2}}},
       {"Rack",
        860,
        470,
@@ -153,12 +163,12 @@ const Sample_Location locations[] = {
         {"Bottle 2", 700, 140},
         {"Bottle 3", 840, 140},
         {"Bottle 4", 960, 600},
-        {"Cellar reward 2", OFF_SCREEN, OFF_SCREEN, 3}}}},
+        {"Wine rack find 2", OFF_SCREEN, OFF_SCREEN, 3}}}},
      5,
-     {{"Shelves", 250, 400, 110, 90, false, true, 0, 0},
-      {"Crate", 450, 570, 110, 90, false, false, 0, 1, true},
-      {"Wine rack", 830, 240, 100, 90, true, false, 0, 0},
-      {"Wine rack", 830, 240, 100, 90, true, false, 0, 1},
+     {{"Shelves", 250, 400, 110, 90, false, true, 0, 0, false, false, "(search them)", "(searched)"},
+      {"Crate", 450, 570, 110, 90, false, false, 0, 1, true, true, "(close look)"},
+      {"Wine rack", 830, 240, 100, 90, true, false, 0, 0, false, false, "(search it)", "(more later)"},
+      {"Wine rack", 830, 240, 100, 90, true, false, 0, 1, false, false, "", "(all found)"},
       {"Sack", 150, 520, 110, 90, false, false, 1, 0}},
      0xFF3A3A52},
     // Close-up 4 and mini-game 51. The second collection's sub-scenes open in the second part, once the
@@ -169,7 +179,7 @@ const Sample_Location locations[] = {
      {{"Chest", 700, 580, 2, {{"Lock", 220, 560}, {"Hinge", 560, 610}}},
       {"Wardrobe", 120, 420, 2, {{"Key ring", 900, 610}, {"Hanger", 380, 600}}}},
      2,
-     {{"Skylight", 800, 200, 110, 90, false, false, 0, 0, true},
+     {{"Skylight", 800, 200, 110, 90, false, false, 0, 0, true, false, "(close look)"},
       {"Rocking horse", 140, 170, 110, 90, false, false, 1, 0}},
      0xFF52463A},
 };
@@ -226,20 +236,29 @@ const Box task_items[TASK_ITEM_COUNT] = {{260, 80, 30, 30},  {260, 110, 60, 30},
                                          {310, 140, 40, 50}, {220, 170, 40, 30}, {220, 200, 50, 30}, {270, 200, 50, 30},
                                          {260, 140, 50, 50}, {290, 40, 30, 50}};
 
+// What the program's own effects rise from, drawn on the backgrounds so that they explain themselves: the
+// garden's flames burn in a row from about (257, 453) up.
+const struct
+{
+    int location;
+    Region region;
+} effect_sources[] = {{1, {"hearth", {222, 458, 84, 34}, LABEL_CENTRE}}};
+
 // The zone of the click stage.
 const Box click_zone = {72, 347, 66, 206};
 
 // The dialogue pages: chapter 1 ends a dialogue at page 1 and page 3 of the first location, and at
 // page 0 of the fourth. The 8-bit file holds every page once; the drawn lines come per location
 // from "data/ALL_TEXT.txt".
+// A click on the window shows the last page again, so that page reads true whenever it shows.
 const char* const hall_pages[] = {
-    "Placeholder dialogue, page 1 of 2. Someone speaks here about the old house and what happened in it.",
-    "Placeholder dialogue, page 2 of 2. Click the marked place on the left to go on.",
-    "Placeholder dialogue, some hours later, page 1 of 2. The hall looks different now.",
-    "Placeholder dialogue, some hours later, page 2 of 2. What is found in the house belongs at the window on "
-    "the right.",
+    "The old house has stood empty for years, and its rooms still keep what happened in it.",
+    "Click the marked place on the left to go on.",
+    "Some hours later. The hall looks different now, and there is more to find.",
+    "What a finished collection makes belongs at this window on the right. Its pieces come from a puzzle in "
+    "every room.",
 };
-const char* const attic_page = "Placeholder dialogue in the attic. Look around.";
+const char* const attic_page = "The attic. Open the chest, then take a close look at the skylight.";
 
 // Line 0, the chapter's, is followed by the count of the current collection's pieces in place: its
 // first text shows in the first part, its second in the second. Line k + 1 belongs to location k and
@@ -251,11 +270,21 @@ const char* const attic_page = "Placeholder dialogue in the attic. Look around."
 // the job that strikes it. The hall's automatic leave arms its clock in the first part already, so the
 // portrait's puzzle can strike the hall's line then too: its first-part text names both.
 const char* const task_lines[][2] = {
-    {"Collection 1, pieces in place:", "Collection 2, pieces in place:"},
-    {"Hall: solve the portrait's puzzle", "Hall: solve the trapdoor's or the portrait's puzzle"},
-    {"Garden: solve the birdhouse's puzzle", "Garden: solve the shed's puzzle"},
-    {"Cellar: solve the sack's puzzle", "Cellar: look closely at the crate"},
+    {"Collection 1, a piece per room, placed:", "Collection 2, a piece per room, placed:"},
+    {"Hall: solve the portrait's puzzle", "Hall: open the clock; solve trapdoor or portrait"},
+    {"Garden: solve the birdhouse's puzzle", "Garden: mend the well, then the shed's puzzle"},
+    {"Cellar: solve the sack's puzzle", "Cellar: mend the barrel, look at the crate"},
     {"Attic: solve the rocking horse's puzzle", "Attic: look closely at the skylight"},
+};
+
+// The diary's two pages of the chapter, a line each between the '<' marks: what the player has learnt.
+const char* const diary_pages[] = {
+    "What I have learnt so far:<Every object opens with a click;<its \"?\" shows the things it needs.<"
+    "The flower bed and the wine rack<hide the well's bucket and the<barrel's last part: search them.<"
+    "The cellar's shelves hide a tap.<",
+    "Each room has a puzzle whose piece<belongs to collection 1; the task<lines below say which one.<"
+    "A finished collection belongs at<the hall's window on the right.<Then the rooms' second objects<"
+    "open, and collection 2 begins.<",
 };
 
 // Chapter 1's mini-games (help pages) and sub-scenes with their task titles, which the frame writes above
@@ -325,6 +354,14 @@ std::string Tag(const std::string& tag, int value)
     return "<" + tag + ">" + std::to_string(value);
 }
 
+// The hotspot that object o's completion makes available, or -1.
+int Hotspot_Armed_By_Completion(const Sample_Location& location, int o)
+{
+    for (int h = 0; h < location.hotspot_count; h++)
+        if (location.hotspots[h].armed_by_completion && location.hotspots[h].object == o) return h;
+    return -1;
+}
+
 std::string Data_Line(const Sample_Location& location)
 {
     std::string line = "<sc>" + std::string(location.script) + "<kms>" + Digit(location.object_count) + " ";
@@ -332,11 +369,13 @@ std::string Data_Line(const Sample_Location& location)
         const Sample_Object& object = location.objects[o];
         const std::string n = Digit(o);
         const Box frame = Frame_Box(o, 0);
+        const int completion_arms = Hotspot_Armed_By_Completion(location, o);
         line += Tag("xm" + n, object.x) + Tag("ym" + n, object.y) + Tag("xam" + n, object.x) +
                 Tag("yam" + n, object.y) + Tag("rm" + n, OBJECT_RADIUS) + Tag("kkm" + n, FRAME_COUNT) +
                 Tag("skm" + n, FRAME_RATE) + Tag("xkm" + n, frame.x) + Tag("ykm" + n, frame.y) +
                 Tag("wkm" + n, frame.w) + Tag("hkm" + n, frame.h) + Tag("pkm" + n, 2) + Tag("lkm" + n, 4) +
-                Tag("oom" + n, 0) + Tag("iom" + n, 0) + Tag("ksm" + n, object.item_count);
+                Tag("oom" + n, completion_arms >= 0) + Tag("iom" + n, std::max(completion_arms, 0)) +
+                Tag("ksm" + n, object.item_count);
         for (int u = 0; u < object.item_count; u++) {
             const Sample_Item& item = object.items[u];
             const std::string use = Digit(u) + "_" + n;
@@ -358,8 +397,8 @@ std::string Data_Line(const Sample_Location& location)
                 Tag("hnob" + n, picture.h) + Tag("xtob" + n, picture.x) + Tag("ytob" + n, picture.y) +
                 Tag("xd1ob" + n, HOTSPOT_INSET) + Tag("xd2ob" + n, HOTSPOT_INSET) + Tag("yd1ob" + n, HOTSPOT_INSET) +
                 Tag("yd2ob" + n, HOTSPOT_INSET) + Tag("i0ob" + n, hotspot.object) + Tag("i1ob" + n, hotspot.use) +
-                Tag("nsob" + n, hotspot.next_exploration) + Tag("zmob" + n, hotspot.hidden_object) +
-                Tag("aqob" + n, hotspot.next_exploration);
+                Tag("nsob" + n, hotspot.next_exploration || hotspot.armed_by_completion) +
+                Tag("zmob" + n, hotspot.hidden_object) + Tag("aqob" + n, hotspot.next_exploration);
     }
     return line + "<end>\n";
 }
@@ -386,9 +425,37 @@ void Write_Background(Sample_Folder& folder, int l)
         const std::string when = Armed_In_First_Part(location, o) ? "" : "\nafter collection 1";
         Draw_Object_Place(folder.Face(), &canvas, object.name + when, object.x, object.y, OBJECT_RADIUS);
     }
+    for (const auto& source : effect_sources)
+        if (source.location == l) Draw_Region(folder.Face(), &canvas, source.region, 0xFF6A3A2A, 0xE0);
     if (location.script[0] == '0' && location.script[1] == '1')
         Draw_Region(folder.Face(), &canvas, {"click\nhere", click_zone, LABEL_CENTRE}, 0xFFE0C060, 0x80);
     folder.Write_Jpeg(file, canvas);
+}
+
+// An item's name as its 64 px pictures show it: a long one on two lines, broken at the space nearest its middle.
+std::string Item_Label(std::string name)
+{
+    const size_t longest_line = 10;
+    if (name.size() <= longest_line) return name;
+    size_t best = std::string::npos;
+    for (size_t k = name.find(' '); k != std::string::npos; k = name.find(' ', k + 1))
+        if (best == std::string::npos ||
+            std::abs(int(2 * k) - int(name.size())) < std::abs(int(2 * best) - int(name.size())))
+            best = k;
+    if (best != std::string::npos) name[best] = '\n';
+    return name;
+}
+
+// A hotspot's picture once it is solved, and right below it the one before, each with its state word.
+void Draw_Hotspot(const Text_Face& face, Canvas* canvas, const Sample_Hotspot& hotspot, int h)
+{
+    const Box solved = Hotspot_Box(hotspot, h);
+    Draw_Region(face, canvas, {hotspot.name + std::string("\n") + hotspot.solved_word, solved, LABEL_CENTRE},
+                Palette(6), 0xC0);
+    if (*hotspot.unsolved_word == 0) return;
+    const Box unsolved = {solved.x, solved.y + solved.h, solved.w, solved.h};
+    Draw_Region(face, canvas, {hotspot.name + std::string("\n") + hotspot.unsolved_word, unsolved, LABEL_CENTRE},
+                Palette(7), 0xC0);
 }
 
 void Write_Object_Atlas(Sample_Folder& folder, int l)
@@ -417,11 +484,10 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
             canvas.Fill({box.x + 6, box.y + n * band + band / 2, box.w - 12, band / 3}, 0x70FFFFFF);
         }
         for (int u = 0; u < object.item_count; u++)
-            Draw_Region(face, &canvas, {object.items[u].name, Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u), 0xE0);
+            Draw_Region(face, &canvas, {Item_Label(object.items[u].name), Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u),
+                        0xE0);
     }
-    for (int h = 0; h < location.hotspot_count; h++)
-        Draw_Hotspot_Pictures(face, &canvas, location.hotspots[h].name, Hotspot_Box(location.hotspots[h], h),
-                              location.hotspots[h].close_up ? "(close look)" : "(unsolved)");
+    for (int h = 0; h < location.hotspot_count; h++) Draw_Hotspot(face, &canvas, location.hotspots[h], h);
     // The hall's click task: the ten slot pictures along the top, and each item's picture in the colour
     // and with the number of its slot.
     for (int k = 0; l == 0 && k < TASK_ITEM_COUNT; k++) {
@@ -443,7 +509,7 @@ void Write_Icon_Atlases(Sample_Folder& folder, int l)
         const int rows = std::max(MIN_ICON_ROWS, object ? object->item_count : 0);
         Canvas canvas(2 * ICON_SIZE, rows * ICON_SIZE);
         for (int u = 0; u < rows; u++) {
-            const std::string name = object && u < object->item_count ? object->items[u].name : "item";
+            const std::string name = object && u < object->item_count ? Item_Label(object->items[u].name) : "item";
             Draw_Region(folder.Face(), &canvas, {name, {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
                         0xFF404040, 0x80);
             Draw_Region(folder.Face(), &canvas, {name, {ICON_SIZE, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
@@ -587,7 +653,7 @@ void Write_Small_Pictures(Sample_Folder& folder)
         folder.Write_Png("textures/shtraf.png", canvas);
     }
     {
-        Canvas canvas = Title_Picture(face, 1024, 1024, 0xFF3A4A5A, "Sub-scene frame", "textures/mini_game.png");
+        Canvas canvas = Title_Picture(face, 1024, 1024, 0xFF3A4A5A, "Sub-scene frame", "");
         Draw_Region(face, &canvas, {"Skip", {0, 0, 218, 45}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
         folder.Write_Png("textures/mini_game.png", canvas);
     }
@@ -623,7 +689,7 @@ void Write_Plain_Pictures(Sample_Folder& folder)
         const Plain_Picture& picture = plain_pictures[i];
         const std::string file = "textures/" + std::string(picture.file);
         const Canvas canvas =
-            Title_Picture(folder.Face(), picture.width, picture.height, Palette(int(i)), picture.role, file);
+            Title_Picture(folder.Face(), picture.width, picture.height, Palette(int(i)), picture.role, "");
         if (file.compare(file.size() - 4, 4, ".jpg") == 0)
             folder.Write_Jpeg(file, canvas);
         else
@@ -756,8 +822,6 @@ std::string Chapter_1_Texts()
     for (const auto& scene : sub_scene_titles) texts += "<" + Two_Digits(scene.number) + ">" + scene.title + "\n";
 
     texts += "[diary]\n";
-    for (int page = 0; page < 2; page++)
-        texts += "<" + Two_Digits(page) + ">Diary page " + std::to_string(page + 1) +
-                 " (placeholder).<The story so far is written here.<\n";
+    for (int page = 0; page < 2; page++) texts += "<" + Two_Digits(page) + ">" + diary_pages[page] + "\n";
     return texts;
 }

@@ -3,11 +3,11 @@
 // chapters 1 and 2's rounds, the names of every scene's items, and the sparkle presets of the exits and of
 // found items.
 //
-// An item's picture is a plain box with its name, inside one of its own hit rectangles: clear of every
+// An item's picture is a plain box with its number in the list, inside one of its own hit rectangles: clear of every
 // rectangle that finds another item of its round, of the bottom panels that the scene draws over its
 // picture, and of the boxes of the other round's items, which lie in the picture too. The rest of the
 // item's image is clear, so a click on the middle of what the player sees always finds that item. The
-// scene's picture names itself where no item and no panel lies over it.
+// scene's picture says what to do where no item and no panel lies over it.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -20,8 +20,7 @@ namespace {
 
 const uint32_t LIT = 0xFFFFF0B0; // the highlight copies, labelled in a dark brown
 const uint32_t LIT_LABEL = 0xFF5A4020;
-const int BOX_MARGIN = 2;   // kept clear inside the hit rectangle, so neighbouring boxes stand apart
-const int NAMED_HEIGHT = 9; // the smallest text that shows a whole name; smaller boxes show its number
+const int BOX_MARGIN = 2; // kept clear inside the hit rectangle, so neighbouring boxes stand apart
 
 // The scenes with their pictures and the atlas files of their rounds, and the name files of those that
 // have them.
@@ -203,12 +202,10 @@ Box Image_Box(const Piece& piece)
     return {x1, y1, std::max(x2 - x1, 0), std::max(y2 - y1, 0)};
 }
 
-// The piece's name, or its number where the box is too small for the name.
-std::string Label(const Text_Face& face, const Piece& piece, const Box& box)
+// The piece's number in the list ("Thing 7" shows "7"), the same in every box whatever its size.
+std::string Label(const Piece& piece)
 {
-    const bool fits =
-        face.Text_Width(std::u16string(piece.name.begin(), piece.name.end()), NAMED_HEIGHT) <= float(box.w) - 4;
-    return fits ? piece.name : piece.name.substr(piece.name.find(' ') + 1);
+    return piece.name.substr(piece.name.find(' ') + 1);
 }
 
 // The image at row y of the atlas and its highlight copy beside it.
@@ -216,7 +213,7 @@ void Draw_Piece(const Text_Face& face, Canvas* canvas, const Piece& piece, int y
 {
     Box box = Image_Box(piece);
     box.y += y;
-    const std::string label = Label(face, piece, box);
+    const std::string label = Label(piece);
     Draw_Region(face, canvas, {"", box, LABEL_NONE}, colour, 0xE0);
     Draw_Label(face, canvas, box, label, 48, 0xFFFFFFFF);
     box.x += piece.layout->width;
@@ -244,7 +241,7 @@ void Write_Picture(Sample_Folder& folder, const Sample_Scene& sample, const std:
 {
     Canvas canvas(1024, 768);
     canvas.Vertical_Gradient({0, 0, 1024, 768}, 0xFF3E6A6E, 0xFF1C3234);
-    const std::string title = "Hidden-object scene " + std::to_string(sample.scene + 1) + ": " + sample.picture;
+    const std::string title = "Find the things the list below names";
     for (const int width : {520, 400, 300}) {
         const Box place = Title_Place(pieces, width, 28);
         if (place.w == 0) continue;

@@ -7,11 +7,25 @@
 
 namespace {
 
-// Chapter 1's click zones by location: the hall has four, the garden two, the cellar and the attic
-// three each.
-const char* const zone_places[] = {"hall",   "hall",   "hall",   "hall",  "garden", "garden",
-                                   "cellar", "cellar", "cellar", "attic", "attic",  "attic"};
-const int CLICK_ZONES = sizeof zone_places / sizeof zone_places[0];
+// Chapter 1's click messages, one per click zone: the hall has four (the second speaks in the second part
+// only, the third and fourth during the click task only), the garden two (the first in the second part
+// only), the cellar and the attic three each (the attic's first until its chest is done). Each tells what
+// the location's objects need and where it comes from, true whenever it can show.
+const char* const click_messages[] = {
+    "Click an object to open it: its \"?\" shows the things it still needs",
+    "Collection 2: solve a puzzle in every room, then bring it to the window",
+    "Find the ten marked things: the panel below shows their numbers",
+    "The ten marked things lie all over the hall: the hint shows the next",
+    "The bench needs a cushion, four slats and the flower bed's second find",
+    "The well needs a rope, and a bucket from searching the flower bed",
+    "The barrel's tap lies at the shelves: search them to free it",
+    "The barrel needs a tap, a hoop, two staves and the wine rack's first find",
+    "Once the barrel is mended, the crate can be looked at closely",
+    "The chest needs its lock and its hinge: both lie here in the attic",
+    "Open the chest and the skylight is ready for a close look",
+    "After collection 1 the wardrobe opens, and then the rocking horse",
+};
+const int CLICK_ZONES = sizeof click_messages / sizeof click_messages[0];
 
 std::string Two_Digit_Key(int number)
 {
@@ -54,7 +68,7 @@ Canvas Diary_Background(const Text_Face& face)
         canvas.Outline(side, 3, edge);
     }
     Draw_Region(face, &canvas, {"X", DIARY_CLOSE_BUTTON, LABEL_CENTRE}, 0xFF8A3E32, 0xFF);
-    Draw_Label(face, &canvas, {64, 20, 448, 40}, "Diary (placeholder): textures/diary_fon.png", 22, 0xFFF0E6CC);
+    Draw_Label(face, &canvas, {64, 20, 448, 40}, "Diary", 22, 0xFFF0E6CC);
     return canvas;
 }
 
@@ -65,9 +79,7 @@ std::string Pause_Panel_Texts()
     // "ot" at places 1 and 2 names the other texts; "fb" at 1 and 2 the click messages, with the
     // chapter's digit at place 9.
     std::string texts = "[ot]\n<12>Back\n<13>Exit\n[fb_chap_0]\n";
-    for (int zone = 0; zone < CLICK_ZONES; ++zone)
-        texts += Two_Digit_Key(zone) + "Click message " + std::to_string(zone + 1) + " in the " + zone_places[zone] +
-                 " (placeholder)\n";
+    for (int zone = 0; zone < CLICK_ZONES; ++zone) texts += Two_Digit_Key(zone) + click_messages[zone] + "\n";
     return texts;
 }
 

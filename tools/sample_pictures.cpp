@@ -180,11 +180,10 @@ namespace {
 void Write_Logos(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Jpeg("logo/logo_1.jpg", Title_Picture(face, 1024, 768, 0xFF2E4A62, "Logo 1", "logo/logo_1.jpg"));
-    folder.Write_Jpeg("logo/logo_2.jpg", Title_Picture(face, 1024, 768, 0xFF4A2E62, "Logo 2", "logo/logo_2.jpg"));
-    folder.Write_Jpeg("logo/logo_3.jpg", Title_Picture(face, 1024, 768, 0xFF2E624A, "Logo 3", "logo/logo_3.jpg"));
-    folder.Write_Png("textures/tamsel_logo.png",
-                     Title_Picture(face, 256, 256, 0xFF62482E, "Maker's logo", "textures/tamsel_logo.png"));
+    folder.Write_Jpeg("logo/logo_1.jpg", Title_Picture(face, 1024, 768, 0xFF2E4A62, "Logo 1", ""));
+    folder.Write_Jpeg("logo/logo_2.jpg", Title_Picture(face, 1024, 768, 0xFF4A2E62, "Logo 2", ""));
+    folder.Write_Jpeg("logo/logo_3.jpg", Title_Picture(face, 1024, 768, 0xFF2E624A, "Logo 3", ""));
+    folder.Write_Png("textures/tamsel_logo.png", Title_Picture(face, 256, 256, 0xFF62482E, "Maker's logo", ""));
 }
 
 // The title is drawn over the menu picture: a translucent plate.

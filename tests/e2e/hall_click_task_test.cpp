@@ -210,9 +210,10 @@ TEST_F(Hall_Click_Task_Test, TheGardensFlowerBedOpensTheHiddenObjectScene)
     EXPECT_TRUE(Played("mini_start").empty());
 }
 
-// In the cellar, the shelves are done with one click and show their solved picture; the crate, which waits
-// for the barrel's first opening, then opens close-up 3.
-TEST_F(Hall_Click_Task_Test, TheCellarsShelvesAreDoneAtOnceAndItsCrateOpensCloseUp3)
+// In the cellar, the shelves are done with one click, show their solved picture and free the barrel's tap that
+// lies at them; the crate waits for the barrel to be done, which needs the wine rack's first round, so a click on
+// it opens nothing yet.
+TEST_F(Hall_Click_Task_Test, TheCellarsShelvesFreeTheTapAtOnceAndTheCrateWaitsForTheBarrel)
 {
     const int explores = Script_Hall_Click_Task(*engine, CLICK_TASK) + 1;
     const int garden = explores + 30, cellar = garden + 100, barrel = cellar + 100, shelves = barrel + 10,
@@ -222,19 +223,22 @@ TEST_F(Hall_Click_Task_Test, TheCellarsShelvesAreDoneAtOnceAndItsCrateOpensClose
     engine->Script_Frame(barrel, Click_At(600, 400));
     engine->Script_Frame(shelves, Click_At(250, 400));
     engine->Script_Frame(crate, Click_At(450, 570));
-    bool shelves_solved = false, shelves_available = true;
+    bool shelves_solved = false, shelves_available = true, tap_bound = true, crate_available = true;
     watch = [&](const Cls_Game& game) {
-        const Cls_Hotspot& hotspot = game.locations[2].hotspots[0];
-        shelves_solved = hotspot.solved;
-        shelves_available = hotspot.available;
+        const Cls_Location& cellar_location = game.locations[2];
+        shelves_solved = cellar_location.hotspots[0].solved;
+        shelves_available = cellar_location.hotspots[0].available;
+        tap_bound = cellar_location.objects[0].uses[0].hotspot_bound;
+        crate_available = cellar_location.hotspots[1].available;
     };
     Run_Until(crate + 5);
 
     EXPECT_EQ(After(shelves).location, 2);
     EXPECT_TRUE(shelves_solved);
     EXPECT_FALSE(shelves_available);
-    EXPECT_EQ(After(crate - 1).sub_scene, 0);
-    EXPECT_EQ(After(crate).sub_scene, 3);
+    EXPECT_FALSE(tap_bound);
+    EXPECT_FALSE(crate_available);
+    EXPECT_EQ(After(crate).sub_scene, 0);
     EXPECT_TRUE(Played("mini_start").empty());
 }
 

@@ -1,13 +1,16 @@
 // What chapter 1 of the sample set shows a new player: every item drawn in a location can be taken once its
-// object has opened, each location's task line names the job that strikes it and shows that job before it
-// can be struck, and the inventory bar's tooltips stay on the screen and clear of the options button.
+// object has opened (or the hotspot beside it is clicked), each location's task line names the job that strikes
+// it and shows that job before it can be struck, no hidden-object round is lost to the second part, the click
+// messages help, and the inventory bar's tooltips stay on the screen and clear of the options button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "hidden_object/hog_scene.h"
 #include "platform/text.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "tests/tools/sample_set_test.h"
@@ -27,10 +30,12 @@ class Sample_Chapter_1_Test : public Sample_Set_Test
 {
 };
 
-// A use bound to a hotspot cannot be clicked in the scene until that hotspot is done, and nothing on the
-// screen says so: the only bound uses are the hidden-object rounds' rewards, whose pictures lie off the screen.
-TEST_F(Sample_Chapter_1_Test, Every_Item_Drawn_In_A_Location_Is_Free_Once_Its_Object_Opens)
+// A use bound to a hotspot cannot be clicked in the scene until that hotspot is done. The hidden-object rounds'
+// rewards lie off the screen; an item drawn in the scene may wait only for a hotspot that opens nothing, lies
+// next to it and is offered by the exploration: one click on it frees the item, and the hint points at it.
+TEST_F(Sample_Chapter_1_Test, Every_Item_Drawn_In_A_Location_Is_Free_Once_Its_Object_Opens_Or_Its_Neighbour_Is_Clicked)
 {
+    const float next_to = 100;
     auto game = Load_Chapter(CHAPTER);
     for (int l = 0; l < game->location_count; ++l) {
         const Cls_Location& location = game->locations[l];
@@ -38,9 +43,15 @@ TEST_F(Sample_Chapter_1_Test, Every_Item_Drawn_In_A_Location_Is_Free_Once_Its_Ob
             for (int u = 0; u < location.objects[o].use_count; ++u) {
                 const Cls_Object_Use& use = location.objects[o].uses[u];
                 const bool on_screen = use.scene_x < SCREEN_W && use.scene_y < SCREEN_H;
-                EXPECT_FALSE(use.hotspot_bound && on_screen)
-                    << "use " << u << " of object " << o << " of location " << l << " lies at " << use.scene_x << ","
-                    << use.scene_y << " but waits for hotspot " << use.bound_hotspot;
+                if (!use.hotspot_bound || !on_screen) continue;
+                SCOPED_TRACE("use " + std::to_string(u) + " of object " + std::to_string(o) + " of location " +
+                             std::to_string(l));
+                ASSERT_GE(use.bound_hotspot, 0);
+                ASSERT_LT(use.bound_hotspot, location.hotspot_count);
+                const Cls_Hotspot& hotspot = location.hotspots[use.bound_hotspot];
+                EXPECT_EQ(Sub_Scene_Opening_At(CHAPTER, l, use.bound_hotspot).kind, OPENS_NOTHING);
+                EXPECT_TRUE(hotspot.next_exploration);
+                EXPECT_LT(std::hypot(use.scene_x - hotspot.x, use.scene_y - hotspot.y), next_to);
             }
     }
 }
@@ -78,6 +89,38 @@ TEST_F(Sample_Chapter_1_Test, Each_Location_Line_Names_The_Sub_Scene_That_Strike
         }
         EXPECT_EQ(named, 2) << "location " << l;
     }
+}
+
+// The second part opens a hidden-object scene's second round as soon as the location's object 1 first opens, and
+// the first round is then lost for good (its hotspot opens the finished second round). So the first part's
+// sub-scene of such a location, whose piece the second part waits for, is offered only once object 0 is done,
+// which needs the first round's reward.
+TEST_F(Sample_Chapter_1_Test, The_First_Hidden_Object_Round_Is_Played_Before_The_Second_Part_Can_Begin)
+{
+    auto game = Load_Chapter(CHAPTER);
+    int checked = 0;
+    for (int slot = 0; slot < HOG_SLOT_COUNT; ++slot) {
+        const Hog_Rounds* rounds = Hog_Rounds_Of(CHAPTER, slot);
+        if (!rounds) continue;
+        const Cls_Location& location = game->locations[rounds->location];
+        SCOPED_TRACE("location " + std::to_string(rounds->location));
+        ASSERT_GT(location.object_count, 1);
+        const Cls_Location_Object& first = location.objects[rounds->rewards[0].object];
+        ASSERT_EQ(rounds->rewards[0].object, 0);
+        ASSERT_LT(rounds->rewards[0].use, first.use_count);
+        EXPECT_EQ(first.uses[rounds->rewards[0].use].bound_hotspot, rounds->hotspots[0]);
+        ASSERT_TRUE(first.arms_hotspot) << "object 0's completion arms no hotspot";
+        const int h = first.hotspot_to_arm;
+        ASSERT_GE(h, 0);
+        ASSERT_LT(h, location.hotspot_count);
+        const Sub_Scene_Opening opening = Sub_Scene_Opening_At(CHAPTER, rounds->location, h);
+        EXPECT_TRUE(opening.kind == OPENS_MINI_GAME || opening.kind == OPENS_CLOSE_UP) << "hotspot " << h;
+        EXPECT_EQ(location.hotspots[h].owner_object, 0);
+        EXPECT_TRUE(location.hotspots[h].not_armed_by_object) << "hotspot " << h << " opens with object 0";
+        EXPECT_FALSE(location.hotspots[h].next_exploration) << "hotspot " << h << " opens with the exploration";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 // A hotspot that the exploration offers (the cellar's shelves) is clicked, and later its object opens for
@@ -136,6 +179,25 @@ TEST_F(Sample_Chapter_1_Test, The_Bar_Tooltips_Stay_On_The_Screen_And_Clear_Of_T
         const float right = pointer_x + 46 + game->Get_Text_Width(tooltip.text, tooltip_scale);
         EXPECT_LT(right, button_left) << "tooltip " << k << " \"" << Utf16_To_Utf8(tooltip.text) << "\" ends at "
                                       << right;
+    }
+}
+
+// Every click message of the chapter is written in words that help (no placeholder) and fits the banner across the
+// top of the screen, where the game centres it at x 522.
+TEST_F(Sample_Chapter_1_Test, The_Click_Messages_Help_And_Fit_The_Screen)
+{
+    auto game = Load_Chapter(CHAPTER);
+    const Cls_Click_Messages& messages = game->click_messages;
+    const float centre = 522;
+    ASSERT_GT(messages.zone_count, 0);
+    for (int zone = 0; zone < messages.zone_count; ++zone) {
+        const std::string text = Utf16_To_Utf8(messages.texts[zone]);
+        SCOPED_TRACE("zone " + std::to_string(zone) + " \"" + text + "\"");
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(Lower(text).find("placeholder"), std::string::npos);
+        const float half = game->Get_Text_Width(messages.texts[zone], messages.scale) / 2;
+        EXPECT_GT(centre - half, 0);
+        EXPECT_LT(centre + half, SCREEN_W);
     }
 }
 

@@ -106,6 +106,18 @@ protected:
         return drawn;
     }
 
+    static bool Lies_Over_An_Earlier_Hotspot(const Cls_Location& location, int h)
+    {
+        const Cls_Hotspot& hotspot = location.hotspots[h];
+        for (int earlier = 0; earlier < h; earlier++) {
+            const Cls_Hotspot& other = location.hotspots[earlier];
+            if (other.x == hotspot.x && other.y == hotspot.y && other.width == hotspot.width &&
+                other.height == hotspot.height)
+                return true;
+        }
+        return false;
+    }
+
 public:
     // The rectangle lies inside the texture and shows something.
     void Expect_Cut_Drawn(HTEXTURE texture, const char* file, float x, float y, float w, float h)
@@ -149,8 +161,11 @@ public:
         for (int h = 0; h < location.hotspot_count; h++) {
             const Cls_Hotspot& hotspot = location.hotspots[h];
             Expect_Cut_Drawn(atlas, "hotspot", hotspot.atlas_x, hotspot.atlas_y, hotspot.width, hotspot.height);
-            Expect_Cut_Drawn(atlas, "unsolved hotspot", hotspot.atlas_x, hotspot.atlas_y + hotspot.height,
-                             hotspot.width, hotspot.height);
+            // A hotspot that lies over an earlier one at the same place may leave that one's unsolved picture
+            // showing until it is solved itself.
+            if (!Lies_Over_An_Earlier_Hotspot(location, h))
+                Expect_Cut_Drawn(atlas, "unsolved hotspot", hotspot.atlas_x, hotspot.atlas_y + hotspot.height,
+                                 hotspot.width, hotspot.height);
         }
     }
 };

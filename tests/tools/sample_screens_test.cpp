@@ -94,23 +94,42 @@ protected:
 
     // Under its name, every hotspot's solved picture says "(solved)" and its unsolved one "(unsolved)";
     // the first chapter's close-ups hand over their rewards and leave their hotspots unsolved, which say
-    // "(close look)" instead.
+    // "(close look)" instead, and its hotspots that are searched say how far: a second round's hotspot, which lies
+    // over the first round's, has no picture until it is solved.
     void Expect_Hotspot_States_Named(const Cls_Game& game)
     {
         const double least_match = 0.9;
         for (int l = 0; l < game.location_count; ++l)
             for (int h = 0; h < game.locations[l].hotspot_count; ++h) {
                 const Cls_Hotspot& hotspot = game.locations[l].hotspots[h];
-                const bool close_look = game.chapter_index == 0 && hotspot.opens_close_up;
                 for (const bool solved : {true, false}) {
                     const hgeSprite* picture = solved ? hotspot.solved_sprite.get() : hotspot.unsolved_sprite.get();
-                    const std::string state = solved ? "(solved)" : close_look ? "(close look)" : "(unsolved)";
+                    const std::string state = State_Word(game.chapter_index, l, h, hotspot.opens_close_up, solved);
+                    if (state.empty()) continue;
                     const Label_Match match = Match_Second_Line(*picture, state);
                     EXPECT_GE(match.letters_shown, least_match) << "location " << l << " hotspot " << h << " " << state;
                     EXPECT_GE(match.white_in_letters, least_match)
                         << "location " << l << " hotspot " << h << " " << state;
                 }
             }
+    }
+
+    static std::string State_Word(int chapter, int l, int h, bool close_up, bool solved)
+    {
+        struct Searched
+        {
+            int location, hotspot;
+            const char *unsolved, *solved;
+        };
+        static const Searched searched[] = {
+            {1, 1, "(search it)", "(more later)"}, {1, 2, "", "(all found)"}, {2, 0, "(search them)", "(searched)"},
+            {2, 2, "(search it)", "(more later)"}, {2, 3, "", "(all found)"},
+        };
+        if (chapter == 0)
+            for (const Searched& words : searched)
+                if (words.location == l && words.hotspot == h) return solved ? words.solved : words.unsolved;
+        if (solved) return "(solved)";
+        return chapter == 0 && close_up ? "(close look)" : "(unsolved)";
     }
 
     static void SetUpTestSuite()
