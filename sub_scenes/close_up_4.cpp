@@ -26,7 +26,8 @@ void Cls_Game::Update_Sub_Scene_4()
     Cls_Close_Up_4& block = sub_scenes->close_up_4;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Update_Sub_Scene_Frame();
-    if (!frame.open) block.background->SetColor(frame.alpha);
+    // Opaque from the zoom's first frame, each time it opens; it fades only as the close-up closes.
+    block.background->SetColor(frame.open ? SPRITE_OPAQUE : frame.alpha);
     if (frame.result_fade != 1.0f || frame.zooming) return;
     if (!block.ready) {
         block.ready = true;

@@ -134,6 +134,22 @@ TEST_F(Close_Up_3_4_Test, CloseUp4WaitsTwoSecondsOnlyTheFirstTimeItOpensInARun)
     ASSERT_TRUE(Open(4));
     Frame();
     EXPECT_GT(frame().result_fade, 0.0f);
+    EXPECT_EQ(block.background->GetColor(), 0xFF000000u) << "opaque again when it opens again";
+}
+
+TEST_F(Close_Up_3_4_Test, CloseUp3OpenedAgainAfterItsRewardHasAnOpaqueBackground)
+{
+    Start(0, CELLAR);
+    ASSERT_TRUE(Open(3));
+    Cls_Close_Up_3& block = game().sub_scenes->close_up_3;
+    ASSERT_GT(Frames_Until_Reward_Waits(block.object_out), 0);
+    Click(REWARD_3_X, REWARD_3_Y);
+    Frame();
+    ASSERT_GT(Frames_Until([&] { return game().sub_scene == 0; }, 40), 0);
+
+    ASSERT_TRUE(Open(3));
+    Frame();
+    EXPECT_EQ(block.background->GetColor(), 0xFF000000u);
 }
 
 } // namespace
