@@ -20,8 +20,13 @@ const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
 // A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
 
-// The mini-games of the chapter's help pages, page 0 first.
-const std::vector<int> help_pages = {21, 22, 23, 58, 59, 60, 61};
+// The mini-games of the chapter's help pages, page 0 first, with the titles the frame writes over their
+// boards.
+const std::vector<Sub_Scene_Title> mini_games = {
+    {21, "Token jumps"},  {22, "Pipe tiles"},  {23, "Tile pairs"},       {58, "Dressing up"},
+    {59, "Linked knobs"}, {60, "Lever pairs"}, {61, "Untangling lines"},
+};
+const std::vector<int> help_pages = Sub_Scene_Numbers(mini_games);
 
 // Items lie in rows along the top of the screen, clear of every exit; a hidden-object round's reward
 // off the screen.
@@ -457,8 +462,7 @@ std::string Chapter_4_Texts()
     texts += "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
     for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)
         texts += "<" + Two_Digits(int(k)) + ">" + tooltips[k] + "\n";
-    texts += "[titlemi]\n";
-    for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";
+    texts += Sub_Scene_Title_Texts(mini_games);
     texts += Mini_Game_Help_Section(help_pages);
     return texts;
 }

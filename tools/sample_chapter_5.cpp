@@ -27,8 +27,13 @@ const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
 // A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
 
-// The mini-games of the chapter's help pages, page 0 first.
-const std::vector<int> help_pages = {27, 28, 29, 62, 53, 55, 63};
+// The mini-games of the chapter's help pages, page 0 first, with the titles the frame writes over their
+// boards.
+const std::vector<Sub_Scene_Title> mini_games = {
+    {27, "Linked toggles"},    {28, "Combination lock"}, {29, "Mosaic"},          {62, "Items in a fixed order"},
+    {53, "Pieces and decoys"}, {55, "Turning blocks"},   {63, "Triangle tiling"},
+};
+const std::vector<int> help_pages = Sub_Scene_Numbers(mini_games);
 
 // Items lie in a row along the top of the screen; a hidden-object round's reward off the screen.
 const int ROW_1 = 110;
@@ -508,8 +513,7 @@ std::string Chapter_5_Texts()
     texts += Minimal_Chapter_Name_Texts(Chapter_5());
     // The orchard gate's hidden-object scene, the chapter's only one: the names in its list.
     texts += Hidden_Object_Texts(HIDDEN_OBJECT_SCENE);
-    texts += "[titlemi]\n";
-    for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";
+    texts += Sub_Scene_Title_Texts(mini_games);
     texts += Mini_Game_Help_Section(help_pages);
     return texts;
 }
