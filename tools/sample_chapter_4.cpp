@@ -20,8 +20,13 @@ const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
 // A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
 
-// The mini-games of the chapter's help pages, page 0 first.
-const std::vector<int> help_pages = {21, 22, 23, 58, 59, 60, 61};
+// The mini-games of the chapter's help pages, page 0 first, with the titles the frame writes over their
+// boards.
+const std::vector<Sub_Scene_Title> mini_games = {
+    {21, "Token jumps"},  {22, "Pipe tiles"},  {23, "Tile pairs"},       {58, "Dressing up"},
+    {59, "Linked knobs"}, {60, "Lever pairs"}, {61, "Untangling lines"},
+};
+const std::vector<int> help_pages = Sub_Scene_Numbers(mini_games);
 
 // Items lie in rows along the top of the screen, clear of every exit; a hidden-object round's reward
 // off the screen.
@@ -248,13 +253,14 @@ void Ring(Canvas* canvas, const Box& cell, float thickness, uint32_t colour)
         }
 }
 
-// Token jumps: the ten holes and the undo button on the board; in the atlas the result picture, the
-// reward and its highlight, nine numbered tokens, the selection ring and the two hole marks.
+// Token jumps: the ten holes and the undo button on the board, named small in its corner; in the atlas
+// the result picture, the reward and its highlight, nine numbered tokens, the selection ring and the two
+// hole marks.
 void Write_Token_Jumps(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/4_4_mg_1_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF4E4636, "Token jumps (mini-game 21)", fon_file);
+    Canvas fon = Board_Background(face, 0xFF4E4636, "Token jumps (mini-game 21)");
     const float holes[10][2] = {{389, 310}, {467, 310}, {545, 310}, {623, 310}, {428, 378},
                                 {506, 378}, {584, 378}, {467, 447}, {545, 447}, {506, 515}};
     for (const auto& hole : holes) {
@@ -266,7 +272,12 @@ void Write_Token_Jumps(Sample_Folder& folder)
     folder.Write_Jpeg(fon_file, fon);
 
     Canvas atlas(1024, 448);
-    Draw_Region(face, &atlas, {"result: tokens 1 and 4 left", {0, 0, 450, 420}, LABEL_CENTRE}, 0xFF6A5A2A, 0xC0);
+    // The result shows over the board once it is solved, the reward over its middle: its name lies in its
+    // bottom rows, below the reward.
+    const Box result = {0, 0, 450, 420};
+    Draw_Region(face, &atlas, {"", result, LABEL_NONE}, 0xFF6A5A2A, 0xC0);
+    Draw_Label(face, &atlas, {result.x + 10, result.y + 330, result.w - 20, 70}, "solved: tokens 1 and 4 left", 30,
+               WHITE);
     Draw_Region(face, &atlas, {"reward", {450, 0, 280, 290}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
     Draw_Region(face, &atlas, {"reward, lit", {730, 0, 280, 290}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
     for (int token = 0; token < 9; ++token) {
@@ -282,14 +293,14 @@ void Write_Token_Jumps(Sample_Folder& folder)
     folder.Write_Png("textures/4_4_mg_1_img.png", atlas);
 }
 
-// Pipe tiles: the grid of eight columns by four rows (the corners empty), the source and the outlet;
-// in the atlas the reward, its highlight, the rim over it and the two pipe pieces, a bend and a
-// straight one.
+// Pipe tiles: the grid of eight columns by four rows (the corners empty), the spring and the outlet,
+// named, and the board's name small in its corner; in the atlas the reward, its highlight, the basin
+// over it and the two pipe pieces, a bend and a straight one.
 void Write_Pipe_Tiles(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/4_3_mg_1_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF36504A, "Pipe tiles (mini-game 22)", fon_file);
+    Canvas fon = Board_Background(face, 0xFF36504A, "Pipe tiles (mini-game 22)");
     for (int col = 0; col < 8; ++col)
         for (int row = 0; row < 4; ++row) {
             if ((col == 0 || col == 7) && (row == 0 || row == 3)) continue;
@@ -298,13 +309,20 @@ void Write_Pipe_Tiles(Sample_Folder& folder)
             fon.Outline(cell, 2, 0xFF8AA89A);
         }
     Fon_Disc(&fon, 272, 428, 18, 0xFF3A6AA8);
-    fon.Fill({644 - FON_LEFT, 505 - FON_TOP, 160, 80}, 0xFF2A3A5A);
+    Draw_Label(face, &fon, {122 - FON_LEFT, 416 - FON_TOP, 110, 24}, "spring", 20, WHITE);
+    const Box outlet = {644 - FON_LEFT, 505 - FON_TOP, 160, 80};
+    fon.Fill(outlet, 0xFF2A3A5A);
+    Draw_Label(face, &fon, {outlet.x, outlet.y + 50, outlet.w, 26}, "outlet", 20, WHITE);
     folder.Write_Jpeg(fon_file, fon);
 
     Canvas atlas(290, 300);
     Draw_Region(face, &atlas, {"reward", {0, 0, 220, 100}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
     Draw_Region(face, &atlas, {"reward, lit", {0, 100, 220, 100}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
-    Draw_Region(face, &atlas, {"rim", {0, 200, 220, 100}, LABEL_CENTRE}, 0xFF5A6A70, 0x90);
+    // The basin is drawn over the reward, which it hides until the water lifts it out: its name lies in its
+    // top rows, above the frame's skip bar.
+    const Box basin = {0, 200, 220, 100};
+    Draw_Region(face, &atlas, {"", basin, LABEL_NONE}, 0xFF5A6A70, 0xFF);
+    Draw_Label(face, &atlas, {basin.x, basin.y + 6, basin.w, 34}, "basin", 30, WHITE);
     const uint32_t pipe = 0xFFB0B8C0;
     for (int kind = 0; kind < 2; ++kind) {
         const Box tile = {220, 70 * kind, 70, 70};
@@ -327,7 +345,7 @@ void Write_Close_Up_24(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/4_1_closeup_1_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF4A3A30, "Close-up 24", fon_file);
+    Canvas fon = Board_Background(face, 0xFF4A3A30, "Close-up 24");
     for (const auto& point : {std::pair<float, float>{500, 400}, {600, 440}, {550, 500}}) {
         Fon_Disc(&fon, point.first, point.second, 20, 0xFF802010);
         Fon_Disc(&fon, point.first, point.second, 10, 0xFFE08020);
@@ -338,16 +356,19 @@ void Write_Close_Up_24(Sample_Folder& folder)
     Draw_Region(face, &atlas, {"object", {0, 0, 350, 410}, LABEL_CENTRE}, 0xFF6E4A8E, 0xE0);
     Draw_Region(face, &atlas, {"object, lit", {350, 0, 350, 410}, LABEL_CENTRE}, 0xFF9E7ABE, 0xE0);
     atlas.Vertical_Gradient({700, 0, 70, 190}, 0xE080B0F0, 0x6080B0F0);
-    Draw_Region(face, &atlas, {"jug, back", {0, 410, 210, 130}, LABEL_CENTRE}, 0xFF7A5A3A, 0xFF);
-    Draw_Region(face, &atlas, {"jug, front", {210, 410, 210, 130}, LABEL_CENTRE}, 0xFF9A7A5A, 0xFF);
+    // The jug pours at the board's top edge, under the frame's title: each half is named in its bottom rows.
+    const Box jug_back = {0, 410, 210, 130}, jug_front = {210, 410, 210, 130};
+    Draw_Region(face, &atlas, {"", jug_back, LABEL_NONE}, 0xFF7A5A3A, 0xFF);
+    Draw_Region(face, &atlas, {"", jug_front, LABEL_NONE}, 0xFF9A7A5A, 0xFF);
+    Draw_Label(face, &atlas, {jug_back.x, jug_back.y + 80, jug_back.w, 44}, "jug, back", 34, WHITE);
+    Draw_Label(face, &atlas, {jug_front.x, jug_front.y + 80, jug_front.w, 44}, "jug, front", 34, WHITE);
     folder.Write_Png("textures/4_1_closeup_1_img.png", atlas);
 }
 
 void Write_Close_Up_25(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const char* fon_file = "textures/4_1_closeup_2_fon.jpg";
-    folder.Write_Jpeg(fon_file, Sub_Scene_Background(face, 0xFF3A4A3A, "Close-up 25", fon_file));
+    folder.Write_Jpeg("textures/4_1_closeup_2_fon.jpg", Board_Background(face, 0xFF3A4A3A, "Close-up 25"));
     Canvas atlas(560, 320);
     Draw_Region(face, &atlas, {"object", {0, 0, 280, 320}, LABEL_CENTRE}, 0xFF3E6E8E, 0xE0);
     Draw_Region(face, &atlas, {"object, lit", {280, 0, 280, 320}, LABEL_CENTRE}, 0xFF6E9EBE, 0xE0);
@@ -358,8 +379,7 @@ void Write_Close_Up_25(Sample_Folder& folder)
 void Write_Close_Up_26(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const char* fon_file = "textures/4_4_closeup_1_fon.jpg";
-    folder.Write_Jpeg(fon_file, Sub_Scene_Background(face, 0xFF403A4E, "Close-up 26", fon_file));
+    folder.Write_Jpeg("textures/4_4_closeup_1_fon.jpg", Board_Background(face, 0xFF403A4E, "Close-up 26"));
     Canvas atlas(460, 600);
     for (int band = 0; band < 600; band += 40) atlas.Fill({0, band, 230, 40}, band / 40 % 2 ? 0xFFA09070 : 0xFF807050);
     atlas.Outline({0, 0, 230, 600}, 3, 0xFF403020);
@@ -457,8 +477,7 @@ std::string Chapter_4_Texts()
     texts += "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
     for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)
         texts += "<" + Two_Digits(int(k)) + ">" + tooltips[k] + "\n";
-    texts += "[titlemi]\n";
-    for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";
+    texts += Sub_Scene_Title_Texts(mini_games);
     texts += Mini_Game_Help_Section(help_pages);
     return texts;
 }

@@ -11,6 +11,7 @@
 #include "sub_scenes/tile_pairs.h"
 #include "sub_scenes/untangle_lines.h"
 #include "tools/data_writers/particle_presets.h"
+#include "tools/sample_board_labels.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
 
@@ -142,18 +143,20 @@ void Write_Clothes_Order(Sample_Folder& folder)
     Draw_Region(face, &atlas, {"", {70, 200, 310, 260}, LABEL_NONE}, 0xFF6A5A48, 0xFF);
     for (const Box& frame : Animation_Frames(atlas.Width(), 10, 800, 170, 180, 4))
         Draw_Region(face, &atlas, {"", frame, LABEL_NONE}, Palette(7), 0xFF);
+    // At home a piece shows only where a click takes it, so that the pieces lying about hide one another
+    // little, numbered as the order shows it where the pieces drawn over it leave room.
+    std::vector<Heap_Piece> heap;
     for (int i = 1; i <= MG58_PIECE_COUNT; i++) {
         const Cls_Mg58_Piece_Param& piece = Clothes_Params[i - 1];
         const std::string name = "piece " + std::to_string(i);
-        // At home a piece shows only where a click takes it, so that the pieces lying about do not
-        // hide one another.
-        const float left = piece.Home.x - float(piece.W) / 2, top = piece.Home.y - float(piece.H) / 2;
+        std::vector<Box> parts;
         for (int r = 0; r < piece.Hit_Rect_Count; r++) {
             const hgeRect& hit = piece.Hit_Rects[r];
-            const Box box = {piece.X + int(hit.x1 - left), piece.Y + int(hit.y1 - top), int(hit.x2 - hit.x1),
-                             int(hit.y2 - hit.y1)};
-            Picture(face, &atlas, r == 0 ? name : "", box, Palette(i));
+            parts.push_back(Box_Of(hit.x1, hit.y1, hit.x2 - hit.x1, hit.y2 - hit.y1));
         }
+        const Box home = Box_Of(piece.Home.x - float(piece.W) / 2, piece.Home.y - float(piece.H) / 2, float(piece.W),
+                                float(piece.H));
+        heap.push_back({{piece.X, piece.Y, piece.W, piece.H}, home, parts, std::to_string(i), Palette(i)});
         int x, y;
         Mg58_Carried_Cell(i, x, y);
         Picture(face, &atlas, name + "\ncarried", {x, y, piece.W, piece.H}, Palette(i));
@@ -163,6 +166,7 @@ void Write_Clothes_Order(Sample_Folder& folder)
                     Palette(i));
         }
     }
+    Draw_Heap(face, &atlas, heap, 30);
     folder.Write_Png("textures/4_2_mg_1_img.png", atlas);
 }
 

@@ -15,6 +15,7 @@
 #include "sub_scenes/pieces_decoys.h"
 #include "sub_scenes/toggle_links.h"
 #include "tools/data_writers/particle_presets.h"
+#include "tools/sample_board_labels.h"
 #include "tools/sample_exits.h"
 #include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
@@ -23,12 +24,17 @@ namespace {
 
 const int CHAPTER_INDEX = 4;
 const int HIDDEN_OBJECT_SCENE = 7; // the orchard gate's
-const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
+const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020, DECOY_GREY = 0xFF787878;
 // A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
 
-// The mini-games of the chapter's help pages, page 0 first.
-const std::vector<int> help_pages = {27, 28, 29, 62, 53, 55, 63};
+// The mini-games of the chapter's help pages, page 0 first, with the titles the frame writes over their
+// boards.
+const std::vector<Sub_Scene_Title> mini_games = {
+    {27, "Linked toggles"},    {28, "Combination lock"}, {29, "Mosaic"},          {62, "Items in a fixed order"},
+    {53, "Pieces and decoys"}, {55, "Turning blocks"},   {63, "Triangle tiling"},
+};
+const std::vector<int> help_pages = Sub_Scene_Numbers(mini_games);
 
 // Items lie in a row along the top of the screen; a hidden-object round's reward off the screen.
 const int ROW_1 = 110;
@@ -236,6 +242,13 @@ void Fon_Number(const Text_Face& face, Canvas* canvas, float screen_x, float scr
     face.Draw_Centred(canvas, On_Fon(screen_x - 15, screen_y - 10, 30, 20), std::to_string(number), 16, colour);
 }
 
+// A translucent colour laid over a box of a picture that keeps no alpha of its own.
+void Shade(Canvas* canvas, const Box& box, uint32_t colour)
+{
+    for (int y = box.y; y < box.y + box.h; ++y)
+        for (int x = box.x; x < box.x + box.w; ++x) canvas->Blend(x, y, colour, 255);
+}
+
 // Every cut of an atlas as a labelled region, animation frames laid as the engine finds them.
 void Draw_Cuts(const Text_Face& face, Canvas* atlas, const std::vector<Atlas_Cut>& cuts, uint32_t alpha)
 {
@@ -243,32 +256,29 @@ void Draw_Cuts(const Text_Face& face, Canvas* atlas, const std::vector<Atlas_Cut
     for (size_t i = 0; i < regions.size(); ++i) Draw_Region(face, atlas, regions[i], Palette(int(i)), alpha);
 }
 
-// Toggles: the twelve toggle points round the covered panel on the background; in the atlas the
+// Toggles: the twelve toggle points round the covered panel on the background, named small in its
+// corner (the toggles ring the board up to the frame's title, so they go unnumbered); in the atlas the
 // reward and its highlight, the cover, the four rails and a toggle's face, back and marker.
 void Write_Toggles(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const std::string fon_file = Fon_File("5_5_mg_2");
-    Canvas fon = Sub_Scene_Background(face, 0xFF46404E, "Linked toggles (mini-game 27)", fon_file);
+    Canvas fon = Board_Background(face, 0xFF46404E, "Linked toggles (mini-game 27)");
     fon.Fill(On_Fon(374, 248, 270, 290), 0xFF2A2630);
-    for (int i = 0; i < MG27_TOGGLE_COUNT; ++i) {
-        const Cls_Mg27_Toggle_Param& toggle = Mg27_Toggle_Params[i];
-        Fon_Disc(&fon, toggle.x, toggle.y, 36, 0xFF1A1820);
-        Fon_Number(face, &fon, toggle.x, toggle.y + 46, i, WHITE);
-    }
-    folder.Write_Jpeg(fon_file, fon);
+    for (const Cls_Mg27_Toggle_Param& toggle : Mg27_Toggle_Params) Fon_Disc(&fon, toggle.x, toggle.y, 36, 0xFF1A1820);
+    folder.Write_Jpeg(Fon_File("5_5_mg_2"), fon);
 
     Canvas atlas(770, 410);
     Draw_Cuts(face, &atlas,
               {{"reward", {310, 0, 230, 300}, 1},
                {"reward, lit", {540, 0, 230, 300}, 1},
-               {"cover", {0, 120, 270, 290}, 1},
                {"rail", {0, 80, 220, 20}, 1},
                {"rail", {0, 100, 220, 20}, 1},
                {"rail", {270, 0, 20, 220}, 1},
                {"rail", {290, 0, 20, 220}, 1},
                {"marker", {160, 0, 40, 24}, 1}},
               0xE0);
+    // The cover hides the reward under it until the toggles are set.
+    Draw_Region(face, &atlas, {"cover", {0, 120, 270, 290}, LABEL_CENTRE}, Palette(2), 0xFF);
     // The face shows its turn by a bar across it; the back is a plain darker disc.
     Fill_Disc(&atlas, 40, 40, 36, 0xFFD0B060);
     atlas.Fill({12, 34, 56, 12}, 0xFF5A3A10);
@@ -277,30 +287,31 @@ void Write_Toggles(Sample_Folder& folder)
 }
 
 // Combination lock: the dial round (512, 280) with its twelve marks and the four wheel windows on the
-// background; in the atlas the lock shut and open, the reward and its highlight, the hands and their
-// lit forms, the roll frames and the ten digits.
+// background, named small in its corner; in the atlas the lock shut and open, the reward and its
+// highlight, the hands and their lit forms, the roll frames and the ten digits.
 void Write_Combination_Lock(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const std::string fon_file = Fon_File("5_2_mg_1");
-    Canvas fon = Sub_Scene_Background(face, 0xFF4E4030, "Combination lock (mini-game 28)", fon_file);
-    Fon_Disc(&fon, 512, 280, 150, 0xFFE8DCC0);
+    Canvas fon = Board_Background(face, 0xFF4E4030, "Combination lock (mini-game 28)");
+    // The dial ends where the long hand's tip turns, below the frame's title.
+    const float dial_radius = 130, marks_radius = 110;
+    Fon_Disc(&fon, 512, 280, dial_radius, 0xFFE8DCC0);
     Fon_Disc(&fon, 512, 280, 8, INK);
     for (int hour = 1; hour <= 12; ++hour) {
         const float a = float(hour) * 3.1415927f / 6;
-        Fon_Number(face, &fon, 512 + 130 * std::sin(a), 280 - 130 * std::cos(a), hour, INK);
+        Fon_Number(face, &fon, 512 + marks_radius * std::sin(a), 280 - marks_radius * std::cos(a), hour, INK);
     }
     for (int i = 0; i < 4; ++i) fon.Fill(On_Fon(330 + 34 * i - 17, 581 - 27, 34, 54), 0xFF101010);
-    folder.Write_Jpeg(fon_file, fon);
+    folder.Write_Jpeg(Fon_File("5_2_mg_1"), fon);
 
     Canvas atlas(360, 390);
     Draw_Cuts(face, &atlas,
-              {{"lock", {0, 0, 180, 160}, 1},
-               {"lock, open", {180, 0, 180, 160}, 1},
-               {"reward", {0, 160, 90, 130}, 1},
-               {"lit", {90, 160, 90, 130}, 1},
-               {"roll", {0, 290, 30, 50}, 5}},
-              0xE0);
+              {{"reward", {0, 160, 90, 130}, 1}, {"lit", {90, 160, 90, 130}, 1}, {"roll", {0, 290, 30, 50}, 5}}, 0xE0);
+    // The lock hides the reward under its left half until it opens; the open lock is drawn over the
+    // reward too, as a frame round it named in its right half.
+    Draw_Region(face, &atlas, {"lock", {0, 0, 180, 160}, LABEL_CENTRE}, Palette(0), 0xFF);
+    Draw_Region(face, &atlas, {"", {180, 0, 180, 160}, LABEL_NONE}, Palette(1), 0x00);
+    Draw_Label(face, &atlas, {180 + 100, 60, 76, 40}, "open", 30, WHITE);
     // The hands point up from their pivots (the short one's at 110, the long one's at 130).
     const struct
     {
@@ -320,43 +331,49 @@ void Write_Combination_Lock(Sample_Folder& folder)
     folder.Write_Png(Atlas_File("5_2_mg_1"), atlas);
 }
 
-// Mosaic: each piece's place on the board, with its number, on the background; in the atlas the 38
-// pieces, the reward, its highlight and the cover.
+// Mosaic: each piece's place on the board, with its number, on the background, named small in its
+// corner; in the atlas the reward, its highlight, the cover over it and the 38 pieces, which lie in a
+// heap round the board, each numbered where the pieces drawn over it leave room.
 void Write_Mosaic(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const std::string fon_file = Fon_File("5_5_mg_1");
-    Canvas fon = Sub_Scene_Background(face, 0xFF3E4A56, "Mosaic (mini-game 29)", fon_file);
+    Canvas fon = Board_Background(face, 0xFF3E4A56, "Mosaic (mini-game 29)");
     for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
         const Cls_Mg29_Piece_Param& piece = Mg29_Piece_Params[i];
         const Box place = On_Fon(piece.home_x - piece.source_width / 2, piece.home_y - piece.source_height / 2,
                                  piece.source_width, piece.source_height);
-        fon.Fill(place, 0x30FFFFFF);
+        Shade(&fon, place, 0x30FFFFFF);
         fon.Outline(place, 1, 0x80FFFFFF);
         Fon_Number(face, &fon, piece.home_x, piece.home_y, i, 0xC0FFFFFF);
     }
-    folder.Write_Jpeg(fon_file, fon);
+    folder.Write_Jpeg(Fon_File("5_5_mg_1"), fon);
 
-    std::vector<Atlas_Cut> cuts = {
-        {"reward", {350, 430, 130, 130}, 1}, {"lit", {480, 430, 130, 130}, 1}, {"cover", {480, 300, 130, 130}, 1}};
+    Canvas atlas(610, 560);
+    Draw_Cuts(face, &atlas, {{"reward", {350, 430, 130, 130}, 1}, {"lit", {480, 430, 130, 130}, 1}}, 0xF0);
+    const float cover_x = 353, cover_y = 389; // where the game draws the cover
+    std::vector<Heap_Piece> heap = {
+        {{480, 300, 130, 130}, {int(cover_x) - 65, int(cover_y) - 65, 130, 130}, {}, "cover", Palette(2)}};
     for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
         const Cls_Mg29_Piece_Param& piece = Mg29_Piece_Params[i];
-        cuts.push_back({std::to_string(i),
-                        {int(piece.source_x), int(piece.source_y), int(piece.source_width), int(piece.source_height)},
-                        1});
+        const int w = int(piece.source_width), h = int(piece.source_height);
+        heap.push_back({{int(piece.source_x), int(piece.source_y), w, h},
+                        {int(piece.start_x) - w / 2, int(piece.start_y) - h / 2, w, h},
+                        {},
+                        std::to_string(i),
+                        Palette(i + 3)});
     }
-    Canvas atlas(610, 560);
-    Draw_Cuts(face, &atlas, cuts, 0xF0);
+    Draw_Heap(face, &atlas, heap, 30);
     folder.Write_Png(Atlas_File("5_5_mg_1"), atlas);
 }
 
-// Pieces and decoys: the drop squares of the ten places on the background; in the atlas the reward
-// and its highlight, each piece beside its set picture, and the six decoys.
+// Pieces and decoys: the drop squares of the ten places on the background, named small in its corner;
+// in the atlas the reward and its highlight, each piece beside its set picture, and the six decoys. The
+// pieces and decoys lie in a heap at the board's left: each shows only where it takes clicks, named
+// where the ones drawn over it leave room.
 void Write_Pieces_Decoys(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const std::string fon_file = Fon_File("5_1_mg_2");
-    Canvas fon = Sub_Scene_Background(face, 0xFF544436, "Pieces and decoys (mini-game 53)", fon_file);
+    Canvas fon = Board_Background(face, 0xFF544436, "Pieces and decoys (mini-game 53)");
     fon.Fill(On_Fon(547, 202, 340, 340), 0xFF3A2E24);
     for (int i = 0; i < MG53_PLACED_PIECE_COUNT; ++i) {
         const Cls_Mg53_Piece_Param& piece = Mg53_Piece_Params[i];
@@ -364,20 +381,32 @@ void Write_Pieces_Decoys(Sample_Folder& folder)
         fon.Outline(square, 2, 0xC0FFFFFF);
         Fon_Number(face, &fon, piece.home_x, piece.home_y + 24, i, WHITE);
     }
-    folder.Write_Jpeg(fon_file, fon);
+    folder.Write_Jpeg(Fon_File("5_1_mg_2"), fon);
 
-    std::vector<Atlas_Cut> cuts = {{"reward, lit", {0, 0, 340, 340}, 1}, {"reward", {0, 340, 340, 340}, 1}};
+    Canvas atlas(560, 1010);
+    Draw_Cuts(face, &atlas, {{"reward, lit", {0, 0, 340, 340}, 1}, {"reward", {0, 340, 340, 340}, 1}}, 0xF0);
+    // A piece is numbered, in its colour on the heap and once set; a decoy is grey and unnamed.
+    std::vector<Heap_Piece> heap;
     for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
         const Cls_Mg53_Piece_Param& piece = Mg53_Piece_Params[i];
-        const Box source = {int(piece.source_x), int(piece.source_y), int(piece.source_width),
-                            int(piece.source_height)};
-        const std::string name = i < MG53_PLACED_PIECE_COUNT ? std::to_string(i) : "decoy " + std::to_string(i);
-        cuts.push_back({name, source, 1});
-        if (i < MG53_PLACED_PIECE_COUNT)
-            cuts.push_back({name + " set", {source.x + source.w, source.y, source.w, source.h}, 1});
+        const int w = int(piece.source_width), h = int(piece.source_height);
+        const Box source = {int(piece.source_x), int(piece.source_y), w, h};
+        const bool has_place = i < MG53_PLACED_PIECE_COUNT;
+        const uint32_t colour = has_place ? Palette(i) : DECOY_GREY;
+        if (has_place)
+            Draw_Region(face, &atlas, {std::to_string(i) + " set", {source.x + w, source.y, w, h}, LABEL_CENTRE},
+                        colour, 0xF0);
+        std::vector<Box> parts;
+        for (const float* area : piece.hit_rects)
+            if (area[0] >= 0)
+                parts.push_back({int(area[0]), int(area[1]), int(area[2] - area[0]), int(area[3] - area[1])});
+        heap.push_back({source,
+                        {int(piece.start_x) - w / 2, int(piece.start_y) - h / 2, w, h},
+                        parts,
+                        has_place ? std::to_string(i) : "",
+                        colour});
     }
-    Canvas atlas(560, 1010);
-    Draw_Cuts(face, &atlas, cuts, 0xF0);
+    Draw_Heap(face, &atlas, heap, 24);
     folder.Write_Png(Atlas_File("5_1_mg_2"), atlas);
 }
 
@@ -386,13 +415,12 @@ void Write_Pieces_Decoys(Sample_Folder& folder)
 void Write_Close_Up_30(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const std::string fon_file = Fon_File("5_2_closeup_1");
-    Canvas fon = Sub_Scene_Background(face, 0xFF3A4650, "Close-up 30", fon_file);
+    Canvas fon = Board_Background(face, 0xFF3A4650, "Close-up 30");
     const Box strike = On_Fon(441, -113, 480, 480);
-    fon.Fill(strike, 0x20FFD080);
+    Shade(&fon, strike, 0x20FFD080);
     fon.Outline(strike, 3, 0xA0FFD080);
-    fon.Outline(On_Fon(392, 93, 140, 160), 2, 0xA0FFFFFF);
-    folder.Write_Jpeg(fon_file, fon);
+    fon.Outline(On_Fon(392, 93, 140, 160), 2, 0xFF90B0D0);
+    folder.Write_Jpeg(Fon_File("5_2_closeup_1"), fon);
 
     Canvas atlas(1100, 680);
     Draw_Cuts(face, &atlas,
@@ -410,8 +438,7 @@ void Write_Close_Up_30(Sample_Folder& folder)
 void Write_Close_Up_31(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const std::string fon_file = Fon_File("5_3_closeup_1");
-    folder.Write_Jpeg(fon_file, Sub_Scene_Background(face, 0xFF3A503E, "Close-up 31", fon_file));
+    folder.Write_Jpeg(Fon_File("5_3_closeup_1"), Board_Background(face, 0xFF3A503E, "Close-up 31"));
     Canvas atlas(1070, 570);
     Draw_Cuts(face, &atlas,
               {{"fading in", {0, 0, 400, 570}, 1},
@@ -427,12 +454,11 @@ void Write_Close_Up_31(Sample_Folder& folder)
 void Write_Close_Up_32(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const std::string fon_file = Fon_File("5_4_closeup_1");
-    Canvas fon = Sub_Scene_Background(face, 0xFF503A3A, "Close-up 32", fon_file);
+    Canvas fon = Board_Background(face, 0xFF503A3A, "Close-up 32");
     const Box target = On_Fon(530, 420, 80, 80);
-    fon.Fill(target, 0x40FFD080);
+    Shade(&fon, target, 0x40FFD080);
     fon.Outline(target, 2, 0xC0FFD080);
-    folder.Write_Jpeg(fon_file, fon);
+    folder.Write_Jpeg(Fon_File("5_4_closeup_1"), fon);
 
     Canvas atlas(600, 840);
     Draw_Cuts(face, &atlas,
@@ -508,8 +534,7 @@ std::string Chapter_5_Texts()
     texts += Minimal_Chapter_Name_Texts(Chapter_5());
     // The orchard gate's hidden-object scene, the chapter's only one: the names in its list.
     texts += Hidden_Object_Texts(HIDDEN_OBJECT_SCENE);
-    texts += "[titlemi]\n";
-    for (int game : help_pages) texts += "<" + Two_Digits(game) + ">Sub-scene " + std::to_string(game) + "\n";
+    texts += Sub_Scene_Title_Texts(mini_games);
     texts += Mini_Game_Help_Section(help_pages);
     return texts;
 }

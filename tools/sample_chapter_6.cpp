@@ -41,10 +41,13 @@ const char* const chapel_pages[] = {
 };
 const int CHAPEL = 4, CHAPEL_PAGES = int(sizeof chapel_pages / sizeof chapel_pages[0]);
 
-// The mini-games of the chapter's help pages, page 0 first.
-const std::vector<int> help_pages = {33, 34, 36, 69, 70, 71};
-// Every sub-scene of the chapter, for its title.
-const int sub_scenes[] = {33, 34, 35, 36, 37, 38, 69, 70, 71};
+// The mini-games of the chapter's help pages, page 0 first, with the titles the frame writes over their
+// boards (a close-up shows the close-ups' common title).
+const std::vector<Sub_Scene_Title> mini_games = {
+    {33, "Shard pairs"},       {34, "The mechanism"}, {36, "Coin pile"},
+    {69, "Stones on a board"}, {70, "Arrow chain"},   {71, "Edge-matching rings"},
+};
+const std::vector<int> help_pages = Sub_Scene_Numbers(mini_games);
 
 // Items lie in rows along the top of the screen; a hidden-object round's reward off the screen.
 const int ROW_1 = 110, ROW_2 = 190;
@@ -270,8 +273,7 @@ std::string Chapter_6_Texts()
     texts += "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
     for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)
         texts += "<" + Two_Digits(int(k)) + ">" + tooltips[k] + "\n";
-    texts += "[titlemi]\n";
-    for (int number : sub_scenes) texts += "<" + Two_Digits(number) + ">Sub-scene " + std::to_string(number) + "\n";
+    texts += Sub_Scene_Title_Texts(mini_games);
     texts += Mini_Game_Help_Section(help_pages);
     return texts;
 }

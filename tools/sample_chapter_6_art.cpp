@@ -2,11 +2,13 @@
 // each atlas has a labelled shape at every rectangle the sub-scene cuts, each background marks where the
 // sub-scene's slots, targets and places are, drawn from the sub-scenes' own tables.
 #include <string>
+#include <vector>
 
 #include "sub_scenes/close_ups_35_37_38.h"
 #include "sub_scenes/coin_pile.h"
 #include "sub_scenes/opening_targets.h"
 #include "sub_scenes/shard_pairs.h"
+#include "tools/sample_board_labels.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
 
@@ -31,8 +33,17 @@ void Mark_Place(const Text_Face& face, Canvas* canvas, const Box& box, const std
     Draw_Label(face, canvas, box, name, 16, WHITE);
 }
 
-// Shard pairs: a cloth under the pile; in the atlas the two shards of a pair in one colour, each named by
-// its pair and a or b, and the object with its highlight.
+// Where the shard pairs' entry lies: its pair's first or second shard, or the object.
+const Cls_Mg33_Entry_Param& Shard_Place(int entry)
+{
+    if (entry == MG33_OBJECT_ENTRY) return Mg33_Object_Param;
+    const Cls_Mg33_Pair_Param& pair = Mg33_Pair_Params[entry / 2];
+    return entry % 2 ? pair.Second : pair.First;
+}
+
+// Shard pairs: a cloth under the pile, the board named small in its corner; in the atlas the two shards
+// of a pair in one colour, each shown only where it takes clicks and named by its pair and a or b where
+// the shards drawn over it leave room, and the object with its highlight.
 void Write_Shard_Pairs(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -43,13 +54,23 @@ void Write_Shard_Pairs(Sample_Folder& folder)
     folder.Write_Jpeg(fon_file, fon);
 
     Canvas atlas(520, 530);
-    for (int k = 0; k < MG33_PAIR_COUNT; ++k)
-        for (int side = 0; side < 2; ++side) {
-            int x, y, w, h;
-            Mg33_Entry_Cell(2 * k + side, x, y, w, h);
-            const std::string name = std::to_string(k) + (side ? "b" : "a");
-            Draw_Region(face, &atlas, {name, {x, y, w, h}, LABEL_CENTRE}, Palette(k), 0xE0);
+    std::vector<Heap_Piece> heap;
+    for (int entry = 0; entry <= MG33_OBJECT_ENTRY; ++entry) {
+        const Cls_Mg33_Entry_Param& place = Shard_Place(entry);
+        int x, y, w, h;
+        Mg33_Entry_Cell(entry, x, y, w, h);
+        // The object, drawn over the pile, is the reward's picture too: it shows whole.
+        std::vector<Box> parts;
+        for (int r = 0; r < place.Hit_Rect_Count && entry != MG33_OBJECT_ENTRY; ++r) {
+            const hgeRect& hit = place.Hit_Rects[r];
+            parts.push_back({int(hit.x1), int(hit.y1), int(hit.x2 - hit.x1), int(hit.y2 - hit.y1)});
         }
+        const std::string name =
+            entry == MG33_OBJECT_ENTRY ? "object" : std::to_string(entry / 2) + (entry % 2 ? "b" : "a");
+        heap.push_back(
+            {{x, y, w, h}, {int(place.X) - w / 2, int(place.Y) - h / 2, w, h}, parts, name, Palette(entry / 2)});
+    }
+    Draw_Heap(face, &atlas, heap, 22);
     Draw_Region(face, &atlas, {"object", {360, 380, 80, 150}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
     Draw_Region(face, &atlas, {"object, lit", {440, 380, 80, 150}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
     folder.Write_Png("textures/6_1_mg_1_img.png", atlas);
@@ -86,7 +107,9 @@ void Write_Opening_Targets(Sample_Folder& folder)
                     {name + "\nfitted", {part.Fitted_X, part.Fitted_Y, part.Fitted_W, part.Fitted_H}, LABEL_CENTRE},
                     Palette(i), 0xFF);
     }
-    Draw_Region(face, &atlas, {"result", {330, 460, 230, 210}, LABEL_CENTRE}, 0xFF6A6A4A, 0xC0);
+    // The reward lies over the result's left half once it is solved: the result is named in its right half.
+    Draw_Region(face, &atlas, {"", {330, 460, 230, 210}, LABEL_NONE}, 0xFF6A6A4A, 0xC0);
+    Draw_Label(face, &atlas, {330 + 120, 460 + 80, 106, 50}, "result", 30, WHITE);
     Draw_Region(face, &atlas, {"reward", {194, 520, 70, 110}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
     Draw_Region(face, &atlas, {"lit", {264, 520, 70, 110}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
     folder.Write_Png("textures/6_4_mg_1_img.png", atlas);
@@ -139,7 +162,7 @@ void Write_Close_Up_35(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_5_closeup_1_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF5A3E3A, "Close-up 35", fon_file);
+    Canvas fon = Board_Background(face, 0xFF5A3E3A, "Close-up 35");
     Mark_Place(face, &fon, On_Fon(506, 455, 200, 110), "object", 0xFFE0C080);
     folder.Write_Jpeg(fon_file, fon);
     Canvas atlas(510, 260);
@@ -155,7 +178,7 @@ void Write_Close_Up_37(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_2_closeup_1_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF3A4A52, "Close-up 37", fon_file);
+    Canvas fon = Board_Background(face, 0xFF3A4A52, "Close-up 37");
     Mark_Place(face, &fon, {310 - FON_LEFT, 150 - FON_TOP, 230, 300}, "rub here", 0xFFE0C080);
     folder.Write_Jpeg(fon_file, fon);
     Canvas atlas(730, 820);
@@ -174,7 +197,7 @@ void Write_Close_Up_38(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_4_closeup_1_fon.jpg";
-    Canvas fon = Sub_Scene_Background(face, 0xFF4E5A3E, "Close-up 38", fon_file);
+    Canvas fon = Board_Background(face, 0xFF4E5A3E, "Close-up 38");
     Canvas atlas(940, 600);
     atlas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, 0xFF6E7A5E, 0xFF3E4A2E);
     Draw_Label(face, &atlas, {0, 92, FON_WIDTH, 30}, "finished", 26, WHITE);

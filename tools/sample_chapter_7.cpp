@@ -191,8 +191,9 @@ void Write_Sample_Chapter_7(Sample_Folder& folder)
 
 std::string Chapter_7_Texts()
 {
-    std::string texts = "[titlemi]\n<39>Numbered tiles\n<40>Token network\n<41>Twelve lights\n<72>Picture tiles\n";
-    texts += Mini_Game_Help_Section({39, 40, 41, 72});
+    const std::vector<Sub_Scene_Title> games = {
+        {39, "Numbered tiles"}, {40, "Token network"}, {41, "Twelve lights"}, {72, "Picture tiles"}};
+    std::string texts = Sub_Scene_Title_Texts(games) + Mini_Game_Help_Section(Sub_Scene_Numbers(games));
     texts += "[chapdialog60]\n";
     for (int page = 0; page < 3; ++page) texts += "<0" + Digit(page) + ">" + gate_pages[page] + "<\n";
     texts += Name_Texts(Chapter_7());

@@ -190,18 +190,10 @@ void Write_Sample_Chapter_8(Sample_Folder& folder)
 
 std::string Chapters_7_8_Texts()
 {
-    const struct
-    {
-        int number;
-        const char* title;
-    } games[] = {{75, "Knight's board"}, {64, "Slot pieces"}, {74, "Flags to their places"}, {73, "Sliding bolts"}};
-    std::string titles = "[titlemi]\n";
-    std::vector<int> numbers;
-    for (const auto& game : games) {
-        titles += "<" + Two_Digits(game.number) + ">" + game.title + "\n";
-        numbers.push_back(game.number);
-    }
-    const std::string help = Mini_Game_Help_Section(numbers);
+    const std::vector<Sub_Scene_Title> games = {
+        {75, "Knight's board"}, {64, "Slot pieces"}, {74, "Flags to their places"}, {73, "Sliding bolts"}};
+    const std::string titles = Sub_Scene_Title_Texts(games);
+    const std::string help = Mini_Game_Help_Section(Sub_Scene_Numbers(games));
     const std::string tasks = Minimal_Chapter_Task_Texts(CHAPTER_INDEX, Task_Lines());
     return titles + help + tasks + Dialogue_Section(BOATHOUSE, boathouse_pages) + Dialogue_Section(CRYPT, crypt_pages) +
            Name_Texts();

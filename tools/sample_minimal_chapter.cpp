@@ -519,3 +519,17 @@ std::string Minimal_Chapter_Task_Texts(int chapter_index, const std::vector<Task
                  lines[line].second + "\n";
     return texts;
 }
+
+std::string Sub_Scene_Title_Texts(const std::vector<Sub_Scene_Title>& titles)
+{
+    std::string texts = "[titlemi]\n";
+    for (const Sub_Scene_Title& title : titles) texts += "<" + Two_Digits(title.number) + ">" + title.title + "\n";
+    return texts;
+}
+
+std::vector<int> Sub_Scene_Numbers(const std::vector<Sub_Scene_Title>& titles)
+{
+    std::vector<int> numbers;
+    for (const Sub_Scene_Title& title : titles) numbers.push_back(title.number);
+    return numbers;
+}

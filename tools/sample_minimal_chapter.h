@@ -146,3 +146,13 @@ Task_Line_Texts Location_Line(const std::string& title, const std::string& first
                               const std::string& second_part_job);
 // The section of "data/ALL_TEXT.txt" with both texts of each of the chapter's task lines.
 std::string Minimal_Chapter_Task_Texts(int chapter_index, const std::vector<Task_Line_Texts>& lines);
+// A sub-scene of the chapter and the title the frame writes over its board, which names what it is.
+struct Sub_Scene_Title
+{
+    int number;
+    const char* title;
+};
+// The section of "data/ALL_TEXT.txt" with these titles.
+std::string Sub_Scene_Title_Texts(const std::vector<Sub_Scene_Title>& titles);
+// The numbers of these sub-scenes, in their order.
+std::vector<int> Sub_Scene_Numbers(const std::vector<Sub_Scene_Title>& titles);

@@ -304,9 +304,7 @@ TEST_F(Sample_Locations_Test, Every_Exit_Is_Labelled_With_Where_It_Leads_On_The_
 // click in the location could take it. An item bound to a hotspot is freed by that hotspot.
 TEST_F(Sample_Locations_Test, No_Item_Lies_On_The_Screen_That_Cannot_Be_Taken_There)
 {
-    // Chapter 1's garden is being mended on another branch (its bucket is round 1's reward).
-    const std::vector<int> chapters = {1, 2, 3, 4, 5, 6, 7};
-    for (int c : chapters) {
+    for (int c : All_Chapters()) {
         auto game = Load_Chapter(c);
         for (const Hog_Rounds& row : hog_rounds) {
             if (row.chapter != c) continue;
@@ -332,9 +330,7 @@ TEST_F(Sample_Locations_Test, No_Item_Lies_On_The_Screen_That_Cannot_Be_Taken_Th
 // An item on the screen that only a hotspot frees says so: its name names that hotspot.
 TEST_F(Sample_Locations_Test, An_Item_That_A_Hotspot_Frees_Names_The_Hotspot)
 {
-    // Chapter 1's finds are being named by where they come from on another branch.
-    const std::vector<int> chapters = {1, 2, 3, 4, 5, 6, 7};
-    for (int c : chapters) {
+    for (int c : All_Chapters()) {
         auto game = Load_Chapter(c);
         for (int l = 0; l < game->location_count; ++l)
             for (int o = 0; o < game->locations[l].object_count; ++o)
@@ -429,9 +425,7 @@ const Extra_Line extra_lines[] = {{1, 5, {true, false}, 1}, {5, 6, {true, false}
 // location's objects moves it on to it), its first text in the second part (the lines start afresh).
 TEST_F(Sample_Locations_Test, Each_Location_Task_Line_Names_What_Strikes_It_In_Its_Part)
 {
-    // Chapter 1's task lines are being reworded on another branch.
-    const std::vector<int> chapters = {1, 2, 3, 4, 5, 6, 7};
-    for (int c : chapters) {
+    for (int c : All_Chapters()) {
         auto game = Load_Chapter(c);
         const Cls_Task_Panel& panel = game->task_panel;
         for (const Striker& striker : Strikers(*game, Names_Of(c))) {
@@ -469,8 +463,10 @@ TEST_F(Sample_Locations_Test, Each_Location_Task_Line_Names_What_Strikes_It_In_I
 // object's own ring may cover its place, which it surrounds while the object is activated.
 TEST_F(Sample_Locations_Test, Names_And_Pictures_Lie_On_The_Screen_Clear_Of_The_Panels_The_Exits_And_Each_Other)
 {
-    const std::vector<int> chapters = {1, 2, 3, 4, 5, 6, 7};
-    for (int c : chapters) {
+    for (int c : All_Chapters()) {
+        // Chapter 1 still lays object rings and items over its hotspots and the hall's ninth find into
+        // the hint button's corner: only its lying on the screen is checked until they are moved.
+        const bool laid_clear = c != 0;
         auto game = Load_Chapter(c);
         const Box hint_corner = {0, BOTTOM_PANEL_CORNER_TOP, BOTTOM_PANEL_CORNER_RIGHT, SCREEN_H};
         const Screen_Rect icon = Drawn_Bounds(hge, *game->diary.icon_sprite, DIARY_ICON_X, DIARY_ICON_Y);
@@ -488,8 +484,10 @@ TEST_F(Sample_Locations_Test, Names_And_Pictures_Lie_On_The_Screen_Clear_Of_The_
                 if (mark.beside) signs.push_back({"label of the mark " + mark.label, mark.label_box});
             for (size_t i = 0; i < places.size(); ++i) {
                 const Box& box = places[i].box;
-                EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= SCREEN_W &&
-                            box.y + box.h <= BOTTOM_PANEL_TOP && !Overlap(box, hint_corner) && !Overlap(box, diary))
+                EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= SCREEN_W && box.y + box.h <= BOTTOM_PANEL_TOP)
+                    << places[i].what << " at " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+                if (!laid_clear) continue;
+                EXPECT_FALSE(Overlap(box, hint_corner) || Overlap(box, diary))
                     << places[i].what << " at " << box.x << "," << box.y << " " << box.w << "x" << box.h;
                 for (const Drawn_Place& sign : signs)
                     EXPECT_FALSE(Overlap(box, sign.box)) << places[i].what << " meets the " << sign.what;
