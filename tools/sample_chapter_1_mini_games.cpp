@@ -123,32 +123,133 @@ Canvas Stepping_Board(const Text_Face& face, bool solved)
     return canvas;
 }
 
+// A cell of the board lies in perspective: its half steps along a row and down a column, taken in the
+// board's middle, span the flat pictures laid on it. Moving a column on goes left, a row on goes down.
+struct Cell_Shape
+{
+    float column_x, column_y, row_x, row_y; // half the step to the next column, to the next row
+};
+
+Cell_Shape Middle_Cell_Shape()
+{
+    const float* cell = Mg1_Cell_Centres[3][3];
+    return {(Mg1_Cell_Centres[3][4][0] - cell[0]) / 2, (Mg1_Cell_Centres[3][4][1] - cell[1]) / 2,
+            (Mg1_Cell_Centres[4][3][0] - cell[0]) / 2, (Mg1_Cell_Centres[4][3][1] - cell[1]) / 2};
+}
+
+// The point at the given angle on the oval that lies flat in the cell centred at (x, y), at this share of
+// the cell's size.
+void Cell_Oval_Point(const Cell_Shape& cell, float x, float y, float share, float angle, float& px, float& py)
+{
+    px = x + share * (cell.column_x * std::cos(angle) + cell.row_x * std::sin(angle));
+    py = y + share * (cell.column_y * std::cos(angle) + cell.row_y * std::sin(angle));
+}
+
+void Fill_Cell_Oval(Canvas* canvas, const Cell_Shape& cell, float x, float y, float share, uint32_t colour)
+{
+    const int steps = 32;
+    for (int k = 0; k < steps; ++k) {
+        float x0, y0, x1, y1;
+        Cell_Oval_Point(cell, x, y, share, 2 * PI * float(k) / steps, x0, y0);
+        Cell_Oval_Point(cell, x, y, share, 2 * PI * float(k + 1) / steps, x1, y1);
+        canvas->Fill_Triangle(x, y, x0, y0, x1, y1, colour);
+    }
+}
+
+// A ring lying flat in the cell: an oval with its inside cleared.
+void Cell_Ring(Canvas* canvas, const Cell_Shape& cell, float x, float y, float outer, float inner, uint32_t colour)
+{
+    Fill_Cell_Oval(canvas, cell, x, y, outer, colour);
+    Fill_Cell_Oval(canvas, cell, x, y, inner, 0);
+}
+
+// A small dot on a piece towards each cell one of its moves reaches, in the steps' yellow.
+void Move_Dot(Canvas* canvas, const Cell_Shape& cell, float x, float y, int rows, int columns)
+{
+    const float share = rows && columns ? 0.46f : 0.66f; // of the half step, inside the piece's edge
+    Fill_Disc(canvas, x + share * (cell.row_x * float(rows) + cell.column_x * float(columns)),
+              y + share * (cell.row_y * float(rows) + cell.column_y * float(columns)), 3, 0xFFF0E060);
+}
+
+// Shares of a cell's size: a piece or target lies inside it, a step's disc hides under a piece, and the
+// ring round a step's disc stays out of the piece's way, so that the chosen piece's own cell shows only
+// the ring round it.
+const float PIECE_SHARE = 0.86f, STEP_DISC_SHARE = 0.6f, RING_OUTER_SHARE = 1.06f, RING_INNER_SHARE = 0.92f;
+
+// A piece lies flat on its cell, named P0 to P4, with a dot towards each cell its moves reach.
+void Draw_Flat_Piece(const Text_Face& face, Canvas* canvas, const Cell_Shape& cell, float x, float y, int piece)
+{
+    Fill_Cell_Oval(canvas, cell, x, y, PIECE_SHARE, 0xFF101010);
+    Fill_Cell_Oval(canvas, cell, x, y, PIECE_SHARE - 0.08f, Stepping_Piece_Colours[piece]);
+    const Cls_Mg1_Piece_Param& param = Mg1_Piece_Params[piece];
+    for (int move = 0; move < param.Move_Count; ++move)
+        Move_Dot(canvas, cell, x, y, param.Moves[move][0], param.Moves[move][1]);
+    Draw_Label(face, canvas, {int(x) - 11, int(y) - 8, 22, 16}, "P" + std::to_string(piece), 16, WHITE);
+}
+
+void Draw_Flat_Target(Canvas* canvas, const Cell_Shape& cell, float x, float y, bool covered)
+{
+    if (covered) {
+        Fill_Cell_Oval(canvas, cell, x, y, PIECE_SHARE, 0xFF701828);
+        Fill_Cell_Oval(canvas, cell, x, y, 0.3f, WHITE);
+        return;
+    }
+    Cell_Ring(canvas, cell, x, y, PIECE_SHARE, PIECE_SHARE - 0.12f, 0xFFD02828);
+    Cell_Ring(canvas, cell, x, y, 0.42f, 0.3f, 0xFFD02828);
+    Fill_Cell_Oval(canvas, cell, x, y, 0.12f, 0xFFD02828);
+}
+
+// The pieces' and targets' cuts, the point of each cut that lies on the cell centre (the stand point is
+// 2 px left of and 27 px above it, the cut's hot spot its middle), and the markers' cuts with theirs.
+const float STAND_CUT_X = 32, STAND_CUT_Y = 77, MARKER_CENTRE = 35;
+const Box piece_cuts[MG1_PIECE_COUNT] = {
+    {70, 0, 60, 100}, {130, 0, 60, 100}, {190, 0, 60, 100}, {250, 0, 60, 100}, {70, 100, 60, 100}};
+const Box target_cut = {130, 100, 60, 100}, covered_target_cut = {190, 100, 60, 100};
+const Box step_marker_cut = {0, 0, 70, 70}, blocked_marker_cut = {0, 70, 70, 70};
+
+// A step: a yellow disc in a gold ring. Under the chosen piece only the ring shows.
+void Draw_Step_Marker(Canvas* canvas, const Cell_Shape& cell, const Box& cut)
+{
+    const float x = float(cut.x) + MARKER_CENTRE, y = float(cut.y) + MARKER_CENTRE;
+    Cell_Ring(canvas, cell, x, y, RING_OUTER_SHARE, RING_INNER_SHARE, GOLD);
+    Fill_Cell_Oval(canvas, cell, x, y, STEP_DISC_SHARE, 0xE0F0E060);
+}
+
+// A taken cell among the steps: a red ring round the piece or target on it and a red cross from corner to
+// corner of the cell, whose ends stay clear of it.
+void Draw_Blocked_Marker(Canvas* canvas, const Cell_Shape& cell, const Box& cut)
+{
+    const float x = float(cut.x) + MARKER_CENTRE, y = float(cut.y) + MARKER_CENTRE;
+    const uint32_t red = 0xFFE02020;
+    Cell_Ring(canvas, cell, x, y, RING_OUTER_SHARE, RING_INNER_SHARE, red);
+    const float corner = 0.88f; // keeps the stroke inside the cut
+    for (const float side : {1.0f, -1.0f}) {
+        const float dx = corner * (cell.column_x + side * cell.row_x),
+                    dy = corner * (cell.column_y + side * cell.row_y);
+        Stroke(canvas, x - dx, y - dy, x + dx, y + dy, 5, red);
+    }
+}
+
 void Write_Stepping_Pieces(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     folder.Write_Jpeg("textures/1_1_mg1_fon1.jpg", Stepping_Board(face, false));
     folder.Write_Jpeg("textures/1_1_mg1_fon2.jpg", Stepping_Board(face, true));
 
+    // Everything lies flat inside its cell, so that no picture hides a step or a cell behind it.
+    const Cell_Shape cell = Middle_Cell_Shape();
     Canvas atlas(512, 512);
-    Fill_Disc(&atlas, 35, 35, 32, 0x90F0E060);
-    atlas.Outline({0, 0, 70, 70}, 3, GOLD);
-    Fill_Disc(&atlas, 35, 105, 32, 0x90D04040);
-    Stroke(&atlas, 12, 82, 58, 128, 6, 0xFFA02020);
-    Stroke(&atlas, 58, 82, 12, 128, 6, 0xFFA02020);
-    const std::vector<Region> pieces = {
-        {"P0", {70, 0, 60, 100}, LABEL_CENTRE},
-        {"P1", {130, 0, 60, 100}, LABEL_CENTRE},
-        {"P2", {190, 0, 60, 100}, LABEL_CENTRE},
-        {"P3", {250, 0, 60, 100}, LABEL_CENTRE},
-        {"P4", {70, 100, 60, 100}, LABEL_CENTRE},
-        // The targets stand close together on the board: a ring each, and no name that would run into the next.
-        {"target", {130, 100, 60, 100}, LABEL_NONE},
-        {"covered", {190, 100, 60, 100}, LABEL_NONE},
-        {"reward", {0, 200, 200, 130}, LABEL_CENTRE},
-        {"reward, lit", {0, 330, 200, 130}, LABEL_CENTRE},
-    };
-    Draw_Regions(face, &atlas, pieces, 0xF0);
-    for (const int x : {160, 220}) Fill_Disc(&atlas, float(x), 150, 20, x == 160 ? GOLD : WHITE);
+    Draw_Step_Marker(&atlas, cell, step_marker_cut);
+    Draw_Blocked_Marker(&atlas, cell, blocked_marker_cut);
+    for (int i = 0; i < MG1_PIECE_COUNT; ++i)
+        Draw_Flat_Piece(face, &atlas, cell, float(piece_cuts[i].x) + STAND_CUT_X, float(piece_cuts[i].y) + STAND_CUT_Y,
+                        i);
+    Draw_Flat_Target(&atlas, cell, float(target_cut.x) + STAND_CUT_X, float(target_cut.y) + STAND_CUT_Y, false);
+    Draw_Flat_Target(&atlas, cell, float(covered_target_cut.x) + STAND_CUT_X, float(covered_target_cut.y) + STAND_CUT_Y,
+                     true);
+    Draw_Regions(face, &atlas,
+                 {{"reward", {0, 200, 200, 130}, LABEL_CENTRE}, {"reward, lit", {0, 330, 200, 130}, LABEL_CENTRE}},
+                 0xF0);
     folder.Write_Png("textures/1_1_mg1_sub1.png", atlas);
 }
 
@@ -268,16 +369,21 @@ void Write_Flasks(Sample_Folder& folder)
 
 // ---- Mini-game 50: the fireplace with its stack zone, and the floor places of the branches.
 
-// A branch lying loose: an opaque bar with a twig and its number in the stacking order (from 0, as the help page says),
-// so that the top branch of the pile hides the numbers of those under it.
+// A branch lying loose: a thin bar of wood with a round knot in its middle, which carries its number in the
+// stacking order (from 0, as the help page says). Only the knot takes clicks and lights up under the mouse, so
+// the knot is all of the branch that looks like something to click; the top branch's knot lies over the rest.
+const float BRANCH_KNOT_RADIUS = 20; // the branches' hit squares reach 20 px round their middles
+
 void Draw_Loose_Branch(const Text_Face& face, Canvas* canvas, const Box& box, int number)
 {
     const float cx = float(box.x) + float(box.w) / 2, cy = float(box.y) + float(box.h) / 2;
     const float half = float(box.w) * 0.42f;
-    Stroke(canvas, cx + half * 0.3f, cy, cx + half * 0.6f, cy - 26, 6, 0xFF5A3820);
-    Stroke(canvas, cx - half, cy, cx + half, cy, 30, 0xFF3A2414);
-    Stroke(canvas, cx - half + 2, cy, cx + half - 2, cy, 26, 0xFF7A5030);
-    Draw_Label(face, canvas, {int(cx) - 20, int(cy) - 12, 40, 24}, std::to_string(number), 22, WHITE);
+    Stroke(canvas, cx + half * 0.5f, cy, cx + half * 0.75f, cy - 18, 4, 0xFF4A3018);
+    Stroke(canvas, cx - half, cy, cx + half, cy, 12, 0xFF3A2414);
+    Stroke(canvas, cx - half + 2, cy, cx + half - 2, cy, 8, 0xFF5A3A20);
+    Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS, GOLD);
+    Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS - 3, 0xFF7A5A30);
+    Draw_Label(face, canvas, {int(cx) - 14, int(cy) - 11, 28, 22}, std::to_string(number), 20, WHITE);
 }
 
 void Draw_Branch(Canvas* canvas, const Box& box, float angle, uint32_t colour)

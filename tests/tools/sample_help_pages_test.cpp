@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "sub_scenes/stepping_pieces.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "tests/tools/sample_set_test.h"
 #include "tools/canvas.h"
 
@@ -100,7 +103,9 @@ TEST_F(Sample_Help_Pages_Test, Every_Mini_Game_Title_Fits_The_Title_Line_And_The
             const float half_width =
                 game->Get_Text_Width(game->sub_scene_frame.task_titles[mini_game].wide_text, scale) / 2;
             EXPECT_LT(centre + half_width, help_button_left - margin);
-            if (chapter < 3) EXPECT_EQ(title.find("Sub-scene"), std::string::npos);
+            if (chapter < 3) {
+                EXPECT_EQ(title.find("Sub-scene"), std::string::npos);
+            }
         }
     }
 }
@@ -143,6 +148,56 @@ TEST_F(Sample_Help_Pages_Test, The_Boards_Keep_Their_Labels_Clear_Of_The_Frames_
         }
         hge->Texture_Unlock(texture);
         hge->Texture_Free(texture);
+    }
+}
+
+// The points of a sprite's picture that are more than faintly drawn, from its hot spot.
+std::vector<std::pair<float, float>> Drawn_Points(HGE* hge, const hgeSprite& sprite)
+{
+    float left, top, w, h, hot_x, hot_y;
+    sprite.GetTextureRect(&left, &top, &w, &h);
+    sprite.GetHotSpot(&hot_x, &hot_y);
+    const int width = hge->Texture_GetWidth(sprite.GetTexture(), true);
+    const uint32_t* pixels = hge->Texture_Lock(sprite.GetTexture(), true);
+    std::vector<std::pair<float, float>> points;
+    for (int y = 0; y < int(h); y++)
+        for (int x = 0; x < int(w); x++)
+            if ((pixels[size_t(int(top) + y) * size_t(width) + size_t(int(left) + x)] >> 24) > 0x40)
+                points.emplace_back(float(x) + 0.5f - hot_x, float(y) + 0.5f - hot_y);
+    hge->Texture_Unlock(sprite.GetTexture());
+    return points;
+}
+
+// The pieces and targets are drawn after the steps' markers: on any cell their pictures must leave every other
+// cell's click area uncovered, or a step there can be hidden and cannot be aimed at.
+TEST_F(Sample_Help_Pages_Test, The_Stepping_Pieces_Lie_Inside_Their_Cells)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(0);
+    const Cls_Stepping_Pieces& block = game->sub_scenes->stepping_pieces;
+    std::vector<const hgeSprite*> sprites;
+    for (const Cls_Mg1_Piece& piece : block.Mg1_Pieces) sprites.push_back(piece.Sprite.get());
+    sprites.push_back(block.Mg1_Targets[0].Plain_Sprite.get());
+    sprites.push_back(block.Mg1_Targets[0].Covered_Sprite.get());
+    const float click_half_width = 21, click_half_height = 15;
+    for (size_t s = 0; s < sprites.size(); s++) {
+        SCOPED_TRACE("picture " + std::to_string(s));
+        const std::vector<std::pair<float, float>> points = Drawn_Points(hge, *sprites[s]);
+        ASSERT_FALSE(points.empty());
+        int covered = 0;
+        for (int row = 0; row < MG1_BOARD_SIZE; row++)
+            for (int column = 0; column < MG1_BOARD_SIZE; column++) {
+                float x, y;
+                Mg1_Stand_Point(block, row, column, x, y);
+                for (int other_row = 0; other_row < MG1_BOARD_SIZE; other_row++)
+                    for (int other_column = 0; other_column < MG1_BOARD_SIZE; other_column++) {
+                        if (other_row == row && other_column == column) continue;
+                        const Cls_Mg1_Cell& other = block.Mg1_Cells[other_row][other_column];
+                        for (const auto& [dx, dy] : points)
+                            covered += std::abs(x + dx - other.X) < click_half_width &&
+                                       std::abs(y + dy - other.Y) < click_half_height;
+                    }
+            }
+        EXPECT_EQ(covered, 0);
     }
 }
 
