@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "sub_scenes/fireplace.h"
 #include "sub_scenes/stepping_pieces.h"
 #include "sub_scenes/sub_scene_blocks.h"
 #include "tests/tools/sample_set_test.h"
@@ -198,6 +199,21 @@ TEST_F(Sample_Help_Pages_Test, The_Stepping_Pieces_Lie_Inside_Their_Cells)
                     }
             }
         EXPECT_EQ(covered, 0);
+    }
+}
+
+// A branch takes clicks only in a small square round its middle, however it lies: its picture shows a round knot
+// filling that square (the disc inside it, which turns with the branch), for the player to aim at.
+TEST_F(Sample_Help_Pages_Test, The_Fireplace_Branches_Show_Their_Click_Squares)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(0);
+    for (const Cls_Mg50_Branch& branch : game->sub_scenes->fireplace.Mg50_Branches) {
+        const std::vector<std::pair<float, float>> points = Drawn_Points(hge, *branch.Sprite);
+        const float radius = (branch.Hit_Rect.x2 - branch.Hit_Rect.x1) / 2 - 1;
+        int knot_points = 0;
+        for (const auto& [dx, dy] : points) knot_points += std::hypot(dx, dy) < radius;
+        const float knot_area = 3.1415927f * radius * radius;
+        EXPECT_GT(float(knot_points), 0.97f * knot_area) << "of " << knot_area;
     }
 }
 
