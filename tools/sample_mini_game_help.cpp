@@ -30,6 +30,18 @@ Canvas Board_Background(const Text_Face& face, uint32_t colour, const std::strin
     return canvas;
 }
 
+void Draw_Reward_Piece(Canvas* canvas, const Box& box, bool lit)
+{
+    const int side = std::max(20, std::min(box.w, box.h) - 12);
+    const Box tile = {box.x + (box.w - side) / 2, box.y + (box.h - side) / 2, side, side};
+    if (lit) canvas->Outline({tile.x - 5, tile.y - 5, side + 10, side + 10}, 5, 0xC0FFF8D0);
+    canvas->Vertical_Gradient(tile, lit ? 0xFF9AD0F8 : 0xFF6A9AC8, lit ? 0xFF6A9A5A : 0xFF3A6A2A);
+    const float x = float(tile.x), y = float(tile.y), s = float(side);
+    Fill_Disc(canvas, x + s * 0.7f, y + s * 0.3f, s * 0.14f, lit ? 0xFFFFF090 : 0xFFF0D060);
+    canvas->Fill_Triangle(x, y + s, x + s * 0.4f, y + s * 0.45f, x + s * 0.8f, y + s, lit ? 0xFF7A7A8A : 0xFF4A4A5A);
+    canvas->Outline(tile, std::max(2, side / 14), lit ? 0xFFF0D080 : 0xFFC09840);
+}
+
 std::vector<int> Clothes_Placement_Order()
 {
     std::vector<int> order(MG58_PLACEMENTS);
