@@ -15,6 +15,7 @@
 #include "sub_scenes/fireplace.h"
 #include "sub_scenes/stepping_pieces.h"
 #include "sub_scenes/sub_scene_blocks.h"
+#include "sub_scenes/token_swap.h"
 #include "tests/tools/sample_set_test.h"
 #include "tools/canvas.h"
 
@@ -215,6 +216,50 @@ TEST_F(Sample_Help_Pages_Test, The_Fireplace_Branches_Show_Their_Click_Squares)
         const float knot_area = 3.1415927f * radius * radius;
         EXPECT_GT(float(knot_points), 0.97f * knot_area) << "of " << knot_area;
     }
+}
+
+// The panels under the middle tokens are drawn over the board: before the win they must look like part of the
+// board, not like boxes of their own. The upper one covers the compartment that opens when it slides away, so it
+// is the edges that tell: each pixel along a panel's edge matches the board just outside it.
+TEST_F(Sample_Help_Pages_Test, The_Coloured_Tokens_Panels_Run_On_From_The_Board_Round_Them)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(0);
+    const Cls_Token_Swap& block = game->sub_scenes->token_swap;
+    const hgeSprite& board = *block.Mg2_Background;
+    const int board_width = hge->Texture_GetWidth(board.GetTexture(), true);
+    const uint32_t* board_pixels = hge->Texture_Lock(board.GetTexture(), true);
+    float board_hot_x, board_hot_y;
+    board.GetHotSpot(&board_hot_x, &board_hot_y);
+    const float centre_x = 512, centre_y = 384;
+    const std::pair<const hgeSprite*, float> panels[] = {{block.Mg2_Upper_Panel.get(), block.Mg2_Upper_Panel_Y},
+                                                         {block.Mg2_Lower_Panel.get(), block.Mg2_Lower_Panel_Y}};
+    for (const auto& [panel, panel_y] : panels) {
+        float left, top, w, h, hot_x, hot_y;
+        panel->GetTextureRect(&left, &top, &w, &h);
+        panel->GetHotSpot(&hot_x, &hot_y);
+        const int width = hge->Texture_GetWidth(panel->GetTexture(), true);
+        const uint32_t* pixels = hge->Texture_Lock(panel->GetTexture(), true);
+        int edge = 0, differing = 0;
+        for (int y = 0; y < int(h); y++)
+            for (int x = 0; x < int(w); x++) {
+                const int out_x = x == 0 ? -1 : x == int(w) - 1 ? 1 : 0, out_y = y == 0 ? -1 : y == int(h) - 1 ? 1 : 0;
+                if (!out_x && !out_y) continue;
+                if (panel == block.Mg2_Lower_Panel.get() && out_y < 0) continue; // where the upper panel lies
+                const uint32_t pixel = pixels[size_t(int(top) + y) * size_t(width) + size_t(int(left) + x)];
+                const int bx = int(block.Mg2_Panel_X - hot_x - centre_x + board_hot_x) + x + out_x;
+                const int by = int(panel_y - hot_y - centre_y + board_hot_y) + y + out_y;
+                const uint32_t outside = board_pixels[size_t(by) * size_t(board_width) + size_t(bx)];
+                int difference = 0xFF - int(pixel >> 24);
+                for (int shift = 0; shift < 24; shift += 8)
+                    difference =
+                        std::max(difference, std::abs(int(pixel >> shift & 0xFF) - int(outside >> shift & 0xFF)));
+                edge++;
+                differing += difference > 40;
+            }
+        hge->Texture_Unlock(panel->GetTexture());
+        EXPECT_LT(differing, edge / 20) << "of " << edge << " edge pixels differ from the board round them";
+    }
+    hge->Texture_Unlock(board.GetTexture());
 }
 
 } // namespace
