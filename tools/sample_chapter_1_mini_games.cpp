@@ -67,11 +67,6 @@ Canvas Background(const Text_Face& face, uint32_t top, uint32_t bottom, const st
     return canvas;
 }
 
-void Draw_Regions(const Text_Face& face, Canvas* canvas, const std::vector<Region>& regions, uint32_t alpha)
-{
-    for (size_t i = 0; i < regions.size(); ++i) Draw_Region(face, canvas, regions[i], Palette(int(i)), alpha);
-}
-
 // ---- Mini-game 1: the board in perspective, from the cell centres.
 
 // A cell centre; outside the board the step from the edge cell goes on outwards.
@@ -123,32 +118,132 @@ Canvas Stepping_Board(const Text_Face& face, bool solved)
     return canvas;
 }
 
+// A cell of the board lies in perspective: its half steps along a row and down a column, taken in the
+// board's middle, span the flat pictures laid on it. Moving a column on goes left, a row on goes down.
+struct Cell_Shape
+{
+    float column_x, column_y, row_x, row_y; // half the step to the next column, to the next row
+};
+
+Cell_Shape Middle_Cell_Shape()
+{
+    const float* cell = Mg1_Cell_Centres[3][3];
+    return {(Mg1_Cell_Centres[3][4][0] - cell[0]) / 2, (Mg1_Cell_Centres[3][4][1] - cell[1]) / 2,
+            (Mg1_Cell_Centres[4][3][0] - cell[0]) / 2, (Mg1_Cell_Centres[4][3][1] - cell[1]) / 2};
+}
+
+// The point at the given angle on the oval that lies flat in the cell centred at (x, y), at this share of
+// the cell's size.
+void Cell_Oval_Point(const Cell_Shape& cell, float x, float y, float share, float angle, float& px, float& py)
+{
+    px = x + share * (cell.column_x * std::cos(angle) + cell.row_x * std::sin(angle));
+    py = y + share * (cell.column_y * std::cos(angle) + cell.row_y * std::sin(angle));
+}
+
+void Fill_Cell_Oval(Canvas* canvas, const Cell_Shape& cell, float x, float y, float share, uint32_t colour)
+{
+    const int steps = 32;
+    for (int k = 0; k < steps; ++k) {
+        float x0, y0, x1, y1;
+        Cell_Oval_Point(cell, x, y, share, 2 * PI * float(k) / steps, x0, y0);
+        Cell_Oval_Point(cell, x, y, share, 2 * PI * float(k + 1) / steps, x1, y1);
+        canvas->Fill_Triangle(x, y, x0, y0, x1, y1, colour);
+    }
+}
+
+// A ring lying flat in the cell: an oval with its inside cleared.
+void Cell_Ring(Canvas* canvas, const Cell_Shape& cell, float x, float y, float outer, float inner, uint32_t colour)
+{
+    Fill_Cell_Oval(canvas, cell, x, y, outer, colour);
+    Fill_Cell_Oval(canvas, cell, x, y, inner, 0);
+}
+
+// A small dot on a piece towards each cell one of its moves reaches, in the steps' yellow.
+void Move_Dot(Canvas* canvas, const Cell_Shape& cell, float x, float y, int rows, int columns)
+{
+    const float share = rows && columns ? 0.46f : 0.66f; // of the half step, inside the piece's edge
+    Fill_Disc(canvas, x + share * (cell.row_x * float(rows) + cell.column_x * float(columns)),
+              y + share * (cell.row_y * float(rows) + cell.column_y * float(columns)), 3, 0xFFF0E060);
+}
+
+// Shares of a cell's size: a piece or target lies inside it, a step's disc hides under a piece, and the
+// ring round a step's disc stays out of the piece's way, so that the chosen piece's own cell shows only
+// the ring round it.
+const float PIECE_SHARE = 0.86f, STEP_DISC_SHARE = 0.6f, RING_OUTER_SHARE = 1.06f, RING_INNER_SHARE = 0.92f;
+
+// A piece lies flat on its cell, named P0 to P4, with a dot towards each cell its moves reach.
+void Draw_Flat_Piece(const Text_Face& face, Canvas* canvas, const Cell_Shape& cell, float x, float y, int piece)
+{
+    Fill_Cell_Oval(canvas, cell, x, y, PIECE_SHARE, 0xFF101010);
+    Fill_Cell_Oval(canvas, cell, x, y, PIECE_SHARE - 0.08f, Stepping_Piece_Colours[piece]);
+    const Cls_Mg1_Piece_Param& param = Mg1_Piece_Params[piece];
+    for (int move = 0; move < param.Move_Count; ++move)
+        Move_Dot(canvas, cell, x, y, param.Moves[move][0], param.Moves[move][1]);
+    Draw_Label(face, canvas, {int(x) - 11, int(y) - 8, 22, 16}, "P" + std::to_string(piece), 16, WHITE);
+}
+
+void Draw_Flat_Target(Canvas* canvas, const Cell_Shape& cell, float x, float y, bool covered)
+{
+    if (covered) {
+        Fill_Cell_Oval(canvas, cell, x, y, PIECE_SHARE, 0xFF701828);
+        Fill_Cell_Oval(canvas, cell, x, y, 0.3f, WHITE);
+        return;
+    }
+    Cell_Ring(canvas, cell, x, y, PIECE_SHARE, PIECE_SHARE - 0.12f, 0xFFD02828);
+    Cell_Ring(canvas, cell, x, y, 0.42f, 0.3f, 0xFFD02828);
+    Fill_Cell_Oval(canvas, cell, x, y, 0.12f, 0xFFD02828);
+}
+
+// The pieces' and targets' cuts, the point of each cut that lies on the cell centre (the stand point is
+// 2 px left of and 27 px above it, the cut's hot spot its middle), and the markers' cuts with theirs.
+const float STAND_CUT_X = 32, STAND_CUT_Y = 77, MARKER_CENTRE = 35;
+const Box piece_cuts[MG1_PIECE_COUNT] = {
+    {70, 0, 60, 100}, {130, 0, 60, 100}, {190, 0, 60, 100}, {250, 0, 60, 100}, {70, 100, 60, 100}};
+const Box target_cut = {130, 100, 60, 100}, covered_target_cut = {190, 100, 60, 100};
+const Box step_marker_cut = {0, 0, 70, 70}, blocked_marker_cut = {0, 70, 70, 70};
+
+// A step: a yellow disc in a gold ring. Under the chosen piece only the ring shows.
+void Draw_Step_Marker(Canvas* canvas, const Cell_Shape& cell, const Box& cut)
+{
+    const float x = float(cut.x) + MARKER_CENTRE, y = float(cut.y) + MARKER_CENTRE;
+    Cell_Ring(canvas, cell, x, y, RING_OUTER_SHARE, RING_INNER_SHARE, GOLD);
+    Fill_Cell_Oval(canvas, cell, x, y, STEP_DISC_SHARE, 0xE0F0E060);
+}
+
+// A taken cell among the steps: a red ring round the piece or target on it and a red cross from corner to
+// corner of the cell, whose ends stay clear of it.
+void Draw_Blocked_Marker(Canvas* canvas, const Cell_Shape& cell, const Box& cut)
+{
+    const float x = float(cut.x) + MARKER_CENTRE, y = float(cut.y) + MARKER_CENTRE;
+    const uint32_t red = 0xFFE02020;
+    Cell_Ring(canvas, cell, x, y, RING_OUTER_SHARE, RING_INNER_SHARE, red);
+    const float corner = 0.88f; // keeps the stroke inside the cut
+    for (const float side : {1.0f, -1.0f}) {
+        const float dx = corner * (cell.column_x + side * cell.row_x),
+                    dy = corner * (cell.column_y + side * cell.row_y);
+        Stroke(canvas, x - dx, y - dy, x + dx, y + dy, 5, red);
+    }
+}
+
 void Write_Stepping_Pieces(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     folder.Write_Jpeg("textures/1_1_mg1_fon1.jpg", Stepping_Board(face, false));
     folder.Write_Jpeg("textures/1_1_mg1_fon2.jpg", Stepping_Board(face, true));
 
+    // Everything lies flat inside its cell, so that no picture hides a step or a cell behind it.
+    const Cell_Shape cell = Middle_Cell_Shape();
     Canvas atlas(512, 512);
-    Fill_Disc(&atlas, 35, 35, 32, 0x90F0E060);
-    atlas.Outline({0, 0, 70, 70}, 3, GOLD);
-    Fill_Disc(&atlas, 35, 105, 32, 0x90D04040);
-    Stroke(&atlas, 12, 82, 58, 128, 6, 0xFFA02020);
-    Stroke(&atlas, 58, 82, 12, 128, 6, 0xFFA02020);
-    const std::vector<Region> pieces = {
-        {"P0", {70, 0, 60, 100}, LABEL_CENTRE},
-        {"P1", {130, 0, 60, 100}, LABEL_CENTRE},
-        {"P2", {190, 0, 60, 100}, LABEL_CENTRE},
-        {"P3", {250, 0, 60, 100}, LABEL_CENTRE},
-        {"P4", {70, 100, 60, 100}, LABEL_CENTRE},
-        // The targets stand close together on the board: a ring each, and no name that would run into the next.
-        {"target", {130, 100, 60, 100}, LABEL_NONE},
-        {"covered", {190, 100, 60, 100}, LABEL_NONE},
-        {"reward", {0, 200, 200, 130}, LABEL_CENTRE},
-        {"reward, lit", {0, 330, 200, 130}, LABEL_CENTRE},
-    };
-    Draw_Regions(face, &atlas, pieces, 0xF0);
-    for (const int x : {160, 220}) Fill_Disc(&atlas, float(x), 150, 20, x == 160 ? GOLD : WHITE);
+    Draw_Step_Marker(&atlas, cell, step_marker_cut);
+    Draw_Blocked_Marker(&atlas, cell, blocked_marker_cut);
+    for (int i = 0; i < MG1_PIECE_COUNT; ++i)
+        Draw_Flat_Piece(face, &atlas, cell, float(piece_cuts[i].x) + STAND_CUT_X, float(piece_cuts[i].y) + STAND_CUT_Y,
+                        i);
+    Draw_Flat_Target(&atlas, cell, float(target_cut.x) + STAND_CUT_X, float(target_cut.y) + STAND_CUT_Y, false);
+    Draw_Flat_Target(&atlas, cell, float(covered_target_cut.x) + STAND_CUT_X, float(covered_target_cut.y) + STAND_CUT_Y,
+                     true);
+    Draw_Reward_Piece(&atlas, {0, 200, 200, 130}, false);
+    Draw_Reward_Piece(&atlas, {0, 330, 200, 130}, true);
     folder.Write_Png("textures/1_1_mg1_sub1.png", atlas);
 }
 
@@ -170,6 +265,32 @@ void Draw_Goal_Pattern(const Text_Face& face, Canvas* canvas)
         }
 }
 
+// A part of one picture copied into another at (x, y).
+void Copy_Box(const Canvas& from, const Box& box, Canvas* to, int x, int y)
+{
+    for (int row = 0; row < box.h; ++row)
+        for (int column = 0; column < box.w; ++column)
+            to->Fill({x + column, y + row, 1, 1},
+                     from.Pixels()[size_t(box.y + row) * size_t(from.Width()) + size_t(box.x + column)]);
+}
+
+// An open compartment in the board: a dark recess with a lit rim at the top, where the reward lies.
+void Draw_Compartment(Canvas* canvas, const Box& box)
+{
+    canvas->Vertical_Gradient(box, 0xFF0E0A06, 0xFF2A2016);
+    canvas->Fill({box.x, box.y, box.w, 6}, 0xFF5A4630);
+    canvas->Outline(box, 3, GOLD);
+}
+
+// The two panels: where each lies on the board picture (its point on the screen less the board's corner and half
+// its size) and where the atlas holds it.
+struct Panel
+{
+    Box board;
+    int atlas_x, atlas_y;
+};
+const Panel token_panels[2] = {{{406, 232, 170, 146}, 448, 0}, {{406, 378, 170, 146}, 448, 246}};
+
 void Write_Token_Swap(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -186,7 +307,6 @@ void Write_Token_Swap(Sample_Folder& folder)
             background.Outline({x - 32, y - 84, 64, 168}, 2, GOLD);
         }
     Draw_Goal_Pattern(face, &background);
-    folder.Write_Jpeg("textures/1_2_mg_fon.jpg", background);
 
     Canvas atlas(640, 544);
     for (int k = 0; k < MG2_TOKEN_COUNT; ++k) {
@@ -201,13 +321,13 @@ void Write_Token_Swap(Sample_Folder& folder)
         Fill_Disc(&atlas, float(box.x) + 28 + 16 * std::cos(turn), float(box.y) + 28 + 16 * std::sin(turn), 6, WHITE);
         Stroke(&atlas, float(box.x) + 14, float(box.y) + 28, float(box.x) + 42, float(box.y) + 28, 3, GOLD);
     }
-    const std::vector<Region> pieces = {
-        {"reward", {448, 146, 110, 50}, LABEL_CENTRE},
-        {"reward, lit", {448, 196, 110, 50}, LABEL_CENTRE},
-        {"upper panel", {448, 0, 170, 146}, LABEL_NONE}, // under the middle tokens
-        {"lower panel", {448, 246, 170, 146}, LABEL_NONE},
-    };
-    Draw_Regions(face, &atlas, pieces, 0xF0);
+    Draw_Reward_Piece(&atlas, {448, 146, 110, 50}, false);
+    Draw_Reward_Piece(&atlas, {448, 196, 110, 50}, true);
+    // The panels are cut from the board where they lie, so that they are part of it: the upper one, under the
+    // two middle tokens, slides down over the lower one after the win and opens the compartment behind it.
+    for (const Panel& panel : token_panels) Copy_Box(background, panel.board, &atlas, panel.atlas_x, panel.atlas_y);
+    Draw_Compartment(&background, token_panels[0].board);
+    folder.Write_Jpeg("textures/1_2_mg_fon.jpg", background);
     folder.Write_Png("textures/1_2_mg_sub.png", atlas);
 }
 
@@ -251,33 +371,37 @@ void Write_Flasks(Sample_Folder& folder)
         const float y1 = flask.Layers[2][3] - front_top - 20, y2 = flask.Layers[0][2] - front_top;
         Frame_Box(&atlas, x1, float(front.y) + y1, x2, float(front.y) + y2, 4, 0xC0E0F0FF);
     }
+    // A flask's light under the mouse: no name, which would hide the colours its layers show.
     const std::vector<Region> pieces = {
-        {"drain", {280, 170, 60, 60}, LABEL_CENTRE},
-        {"reward", {270, 0, 100, 170}, LABEL_CENTRE},
-        // A flask's light under the mouse: no name, which would hide the colours its layers show.
-        {"reward, lit", {370, 0, 100, 170}, LABEL_CENTRE},
-        {"flask 0 lit", {470, 0, 180, 250}, LABEL_NONE},
-        {"flask 1 lit", {650, 210, 130, 170}, LABEL_NONE},
-        {"flask 2 lit", {710, 0, 100, 210}, LABEL_NONE},
+        {"drain", {280, 170, 60, 60}, LABEL_CENTRE},       {"flask 0 lit", {470, 0, 180, 250}, LABEL_NONE},
+        {"flask 1 lit", {650, 210, 130, 170}, LABEL_NONE}, {"flask 2 lit", {710, 0, 100, 210}, LABEL_NONE},
         {"flask 3 lit", {650, 0, 60, 210}, LABEL_NONE},
     };
     for (size_t i = 0; i < pieces.size(); ++i)
-        Draw_Region(face, &atlas, pieces[i], Palette(int(i)), i >= 3 ? 0x60 : 0xF0);
+        Draw_Region(face, &atlas, pieces[i], Palette(int(i)), i >= 1 ? 0x60 : 0xF0);
+    // The reward stands on the table from the start, waiting for the flasks to be filled.
+    Draw_Reward_Piece(&atlas, {270, 0, 100, 170}, false);
+    Draw_Reward_Piece(&atlas, {370, 0, 100, 170}, true);
     folder.Write_Png("textures/1_1_mg2_img.png", atlas);
 }
 
 // ---- Mini-game 50: the fireplace with its stack zone, and the floor places of the branches.
 
-// A branch lying loose: an opaque bar with a twig and its number in the stacking order (from 0, as the help page says),
-// so that the top branch of the pile hides the numbers of those under it.
+// A branch lying loose: a thin bar of wood with a round knot in its middle, which carries its number in the
+// stacking order (from 0, as the help page says). Only the knot takes clicks and lights up under the mouse, so
+// the knot is all of the branch that looks like something to click; the top branch's knot lies over the rest.
+const float BRANCH_KNOT_RADIUS = 20; // the branches' hit squares reach 20 px round their middles
+
 void Draw_Loose_Branch(const Text_Face& face, Canvas* canvas, const Box& box, int number)
 {
     const float cx = float(box.x) + float(box.w) / 2, cy = float(box.y) + float(box.h) / 2;
     const float half = float(box.w) * 0.42f;
-    Stroke(canvas, cx + half * 0.3f, cy, cx + half * 0.6f, cy - 26, 6, 0xFF5A3820);
-    Stroke(canvas, cx - half, cy, cx + half, cy, 30, 0xFF3A2414);
-    Stroke(canvas, cx - half + 2, cy, cx + half - 2, cy, 26, 0xFF7A5030);
-    Draw_Label(face, canvas, {int(cx) - 20, int(cy) - 12, 40, 24}, std::to_string(number), 22, WHITE);
+    Stroke(canvas, cx + half * 0.5f, cy, cx + half * 0.75f, cy - 18, 4, 0xFF4A3018);
+    Stroke(canvas, cx - half, cy, cx + half, cy, 12, 0xFF3A2414);
+    Stroke(canvas, cx - half + 2, cy, cx + half - 2, cy, 8, 0xFF5A3A20);
+    Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS, GOLD);
+    Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS - 3, 0xFF7A5A30);
+    Draw_Label(face, canvas, {int(cx) - 14, int(cy) - 11, 28, 22}, std::to_string(number), 20, WHITE);
 }
 
 void Draw_Branch(Canvas* canvas, const Box& box, float angle, uint32_t colour)
@@ -313,43 +437,58 @@ void Write_Fireplace(Sample_Folder& folder)
         }
         Draw_Label(face, &atlas, {stack.x, stack.y + 10, stack.w, 30}, "stack of " + std::to_string(i + 1), 22, WHITE);
     }
-    Draw_Region(face, &atlas, {"reward", {450, 80, 220, 220}, LABEL_CENTRE}, 0xFF8A7A3A, 0xFF);
-    Draw_Region(face, &atlas, {"reward, lit", {670, 80, 220, 220}, LABEL_CENTRE}, 0xFFC0A850, 0xFF);
+    Draw_Reward_Piece(&atlas, {450, 80, 220, 220}, false);
+    Draw_Reward_Piece(&atlas, {670, 80, 220, 220}, true);
     folder.Write_Png("textures/1_2_mg2_img.png", atlas);
 }
 
 // ---- Mini-game 51: the 4 x 4 grid, and a picture cut into its patches.
 
+// The picture the patches are cut from, 400 x 400 with its top left corner at (x, y): a mountain under the sun.
+void Draw_Patch_Picture(Canvas* canvas, float x, float y)
+{
+    canvas->Vertical_Gradient({int(x), int(y), 400, 400}, 0xFF6A9AC8, 0xFF3A5A2A);
+    Fill_Disc(canvas, x + 290, y + 110, 60, 0xFFF0D060);
+    canvas->Fill_Triangle(x, y + 400, x + 160, y + 170, x + 320, y + 400, 0xFF4A4A5A);
+    canvas->Fill_Triangle(x + 180, y + 400, x + 300, y + 230, x + 400, y + 400, 0xFF5A5A6A);
+}
+
 void Write_Patches(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas background = Background(face, 0xFF2E4E3E, 0xFF15251D, "Mini-game 51: put the picture together");
-    for (int slot = 0; slot < MG51_PATCH_COUNT; ++slot) {
-        float x, y;
-        Mg51_Home_Point(slot, x, y);
-        background.Outline({int(Picture_X(x)) - 50, int(Picture_Y(y)) - 50, 100, 100}, 1, 0x80FFFFFF);
-    }
     float x0, y0;
     Mg51_Home_Point(0, x0, y0);
+    // The whole picture lies under the patches, so that it stays when they fade after the win.
+    Draw_Patch_Picture(&background, Picture_X(x0) - 50, Picture_Y(y0) - 50);
     background.Outline({int(Picture_X(x0)) - 56, int(Picture_Y(y0)) - 56, 412, 412}, 6, GOLD);
     folder.Write_Jpeg("textures/1_4_mg_1_fon.jpg", background);
 
     Canvas atlas(580, 400);
-    atlas.Vertical_Gradient({0, 0, 400, 400}, 0xFF6A9AC8, 0xFF3A5A2A);
-    Fill_Disc(&atlas, 290, 110, 60, 0xFFF0D060);
-    atlas.Fill_Triangle(0, 400, 160, 170, 320, 400, 0xFF4A4A5A);
-    atlas.Fill_Triangle(180, 400, 300, 230, 400, 400, 0xFF5A5A6A);
+    Draw_Patch_Picture(&atlas, 0, 0);
     for (int i = 0; i < MG51_PATCH_COUNT; ++i) {
         const Box box = {100 * (i % 4), 100 * (i / 4), 100, 100};
         atlas.Outline(box, 1, 0x80000000);
         Draw_Label(face, &atlas, {box.x + 4, box.y + 4, 30, 20}, std::to_string(i), 16, WHITE);
     }
-    Draw_Region(face, &atlas, {"reward, lit", {400, 0, 180, 120}, LABEL_CENTRE}, 0xFFC0A850, 0xFF);
-    Draw_Region(face, &atlas, {"reward", {400, 120, 180, 120}, LABEL_CENTRE}, 0xFF8A7A3A, 0xFF);
+    Draw_Reward_Piece(&atlas, {400, 0, 180, 120}, true);
+    Draw_Reward_Piece(&atlas, {400, 120, 180, 120}, false);
     folder.Write_Png("textures/1_4_mg_1_img.png", atlas);
 }
 
 // ---- Mini-game 52: five knob places with the marks of their goal angles, and the cover's place.
+
+// The lid over the reward, which fades once every knob is on its mark: an iron plate with rivets and a handle.
+void Draw_Lid(Canvas* canvas, const Box& box)
+{
+    canvas->Vertical_Gradient(box, 0xFF6A6E74, 0xFF3A3E44);
+    canvas->Outline(box, 4, 0xFF24272B);
+    for (const int dx : {10, box.w - 10})
+        for (const int dy : {10, box.h - 10}) Fill_Disc(canvas, float(box.x + dx), float(box.y + dy), 4, 0xFFA0A4AA);
+    const float cx = float(box.x) + float(box.w) / 2, cy = float(box.y) + float(box.h) / 2;
+    Stroke(canvas, cx - 30, cy, cx + 30, cy, 8, 0xFF24272B);
+    Stroke(canvas, cx - 28, cy - 1, cx + 28, cy - 1, 4, 0xFFB0B4BA);
+}
 
 void Write_Linked_Knobs(Sample_Folder& folder)
 {
@@ -379,13 +518,9 @@ void Write_Linked_Knobs(Sample_Folder& folder)
         Fill_Disc(&atlas, 405 + 40 * std::cos(turn), 135 + 40 * std::sin(turn), 3, GOLD);
     }
     atlas.Fill_Triangle(405, 88, 425, 96, 405, 104, GOLD);
-    const std::vector<Region> pieces = {
-        {"", {450, 140, 160, 90}, LABEL_NONE}, // the cover: its name in its lower half, below the frame's title
-        {"reward", {450, 70, 230, 70}, LABEL_CENTRE},
-        {"reward, lit", {450, 0, 230, 70}, LABEL_CENTRE},
-    };
-    Draw_Regions(face, &atlas, pieces, 0xFF);
-    Draw_Label(face, &atlas, {450, 190, 160, 36}, "cover", 24, WHITE);
+    Draw_Lid(&atlas, {450, 140, 160, 90});
+    Draw_Reward_Piece(&atlas, {450, 70, 230, 70}, false);
+    Draw_Reward_Piece(&atlas, {450, 0, 230, 70}, true);
     folder.Write_Png("textures/1_3_mg_1_img.png", atlas);
 }
 

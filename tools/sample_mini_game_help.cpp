@@ -7,11 +7,13 @@
 #include "sub_scenes/combination_lock.h"
 #include "sub_scenes/flasks.h"
 #include "sub_scenes/linked_knobs.h"
+#include "sub_scenes/stepping_pieces.h"
 #include "sub_scenes/token_jumps.h"
 #include "sub_scenes/token_swap.h"
 #include "tools/sample_folder.h"
 
 const uint32_t Turning_Block_Kind_Colours[4] = {0xFFD04040, 0xFF40A0E0, 0xFF50C050, 0xFFE0C040};
+const uint32_t Stepping_Piece_Colours[5] = {0xFF2A5AA8, 0xFF2A8A4A, 0xFF8A3A9A, 0xFFB0601A, 0xFF1A8A8A};
 
 void Draw_Board_Title(const Text_Face& face, Canvas* canvas, const std::string& title)
 {
@@ -26,6 +28,18 @@ Canvas Board_Background(const Text_Face& face, uint32_t colour, const std::strin
     canvas.Outline({0, 0, width, height}, 8, 0xFF101010);
     Draw_Board_Title(face, &canvas, role + " (placeholder)");
     return canvas;
+}
+
+void Draw_Reward_Piece(Canvas* canvas, const Box& box, bool lit)
+{
+    const int side = std::max(20, std::min(box.w, box.h) - 12);
+    const Box tile = {box.x + (box.w - side) / 2, box.y + (box.h - side) / 2, side, side};
+    if (lit) canvas->Outline({tile.x - 5, tile.y - 5, side + 10, side + 10}, 5, 0xC0FFF8D0);
+    canvas->Vertical_Gradient(tile, lit ? 0xFF9AD0F8 : 0xFF6A9AC8, lit ? 0xFF6A9A5A : 0xFF3A6A2A);
+    const float x = float(tile.x), y = float(tile.y), s = float(side);
+    Fill_Disc(canvas, x + s * 0.7f, y + s * 0.3f, s * 0.14f, lit ? 0xFFFFF090 : 0xFFF0D060);
+    canvas->Fill_Triangle(x, y + s, x + s * 0.4f, y + s * 0.45f, x + s * 0.8f, y + s, lit ? 0xFF7A7A8A : 0xFF4A4A5A);
+    canvas->Outline(tile, std::max(2, side / 14), lit ? 0xFFF0D080 : 0xFFC09840);
 }
 
 std::vector<int> Clothes_Placement_Order()
@@ -65,6 +79,44 @@ void Number_Box(const Text_Face& face, Canvas* canvas, const Box& box, int numbe
 }
 
 // ---- Pictures of the targets, each drawn into its page.
+
+// Mini-game 1: each piece on a patch of the board as the board lies, a yellow disc on every cell its moves
+// reach.
+void Piece_Steps(const Text_Face& face, Canvas* canvas, const Box& page)
+{
+    const float* middle = Mg1_Cell_Centres[3][3];
+    const float scale = 0.34f;
+    const float column_x = (Mg1_Cell_Centres[3][4][0] - middle[0]) * scale,
+                column_y = (Mg1_Cell_Centres[3][4][1] - middle[1]) * scale;
+    const float row_x = (Mg1_Cell_Centres[4][3][0] - middle[0]) * scale,
+                row_y = (Mg1_Cell_Centres[4][3][1] - middle[1]) * scale;
+    const float step = float(page.w) / MG1_PIECE_COUNT;
+    for (int piece = 0; piece < MG1_PIECE_COUNT; ++piece) {
+        const float x = float(page.x) + step * (float(piece) + 0.5f), y = float(page.y) + 70;
+        const auto centre = [&](int rows, int columns, float& cx, float& cy) {
+            cx = x + row_x * float(rows) + column_x * float(columns);
+            cy = y + row_y * float(rows) + column_y * float(columns);
+        };
+        for (int rows = -1; rows <= 1; ++rows)
+            for (int columns = -1; columns <= 1; ++columns) {
+                float cx, cy;
+                centre(rows, columns, cx, cy);
+                const float hx = (row_x + column_x) / 2, hy = (row_y + column_y) / 2;
+                const float kx = (row_x - column_x) / 2, ky = (row_y - column_y) / 2;
+                const uint32_t colour = (rows + columns) % 2 ? 0xFF6E5A40 : 0xFFC8B490;
+                canvas->Fill_Triangle(cx - hx, cy - hy, cx + kx, cy + ky, cx + hx, cy + hy, colour);
+                canvas->Fill_Triangle(cx - hx, cy - hy, cx - kx, cy - ky, cx + hx, cy + hy, colour);
+            }
+        const Cls_Mg1_Piece_Param& param = Mg1_Piece_Params[piece];
+        for (int move = 0; move < param.Move_Count; ++move) {
+            float cx, cy;
+            centre(param.Moves[move][0], param.Moves[move][1], cx, cy);
+            Fill_Disc(canvas, cx, cy, 5, 0xFFF0E060);
+        }
+        Fill_Disc(canvas, x, y, 7, Stepping_Piece_Colours[piece]);
+        Draw_Label(face, canvas, {int(x) - 30, page.y + 6, 60, 22}, "P" + std::to_string(piece), 20, WHITE);
+    }
+}
 
 // Mini-game 2: the colour groups each slot wants.
 void Token_Pattern(const Text_Face&, Canvas* canvas, const Box& page)
@@ -187,10 +239,10 @@ struct Help_Entry
 };
 
 const Help_Entry help_entries[] = {
-    {1, "Cover all nine targets", nullptr,
-     "Click a piece: yellow discs show where it can step. Click a disc to step it there; a red cross marks a cell that "
-     "is taken. A target is covered when a resting piece could step onto it.<Goal: cover all nine targets at the same "
-     "time.<"},
+    {1, "", Piece_Steps,
+     "Click a piece, then a yellow disc to step it there. A piece steps one cell as its dots show: P0 left, right, "
+     "up or down; P1 diagonally; P2 any way; P3 left, right, up or diagonally down; P4 left, right or diagonally "
+     "right.<Goal: cover all nine red targets at once: a piece at rest covers each cell it could step onto.<"},
     {2, "", Token_Pattern,
      "Click the gap between two neighbouring tokens to swap them.<Goal: sort the colours as the picture above shows, "
      "left to right: top row 4 purple, 2 blue, 2 green; middle row 2 purple, 4 blue, 2 green; bottom row 2 purple, 2 "
@@ -200,9 +252,10 @@ const Help_Entry help_entries[] = {
      "click a flask with empty hands to empty it.<Goal: from the bottom layer up, left flask green, blue, purple; "
      "second purple, green, blue; third green, purple, blue; right flask green, purple, blue.<"},
     {50, "Take out, then stack 0 to 8", nullptr,
-     "First take the branches out of the fireplace: click the branch on top, the one that lights up under the mouse; "
-     "it flies out. Then click a branch to pick it up and click the middle of the fireplace to lay it there; a branch "
-     "out of turn flies back.<Goal: stack all nine again in number order, branch 0 first.<"},
+     "First take the branches out of the fireplace: click the round knot of the branch on top; it lights up under "
+     "the mouse and the branch flies out. Then click a branch's knot to pick it up and click inside the gold square "
+     "in the fireplace to lay it there; a branch out of turn flies back.<Goal: stack all nine again in number "
+     "order, branch 0 first.<"},
     {51, "", Patch_Order,
      "Click a patch, then another: the two change places.<Goal: put the picture together: patch 0 at the top left, "
      "then in reading order up to patch 15 at the bottom right.<"},

@@ -56,7 +56,6 @@ void Write_Frame_Picture(Sample_Folder& folder)
     const Box panel = {0, 90, 550, 440};
     canvas.Vertical_Gradient(panel, 0xF0E6DCC2, 0xF0C8B890);
     canvas.Outline(panel, 4, frame);
-    Draw_Label(face, &canvas, {0, 480, 550, 30}, "help panel (placeholder)", 16, frame);
     folder.Write_Png("textures/mini_game.png", canvas);
 }
 
@@ -68,38 +67,47 @@ void Write_Help_Pictures(Sample_Folder& folder)
                          Help_Pages(folder.Face(), help_pages[c], int(help_pages[c].size())));
 }
 
-// Close-up 3: two sliders over the hidden reward, the front piece, nine frames of the reward's glow laid
-// 7 and 2 on a picture 1024 wide, and the reward's highlight. Slider 1 stops under the glow: its name
-// lies in its corner. Close-up 4: the reward and its highlight.
+// A close-up's background: its colour darkening downwards, with no words (the frame writes its title).
+Canvas Plain_Close_Up_Background(const Text_Face& face, uint32_t colour)
+{
+    return Sub_Scene_Backdrop(face, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000, "");
+}
+
+// A board of the crate: planks of wood side by side.
+void Draw_Planks(Canvas* canvas, const Box& box)
+{
+    canvas->Vertical_Gradient(box, 0xFF8A6238, 0xFF5A3E22);
+    for (int x = box.x + 40; x < box.x + box.w; x += 40) canvas->Fill({x, box.y, 3, box.h}, 0xFF3A2814);
+    canvas->Outline(box, 4, 0xFF3A2814);
+}
+
+// Close-up 3: two sliding boards over the hidden reward, the crate's front (a frame the boards show through),
+// nine frames of the reward's glow laid 7 and 2 on a picture 1024 wide, and the reward's highlight. Close-up 4:
+// the reward and its highlight.
 void Write_Close_Up_Art(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Jpeg("textures/1_3_closeup_fon.jpg",
-                      Close_Up_Background(face, 0xFF3A4A6A, "Close-up 3", "textures/1_3_closeup_fon.jpg"));
+    folder.Write_Jpeg("textures/1_3_closeup_fon.jpg", Plain_Close_Up_Background(face, 0xFF3A4A6A));
     Canvas atlas(1024, 1024);
-    const std::vector<Atlas_Cut> cuts = {
-        {"slider 1", {0, 0, 330, 330}, 1},        {"slider 2", {330, 100, 300, 230}, 1},
-        {"front", {0, 330, 510, 350}, 1},         {"reward glow", {0, 680, 130, 130}, 9},
-        {"reward, lit", {520, 810, 130, 130}, 1},
-    };
-    std::vector<Region> regions = Atlas_Regions(1024, cuts);
-    regions[0].label = LABEL_CORNER;
-    for (size_t i = 0; i < regions.size(); ++i) {
-        // The front piece is a frame the sliders show through; the glow brightens frame by frame.
-        const bool glow = regions[i].name.compare(0, 11, "reward glow") == 0;
-        const bool front = regions[i].name == "front";
-        Draw_Region(face, &atlas, regions[i], glow ? 0xFFE8C860 : Palette(int(i)),
-                    glow    ? 0x60 + 0x10 * uint32_t(i % 9)
-                    : front ? 0x30
-                            : 0xE0);
+    Draw_Planks(&atlas, {0, 0, 330, 330});
+    Draw_Planks(&atlas, {330, 100, 300, 230});
+    const Box front = {0, 330, 510, 350};
+    const int rim = 34;
+    Draw_Planks(&atlas, front);
+    atlas.Fill({front.x + rim, front.y + rim, front.w - 2 * rim, front.h - 2 * rim}, 0);
+    atlas.Outline({front.x + rim - 4, front.y + rim - 4, front.w - 2 * rim + 8, front.h - 2 * rim + 8}, 4, 0xFF3A2814);
+    const std::vector<Box> glow = Animation_Frames(1024, 0, 680, 130, 130, 9);
+    for (size_t i = 0; i < glow.size(); ++i) {
+        Draw_Reward_Piece(&atlas, glow[i], false);
+        atlas.Outline(glow[i], 4, (0x40 + 0x14 * uint32_t(i)) << 24 | 0xFFF0B0);
     }
+    Draw_Reward_Piece(&atlas, {520, 810, 130, 130}, true);
     folder.Write_Png("textures/1_3_closeup_img.png", atlas);
 
-    folder.Write_Jpeg("textures/1_4_closeup_fon.jpg",
-                      Close_Up_Background(face, 0xFF5A4A3A, "Close-up 4", "textures/1_4_closeup_fon.jpg"));
+    folder.Write_Jpeg("textures/1_4_closeup_fon.jpg", Plain_Close_Up_Background(face, 0xFF5A4A3A));
     Canvas reward(340, 130);
-    Draw_Region(face, &reward, {"reward", {0, 0, 170, 130}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &reward, {"reward, lit", {170, 0, 170, 130}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    Draw_Reward_Piece(&reward, {0, 0, 170, 130}, false);
+    Draw_Reward_Piece(&reward, {170, 0, 170, 130}, true);
     folder.Write_Png("textures/1_4_closeup_img.png", reward);
 }
 

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "sub_scenes/fireplace.h"
+#include "sub_scenes/stepping_pieces.h"
+#include "sub_scenes/sub_scene_blocks.h"
+#include "sub_scenes/token_swap.h"
 #include "tests/tools/sample_set_test.h"
 #include "tools/canvas.h"
 
@@ -100,7 +105,9 @@ TEST_F(Sample_Help_Pages_Test, Every_Mini_Game_Title_Fits_The_Title_Line_And_The
             const float half_width =
                 game->Get_Text_Width(game->sub_scene_frame.task_titles[mini_game].wide_text, scale) / 2;
             EXPECT_LT(centre + half_width, help_button_left - margin);
-            if (chapter < 3) EXPECT_EQ(title.find("Sub-scene"), std::string::npos);
+            if (chapter < 3) {
+                EXPECT_EQ(title.find("Sub-scene"), std::string::npos);
+            }
         }
     }
 }
@@ -144,6 +151,115 @@ TEST_F(Sample_Help_Pages_Test, The_Boards_Keep_Their_Labels_Clear_Of_The_Frames_
         hge->Texture_Unlock(texture);
         hge->Texture_Free(texture);
     }
+}
+
+// The points of a sprite's picture that are more than faintly drawn, from its hot spot.
+std::vector<std::pair<float, float>> Drawn_Points(HGE* hge, const hgeSprite& sprite)
+{
+    float left, top, w, h, hot_x, hot_y;
+    sprite.GetTextureRect(&left, &top, &w, &h);
+    sprite.GetHotSpot(&hot_x, &hot_y);
+    const int width = hge->Texture_GetWidth(sprite.GetTexture(), true);
+    const uint32_t* pixels = hge->Texture_Lock(sprite.GetTexture(), true);
+    std::vector<std::pair<float, float>> points;
+    for (int y = 0; y < int(h); y++)
+        for (int x = 0; x < int(w); x++)
+            if ((pixels[size_t(int(top) + y) * size_t(width) + size_t(int(left) + x)] >> 24) > 0x40)
+                points.emplace_back(float(x) + 0.5f - hot_x, float(y) + 0.5f - hot_y);
+    hge->Texture_Unlock(sprite.GetTexture());
+    return points;
+}
+
+// The pieces and targets are drawn after the steps' markers: on any cell their pictures must leave every other
+// cell's click area uncovered, or a step there can be hidden and cannot be aimed at.
+TEST_F(Sample_Help_Pages_Test, The_Stepping_Pieces_Lie_Inside_Their_Cells)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(0);
+    const Cls_Stepping_Pieces& block = game->sub_scenes->stepping_pieces;
+    std::vector<const hgeSprite*> sprites;
+    for (const Cls_Mg1_Piece& piece : block.Mg1_Pieces) sprites.push_back(piece.Sprite.get());
+    sprites.push_back(block.Mg1_Targets[0].Plain_Sprite.get());
+    sprites.push_back(block.Mg1_Targets[0].Covered_Sprite.get());
+    const float click_half_width = 21, click_half_height = 15;
+    for (size_t s = 0; s < sprites.size(); s++) {
+        SCOPED_TRACE("picture " + std::to_string(s));
+        const std::vector<std::pair<float, float>> points = Drawn_Points(hge, *sprites[s]);
+        ASSERT_FALSE(points.empty());
+        int covered = 0;
+        for (int row = 0; row < MG1_BOARD_SIZE; row++)
+            for (int column = 0; column < MG1_BOARD_SIZE; column++) {
+                float x, y;
+                Mg1_Stand_Point(block, row, column, x, y);
+                for (int other_row = 0; other_row < MG1_BOARD_SIZE; other_row++)
+                    for (int other_column = 0; other_column < MG1_BOARD_SIZE; other_column++) {
+                        if (other_row == row && other_column == column) continue;
+                        const Cls_Mg1_Cell& other = block.Mg1_Cells[other_row][other_column];
+                        for (const auto& [dx, dy] : points)
+                            covered += std::abs(x + dx - other.X) < click_half_width &&
+                                       std::abs(y + dy - other.Y) < click_half_height;
+                    }
+            }
+        EXPECT_EQ(covered, 0);
+    }
+}
+
+// A branch takes clicks only in a small square round its middle, however it lies: its picture shows a round knot
+// filling that square (the disc inside it, which turns with the branch), for the player to aim at.
+TEST_F(Sample_Help_Pages_Test, The_Fireplace_Branches_Show_Their_Click_Squares)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(0);
+    for (const Cls_Mg50_Branch& branch : game->sub_scenes->fireplace.Mg50_Branches) {
+        const std::vector<std::pair<float, float>> points = Drawn_Points(hge, *branch.Sprite);
+        const float radius = (branch.Hit_Rect.x2 - branch.Hit_Rect.x1) / 2 - 1;
+        int knot_points = 0;
+        for (const auto& [dx, dy] : points) knot_points += std::hypot(dx, dy) < radius;
+        const float knot_area = 3.1415927f * radius * radius;
+        EXPECT_GT(float(knot_points), 0.97f * knot_area) << "of " << knot_area;
+    }
+}
+
+// The panels under the middle tokens are drawn over the board: before the win they must look like part of the
+// board, not like boxes of their own. The upper one covers the compartment that opens when it slides away, so it
+// is the edges that tell: each pixel along a panel's edge matches the board just outside it.
+TEST_F(Sample_Help_Pages_Test, The_Coloured_Tokens_Panels_Run_On_From_The_Board_Round_Them)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(0);
+    const Cls_Token_Swap& block = game->sub_scenes->token_swap;
+    const hgeSprite& board = *block.Mg2_Background;
+    const int board_width = hge->Texture_GetWidth(board.GetTexture(), true);
+    const uint32_t* board_pixels = hge->Texture_Lock(board.GetTexture(), true);
+    float board_hot_x, board_hot_y;
+    board.GetHotSpot(&board_hot_x, &board_hot_y);
+    const float centre_x = 512, centre_y = 384;
+    const std::pair<const hgeSprite*, float> panels[] = {{block.Mg2_Upper_Panel.get(), block.Mg2_Upper_Panel_Y},
+                                                         {block.Mg2_Lower_Panel.get(), block.Mg2_Lower_Panel_Y}};
+    for (const auto& [panel, panel_y] : panels) {
+        float left, top, w, h, hot_x, hot_y;
+        panel->GetTextureRect(&left, &top, &w, &h);
+        panel->GetHotSpot(&hot_x, &hot_y);
+        const int width = hge->Texture_GetWidth(panel->GetTexture(), true);
+        const uint32_t* pixels = hge->Texture_Lock(panel->GetTexture(), true);
+        int edge = 0, differing = 0;
+        for (int y = 0; y < int(h); y++)
+            for (int x = 0; x < int(w); x++) {
+                const int out_x = x == 0 ? -1 : x == int(w) - 1 ? 1 : 0, out_y = y == 0 ? -1 : y == int(h) - 1 ? 1 : 0;
+                if (!out_x && !out_y) continue;
+                if (panel == block.Mg2_Lower_Panel.get() && out_y < 0) continue; // where the upper panel lies
+                const uint32_t pixel = pixels[size_t(int(top) + y) * size_t(width) + size_t(int(left) + x)];
+                const int bx = int(block.Mg2_Panel_X - hot_x - centre_x + board_hot_x) + x + out_x;
+                const int by = int(panel_y - hot_y - centre_y + board_hot_y) + y + out_y;
+                const uint32_t outside = board_pixels[size_t(by) * size_t(board_width) + size_t(bx)];
+                int difference = 0xFF - int(pixel >> 24);
+                for (int shift = 0; shift < 24; shift += 8)
+                    difference =
+                        std::max(difference, std::abs(int(pixel >> shift & 0xFF) - int(outside >> shift & 0xFF)));
+                edge++;
+                differing += difference > 40;
+            }
+        hge->Texture_Unlock(panel->GetTexture());
+        EXPECT_LT(differing, edge / 20) << "of " << edge << " edge pixels differ from the board round them";
+    }
+    hge->Texture_Unlock(board.GetTexture());
 }
 
 } // namespace
