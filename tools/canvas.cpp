@@ -58,6 +58,15 @@ void Canvas::Vertical_Gradient(const Box& box, uint32_t top, uint32_t bottom)
         Fill({box.x, box.y + row, box.w, 1}, Mix(top, bottom, box.h > 1 ? float(row) / float(box.h - 1) : 0.0f));
 }
 
+void Canvas::Stroke(float x0, float y0, float x1, float y1, float width, uint32_t colour)
+{
+    const float length = std::hypot(x1 - x0, y1 - y0);
+    if (length <= 0) return;
+    const float nx = -(y1 - y0) / length * width / 2, ny = (x1 - x0) / length * width / 2;
+    Fill_Triangle(x0 + nx, y0 + ny, x1 + nx, y1 + ny, x1 - nx, y1 - ny, colour);
+    Fill_Triangle(x0 + nx, y0 + ny, x1 - nx, y1 - ny, x0 - nx, y0 - ny, colour);
+}
+
 void Canvas::Fill_Triangle(float x0, float y0, float x1, float y1, float x2, float y2, uint32_t colour)
 {
     // The sign of the cross product tells on which side of an edge a point lies.

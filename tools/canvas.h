@@ -30,6 +30,8 @@ public:
     void Vertical_Gradient(const Box& box, uint32_t top, uint32_t bottom);
     // Fills the triangle: the pixels whose centres lie inside it.
     void Fill_Triangle(float x0, float y0, float x1, float y1, float x2, float y2, uint32_t colour);
+    // A straight stroke of the given width from (x0, y0) to (x1, y1).
+    void Stroke(float x0, float y0, float x1, float y1, float width, uint32_t colour);
     // Lays the colour over the pixel, its alpha scaled by the coverage (0..255).
     void Blend(int x, int y, uint32_t colour, int coverage);
 

@@ -40,23 +40,13 @@ uint32_t Rgb(uint32_t colour)
     return 0xFF000000 | colour;
 }
 
-// A straight stroke of the given width.
-void Stroke(Canvas* canvas, float x0, float y0, float x1, float y1, float width, uint32_t colour)
-{
-    const float length = std::hypot(x1 - x0, y1 - y0);
-    if (length <= 0) return;
-    const float nx = -(y1 - y0) / length * width / 2, ny = (x1 - x0) / length * width / 2;
-    canvas->Fill_Triangle(x0 + nx, y0 + ny, x1 + nx, y1 + ny, x1 - nx, y1 - ny, colour);
-    canvas->Fill_Triangle(x0 + nx, y0 + ny, x1 - nx, y1 - ny, x0 - nx, y0 - ny, colour);
-}
-
 // The outline of a box, drawn with strokes.
 void Frame_Box(Canvas* canvas, float x1, float y1, float x2, float y2, float width, uint32_t colour)
 {
-    Stroke(canvas, x1, y1, x2, y1, width, colour);
-    Stroke(canvas, x2, y1, x2, y2, width, colour);
-    Stroke(canvas, x2, y2, x1, y2, width, colour);
-    Stroke(canvas, x1, y2, x1, y1, width, colour);
+    canvas->Stroke(x1, y1, x2, y1, width, colour);
+    canvas->Stroke(x2, y1, x2, y2, width, colour);
+    canvas->Stroke(x2, y2, x1, y2, width, colour);
+    canvas->Stroke(x1, y2, x1, y1, width, colour);
 }
 
 Canvas Background(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title)
@@ -110,10 +100,10 @@ Canvas Stepping_Board(const Text_Face& face, bool solved)
         float x0, y0, x1, y1;
         Board_Corner(line - 1, -1, x0, y0);
         Board_Corner(line - 1, MG1_BOARD_SIZE - 1, x1, y1);
-        Stroke(&canvas, x0, y0, x1, y1, 2, INK);
+        canvas.Stroke(x0, y0, x1, y1, 2, INK);
         Board_Corner(-1, line - 1, x0, y0);
         Board_Corner(MG1_BOARD_SIZE - 1, line - 1, x1, y1);
-        Stroke(&canvas, x0, y0, x1, y1, 2, INK);
+        canvas.Stroke(x0, y0, x1, y1, 2, INK);
     }
     return canvas;
 }
@@ -221,7 +211,7 @@ void Draw_Blocked_Marker(Canvas* canvas, const Cell_Shape& cell, const Box& cut)
     for (const float side : {1.0f, -1.0f}) {
         const float dx = corner * (cell.column_x + side * cell.row_x),
                     dy = corner * (cell.column_y + side * cell.row_y);
-        Stroke(canvas, x - dx, y - dy, x + dx, y + dy, 5, red);
+        canvas->Stroke(x - dx, y - dy, x + dx, y + dy, 5, red);
     }
 }
 
@@ -319,7 +309,7 @@ void Write_Token_Swap(Sample_Folder& folder)
         atlas.Outline(box, 2, GOLD);
         const float turn = 2 * PI * float(n) / float(parts.size());
         Fill_Disc(&atlas, float(box.x) + 28 + 16 * std::cos(turn), float(box.y) + 28 + 16 * std::sin(turn), 6, WHITE);
-        Stroke(&atlas, float(box.x) + 14, float(box.y) + 28, float(box.x) + 42, float(box.y) + 28, 3, GOLD);
+        atlas.Stroke(float(box.x) + 14, float(box.y) + 28, float(box.x) + 42, float(box.y) + 28, 3, GOLD);
     }
     Draw_Reward_Piece(&atlas, {448, 146, 110, 50}, false);
     Draw_Reward_Piece(&atlas, {448, 196, 110, 50}, true);
@@ -396,9 +386,9 @@ void Draw_Loose_Branch(const Text_Face& face, Canvas* canvas, const Box& box, in
 {
     const float cx = float(box.x) + float(box.w) / 2, cy = float(box.y) + float(box.h) / 2;
     const float half = float(box.w) * 0.42f;
-    Stroke(canvas, cx + half * 0.5f, cy, cx + half * 0.75f, cy - 18, 4, 0xFF4A3018);
-    Stroke(canvas, cx - half, cy, cx + half, cy, 12, 0xFF3A2414);
-    Stroke(canvas, cx - half + 2, cy, cx + half - 2, cy, 8, 0xFF5A3A20);
+    canvas->Stroke(cx + half * 0.5f, cy, cx + half * 0.75f, cy - 18, 4, 0xFF4A3018);
+    canvas->Stroke(cx - half, cy, cx + half, cy, 12, 0xFF3A2414);
+    canvas->Stroke(cx - half + 2, cy, cx + half - 2, cy, 8, 0xFF5A3A20);
     Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS, GOLD);
     Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS - 3, 0xFF7A5A30);
     Draw_Label(face, canvas, {int(cx) - 14, int(cy) - 11, 28, 22}, std::to_string(number), 20, WHITE);
@@ -408,8 +398,8 @@ void Draw_Branch(Canvas* canvas, const Box& box, float angle, uint32_t colour)
 {
     const float cx = float(box.x) + float(box.w) / 2, cy = float(box.y) + float(box.h) / 2;
     const float dx = std::cos(angle) * float(box.w) * 0.42f, dy = std::sin(angle) * float(box.w) * 0.42f;
-    Stroke(canvas, cx - dx, cy - dy, cx + dx, cy + dy, 16, colour);
-    Stroke(canvas, cx + dx * 0.3f, cy + dy * 0.3f, cx + dx * 0.6f, cy + dy * 0.6f - 18, 6, colour);
+    canvas->Stroke(cx - dx, cy - dy, cx + dx, cy + dy, 16, colour);
+    canvas->Stroke(cx + dx * 0.3f, cy + dy * 0.3f, cx + dx * 0.6f, cy + dy * 0.6f - 18, 6, colour);
 }
 
 void Write_Fireplace(Sample_Folder& folder)
@@ -486,8 +476,8 @@ void Draw_Lid(Canvas* canvas, const Box& box)
     for (const int dx : {10, box.w - 10})
         for (const int dy : {10, box.h - 10}) Fill_Disc(canvas, float(box.x + dx), float(box.y + dy), 4, 0xFFA0A4AA);
     const float cx = float(box.x) + float(box.w) / 2, cy = float(box.y) + float(box.h) / 2;
-    Stroke(canvas, cx - 30, cy, cx + 30, cy, 8, 0xFF24272B);
-    Stroke(canvas, cx - 28, cy - 1, cx + 28, cy - 1, 4, 0xFFB0B4BA);
+    canvas->Stroke(cx - 30, cy, cx + 30, cy, 8, 0xFF24272B);
+    canvas->Stroke(cx - 28, cy - 1, cx + 28, cy - 1, 4, 0xFFB0B4BA);
 }
 
 void Write_Linked_Knobs(Sample_Folder& folder)
@@ -509,7 +499,7 @@ void Write_Linked_Knobs(Sample_Folder& folder)
         Fill_Disc(&atlas, x, y, 42, 0xFF8A8A8A);
         Fill_Disc(&atlas, x, y, 34, Palette(i));
         // The pointer shows the knob's angle: up at 90 degrees.
-        Stroke(&atlas, x, y, x, y - 38, 6, WHITE);
+        atlas.Stroke(x, y, x, y - 38, 6, WHITE);
         Draw_Label(face, &atlas, {int(x) - 20, int(y) + 4, 40, 20}, std::to_string(i), 16, WHITE);
     }
     // The arrow circles the knob: a ring with its head at the top.

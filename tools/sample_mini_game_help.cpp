@@ -26,7 +26,7 @@ Canvas Board_Background(const Text_Face& face, uint32_t colour, const std::strin
     Canvas canvas(width, height);
     canvas.Vertical_Gradient({0, 0, width, height}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
     canvas.Outline({0, 0, width, height}, 8, 0xFF101010);
-    Draw_Board_Title(face, &canvas, role + " (placeholder)");
+    Draw_Board_Title(face, &canvas, role);
     return canvas;
 }
 
@@ -59,16 +59,6 @@ const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF2A2218, PLATE = 0xFF3A4650;
 const float PI = 3.1415927f;
 // The token colours of mini-game 2 by colour group (its board draws its tokens in them) and their names.
 const uint32_t TOKEN_COLOURS[3] = {0xFF4E9A3A, 0xFF3A6ABA, 0xFF8A3AAA};
-
-// A straight stroke of the given width.
-void Stroke(Canvas* canvas, float x0, float y0, float x1, float y1, float width, uint32_t colour)
-{
-    const float length = std::hypot(x1 - x0, y1 - y0);
-    if (length <= 0) return;
-    const float nx = -(y1 - y0) / length * width / 2, ny = (x1 - x0) / length * width / 2;
-    canvas->Fill_Triangle(x0 + nx, y0 + ny, x1 + nx, y1 + ny, x1 - nx, y1 - ny, colour);
-    canvas->Fill_Triangle(x0 + nx, y0 + ny, x1 - nx, y1 - ny, x0 - nx, y0 - ny, colour);
-}
 
 // A numbered square.
 void Number_Box(const Text_Face& face, Canvas* canvas, const Box& box, int number, uint32_t colour)
@@ -175,8 +165,8 @@ void Lock_Combination(const Text_Face& face, Canvas* canvas, const Box& page)
         Fill_Disc(canvas, x + (r - 6) * std::sin(a), y - (r - 6) * std::cos(a), 2, INK);
     }
     const float long_hand = 240 * PI / 180, short_hand = (6 * 30 + 20) * PI / 180;
-    Stroke(canvas, x, y, x + 44 * std::sin(long_hand), y - 44 * std::cos(long_hand), 4, 0xFFC0A040);
-    Stroke(canvas, x, y, x + 28 * std::sin(short_hand), y - 28 * std::cos(short_hand), 6, INK);
+    canvas->Stroke(x, y, x + 44 * std::sin(long_hand), y - 44 * std::cos(long_hand), 4, 0xFFC0A040);
+    canvas->Stroke(x, y, x + 28 * std::sin(short_hand), y - 28 * std::cos(short_hand), 6, INK);
     for (int wheel = 0; wheel < MG28_WHEEL_COUNT; ++wheel) {
         const Box box = {page.x + 200 + 50 * wheel, page.y + 30, 40, 60};
         canvas->Fill(box, 0xFFF0E8D8);
@@ -201,7 +191,7 @@ void Knob_Goals(const Text_Face&, Canvas* canvas, const Box& page)
         const float x = float(page.x) + step * (float(i) + 0.5f), goal = n_knobs_finish_angle_init[i] / 180 * PI;
         Fill_Disc(canvas, x, y, 34, 0xFF8A8A8A);
         Fill_Disc(canvas, x, y, 28, Palette(i));
-        Stroke(canvas, x, y, x + 30 * std::cos(goal), y - 30 * std::sin(goal), 5, WHITE);
+        canvas->Stroke(x, y, x + 30 * std::cos(goal), y - 30 * std::sin(goal), 5, WHITE);
         Fill_Disc(canvas, x + 40 * std::cos(goal), y - 40 * std::sin(goal), 5, 0xFFE04040);
     }
 }
