@@ -140,7 +140,7 @@ const Sample_Location locations[] = {
      {{"Shed", 700, 200, 110, 90, false, false, 0, 0, false, true},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1, false, false, "(search it)", "(more later)"},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1, false, false, "", "(all found)"},
-      {"Birdhouse", 440, 560, 110, 90, false, false, 1, 0}},
+      {"Fireplace", 440, 560, 110, 90, false, false, 1, 0}},
      0xFF3E5A3A},
     // A hotspot that opens nothing, close-up 3, the hidden objects and mini-game 52.
     {"Cellar",
@@ -272,7 +272,7 @@ const char* const attic_page = "The attic. Open the chest, then take a close loo
 const char* const task_lines[][2] = {
     {"Collection 1, a piece per room, placed:", "Collection 2, a piece per room, placed:"},
     {"Hall: solve the portrait's puzzle", "Hall: open the clock; solve trapdoor or portrait"},
-    {"Garden: solve the birdhouse's puzzle", "Garden: mend the well, then the shed's puzzle"},
+    {"Garden: solve the fireplace's puzzle", "Garden: mend the well, then the shed's puzzle"},
     {"Cellar: solve the sack's puzzle", "Cellar: mend the barrel, look at the crate"},
     {"Attic: solve the rocking horse's puzzle", "Attic: look closely at the skylight"},
 };
@@ -418,7 +418,7 @@ void Write_Background(Sample_Folder& folder, int l)
     const Sample_Location& location = locations[l];
     const std::string file = Location_Prefix(l) + "rnd.jpg";
     Canvas canvas = Title_Picture(folder.Face(), 1024, 768, location.colour,
-                                  "Location " + std::to_string(l + 1) + ": " + location.title, "");
+                                  "Location " + std::to_string(l + 1) + ": " + location.title);
     Draw_Exits(folder.Face(), &canvas, CHAPTER_INDEX, l, Location_Titles());
     for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];
@@ -653,7 +653,7 @@ void Write_Small_Pictures(Sample_Folder& folder)
         folder.Write_Png("textures/shtraf.png", canvas);
     }
     {
-        Canvas canvas = Title_Picture(face, 1024, 1024, 0xFF3A4A5A, "Sub-scene frame", "");
+        Canvas canvas = Title_Picture(face, 1024, 1024, 0xFF3A4A5A, "Sub-scene frame");
         Draw_Region(face, &canvas, {"Skip", {0, 0, 218, 45}, LABEL_CENTRE}, 0xFF2E4B56, 0xFF);
         folder.Write_Png("textures/mini_game.png", canvas);
     }
@@ -689,7 +689,7 @@ void Write_Plain_Pictures(Sample_Folder& folder)
         const Plain_Picture& picture = plain_pictures[i];
         const std::string file = "textures/" + std::string(picture.file);
         const Canvas canvas =
-            Title_Picture(folder.Face(), picture.width, picture.height, Palette(int(i)), picture.role, "");
+            Title_Picture(folder.Face(), picture.width, picture.height, Palette(int(i)), picture.role);
         if (file.compare(file.size() - 4, 4, ".jpg") == 0)
             folder.Write_Jpeg(file, canvas);
         else

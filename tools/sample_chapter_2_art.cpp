@@ -44,7 +44,7 @@ Canvas Background(const Text_Face& face, uint32_t colour, const std::string& rol
 {
     Canvas canvas(PICTURE_W, PICTURE_H);
     canvas.Vertical_Gradient({0, 0, PICTURE_W, PICTURE_H}, colour, 0xFF000000 | (colour >> 1 & 0x7F7F7F));
-    Draw_Board_Title(face, &canvas, role + " (placeholder)");
+    Draw_Board_Title(face, &canvas, role);
     return canvas;
 }
 

@@ -66,7 +66,7 @@ Canvas Background(const Text_Face& face, uint32_t colour, const std::string& tit
                       screen_area.h};
     Shade(&canvas, area, 0x30FFFFFF);
     canvas.Outline(area, 2, 0xFF8A8A8A);
-    Draw_Board_Title(face, &canvas, title + " (placeholder)");
+    Draw_Board_Title(face, &canvas, title);
     return canvas;
 }
 
@@ -325,8 +325,7 @@ void Write_Mini_Game_17(Sample_Folder& folder)
 void Write_Close_Up_16(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Jpeg("textures/3_1_closeup_1_fon.jpg",
-                      Close_Up_Background(face, 0xFF4A3A2E, "Close-up 16", "textures/3_1_closeup_1_fon.jpg"));
+    folder.Write_Jpeg("textures/3_1_closeup_1_fon.jpg", Close_Up_Background(face, 0xFF4A3A2E));
     Canvas atlas(900, 600);
     for (int board = 0; board < 6; board++) {
         const Box plank = {0, 580 * board / 6, 540, 580 / 6};
@@ -348,8 +347,7 @@ void Write_Close_Up_16(Sample_Folder& folder)
 void Write_Close_Up_19(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Jpeg("textures/3_1_closeup_2_fon.jpg",
-                      Close_Up_Background(face, 0xFF3A4A32, "Close-up 19", "textures/3_1_closeup_2_fon.jpg"));
+    folder.Write_Jpeg("textures/3_1_closeup_2_fon.jpg", Close_Up_Background(face, 0xFF3A4A32));
     Canvas atlas(512, 512);
     Fill_Disc(&atlas, 190, 200, 180, 0xFF6A4A2E);
     Fill_Disc(&atlas, 150, 160, 60, 0xFF7A5A3A);
@@ -367,8 +365,7 @@ void Write_Close_Up_19(Sample_Folder& folder)
 void Write_Close_Up_20(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Jpeg("textures/3_2_closeup_1_fon.jpg",
-                      Close_Up_Background(face, 0xFF3A3A4A, "Close-up 20", "textures/3_2_closeup_1_fon.jpg"));
+    folder.Write_Jpeg("textures/3_2_closeup_1_fon.jpg", Close_Up_Background(face, 0xFF3A3A4A));
     Canvas atlas(960, 600);
     atlas.Fill({0, 0, 800, 600}, 0xE07A7066);
     for (int k = 0; k < 400; k++) Fill_Disc(&atlas, float((k * 197) % 800), float((k * 131) % 600), 3, 0x60504840);

@@ -50,7 +50,7 @@ Canvas Background(const Text_Face& face, uint32_t colour, const std::string& tit
 {
     Canvas canvas(BACKGROUND_W, BACKGROUND_H);
     canvas.Vertical_Gradient({0, 0, BACKGROUND_W, BACKGROUND_H}, colour, 0xFF181818);
-    Draw_Board_Title(face, &canvas, title + " (placeholder)");
+    Draw_Board_Title(face, &canvas, title);
     return canvas;
 }
 

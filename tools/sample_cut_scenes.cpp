@@ -158,8 +158,7 @@ bool Covers_Whole(const Box& box, int width, int height)
 
 // A picture that the whole of is cut as one element: a gradient with a grid, so that its panning
 // and zooming show, and the names of what is cut from it.
-void Draw_Backdrop(const Text_Face& face, Canvas* canvas, uint32_t colour, const std::string& names,
-                   const std::string& file)
+void Draw_Backdrop(const Text_Face& face, Canvas* canvas, uint32_t colour, const std::string& names)
 {
     const int width = canvas->Width(), height = canvas->Height();
     canvas->Vertical_Gradient({0, 0, width, height}, colour, (colour & 0xFF000000) | (colour >> 1 & 0x007F7F7F));
@@ -167,8 +166,6 @@ void Draw_Backdrop(const Text_Face& face, Canvas* canvas, uint32_t colour, const
     for (int y = GRID_STEP; y < height; y += GRID_STEP) canvas->Fill({0, y, width, 1}, GRID);
     canvas->Outline({0, 0, width, height}, 4, 0xFF101010);
     Draw_Label(face, canvas, {0, height / 3, width, height / 5}, names, float(height) / 6, WHITE);
-    Draw_Label(face, canvas, {0, height * 3 / 5, width, height / 10}, file + " (placeholder)", float(height) / 16,
-               0xFFE0E0E0);
 }
 
 void Write_Picture(Sample_Folder& folder, const std::string& file, const Cut_Picture& picture, int index)
@@ -181,8 +178,7 @@ void Write_Picture(Sample_Folder& folder, const std::string& file, const Cut_Pic
     const bool png = Is_Png(file);
     Canvas canvas(width ? width : UNUSED_W, height ? height : UNUSED_H, png ? 0 : 0xFF303030);
     const Text_Face& face = folder.Face();
-    if (picture.regions.empty())
-        Draw_Backdrop(face, &canvas, Palette(index), "loaded by cut-scene " + picture.numbers, file);
+    if (picture.regions.empty()) Draw_Backdrop(face, &canvas, Palette(index), "loaded by cut-scene " + picture.numbers);
 
     // Large regions first, so that the smaller ones cut from inside them stay visible.
     std::vector<Cut_Region> regions = picture.regions;
@@ -191,7 +187,7 @@ void Write_Picture(Sample_Folder& folder, const std::string& file, const Cut_Pic
     int colour = index;
     for (const Cut_Region& region : regions) {
         if (Covers_Whole(region.box, canvas.Width(), canvas.Height()))
-            Draw_Backdrop(face, &canvas, Palette(colour++), region.names, file);
+            Draw_Backdrop(face, &canvas, Palette(colour++), region.names);
         else
             Draw_Region(face, &canvas, {region.names, region.box, LABEL_CENTRE}, Palette(colour++), png ? 0xD0 : 0xFF);
     }

@@ -83,9 +83,8 @@ void Draw_Object_Place(const Text_Face& face, Canvas* canvas, const std::string&
 // The volume rows' tracks and the empty check boxes on an options panel whose left edge is at the
 // canvas column given: the menu's and the game's panels have their controls at the same places.
 void Draw_Options_Controls(Canvas* canvas, int panel_x);
-// A whole opaque picture showing its role and its file name (none when the name is empty).
-Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role,
-                     const std::string& file);
+// A whole opaque picture showing its role.
+Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role);
 // The title of an 800 x 600 sub-scene background, along its bottom edge above the frame's skip bar: the
 // top rows lie under the frame's title and the celebration's text, the top right corner under the help
 // and close buttons, and most sub-scenes draw their pieces about the middle.
@@ -93,13 +92,9 @@ void Draw_Sub_Scene_Title(const Text_Face& face, Canvas* canvas, const std::stri
 // An 800 x 600 sub-scene background shaded from the top colour down to the bottom one, framed, with its
 // title.
 Canvas Sub_Scene_Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title);
-// An 800 x 600 close-up background: its colour darkening downwards, its role and file as its title.
-Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file);
-// An 800 x 600 sub-scene background: its colour darkening downwards, its role near the top edge (the
-// row given) and its file along the bottom one where a title goes, clear of the places the sub-scene
-// draws on.
-Canvas Sub_Scene_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file,
-                            int role_y = 92);
+// An 800 x 600 close-up background: its colour darkening downwards, with no words (the frame writes its
+// title).
+Canvas Close_Up_Background(const Text_Face& face, uint32_t colour);
 // The named regions of the cuts in an atlas that wide, an animation's frames laid as the engine finds
 // them; only the larger ones show their names.
 std::vector<Region> Atlas_Regions(int atlas_width, const std::vector<Atlas_Cut>& cuts);

@@ -129,12 +129,11 @@ const int VIDEO_FRAMES = 20;
 const int VIDEO_QUALITY = 40;
 const double VIDEO_SOUND_SECONDS = 2.0;
 
-Canvas Video_Picture(const Text_Face& face, const Video& video, const std::string& file)
+Canvas Video_Picture(const Text_Face& face, const Video& video)
 {
     Canvas canvas(VIDEO_WIDTH, VIDEO_HEIGHT);
     canvas.Vertical_Gradient({0, 0, VIDEO_WIDTH, VIDEO_HEIGHT}, video.colour, 0xFF101010);
     Draw_Label(face, &canvas, {0, 110, VIDEO_WIDTH, 80}, video.role, 56, 0xFFFFFFFF);
-    Draw_Label(face, &canvas, {0, 200, VIDEO_WIDTH, 30}, file + " (placeholder)", 20, 0xFFD0D0D0);
     return canvas;
 }
 
@@ -159,7 +158,7 @@ void Write_Sample_Videos(Sample_Folder& folder)
         clip.fps = VIDEO_FPS;
         clip.frames = VIDEO_FRAMES;
         clip.quality = VIDEO_QUALITY;
-        clip.picture = Video_Picture(folder.Face(), video, file).Pixels();
+        clip.picture = Video_Picture(folder.Face(), video).Pixels();
         folder.Write_Bytes(file, Make_Theora_Clip(clip));
         folder.Write_Bytes("sound/rolik" + number + ".ogg", sound);
     }

@@ -83,16 +83,12 @@ static Canvas Atlas_For(const std::vector<Region>& regions)
     return Canvas(width, height);
 }
 
-Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role,
-                     const std::string& file)
+Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role)
 {
     Canvas canvas(width, height);
     canvas.Vertical_Gradient({0, 0, width, height}, colour, Darker(colour));
     canvas.Outline({0, 0, width, height}, std::max(2, width / 100), Darker(Darker(colour)));
     Draw_Label(face, &canvas, {0, height / 4, width, height / 3}, role, float(height) / 5, WHITE);
-    if (!file.empty())
-        Draw_Label(face, &canvas, {0, height * 3 / 5, width, height / 8}, file + " (placeholder)", float(height) / 18,
-                   0xFFE0E0E0);
     return canvas;
 }
 
@@ -115,23 +111,9 @@ Canvas Sub_Scene_Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, 
     return canvas;
 }
 
-Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file)
+Canvas Close_Up_Background(const Text_Face& face, uint32_t colour)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, colour, Darker(colour), "");
-    Draw_Sub_Scene_Title(face, &canvas, role + ": " + file + " (placeholder)", 0xFFE0E0E0);
-    return canvas;
-}
-
-Canvas Sub_Scene_Background(const Text_Face& face, uint32_t colour, const std::string& role, const std::string& file,
-                            int role_y)
-{
-    const int width = 800, height = 600;
-    Canvas canvas(width, height);
-    canvas.Vertical_Gradient({0, 0, width, height}, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000);
-    canvas.Outline({0, 0, width, height}, 8, 0xFF101010);
-    Draw_Label(face, &canvas, {0, role_y, width, 30}, role, 26, WHITE);
-    Draw_Label(face, &canvas, SUB_SCENE_TITLE_BAND, file + " (placeholder)", 18, 0xFFE0E0E0);
-    return canvas;
+    return Sub_Scene_Backdrop(face, colour, Darker(colour), "");
 }
 
 // A round shape with its coverage at the edge: the object icon and the particles.
@@ -180,10 +162,10 @@ namespace {
 void Write_Logos(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Jpeg("logo/logo_1.jpg", Title_Picture(face, 1024, 768, 0xFF2E4A62, "Logo 1", ""));
-    folder.Write_Jpeg("logo/logo_2.jpg", Title_Picture(face, 1024, 768, 0xFF4A2E62, "Logo 2", ""));
-    folder.Write_Jpeg("logo/logo_3.jpg", Title_Picture(face, 1024, 768, 0xFF2E624A, "Logo 3", ""));
-    folder.Write_Png("textures/tamsel_logo.png", Title_Picture(face, 256, 256, 0xFF62482E, "Maker's logo", ""));
+    folder.Write_Jpeg("logo/logo_1.jpg", Title_Picture(face, 1024, 768, 0xFF2E4A62, "Logo 1"));
+    folder.Write_Jpeg("logo/logo_2.jpg", Title_Picture(face, 1024, 768, 0xFF4A2E62, "Logo 2"));
+    folder.Write_Jpeg("logo/logo_3.jpg", Title_Picture(face, 1024, 768, 0xFF2E624A, "Logo 3"));
+    folder.Write_Png("textures/tamsel_logo.png", Title_Picture(face, 256, 256, 0xFF62482E, "Maker's logo"));
 }
 
 // The title is drawn over the menu picture: a translucent plate.

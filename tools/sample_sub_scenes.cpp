@@ -67,12 +67,6 @@ void Write_Help_Pictures(Sample_Folder& folder)
                          Help_Pages(folder.Face(), help_pages[c], int(help_pages[c].size())));
 }
 
-// A close-up's background: its colour darkening downwards, with no words (the frame writes its title).
-Canvas Plain_Close_Up_Background(const Text_Face& face, uint32_t colour)
-{
-    return Sub_Scene_Backdrop(face, colour, (colour >> 1 & 0x007F7F7F) | 0xFF000000, "");
-}
-
 // A board of the crate: planks of wood side by side.
 void Draw_Planks(Canvas* canvas, const Box& box)
 {
@@ -87,7 +81,7 @@ void Draw_Planks(Canvas* canvas, const Box& box)
 void Write_Close_Up_Art(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Jpeg("textures/1_3_closeup_fon.jpg", Plain_Close_Up_Background(face, 0xFF3A4A6A));
+    folder.Write_Jpeg("textures/1_3_closeup_fon.jpg", Close_Up_Background(face, 0xFF3A4A6A));
     Canvas atlas(1024, 1024);
     Draw_Planks(&atlas, {0, 0, 330, 330});
     Draw_Planks(&atlas, {330, 100, 300, 230});
@@ -104,7 +98,7 @@ void Write_Close_Up_Art(Sample_Folder& folder)
     Draw_Reward_Piece(&atlas, {520, 810, 130, 130}, true);
     folder.Write_Png("textures/1_3_closeup_img.png", atlas);
 
-    folder.Write_Jpeg("textures/1_4_closeup_fon.jpg", Plain_Close_Up_Background(face, 0xFF5A4A3A));
+    folder.Write_Jpeg("textures/1_4_closeup_fon.jpg", Close_Up_Background(face, 0xFF5A4A3A));
     Canvas reward(340, 130);
     Draw_Reward_Piece(&reward, {0, 0, 170, 130}, false);
     Draw_Reward_Piece(&reward, {170, 0, 170, 130}, true);

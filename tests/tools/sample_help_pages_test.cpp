@@ -105,9 +105,7 @@ TEST_F(Sample_Help_Pages_Test, Every_Mini_Game_Title_Fits_The_Title_Line_And_The
             const float half_width =
                 game->Get_Text_Width(game->sub_scene_frame.task_titles[mini_game].wide_text, scale) / 2;
             EXPECT_LT(centre + half_width, help_button_left - margin);
-            if (chapter < 3) {
-                EXPECT_EQ(title.find("Sub-scene"), std::string::npos);
-            }
+            EXPECT_EQ(title.find("Sub-scene"), std::string::npos);
         }
     }
 }
@@ -121,16 +119,12 @@ bool Label_Pixel(uint32_t pixel)
 
 TEST_F(Sample_Help_Pages_Test, The_Boards_Keep_Their_Labels_Clear_Of_The_Frames_Title_Buttons_And_Skip_Bar)
 {
-    // Every background of a mini-game or close-up in the set, but two whose light pieces (a dial, a panel)
-    // reach the title's line, which the test would take for letters.
-    const std::string light_pieces[] = {"5_2_mg_1_fon.jpg", "5_2_closeup_1_fon.jpg"};
+    // Every background of a mini-game or close-up in the set.
     std::vector<std::string> boards;
     for (const auto& entry : std::filesystem::directory_iterator(folder->Path("textures"))) {
         const std::string name = entry.path().filename().string();
         const bool sub_scene = name.find("_mg") != std::string::npos || name.find("closeup") != std::string::npos;
-        if (sub_scene && name.find("_fon") != std::string::npos &&
-            std::find(std::begin(light_pieces), std::end(light_pieces), name) == std::end(light_pieces))
-            boards.push_back("textures/" + name);
+        if (sub_scene && name.find("_fon") != std::string::npos) boards.push_back("textures/" + name);
     }
     ASSERT_FALSE(boards.empty());
     // In the 800 x 600 board drawn at the screen's centre: the title's line over the middle, the help
