@@ -251,7 +251,8 @@ const Help_Entry help_entries[] = {
      "then in reading order up to patch 15 at the bottom right.<"},
     {52, "", Knob_Goals,
      "Click the right half of a knob to turn it clockwise, the left half to turn it back. Each knob turns one or two "
-     "others along.<Goal: every pointer on its red mark at the same time, from left to right at about 2:40, 8:00, "
+     "others along, some by several steps: try each once.<Goal: every pointer on its red mark at the same time, from "
+     "left to right at about 2:40, 8:00, "
      "1:20, 10:40 and 5:20 o'clock.<"},
     {6, "Clear all thirty pieces", nullptr,
      "When the game opens, every piece shows its face for five seconds. Click two pieces to turn them over: two of a "

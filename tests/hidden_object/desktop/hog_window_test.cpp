@@ -14,7 +14,7 @@ namespace {
 
 const int GARDEN = 1;
 const int BACKGROUND = 69, ROUND_1_ATLAS = 70; // slot 0's textures
-const uint32_t LIST_PANEL = 0xFFE6DCC2;        // the sample interface atlas's list band
+const uint32_t LIST_PANEL = 0xFFA0967D;        // the left half of the sample interface atlas's list band
 
 class Hog_Window_Test : public Game_Window_Test
 {
