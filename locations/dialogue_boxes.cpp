@@ -112,6 +112,13 @@ void Cls_Dialogue_Box::Next_Block()
     if (current_block < DIALOGUE_BLOCK_COUNT - 1) ++current_block;
 }
 
+void Cls_Dialogue_Box::Finish_Fading_Away()
+{
+    if (shown || Colour() == 0) return;
+    Set_Colour(0);
+    Next_Block();
+}
+
 void Read_Dialogue_Line(Cls_Dialogue_Box& box, const char* line, const hgeFont* font)
 {
     const char* p = std::strchr(line, '<');

@@ -289,6 +289,7 @@ void Cls_Game::Update_Location_Fade()
     }
     if (location.fading_in) {
         if (main_font) main_font->SetColor(BLACK);
+        location.dialogue_box.Finish_Fading_Away();
         location.dialogue_box.Set_Colour(0);
         if (location.fade_colour <= FADE_IN_CLEAR) {
             location.fade_colour = 0;

@@ -318,4 +318,7 @@ struct Cls_Dialogue_Box
     Cls_Dialogue_Block& Current_Block() { return blocks[current_block]; }
     // Moves to the next block; the index never passes the last block.
     void Next_Block();
+    // A hidden box still fading away after its dialogue's last page ends its fade at once and turns to
+    // the next page, as the fade would have: a location fade stops the box's fade and clears its colour.
+    void Finish_Fading_Away();
 };

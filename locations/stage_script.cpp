@@ -72,6 +72,7 @@ void Cls_Game::Start_Location_Stage()
     case STAGE_DIALOGUE: {
         Reset_Hint_Button(true);
         Cls_Dialogue_Box& box = location.dialogue_box;
+        box.Finish_Fading_Away();
         box.shown = true;
         box.fully_shown = false;
         if (chapter_index == 7 && location_index == 0) Play_Sound_Effect(DIALOGUE_START_SOUND);

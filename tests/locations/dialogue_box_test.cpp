@@ -105,6 +105,30 @@ TEST_F(Dialogue_Test, AContinueClickWhileFadingInClosesTheDialogueAtOnce)
     EXPECT_EQ(game->locations[0].stage_index, 1);
 }
 
+// The hall's script: the first dialogue, the click zone, and (after the leave, whose fade-in clears the
+// box's colour) the second dialogue. A zone clicked before the box has faded away, or a dialogue that follows
+// a dialogue at once, still starts the next dialogue on its own first page.
+TEST_F(Dialogue_Test, ADialogueOpenedWhileTheLastOneFadesAwayStartsOnItsOwnFirstPage)
+{
+    for (const char* script : {"<sc>010<end>", "<sc>00<end>"}) {
+        auto game = Make_Dialogue(script);
+        Cls_Dialogue_Box& box = game->locations[0].dialogue_box;
+        Update(*game);
+        Update(*game, true, 512, 658); // skips to block 1 and closes the dialogue
+        Update(*game);
+        Cls_Location& hall = game->locations[0];
+        if (hall.Stage_Type() == STAGE_CLICK_ZONE) {
+            // The zone's click leads the hall away and back: its fade-in starts the next stage.
+            hall.Advance_Stage();
+            hall.fading_in = true;
+            hall.fade_colour = 0xFF000000;
+            for (int n = 0; n < 100 && hall.fading_in; ++n) game->Update_Location_Fade();
+        }
+        EXPECT_TRUE(box.shown) << script;
+        EXPECT_EQ(box.current_block, 2) << script;
+    }
+}
+
 TEST_F(Dialogue_Test, AnOpenSubSceneFreezesTheBoxAndHidesIt)
 {
     auto game = Make_Dialogue();
