@@ -165,7 +165,7 @@ const Sample_Location locations[] = {
         {"Bottle 4", 960, 600},
         {"Wine rack find 2", OFF_SCREEN, OFF_SCREEN, 3}}}},
      5,
-     {{"Shelves", 250, 400, 110, 90, false, true, 0, 0, false, false, "(search them)", "(searched)"},
+     {{"Shelves", 250, 400, 110, 90, false, true, 0, 0, false, false, "(search them)", "(tap found)"},
       {"Crate", 450, 570, 110, 90, false, false, 0, 1, true, true, "(close look)"},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 0, false, false, "(search it)", "(more later)"},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 1, false, false, "", "(all found)"},
@@ -226,6 +226,10 @@ const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
      {"wheel", {0, 1440, 280, 280}, 1}},
 };
 
+// The cuts that carry their name: those the player acts on. The others are scenery and go unnamed, so
+// that no word of theirs lies over a name the player needs.
+const std::string named_cuts[] = {"window", "on to chapter 2", "reward"};
+
 // Cuts the program draws over an exit's zone or a hotspot's name (the hall's open door, the garden's blinking
 // lights): only their frame and a small name, so the label under them shows.
 const std::string frame_only_cuts[] = {"open door", "light"};
@@ -253,10 +257,12 @@ const Box click_zone = {72, 347, 66, 206};
 // A click on the window shows the last page again, so that page reads true whenever it shows.
 const char* const hall_pages[] = {
     "The old house has stood empty for years, and its rooms still keep what happened in it.",
-    "Click the marked place on the left to go on.",
-    "Some hours later. The hall looks different now, and there is more to find.",
-    "What a finished collection makes belongs at this window on the right. Its pieces come from a puzzle in "
-    "every room.",
+    "Click the yellow strip on the left, marked \"click here\", to go on. The blue arrows show things to "
+    "find a little later.",
+    "Some hours later. The hall looks different now. Find the ten numbered things: the blue arrows point at "
+    "two of them.",
+    "What a finished collection makes belongs at this window on the right; each room's puzzle gives a piece. "
+    "A thing you take rides on the pointer: click where it belongs.",
 };
 const char* const attic_page = "The attic. Open the chest, then take a close look at the skylight.";
 
@@ -271,7 +277,7 @@ const char* const attic_page = "The attic. Open the chest, then take a close loo
 // portrait's puzzle can strike the hall's line then too: its first-part text names both.
 const char* const task_lines[][2] = {
     {"Collection 1, a piece per room, placed:", "Collection 2, a piece per room, placed:"},
-    {"Hall: solve the portrait's puzzle", "Hall: open the clock; solve trapdoor or portrait"},
+    {"Hall: solve the portrait's puzzle", "Hall: solve the trapdoor's (or portrait's) puzzle"},
     {"Garden: solve the fireplace's puzzle", "Garden: mend the well, then the shed's puzzle"},
     {"Cellar: solve the sack's puzzle", "Cellar: mend the barrel, look at the crate"},
     {"Attic: solve the rocking horse's puzzle", "Attic: look closely at the skylight"},
@@ -417,8 +423,11 @@ void Write_Background(Sample_Folder& folder, int l)
 {
     const Sample_Location& location = locations[l];
     const std::string file = Location_Prefix(l) + "rnd.jpg";
+    // The title stays faint, only a shade lighter than the room, so that it does not compete with the
+    // names of the things to click.
+    const uint32_t faint = location.colour + 0x00202020;
     Canvas canvas = Title_Picture(folder.Face(), 1024, 768, location.colour,
-                                  "Location " + std::to_string(l + 1) + ": " + location.title);
+                                  "Location " + std::to_string(l + 1) + ": " + location.title, faint);
     Draw_Exits(folder.Face(), &canvas, CHAPTER_INDEX, l, Location_Titles());
     for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];
@@ -467,10 +476,14 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
     for (size_t i = 0; i < fixed.size(); i++) {
         const bool frame_only = std::find(std::begin(frame_only_cuts), std::end(frame_only_cuts), fixed[i].name) !=
                                 std::end(frame_only_cuts);
+        const bool named =
+            std::find(std::begin(named_cuts), std::end(named_cuts), fixed[i].name) != std::end(named_cuts);
         if (frame_only)
             Draw_Region(face, &canvas, {fixed[i].name, fixed[i].box, LABEL_CORNER}, Palette(int(i)), 0);
-        else
+        else if (named)
             Draw_Region(face, &canvas, fixed[i], Palette(int(i)), 0xD0);
+        else
+            Draw_Region(face, &canvas, {"", fixed[i].box, LABEL_NONE}, Palette(int(i)), 0xD0);
     }
     for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];
@@ -581,6 +594,8 @@ void Write_Interface_Atlas(Sample_Folder& folder)
     // The hint meter, row by row: dark enough that the button's tooltip, which the game writes over its
     // lower half, stands out from it.
     canvas.Vertical_Gradient({0, 211, 100, 100}, 0xFF5C8CC8, 0xFF183870);
+    // The button's name in the meter's upper half, where the tooltip leaves it readable once the meter is full.
+    Draw_Label(face, &canvas, {0, 221, 100, 40}, "Hint", 28, WHITE);
     // The hint button's glow, which the game draws over the button's tooltip: faint, so that the tooltip's
     // light letters still stand out from their box under it.
     Fill_Disc(&canvas, 141, 260, 38, 0x28FFF0A0);
@@ -595,7 +610,7 @@ void Write_Interface_Atlas(Sample_Folder& folder)
     for (int k = 0; k < 3; k++) Draw_Region(face, &canvas, {"", {90 * k, 702, 90, 48}, LABEL_NONE}, hud[k], 0xFF);
     Draw_Region(face, &canvas, {"corner", {270, 702, 140, 60}, LABEL_CORNER}, panel, 0xF0);
     Draw_Region(face, &canvas, {"banner", {410, 702, 54, 150}, LABEL_NONE}, frame, 0xE0);
-    Draw_Region(face, &canvas, {"diary\nlit", {170, 762, 120, 80}, LABEL_CENTRE}, 0xFFB08A40, 0xFF);
+    Draw_Region(face, &canvas, {"diary", {170, 762, 120, 80}, LABEL_CENTRE}, 0xFFB08A40, 0xFF);
     Draw_Region(face, &canvas, {"diary", {290, 762, 120, 80}, LABEL_CENTRE}, 0xFF806030, 0xFF);
     Draw_Region(face, &canvas, {"options panel", {530, 0, 530, 370}, LABEL_CORNER}, panel, 0xFF);
     Draw_Options_Controls(&canvas, 530);

@@ -83,8 +83,9 @@ void Draw_Object_Place(const Text_Face& face, Canvas* canvas, const std::string&
 // The volume rows' tracks and the empty check boxes on an options panel whose left edge is at the
 // canvas column given: the menu's and the game's panels have their controls at the same places.
 void Draw_Options_Controls(Canvas* canvas, int panel_x);
-// A whole opaque picture showing its role.
-Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role);
+// A whole opaque picture showing its role, written in the text colour given.
+Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role,
+                     uint32_t text_colour = 0xFFFFFFFF);
 // The title of an 800 x 600 sub-scene background, along its bottom edge above the frame's skip bar: the
 // top rows lie under the frame's title and the celebration's text, the top right corner under the help
 // and close buttons, and most sub-scenes draw their pieces about the middle.

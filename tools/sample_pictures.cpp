@@ -83,12 +83,13 @@ static Canvas Atlas_For(const std::vector<Region>& regions)
     return Canvas(width, height);
 }
 
-Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role)
+Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colour, const std::string& role,
+                     uint32_t text_colour)
 {
     Canvas canvas(width, height);
     canvas.Vertical_Gradient({0, 0, width, height}, colour, Darker(colour));
     canvas.Outline({0, 0, width, height}, std::max(2, width / 100), Darker(Darker(colour)));
-    Draw_Label(face, &canvas, {0, height / 4, width, height / 3}, role, float(height) / 5, WHITE);
+    Draw_Label(face, &canvas, {0, height / 4, width, height / 3}, role, float(height) / 5, text_colour);
     return canvas;
 }
 

@@ -159,7 +159,7 @@ TEST_F(Hall_First_Visit_Test, TheCupboardsFirstOpeningRevealsTheHallsLineAtItsSe
     EXPECT_TRUE(revealed.line_revealed);
     EXPECT_FALSE(revealed.line_done);
     // The task, not its end; the text file's line break comes with it.
-    EXPECT_EQ(revealed.line_shown, u"Hall: open the clock; solve trapdoor or portrait\n");
+    EXPECT_EQ(revealed.line_shown, u"Hall: solve the trapdoor's (or portrait's) puzzle\n");
 }
 
 } // namespace

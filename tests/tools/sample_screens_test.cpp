@@ -122,7 +122,7 @@ protected:
             const char *unsolved, *solved;
         };
         static const Searched searched[] = {
-            {1, 1, "(search it)", "(more later)"}, {1, 2, "", "(all found)"}, {2, 0, "(search them)", "(searched)"},
+            {1, 1, "(search it)", "(more later)"}, {1, 2, "", "(all found)"}, {2, 0, "(search them)", "(tap found)"},
             {2, 2, "(search it)", "(more later)"}, {2, 3, "", "(all found)"},
         };
         if (chapter == 0)
