@@ -178,18 +178,18 @@ void Write_Title(Sample_Folder& folder)
     canvas.Outline({0, 0, 400, 300}, 3, 0xFFD6D7B9);
     Draw_Label(face, &canvas, {0, 40, 400, 90}, "Brumholt 2", 60, WHITE);
     Draw_Label(face, &canvas, {0, 130, 400, 90}, "Ashfern", 72, 0xFFD6D7B9);
-    Draw_Label(face, &canvas, {0, 240, 400, 30}, "title picture (placeholder)", 18, 0xFFE0E0E0);
     folder.Write_Png("textures/logo_game.png", canvas);
 }
 
 // Two layers side by side that scroll behind the menu picture.
 void Write_Sky(Sample_Folder& folder)
 {
-    const Text_Face& face = folder.Face();
     Canvas canvas(1024, 430);
     canvas.Vertical_Gradient({0, 0, 1024, 430}, 0xFF2F5F8F, 0xFFB0CCE0);
-    Draw_Label(face, &canvas, {0, 60, 512, 60}, "sky layer 0", 40, 0xC0FFFFFF);
-    Draw_Label(face, &canvas, {512, 60, 512, 60}, "sky layer 1", 40, 0xC0FFFFFF);
+    // Light clouds, so that the layers' scrolling shows.
+    for (const float x : {120.0f, 380.0f, 640.0f, 900.0f})
+        for (const float dx : {-40.0f, 0.0f, 40.0f})
+            Fill_Disc(&canvas, x + dx, 90 + (x > 500 ? 40 : 0), 34, 0x50FFFFFF);
     folder.Write_Jpeg("textures/main_sky.jpg", canvas);
 }
 
@@ -207,7 +207,6 @@ void Write_Menu_Picture(Sample_Folder& folder)
     canvas.Fill({0, ground, 1124, 3}, 0xFF7C9458);
     canvas.Fill(animation_window, 0);
     canvas.Outline(animation_window, 3, 0xFF3A3020);
-    Draw_Label(face, &canvas, {0, 570, 1124, 100}, "menu picture", 64, 0xC0FFFFFF);
     const Region information = {"information", {850 + screen_to_picture, 500, 120, 140}, LABEL_CENTRE};
     Draw_Region(face, &canvas, information, 0xFF6A5A3A, 0xE0);
     folder.Write_Png("textures/main_menu.png", canvas);
@@ -224,7 +223,8 @@ void Draw_Menu_Bar(Canvas* canvas, int top)
     canvas->Outline({0, top, width, height}, 2, 0xFF6A5430);
 }
 
-// The menu atlas: the frames of the two menu animations, the decorations and the hover highlights.
+// The menu atlas: the frames of the two menu animations, the decorations and the hover highlights. The
+// scenery carries no words: only the information button is named.
 void Write_Menu_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -233,12 +233,9 @@ void Write_Menu_Atlas(Sample_Folder& folder)
     for (int animation = 0; animation < 2; animation++) {
         const int height = animation == 0 ? 600 : 300;
         const int y = animation == 0 ? 0 : 600;
-        for (int n = 0; n < frames; n++)
-            regions.push_back({"menu animation " + std::to_string(animation) + "\nframe " + std::to_string(n + 1),
-                               {230 * n, y, 230, height},
-                               LABEL_CENTRE});
+        for (int n = 0; n < frames; n++) regions.push_back({"", {230 * n, y, 230, height}, LABEL_NONE});
     }
-    regions.push_back({"decoration 1", {970, 907, 410, 530}, LABEL_CENTRE});
+    regions.push_back({"", {970, 907, 410, 530}, LABEL_NONE});
     regions.push_back({"Play highlight", {631, 996, 194, 50}, LABEL_NONE}); // the button's own word lies on it
     regions.push_back({"Options and Exit highlight", {825, 996, 136, 36}, LABEL_NONE});
     regions.push_back({"information\nhighlight", {122, 1026, 120, 130}, LABEL_CENTRE});
