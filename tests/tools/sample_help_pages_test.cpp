@@ -164,14 +164,32 @@ std::vector<std::pair<float, float>> Drawn_Points(HGE* hge, const hgeSprite& spr
     return points;
 }
 
-// The pieces and targets are drawn after the steps' markers: on any cell their pictures must leave every other
-// cell's click area uncovered, or a step there can be hidden and cannot be aimed at.
-TEST_F(Sample_Help_Pages_Test, The_Stepping_Pieces_Lie_Inside_Their_Cells)
+// A piece takes clicks in a rectangle of 40 x 80 round its stand point, over the cells behind it: its picture
+// fills that rectangle and nothing outside it, so that a click on what shows of a piece picks that piece and a
+// click on what shows of a step behind it takes the step.
+TEST_F(Sample_Help_Pages_Test, The_Stepping_Pieces_Fill_Where_They_Take_Clicks)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(0);
+    for (const Cls_Mg1_Piece& piece : game->sub_scenes->stepping_pieces.Mg1_Pieces) {
+        const std::vector<std::pair<float, float>> points = Drawn_Points(hge, *piece.Sprite);
+        const float half_width = (piece.Hit_Rect.x2 - piece.Hit_Rect.x1) / 2,
+                    half_height = (piece.Hit_Rect.y2 - piece.Hit_Rect.y1) / 2;
+        ASSERT_EQ(half_width, 20);
+        ASSERT_EQ(half_height, 40);
+        int inside = 0;
+        for (const auto& [dx, dy] : points) inside += std::abs(dx) < half_width && std::abs(dy) < half_height;
+        EXPECT_EQ(inside, int(points.size()));
+        EXPECT_GT(float(inside), 0.9f * 4 * half_width * half_height);
+    }
+}
+
+// The targets are drawn after the steps' markers: on any cell their pictures must leave every other cell's click
+// area uncovered, or a step there can be hidden and cannot be aimed at.
+TEST_F(Sample_Help_Pages_Test, The_Stepping_Targets_Lie_Inside_Their_Cells)
 {
     std::unique_ptr<Cls_Game> game = Load_Chapter(0);
     const Cls_Stepping_Pieces& block = game->sub_scenes->stepping_pieces;
     std::vector<const hgeSprite*> sprites;
-    for (const Cls_Mg1_Piece& piece : block.Mg1_Pieces) sprites.push_back(piece.Sprite.get());
     sprites.push_back(block.Mg1_Targets[0].Plain_Sprite.get());
     sprites.push_back(block.Mg1_Targets[0].Covered_Sprite.get());
     const float click_half_width = 21, click_half_height = 15;
