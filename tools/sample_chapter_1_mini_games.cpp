@@ -84,7 +84,7 @@ void Board_Corner(int row, int column, float& x, float& y)
 Canvas Stepping_Board(const Text_Face& face, bool solved)
 {
     Canvas canvas = Background(face, solved ? 0xFF3A5A3A : 0xFF4A3A2A, solved ? 0xFF1E2E1E : 0xFF251D15,
-                               solved ? "Mini-game 1, solved" : "Mini-game 1: cover every target");
+                               solved ? "Every target covered" : "Cover every target");
     for (int row = 0; row < MG1_BOARD_SIZE; ++row)
         for (int column = 0; column < MG1_BOARD_SIZE; ++column) {
             float x[4], y[4];
@@ -318,7 +318,7 @@ void Write_Token_Swap(Sample_Folder& folder)
     // The bottom row of tokens and the frame's texts take the top and bottom edges: the title lies in the
     // top left corner, beside the frame's title and above the tokens.
     Canvas background = Background(face, 0xFF2E3E4E, 0xFF151D25, "");
-    Draw_Board_Title(face, &background, "Mini-game 2: three colours in their places");
+    Draw_Board_Title(face, &background, "Three colours in their places");
     for (int column = 0; column < MG2_COLUMNS; ++column)
         for (int row = 0; row < MG2_ROWS; ++row) {
             const int x = int(Picture_X(194.0f + 91.0f * float(column))),
@@ -357,8 +357,7 @@ void Write_Token_Swap(Sample_Folder& folder)
 void Write_Flasks(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background =
-        Background(face, 0xFF3E3A4E, 0xFF1D1A25, "Mini-game 5: fill each layer with the colour it shows");
+    Canvas background = Background(face, 0xFF3E3A4E, 0xFF1D1A25, "Fill each layer with the colour it shows");
     // Each empty layer shows, dimmed, the colour it must be filled with; the liquid poured covers it.
     for (int f = 0; f < MG5_FLASK_COUNT; ++f)
         for (int k = 0; k < MG5_LAYER_COUNT; ++k) {
@@ -436,7 +435,7 @@ void Draw_Branch(Canvas* canvas, const Box& box, float angle, uint32_t colour)
 void Write_Fireplace(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF4E3A2E, 0xFF251A12, "Mini-game 50: clear the fireplace, stack again");
+    Canvas background = Background(face, 0xFF4E3A2E, 0xFF251A12, "Clear the fireplace, stack again");
     const float stack_x = Picture_X(514), stack_y = Picture_Y(374);
     background.Fill({int(stack_x) - 150, int(stack_y) - 140, 300, 230}, 0xFF2A1E16);
     background.Outline({int(stack_x) - 150, int(stack_y) - 140, 300, 230}, 10, 0xFF8A6A4A);
@@ -477,7 +476,7 @@ void Draw_Patch_Picture(Canvas* canvas, float x, float y)
 void Write_Patches(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF2E4E3E, 0xFF15251D, "Mini-game 51: put the picture together");
+    Canvas background = Background(face, 0xFF2E4E3E, 0xFF15251D, "Put the picture together");
     float x0, y0;
     Mg51_Home_Point(0, x0, y0);
     // The whole picture lies under the patches, so that it stays when they fade after the win.
@@ -514,7 +513,7 @@ void Draw_Lid(Canvas* canvas, const Box& box)
 void Write_Linked_Knobs(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF3E3E3E, 0xFF1D1D1D, "Mini-game 52: turn every knob to its mark");
+    Canvas background = Background(face, 0xFF3E3E3E, 0xFF1D1D1D, "Turn every knob to its mark");
     for (int i = 0; i < MG52_KNOB_COUNT; ++i) {
         const float x = Picture_X(float(x_coord_init[i])), y = Picture_Y(470);
         Fill_Disc(&background, x, y, 52, 0xFF2A2A2A);

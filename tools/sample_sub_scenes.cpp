@@ -24,10 +24,10 @@ struct Title
     const char* title;
 };
 const Title titles[] = {
-    {6, "Pairs"},           {7, "Gear train"},        {8, "Measuring vessels"}, {9, "Close-up 9"},
-    {10, "Flip tiles"},     {11, "Close-up 11"},      {12, "Close-up 12"},      {54, "The swing"},
-    {14, "The chandelier"}, {15, "Rings and pieces"}, {16, "Close-up 16"},      {17, "Twelve levers"},
-    {18, "Magnet maze"},    {19, "Close-up 19"},      {20, "Close-up 20"},      {56, "Stones and tools"},
+    {6, "Pairs"},           {7, "Gear train"},        {8, "Measuring vessels"}, {9, "A close look"},
+    {10, "Flip tiles"},     {11, "A close look"},     {12, "A close look"},     {54, "The swing"},
+    {14, "The chandelier"}, {15, "Rings and pieces"}, {16, "A close look"},     {17, "Twelve levers"},
+    {18, "Magnet maze"},    {19, "A close look"},     {20, "A close look"},     {56, "Stones and tools"},
     {57, "Hundred tiles"},  {67, "Close look"},
 };
 const int FEEDBACK_COUNT = 80;
@@ -152,7 +152,7 @@ void Write_Text_Files(Sample_Folder& folder)
 // spaces between them that is as wide as the title and a margin each side.
 std::string Feedback_Text(int sub_scene)
 {
-    if (!Find_Close_Up(sub_scene)) return "Well done! (sub-scene " + std::to_string(sub_scene) + ")";
+    if (!Find_Close_Up(sub_scene)) return "Well done!";
     return "Well done!" + std::string(CLOSE_UP_TEXT_GAP, ' ') + "Click to take";
 }
 

@@ -16,8 +16,11 @@
 #include "sub_scenes/stepping_pieces.h"
 #include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/token_swap.h"
+#include "tests/fixtures/temp_folder.h"
 #include "tests/tools/sample_set_test.h"
 #include "tools/canvas.h"
+#include "tools/sample_data.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 
@@ -162,6 +165,35 @@ std::vector<std::pair<float, float>> Drawn_Points(HGE* hge, const hgeSprite& spr
                 points.emplace_back(float(x) + 0.5f - hot_x, float(y) + 0.5f - hot_y);
     hge->Texture_Unlock(sprite.GetTexture());
     return points;
+}
+
+// What a player reads in a sub-scene speaks of the game, never of the developer's numbering: the titles painted
+// on the boards' pictures, the task titles the frame writes over them ("[titlemi]") and the celebrations' texts
+// ("[feedback]"), in every chapter. (data/task_mini.txt and data/feedbck_text.txt are read but never drawn.)
+// The set is made here, in this process, so that the painted titles are known.
+TEST_F(Sample_Help_Pages_Test, No_Sub_Scene_Text_Names_A_Sub_Scene_By_Its_Number)
+{
+    Temp_Folder own_set;
+    ASSERT_TRUE(Make_Sample_Data(own_set.Path()));
+    ASSERT_FALSE(Painted_Board_Titles().empty());
+    for (const std::string& title : Painted_Board_Titles())
+        EXPECT_FALSE(Names_Sub_Scene_By_Number(title)) << "board title: " << title;
+    std::string all_text;
+    ASSERT_TRUE(Read_Whole_File(own_set.Path() + "/data/ALL_TEXT.txt", &all_text));
+    int texts = 0;
+    bool shown = false;
+    size_t start = 0;
+    while (start < all_text.size()) {
+        size_t end = all_text.find('\n', start);
+        if (end == std::string::npos) end = all_text.size();
+        const std::string line = all_text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line[0] == '[') shown = line == "[titlemi]" || line == "[feedback]";
+        if (!shown || line.empty() || line[0] != '<') continue;
+        ++texts;
+        EXPECT_FALSE(Names_Sub_Scene_By_Number(line)) << line;
+    }
+    EXPECT_GT(texts, 100);
 }
 
 // A piece takes clicks in a rectangle of 40 x 80 round its stand point, over the cells behind it: its picture
