@@ -119,7 +119,9 @@ struct Cls_Mg1_Step
 // coverage, the offered move under the mouse, each piece in turn (a moving piece steps at speed 8, or
 // 10 after the skip, and arrives within 5 px of its cell or once a long step carries it past; a
 // resting piece stands on its cell and, under the mouse with the frame fully shown and nothing moving,
-// lights up and is selected by a click), the launch of the chosen move, and the win test.
+// lights up and is selected by a click unless another piece under the mouse is drawn over it), the
+// launch of the chosen move, and the win test. A step that arrives ends its move: a click in that
+// frame starts nothing.
 // frame_shown: the frame alpha is exactly 0xFF000000.
 Cls_Mg1_Step Mg1_Puzzle_Step(Cls_Stepping_Pieces& block, float mouse_x, float mouse_y, bool click, bool frame_shown,
                              const Motion_Frame& frame);

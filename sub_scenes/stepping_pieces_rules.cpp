@@ -91,6 +91,9 @@ bool Step_Piece(Cls_Stepping_Pieces& block, int i, const Motion_Frame& frame)
     piece.Moving = false;
     if (!block.Mg1_Skip) {
         block.Mg1_Move_Running = false;
+        // The move is done: a click in this frame must not start it again from the new cell, where it may
+        // end on another piece or off the board.
+        block.Mg1_Hovered_Move = -1;
         Select_Piece(block, i);
     }
     return true;
@@ -103,11 +106,40 @@ void Rest_Piece(Cls_Stepping_Pieces& block, Cls_Mg1_Piece& piece)
                        piece.Y + PIECE_HALF_HEIGHT);
 }
 
-// A resting piece under the mouse lights up and takes a click; returns whether it lit up.
+// Whether a resting piece's hit rectangle, where it stands on its cell, holds the point.
+bool Resting_Piece_Under(const Cls_Stepping_Pieces& block, const Cls_Mg1_Piece& piece, float x, float y)
+{
+    if (piece.Moving) return false;
+    float stand_x, stand_y;
+    Mg1_Stand_Point(block, piece.Row, piece.Column, stand_x, stand_y);
+    const hgeRect hit(stand_x - PIECE_HALF_WIDTH, stand_y - PIECE_HALF_HEIGHT, stand_x + PIECE_HALF_WIDTH,
+                      stand_y + PIECE_HALF_HEIGHT);
+    return hit.TestPoint(x, y);
+}
+
+// Whether another resting piece under the point is drawn over piece i: the depth pass draws the lower
+// standing piece last, and of two on one line the later one.
+bool Piece_In_Front_Under(const Cls_Stepping_Pieces& block, int i, float x, float y)
+{
+    float own_x, own_y;
+    Mg1_Stand_Point(block, block.Mg1_Pieces[i].Row, block.Mg1_Pieces[i].Column, own_x, own_y);
+    for (int j = 0; j < MG1_PIECE_COUNT; j++) {
+        const Cls_Mg1_Piece& other = block.Mg1_Pieces[j];
+        if (j == i || !Resting_Piece_Under(block, other, x, y)) continue;
+        float other_x, other_y;
+        Mg1_Stand_Point(block, other.Row, other.Column, other_x, other_y);
+        if (other_y > own_y || (other_y == own_y && j > i)) return true;
+    }
+    return false;
+}
+
+// A resting piece under the mouse lights up and takes a click, unless another piece drawn over it holds
+// the mouse too; returns whether it lit up.
 bool Hover_Piece(Cls_Stepping_Pieces& block, int i, float mouse_x, float mouse_y, bool click, bool frame_shown)
 {
     if (!block.Mg1_Pieces[i].Hit_Rect.TestPoint(mouse_x, mouse_y) || !frame_shown || block.Mg1_Move_Running)
         return false;
+    if (Piece_In_Front_Under(block, i, mouse_x, mouse_y)) return false;
     block.Mg1_Hovered_Move = -1;
     if (click) {
         for (Cls_Mg1_Piece& piece : block.Mg1_Pieces) piece.Selected = false;

@@ -84,7 +84,7 @@ void Board_Corner(int row, int column, float& x, float& y)
 Canvas Stepping_Board(const Text_Face& face, bool solved)
 {
     Canvas canvas = Background(face, solved ? 0xFF3A5A3A : 0xFF4A3A2A, solved ? 0xFF1E2E1E : 0xFF251D15,
-                               solved ? "Mini-game 1, solved" : "Mini-game 1: cover every target");
+                               solved ? "Every target covered" : "Cover every target");
     for (int row = 0; row < MG1_BOARD_SIZE; ++row)
         for (int column = 0; column < MG1_BOARD_SIZE; ++column) {
             float x[4], y[4];
@@ -148,28 +148,58 @@ void Cell_Ring(Canvas* canvas, const Cell_Shape& cell, float x, float y, float o
     Fill_Cell_Oval(canvas, cell, x, y, inner, 0);
 }
 
-// A small dot on a piece towards each cell one of its moves reaches, in the steps' yellow.
-void Move_Dot(Canvas* canvas, const Cell_Shape& cell, float x, float y, int rows, int columns)
-{
-    const float share = rows && columns ? 0.46f : 0.66f; // of the half step, inside the piece's edge
-    Fill_Disc(canvas, x + share * (cell.row_x * float(rows) + cell.column_x * float(columns)),
-              y + share * (cell.row_y * float(rows) + cell.column_y * float(columns)), 3, 0xFFF0E060);
-}
-
-// Shares of a cell's size: a piece or target lies inside it, a step's disc hides under a piece, and the
-// ring round a step's disc stays out of the piece's way, so that the chosen piece's own cell shows only
-// the ring round it.
+// Shares of a cell's size: a target lies inside it, a step's disc hides under a piece, and the ring round a
+// step's disc stays out of the piece's way, so that the chosen piece's own cell shows only the ring round it.
 const float PIECE_SHARE = 0.86f, STEP_DISC_SHARE = 0.6f, RING_OUTER_SHARE = 1.06f, RING_INNER_SHARE = 0.92f;
 
-// A piece lies flat on its cell, named P0 to P4, with a dot towards each cell its moves reach.
-void Draw_Flat_Piece(const Text_Face& face, Canvas* canvas, const Cell_Shape& cell, float x, float y, int piece)
+// A piece stands upright on its cell, a short column whose picture fills the rectangle where it takes
+// clicks (40 x 80 round its stand point): a click on what shows of it picks it, and a step behind it can be
+// aimed at where it shows. The column's top and foot are ovals; its top bears a dot towards each cell its
+// moves reach, its side its name P0 to P4.
+const float COLUMN_HALF_WIDTH = 20, COLUMN_HALF_HEIGHT = 40, COLUMN_END_DEPTH = 10, COLUMN_RIM = 2;
+
+// The column's outline (top oval, side, foot oval) about (x, y), grown or shrunk by the inset.
+void Fill_Column(Canvas* canvas, float x, float y, float inset, uint32_t colour)
 {
-    Fill_Cell_Oval(canvas, cell, x, y, PIECE_SHARE, 0xFF101010);
-    Fill_Cell_Oval(canvas, cell, x, y, PIECE_SHARE - 0.08f, Stepping_Piece_Colours[piece]);
+    const float half_width = COLUMN_HALF_WIDTH - inset, depth = COLUMN_END_DEPTH - inset;
+    const Cell_Shape end = {half_width, 0, 0, depth};
+    const float top = y - COLUMN_HALF_HEIGHT + COLUMN_END_DEPTH, foot = y + COLUMN_HALF_HEIGHT - COLUMN_END_DEPTH;
+    Fill_Cell_Oval(canvas, end, x, top, 1, colour);
+    Fill_Cell_Oval(canvas, end, x, foot, 1, colour);
+    canvas->Fill_Triangle(x - half_width, top, x + half_width, top, x + half_width, foot, colour);
+    canvas->Fill_Triangle(x - half_width, top, x + half_width, foot, x - half_width, foot, colour);
+}
+
+uint32_t Lighter(uint32_t colour)
+{
+    uint32_t result = colour & 0xFF000000;
+    for (int shift = 0; shift < 24; shift += 8) result |= ((((colour >> shift) & 0xFF) + 0xFF) / 2) << shift;
+    return result;
+}
+
+// A small dot on the column's top towards each cell one of its moves reaches, in the steps' yellow.
+void Move_Dot(Canvas* canvas, const Cell_Shape& cell, float x, float top, int rows, int columns)
+{
+    const float dx = cell.row_x * float(rows) + cell.column_x * float(columns),
+                dy = cell.row_y * float(rows) + cell.column_y * float(columns);
+    const float length = std::hypot(dx, dy), reach = 0.7f;
+    Fill_Disc(canvas, x + reach * (COLUMN_HALF_WIDTH - COLUMN_RIM) * dx / length,
+              top + reach * (COLUMN_END_DEPTH - COLUMN_RIM) * dy / length, 2.5f, 0xFFF0E060);
+}
+
+// The piece about its stand point (x, y).
+void Draw_Standing_Piece(const Text_Face& face, Canvas* canvas, const Cell_Shape& cell, float x, float y, int piece)
+{
+    const uint32_t colour = Stepping_Piece_Colours[piece];
+    Fill_Column(canvas, x, y, 0, 0xFF101010);
+    Fill_Column(canvas, x, y, COLUMN_RIM, colour);
+    const float top = y - COLUMN_HALF_HEIGHT + COLUMN_END_DEPTH;
+    const Cell_Shape end = {COLUMN_HALF_WIDTH - COLUMN_RIM, 0, 0, COLUMN_END_DEPTH - COLUMN_RIM};
+    Fill_Cell_Oval(canvas, end, x, top, 1, Lighter(colour));
     const Cls_Mg1_Piece_Param& param = Mg1_Piece_Params[piece];
     for (int move = 0; move < param.Move_Count; ++move)
-        Move_Dot(canvas, cell, x, y, param.Moves[move][0], param.Moves[move][1]);
-    Draw_Label(face, canvas, {int(x) - 11, int(y) - 8, 22, 16}, "P" + std::to_string(piece), 16, WHITE);
+        Move_Dot(canvas, cell, x, top, param.Moves[move][0], param.Moves[move][1]);
+    Draw_Label(face, canvas, {int(x) - 14, int(y) - 6, 28, 20}, "P" + std::to_string(piece), 18, WHITE);
 }
 
 void Draw_Flat_Target(Canvas* canvas, const Cell_Shape& cell, float x, float y, bool covered)
@@ -187,6 +217,7 @@ void Draw_Flat_Target(Canvas* canvas, const Cell_Shape& cell, float x, float y, 
 // The pieces' and targets' cuts, the point of each cut that lies on the cell centre (the stand point is
 // 2 px left of and 27 px above it, the cut's hot spot its middle), and the markers' cuts with theirs.
 const float STAND_CUT_X = 32, STAND_CUT_Y = 77, MARKER_CENTRE = 35;
+const float HOT_CUT_X = 30, HOT_CUT_Y = 50;
 const Box piece_cuts[MG1_PIECE_COUNT] = {
     {70, 0, 60, 100}, {130, 0, 60, 100}, {190, 0, 60, 100}, {250, 0, 60, 100}, {70, 100, 60, 100}};
 const Box target_cut = {130, 100, 60, 100}, covered_target_cut = {190, 100, 60, 100};
@@ -221,14 +252,14 @@ void Write_Stepping_Pieces(Sample_Folder& folder)
     folder.Write_Jpeg("textures/1_1_mg1_fon1.jpg", Stepping_Board(face, false));
     folder.Write_Jpeg("textures/1_1_mg1_fon2.jpg", Stepping_Board(face, true));
 
-    // Everything lies flat inside its cell, so that no picture hides a step or a cell behind it.
+    // Targets and markers lie flat inside their cells; the pieces stand.
     const Cell_Shape cell = Middle_Cell_Shape();
     Canvas atlas(512, 512);
     Draw_Step_Marker(&atlas, cell, step_marker_cut);
     Draw_Blocked_Marker(&atlas, cell, blocked_marker_cut);
     for (int i = 0; i < MG1_PIECE_COUNT; ++i)
-        Draw_Flat_Piece(face, &atlas, cell, float(piece_cuts[i].x) + STAND_CUT_X, float(piece_cuts[i].y) + STAND_CUT_Y,
-                        i);
+        Draw_Standing_Piece(face, &atlas, cell, float(piece_cuts[i].x) + HOT_CUT_X, float(piece_cuts[i].y) + HOT_CUT_Y,
+                            i);
     Draw_Flat_Target(&atlas, cell, float(target_cut.x) + STAND_CUT_X, float(target_cut.y) + STAND_CUT_Y, false);
     Draw_Flat_Target(&atlas, cell, float(covered_target_cut.x) + STAND_CUT_X, float(covered_target_cut.y) + STAND_CUT_Y,
                      true);
@@ -287,7 +318,7 @@ void Write_Token_Swap(Sample_Folder& folder)
     // The bottom row of tokens and the frame's texts take the top and bottom edges: the title lies in the
     // top left corner, beside the frame's title and above the tokens.
     Canvas background = Background(face, 0xFF2E3E4E, 0xFF151D25, "");
-    Draw_Board_Title(face, &background, "Mini-game 2: three colours in their places");
+    Draw_Board_Title(face, &background, "Three colours in their places");
     for (int column = 0; column < MG2_COLUMNS; ++column)
         for (int row = 0; row < MG2_ROWS; ++row) {
             const int x = int(Picture_X(194.0f + 91.0f * float(column))),
@@ -326,8 +357,7 @@ void Write_Token_Swap(Sample_Folder& folder)
 void Write_Flasks(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background =
-        Background(face, 0xFF3E3A4E, 0xFF1D1A25, "Mini-game 5: fill each layer with the colour it shows");
+    Canvas background = Background(face, 0xFF3E3A4E, 0xFF1D1A25, "Fill each layer with the colour it shows");
     // Each empty layer shows, dimmed, the colour it must be filled with; the liquid poured covers it.
     for (int f = 0; f < MG5_FLASK_COUNT; ++f)
         for (int k = 0; k < MG5_LAYER_COUNT; ++k) {
@@ -405,7 +435,7 @@ void Draw_Branch(Canvas* canvas, const Box& box, float angle, uint32_t colour)
 void Write_Fireplace(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF4E3A2E, 0xFF251A12, "Mini-game 50: clear the fireplace, stack again");
+    Canvas background = Background(face, 0xFF4E3A2E, 0xFF251A12, "Clear the fireplace, stack again");
     const float stack_x = Picture_X(514), stack_y = Picture_Y(374);
     background.Fill({int(stack_x) - 150, int(stack_y) - 140, 300, 230}, 0xFF2A1E16);
     background.Outline({int(stack_x) - 150, int(stack_y) - 140, 300, 230}, 10, 0xFF8A6A4A);
@@ -446,7 +476,7 @@ void Draw_Patch_Picture(Canvas* canvas, float x, float y)
 void Write_Patches(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF2E4E3E, 0xFF15251D, "Mini-game 51: put the picture together");
+    Canvas background = Background(face, 0xFF2E4E3E, 0xFF15251D, "Put the picture together");
     float x0, y0;
     Mg51_Home_Point(0, x0, y0);
     // The whole picture lies under the patches, so that it stays when they fade after the win.
@@ -483,7 +513,7 @@ void Draw_Lid(Canvas* canvas, const Box& box)
 void Write_Linked_Knobs(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF3E3E3E, 0xFF1D1D1D, "Mini-game 52: turn every knob to its mark");
+    Canvas background = Background(face, 0xFF3E3E3E, 0xFF1D1D1D, "Turn every knob to its mark");
     for (int i = 0; i < MG52_KNOB_COUNT; ++i) {
         const float x = Picture_X(float(x_coord_init[i])), y = Picture_Y(470);
         Fill_Disc(&background, x, y, 52, 0xFF2A2A2A);

@@ -106,7 +106,7 @@ void Write_Pairs(Sample_Folder& folder)
         {{0, 360, 90, 90}, 318, 438, 14},   {{90, 360, 90, 90}, 394, 438, 1},   {{180, 360, 90, 90}, 469, 438, 14},
         {{270, 360, 90, 90}, 547, 438, 13}, {{360, 360, 90, 90}, 625, 438, 6},  {{450, 360, 90, 90}, 702, 438, 12},
     };
-    Canvas background = Background(face, 0xFF4A5A3A, "Mini-game 6: pairs");
+    Canvas background = Background(face, 0xFF4A5A3A, "Clear the pieces in pairs");
     for (size_t i = 0; i < std::size(pieces); ++i)
         Mark(face, &background, Screen_Box(pieces[i].x, pieces[i].y, Hit_Side(i), Hit_Side(i)), "");
     Mark(face, &background, Screen_Box(511, 573, 150, 160), "reward slides down");
@@ -133,7 +133,7 @@ void Write_Pairs(Sample_Folder& folder)
 void Write_Gear_Train(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF3A4A5A, "Mini-game 7: gear train");
+    Canvas background = Background(face, 0xFF3A4A5A, "Set each gear on its peg");
     for (const Cls_Mg7_Gear_Param& gear : Mg7_Gear_Params) {
         const Cls_Mg7_Peg_Param& peg = Mg7_Peg_Params[gear.Correct_Peg];
         const float x = peg.X - LEFT, y = peg.Y - TOP, outer = gear.Source_W / 2 - 1;
@@ -177,7 +177,7 @@ void Write_Vessels(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const int glass_rise = 12; // the glass rises this far above the liquid's full height
-    Canvas background = Background(face, 0xFF3A3A4A, "Mini-game 8: vessels");
+    Canvas background = Background(face, 0xFF3A3A4A, "Four units in the left vessel");
     for (const Cls_Mg8_Vessel_Param& vessel : Mg8_Vessel_Params) {
         const int x = int(vessel.X) - LEFT, top = 506 - vessel.Height - TOP;
         Mark(face, &background, {x - 56, top, 112, vessel.Height}, "");
@@ -223,7 +223,7 @@ void Write_Vessels(Sample_Folder& folder)
 void Write_Close_Up_9(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF5A4A3A, "Close-up 9");
+    Canvas background = Background(face, 0xFF5A4A3A, "");
     Mark(face, &background, Screen_Box(518, 427, 200, 140), "");
     folder.Write_Jpeg(BACKGROUNDS[3], background);
     Canvas atlas(400, 140);
@@ -235,7 +235,7 @@ void Write_Close_Up_9(Sample_Folder& folder)
 void Write_Flip_Tiles(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF4A3A4A, "Mini-game 10: flip tiles");
+    Canvas background = Background(face, 0xFF4A3A4A, "Turn every tile coloured side up");
     Mark(face, &background, Screen_Box(511, 313, 320, 320), "");
     const int buttons[][2] = {{688, 193}, {334, 273}, {688, 353}, {334, 433},
                               {391, 490}, {471, 490}, {551, 490}, {631, 490}};
@@ -275,7 +275,7 @@ void Write_Flip_Tiles(Sample_Folder& folder)
 void Write_Close_Up_11(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF3A5A5A, "Close-up 11");
+    Canvas background = Background(face, 0xFF3A5A5A, "");
     Mark(face, &background, Screen_Box(526, 417, 30, 140), "");
     Mark(face, &background, Screen_Box(529, 554, 180, 210), "");
     folder.Write_Jpeg(BACKGROUNDS[5], background);
@@ -289,7 +289,7 @@ void Write_Close_Up_11(Sample_Folder& folder)
 void Write_Close_Up_12(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF5A5A3A, "Close-up 12");
+    Canvas background = Background(face, 0xFF5A5A3A, "");
     Mark(face, &background, Screen_Box(584, 463, 110, 160), "");
     folder.Write_Jpeg(BACKGROUNDS[6], background);
     Canvas atlas(420, 320);
@@ -302,7 +302,7 @@ void Write_Close_Up_12(Sample_Folder& folder)
 void Write_Swing(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF3A4A3A, "Mini-game 54: swing");
+    Canvas background = Background(face, 0xFF3A4A3A, "Aim at the hidden angle and swing");
     Mark(face, &background, Screen_Box(495, 504, 180, 180), "");
     Mark(face, &background, Screen_Box(346, 274, 220, 150), "reward");
     folder.Write_Jpeg(BACKGROUNDS[7], background);

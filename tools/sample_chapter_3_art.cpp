@@ -157,7 +157,7 @@ void Write_Mini_Game_14(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     // The aiming area, and the slingshot's foot line below it.
     folder.Write_Jpeg("textures/3_2_mg_1_fon.jpg",
-                      Background(face, 0xFF3A3040, "Mini-game 14: shoot out the candles", {172, 90, 680, 480}));
+                      Background(face, 0xFF3A3040, "Shoot out the candles", {172, 90, 680, 480}));
     Canvas atlas(1024, 512);
     Draw_Chandelier(&atlas, 0, true);
     Draw_Chandelier(&atlas, 230, false);
@@ -220,8 +220,7 @@ void Write_Mini_Game_15(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     // The board, and the trays beside it where the pieces wait.
-    Canvas background =
-        Background(face, 0xFF2E4036, "Mini-game 15: turn the rings, then place the pieces", {275, 152, 470, 460});
+    Canvas background = Background(face, 0xFF2E4036, "Turn the rings, then place the pieces", {275, 152, 470, 460});
     for (const Cls_Mg15_Piece_Param& piece : Mg15_Piece_Params)
         Fill_Disc(&background, piece.Home_X - SCREEN_TO_BACKGROUND_X, piece.Home_Y - SCREEN_TO_BACKGROUND_Y,
                   piece.R + 6, 0x60000000);
@@ -299,7 +298,7 @@ void Draw_Lever_Goals(const Text_Face& face, Canvas* canvas)
 void Write_Mini_Game_17(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF40362E, "Mini-game 17: set the twelve levers", {192, 232, 640, 372});
+    Canvas background = Background(face, 0xFF40362E, "Set the twelve levers", {192, 232, 640, 372});
     Shade(&background, {192 - SCREEN_TO_BACKGROUND_X, 152 - SCREEN_TO_BACKGROUND_Y, 640, 76}, 0x30FFFFFF);
     Draw_Lever_Goals(face, &background);
     folder.Write_Jpeg("textures/3_4_mg_1_fon.jpg", background);

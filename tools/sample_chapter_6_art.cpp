@@ -162,7 +162,7 @@ void Write_Close_Up_35(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_5_closeup_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF5A3E3A, "Close-up 35");
+    Canvas fon = Board_Background(face, 0xFF5A3E3A, "");
     Mark_Place(face, &fon, On_Fon(506, 455, 200, 110), "object", 0xFFE0C080);
     folder.Write_Jpeg(fon_file, fon);
     Canvas atlas(510, 260);
@@ -178,7 +178,7 @@ void Write_Close_Up_37(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_2_closeup_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF3A4A52, "Close-up 37");
+    Canvas fon = Board_Background(face, 0xFF3A4A52, "");
     Mark_Place(face, &fon, {310 - FON_LEFT, 150 - FON_TOP, 230, 300}, "rub here", 0xFFE0C080);
     folder.Write_Jpeg(fon_file, fon);
     Canvas atlas(730, 820);
@@ -197,7 +197,7 @@ void Write_Close_Up_38(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_4_closeup_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF4E5A3E, "Close-up 38");
+    Canvas fon = Board_Background(face, 0xFF4E5A3E, "");
     Canvas atlas(940, 600);
     atlas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, 0xFF6E7A5E, 0xFF3E4A2E);
     Draw_Label(face, &atlas, {0, 92, FON_WIDTH, 30}, "finished", 26, WHITE);

@@ -96,7 +96,7 @@ Canvas Knight_Atlas(const Text_Face& face)
 // Close-up 42: the area a click opens.
 Canvas Close_Up_42_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A3E30, 0xFF2A2218, "Close-up 42 (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A3E30, 0xFF2A2218, "");
     Mark(face, &canvas, Background_Rect(310, 180, 630, 500), "click here to open", 0xFFE8D8A0);
     return canvas;
 }
@@ -114,7 +114,7 @@ Canvas Close_Up_42_Atlas(const Text_Face& face)
 // Close-up 43: the four places the pieces fly to.
 Canvas Close_Up_43_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3A4A4A, 0xFF1E2A2A, "Close-up 43 (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3A4A4A, 0xFF1E2A2A, "");
     Mark(face, &canvas, Background_Box(482, 374, 540, 360), "", 0xFF8AA0A0);
     for (int i = 0; i < CU43_PIECE_COUNT; i++)
         Mark(face, &canvas, Background_Box(Cu43_Piece_Targets[i][0], Cu43_Piece_Targets[i][1], 60, 40),
@@ -135,7 +135,7 @@ Canvas Close_Up_43_Atlas(const Text_Face& face)
 // Close-up 44: the cover's place and the object's way down.
 Canvas Close_Up_44_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3E4A34, 0xFF222A1C, "Close-up 44 (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF3E4A34, 0xFF222A1C, "");
     Mark(face, &canvas, Background_Box(426, 393, 260, 350), "cover", 0xFFC8D8A0);
     Mark(face, &canvas, Background_Box(606, 491, 50, 136), "", 0xFFC8D8A0);
     return canvas;
@@ -156,7 +156,7 @@ Canvas Close_Up_44_Atlas(const Text_Face& face)
 // Close-up 65: the area a click opens.
 Canvas Close_Up_65_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A3A44, 0xFF2A1E26, "Close-up 65 (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A3A44, 0xFF2A1E26, "");
     Mark(face, &canvas, Background_Rect(520, 390, 700, 470), "click", 0xFFF0C8E0);
     return canvas;
 }
@@ -174,7 +174,7 @@ Canvas Close_Up_65_Atlas(const Text_Face& face)
 // Close-up 66: the object's path into its place.
 Canvas Close_Up_66_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF34404A, 0xFF1C242A, "Close-up 66 (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF34404A, 0xFF1C242A, "");
     Mark(face, &canvas, Background_Box(308, 223, 160, 110), "start", 0xFFA0C8E8);
     Mark(face, &canvas, Background_Box(527, 340, 160, 110), "place", 0xFFA0C8E8);
     return canvas;
@@ -194,7 +194,7 @@ Canvas Close_Up_66_Atlas(const Text_Face& face)
 // Close-up 67: where the cover stands.
 Canvas Close_Up_67_Background(const Text_Face& face)
 {
-    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A4434, 0xFF2A261C, "Close-up 67 (sample)");
+    Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A4434, 0xFF2A261C, "");
     Mark(face, &canvas, Background_Box(523, 393, 320, 380), "", 0xFFE8E0A0);
     return canvas;
 }

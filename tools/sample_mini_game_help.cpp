@@ -1,6 +1,7 @@
 #include "tools/sample_mini_game_help.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "sub_scenes/clothes_order.h"
@@ -15,9 +16,67 @@
 const uint32_t Turning_Block_Kind_Colours[4] = {0xFFD04040, 0xFF40A0E0, 0xFF50C050, 0xFFE0C040};
 const uint32_t Stepping_Piece_Colours[5] = {0xFF2A5AA8, 0xFF2A8A4A, 0xFF8A3A9A, 0xFFB0601A, 0xFF1A8A8A};
 
+namespace {
+
+std::vector<std::string> painted_board_titles;
+
+// The length of a note such as "Mini-game 5" or "close-up 24" that starts at pos, or 0.
+size_t Number_Note_Length(const std::string& text, size_t pos)
+{
+    for (const std::string word : {"mini-game", "close-up", "sub-scene"}) {
+        if (text.size() < pos + word.size()) continue;
+        bool same = true;
+        for (size_t k = 0; k < word.size(); ++k)
+            same = same && std::tolower(static_cast<unsigned char>(text[pos + k])) == word[k];
+        if (!same) continue;
+        size_t end = pos + word.size();
+        while (end < text.size() && text[end] == ' ') ++end;
+        const size_t digits = end;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end > digits) return end - pos;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool Names_Sub_Scene_By_Number(const std::string& text)
+{
+    for (size_t pos = 0; pos < text.size(); ++pos)
+        if (Number_Note_Length(text, pos) > 0) return true;
+    return false;
+}
+
+std::string Player_Title(const std::string& title)
+{
+    std::string words = title;
+    if (const size_t length = Number_Note_Length(words, 0)) {
+        size_t end = length;
+        if (end < words.size() && words[end] == ':') ++end;
+        while (end < words.size() && words[end] == ' ') ++end;
+        words.erase(0, end);
+    }
+    size_t open = words.find(" (");
+    while (open != std::string::npos) {
+        const size_t length = Number_Note_Length(words, open + 2);
+        if (length > 0 && open + 2 + length < words.size() && words[open + 2 + length] == ')')
+            words.erase(open, length + 3);
+        else
+            ++open;
+        open = words.find(" (", open);
+    }
+    if (!words.empty()) painted_board_titles.push_back(words);
+    return words;
+}
+
+const std::vector<std::string>& Painted_Board_Titles()
+{
+    return painted_board_titles;
+}
+
 void Draw_Board_Title(const Text_Face& face, Canvas* canvas, const std::string& title)
 {
-    Draw_Label(face, canvas, {18, 3, 330, 17}, title, 15, 0xFFE0E0E0);
+    Draw_Label(face, canvas, {18, 3, 330, 17}, Player_Title(title), 15, 0xFFE0E0E0);
 }
 
 Canvas Board_Background(const Text_Face& face, uint32_t colour, const std::string& role)

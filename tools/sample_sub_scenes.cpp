@@ -24,10 +24,10 @@ struct Title
     const char* title;
 };
 const Title titles[] = {
-    {6, "Pairs"},           {7, "Gear train"},        {8, "Measuring vessels"}, {9, "Close-up 9"},
-    {10, "Flip tiles"},     {11, "Close-up 11"},      {12, "Close-up 12"},      {54, "The swing"},
-    {14, "The chandelier"}, {15, "Rings and pieces"}, {16, "Close-up 16"},      {17, "Twelve levers"},
-    {18, "Magnet maze"},    {19, "Close-up 19"},      {20, "Close-up 20"},      {56, "Stones and tools"},
+    {6, "Pairs"},           {7, "Gear train"},        {8, "Measuring vessels"}, {9, "A close look"},
+    {10, "Flip tiles"},     {11, "A close look"},     {12, "A close look"},     {54, "The swing"},
+    {14, "The chandelier"}, {15, "Rings and pieces"}, {16, "A close look"},     {17, "Twelve levers"},
+    {18, "Magnet maze"},    {19, "A close look"},     {20, "A close look"},     {56, "Stones and tools"},
     {57, "Hundred tiles"},  {67, "Close look"},
 };
 const int FEEDBACK_COUNT = 80;
@@ -84,8 +84,12 @@ void Write_Close_Up_Art(Sample_Folder& folder)
     folder.Write_Jpeg("textures/1_3_closeup_fon.jpg", Close_Up_Background(face, 0xFF3A4A6A));
     Canvas atlas(1024, 1024);
     Draw_Planks(&atlas, {0, 0, 330, 330});
-    Draw_Planks(&atlas, {330, 100, 300, 230});
-    const Box front = {0, 330, 510, 350};
+    // The frame's title "Close look" runs along the screen rows 120 to 146, where the crate's second plank (at
+    // rest its cut's top at row 100) and its front (its cut's top at row 84) are drawn over it: their pictures
+    // begin below that line.
+    const int second_plank_clear_rows = 48, front_clear_rows = 64;
+    Draw_Planks(&atlas, {330, 100 + second_plank_clear_rows, 300, 230 - second_plank_clear_rows});
+    const Box front = {0, 330 + front_clear_rows, 510, 350 - front_clear_rows};
     const int rim = 34;
     Draw_Planks(&atlas, front);
     atlas.Fill({front.x + rim, front.y + rim, front.w - 2 * rim, front.h - 2 * rim}, 0);
@@ -105,7 +109,9 @@ void Write_Close_Up_Art(Sample_Folder& folder)
     folder.Write_Png("textures/1_4_closeup_img.png", reward);
 }
 
-// The firework: a trail of sparks for as long as the celebration runs; the banners: one burst.
+// The firework: a trail of sparks for as long as the celebration runs; the banners: one burst of small sparks
+// that falls away downwards from under the line of the frame's title and the celebration's text, and so leaves
+// both to read.
 void Write_Celebration_Presets(Sample_Folder& folder)
 {
     hgeParticleSystemInfo firework{};
@@ -131,6 +137,9 @@ void Write_Celebration_Presets(Sample_Folder& folder)
     banner.speed_min = 80;
     banner.speed_max = 220;
     banner.gravity_min = banner.gravity_max = 30;
+    banner.direction = 3.1415927f; // down the screen
+    banner.spread = 1.6f;
+    banner.size_start = 0.4f;
     banner.color_start = hgeColorRGB(0.7f, 0.9f, 1.0f, 1.0f);
     banner.color_end = hgeColorRGB(0.9f, 0.6f, 1.0f, 0.0f);
     folder.Write_Bytes("textures/mini_all_part1.psi", Particle_Preset_Bytes(banner));
@@ -152,7 +161,7 @@ void Write_Text_Files(Sample_Folder& folder)
 // spaces between them that is as wide as the title and a margin each side.
 std::string Feedback_Text(int sub_scene)
 {
-    if (!Find_Close_Up(sub_scene)) return "Well done! (sub-scene " + std::to_string(sub_scene) + ")";
+    if (!Find_Close_Up(sub_scene)) return "Well done!";
     return "Well done!" + std::string(CLOSE_UP_TEXT_GAP, ' ') + "Click to take";
 }
 

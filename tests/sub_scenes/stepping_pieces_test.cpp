@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -193,6 +194,58 @@ TEST_F(Stepping_Pieces_Test, AMovingPieceCoversNothingAndBlocksSelection)
     EXPECT_FALSE(block.Mg1_Pieces[0].Selected);
     Settle();
     EXPECT_TRUE(block.Mg1_Cells[6][6].Occupied);
+}
+
+TEST_F(Stepping_Pieces_Test, AClickWhereTwoPiecesOverlapTakesTheOneDrawnInFront)
+{
+    struct Case
+    {
+        int back, front;
+        Cell front_cell; // where the front piece is put first
+    };
+    // Piece 2 stands in front of piece 1 from the start; piece 0 put on (4, 6) stands in front of piece 1
+    // though it comes first.
+    const Case cases[] = {{1, 2, {4, 7}}, {1, 0, {4, 6}}};
+    for (const Case& c : cases) {
+        Mg1_Preset(block);
+        Cls_Mg1_Piece& front = block.Mg1_Pieces[c.front];
+        block.Mg1_Cells[front.Row][front.Column].Occupied = false;
+        front.Row = c.front_cell.first;
+        front.Column = c.front_cell.second;
+        block.Mg1_Cells[front.Row][front.Column].Occupied = true;
+        Update(0, 0, false);
+        const Cls_Mg1_Piece& back = block.Mg1_Pieces[c.back];
+        ASSERT_TRUE(front.Y > back.Y);
+        hgeRect overlap(std::max(front.Hit_Rect.x1, back.Hit_Rect.x1), std::max(front.Hit_Rect.y1, back.Hit_Rect.y1),
+                        std::min(front.Hit_Rect.x2, back.Hit_Rect.x2), std::min(front.Hit_Rect.y2, back.Hit_Rect.y2));
+        ASSERT_TRUE(overlap.x1 < overlap.x2 && overlap.y1 < overlap.y2) << "piece " << c.front;
+        const Cls_Mg1_Step step = Update((overlap.x1 + overlap.x2) / 2, (overlap.y1 + overlap.y2) / 2, true);
+        EXPECT_TRUE(step.Lit[c.front]) << "piece " << c.front;
+        EXPECT_FALSE(step.Lit[c.back]) << "piece " << c.front;
+        EXPECT_EQ(block.Mg1_Selected_Piece, c.front);
+        EXPECT_TRUE(front.Selected);
+        EXPECT_FALSE(back.Selected);
+    }
+}
+
+TEST_F(Stepping_Pieces_Test, AClickInTheFrameAStepArrivesStartsNoFurtherStep)
+{
+    Select(0);
+    float x, y;
+    ASSERT_TRUE(Free_Point(block.Mg1_Pieces[0].Move_Rects[0], -1, x, y)); // to (2, 6)
+    Update(x, y, true);
+    ASSERT_TRUE(block.Mg1_Pieces[0].Moving);
+    // The player clicks on an empty corner in every frame of the glide, the arrival's included.
+    int arrivals = 0;
+    for (int n = 0; n < 100 && arrivals == 0; n++) arrivals += Update(0, 0, true).Arrivals;
+    ASSERT_EQ(arrivals, 1);
+    const Cls_Mg1_Piece& piece = block.Mg1_Pieces[0];
+    EXPECT_FALSE(piece.Moving);
+    EXPECT_EQ(piece.Row, 2);
+    EXPECT_EQ(piece.Column, 6);
+    EXPECT_TRUE(piece.Selected);
+    EXPECT_FALSE(block.Mg1_Move_Running);
+    EXPECT_EQ(block.Mg1_Hovered_Move, -1);
 }
 
 TEST_F(Stepping_Pieces_Test, APieceIsNotSelectedBeforeTheFrameHasFadedIn)

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/chapter_files.h"
+#include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "tests/tools/sample_set_test.h"
 
@@ -79,6 +81,49 @@ TEST_F(Sample_Celebration_Test, A_Close_Ups_Title_And_The_Celebrations_Text_Stan
             EXPECT_LE(std::max(left.right, right.right), 1024);
             frame.solved = frame.hog_band = false;
         }
+    }
+}
+
+// Close-up 3 draws its second plank and its front over the frame's title: where they come to rest, their
+// pictures leave the title's letters clear.
+TEST_F(Sample_Celebration_Test, The_Crates_Planks_At_Rest_Leave_The_Title_Clear)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(0);
+    game->sub_scene = 3;
+    Cls_Sub_Scene_Frame& frame = game->sub_scene_frame;
+    frame.solved = frame.hog_band = true;
+    hge->Gfx_BeginScene();
+    game->Render_Sub_Scene_Frame(CLOSE_UP_TITLE, FRAME_PASS_BORDER);
+    hge->Gfx_EndScene();
+    const std::vector<Drawn>& letters = Headless()->Presented().back().drawn;
+    const Span title = Inked_Span(hge, letters);
+    ASSERT_LT(title.left, title.right);
+    float top = 1e9f, bottom = -1e9f;
+    for (const Drawn& d : letters) {
+        top = std::min(top, d.quad.v[0].y);
+        bottom = std::max(bottom, d.quad.v[2].y);
+    }
+    const Cls_Close_Up_3& block = game->sub_scenes->close_up_3;
+    // Where each comes to rest once the crate is open.
+    const std::pair<const hgeSprite*, hgeVector> pieces[] = {{block.slider_2_sprite.get(), hgeVector(386, 215)},
+                                                             {block.front.get(), hgeVector(657, 259)}};
+    for (const auto& [sprite, at] : pieces) {
+        float cut_x, cut_y, cut_w, cut_h, hot_x, hot_y;
+        sprite->GetTextureRect(&cut_x, &cut_y, &cut_w, &cut_h);
+        sprite->GetHotSpot(&hot_x, &hot_y);
+        const HTEXTURE texture = sprite->GetTexture();
+        const int width = hge->Texture_GetWidth(texture, true);
+        const uint32_t* texels = hge->Texture_Lock(texture, true);
+        ASSERT_NE(texels, nullptr);
+        int covered = 0;
+        for (int y = int(top); y < int(bottom); ++y)
+            for (int x = int(title.left); x < int(title.right); ++x) {
+                const float u = float(x) - (at.x - hot_x), v = float(y) - (at.y - hot_y);
+                if (u < 0 || v < 0 || u >= cut_w || v >= cut_h) continue;
+                covered += texels[size_t(cut_y + v) * size_t(width) + size_t(cut_x + u)] >> 24 >= 0x40;
+            }
+        hge->Texture_Unlock(texture);
+        EXPECT_EQ(covered, 0) << "the piece resting at " << at.x << "," << at.y;
     }
 }
 

@@ -16,8 +16,11 @@
 #include "sub_scenes/stepping_pieces.h"
 #include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/token_swap.h"
+#include "tests/fixtures/temp_folder.h"
 #include "tests/tools/sample_set_test.h"
 #include "tools/canvas.h"
+#include "tools/sample_data.h"
+#include "tools/sample_mini_game_help.h"
 
 namespace {
 
@@ -164,14 +167,61 @@ std::vector<std::pair<float, float>> Drawn_Points(HGE* hge, const hgeSprite& spr
     return points;
 }
 
-// The pieces and targets are drawn after the steps' markers: on any cell their pictures must leave every other
-// cell's click area uncovered, or a step there can be hidden and cannot be aimed at.
-TEST_F(Sample_Help_Pages_Test, The_Stepping_Pieces_Lie_Inside_Their_Cells)
+// What a player reads in a sub-scene speaks of the game, never of the developer's numbering: the titles painted
+// on the boards' pictures, the task titles the frame writes over them ("[titlemi]") and the celebrations' texts
+// ("[feedback]"), in every chapter. (data/task_mini.txt and data/feedbck_text.txt are read but never drawn.)
+// The set is made here, in this process, so that the painted titles are known.
+TEST_F(Sample_Help_Pages_Test, No_Sub_Scene_Text_Names_A_Sub_Scene_By_Its_Number)
+{
+    Temp_Folder own_set;
+    ASSERT_TRUE(Make_Sample_Data(own_set.Path()));
+    ASSERT_FALSE(Painted_Board_Titles().empty());
+    for (const std::string& title : Painted_Board_Titles())
+        EXPECT_FALSE(Names_Sub_Scene_By_Number(title)) << "board title: " << title;
+    std::string all_text;
+    ASSERT_TRUE(Read_Whole_File(own_set.Path() + "/data/ALL_TEXT.txt", &all_text));
+    int texts = 0;
+    bool shown = false;
+    size_t start = 0;
+    while (start < all_text.size()) {
+        size_t end = all_text.find('\n', start);
+        if (end == std::string::npos) end = all_text.size();
+        const std::string line = all_text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line[0] == '[') shown = line == "[titlemi]" || line == "[feedback]";
+        if (!shown || line.empty() || line[0] != '<') continue;
+        ++texts;
+        EXPECT_FALSE(Names_Sub_Scene_By_Number(line)) << line;
+    }
+    EXPECT_GT(texts, 100);
+}
+
+// A piece takes clicks in a rectangle of 40 x 80 round its stand point, over the cells behind it: its picture
+// fills that rectangle and nothing outside it, so that a click on what shows of a piece picks that piece and a
+// click on what shows of a step behind it takes the step.
+TEST_F(Sample_Help_Pages_Test, The_Stepping_Pieces_Fill_Where_They_Take_Clicks)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(0);
+    for (const Cls_Mg1_Piece& piece : game->sub_scenes->stepping_pieces.Mg1_Pieces) {
+        const std::vector<std::pair<float, float>> points = Drawn_Points(hge, *piece.Sprite);
+        const float half_width = (piece.Hit_Rect.x2 - piece.Hit_Rect.x1) / 2,
+                    half_height = (piece.Hit_Rect.y2 - piece.Hit_Rect.y1) / 2;
+        ASSERT_EQ(half_width, 20);
+        ASSERT_EQ(half_height, 40);
+        int inside = 0;
+        for (const auto& [dx, dy] : points) inside += std::abs(dx) < half_width && std::abs(dy) < half_height;
+        EXPECT_EQ(inside, int(points.size()));
+        EXPECT_GT(float(inside), 0.9f * 4 * half_width * half_height);
+    }
+}
+
+// The targets are drawn after the steps' markers: on any cell their pictures must leave every other cell's click
+// area uncovered, or a step there can be hidden and cannot be aimed at.
+TEST_F(Sample_Help_Pages_Test, The_Stepping_Targets_Lie_Inside_Their_Cells)
 {
     std::unique_ptr<Cls_Game> game = Load_Chapter(0);
     const Cls_Stepping_Pieces& block = game->sub_scenes->stepping_pieces;
     std::vector<const hgeSprite*> sprites;
-    for (const Cls_Mg1_Piece& piece : block.Mg1_Pieces) sprites.push_back(piece.Sprite.get());
     sprites.push_back(block.Mg1_Targets[0].Plain_Sprite.get());
     sprites.push_back(block.Mg1_Targets[0].Covered_Sprite.get());
     const float click_half_width = 21, click_half_height = 15;
