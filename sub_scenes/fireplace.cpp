@@ -117,7 +117,7 @@ void Cls_Game::Update_Sub_Scene_50()
     for (int i = 0; i < MG50_BRANCH_COUNT; i++)
         if (Mg50_Branch_Lit(block, i, mouse_x, mouse_y))
             block.Mg50_Branches[i].Sprite->SetColor(frame.alpha + LIT_BRANCH);
-    const Cls_Mg50_Click click = Mg50_Click_Step(block, mouse_x, mouse_y, Board_Click(hge, frame));
+    const Cls_Mg50_Click click = Mg50_Click_Step(block, mouse_x, mouse_y, hge->Input_GetKey() == HGEK_LBUTTON);
     for (int n = 0; n < click.Sounds; n++) Play_Sound_Effect(BRANCH_SOUND);
     if (click.Flight_Branch >= 0) {
         Cls_Mg50_Branch& branch = block.Mg50_Branches[click.Flight_Branch];

@@ -141,7 +141,7 @@ void Cls_Game::Update_Sub_Scene_5()
         for (int k = 0; k < MG5_WIN_SPARKLES; k++)
             block.Mg5_Win_Sparkles[k]->FireAt(win_sparkle_points[k][0], win_sparkle_points[k][1]);
 
-    const bool click = Board_Click(hge, frame);
+    const bool click = hge->Input_GetKey() == HGEK_LBUTTON;
     const int drained = click ? Mg5_Click_Flasks(block, mouse_x, mouse_y) : -1;
     if (drained >= 0) {
         const Cls_Mg5_Flask& flask = block.Mg5_Flasks[drained];

@@ -93,7 +93,7 @@ void Cls_Game::Update_Sub_Scene_52()
         Mg52_Turn_Step(block, dt);
         return;
     }
-    const Cls_Mg52_Hover hover = Mg52_Hover_Step(block, mouse_x, mouse_y, Board_Click(hge, frame), dt);
+    const Cls_Mg52_Hover hover = Mg52_Hover_Step(block, mouse_x, mouse_y, hge->Input_GetKey() == HGEK_LBUTTON, dt);
     if (hover.Half == MG52_RIGHT_HALF) block.Mg52_Arrow->SetColor(frame.alpha + ARROW_RIGHT_HALF);
     if (hover.Half == MG52_LEFT_HALF) block.Mg52_Arrow->SetColor(frame.alpha + ARROW_LEFT_HALF);
     block.Mg52_Arrow->SetFlip(false, block.Mg52_Arrow_Flipped, false);

@@ -112,7 +112,7 @@ void Cls_Game::Update_Sub_Scene_51()
     if (block.Mg51_Won) return;
     for (Cls_Mg51_Patch& patch : block.Mg51_Patches)
         if (patch.Hit_Rect.TestPoint(mouse_x, mouse_y)) patch.Sprite->SetColor(frame.alpha + LIT_PATCH);
-    if (!Board_Click(hge, frame) || Mg51_Click(block, mouse_x, mouse_y) != MG51_SWAP_STARTED) return;
+    if (hge->Input_GetKey() != HGEK_LBUTTON || Mg51_Click(block, mouse_x, mouse_y) != MG51_SWAP_STARTED) return;
     Play_Sound_Effect(SWAP_SOUND);
     for (int index : {block.Mg51_First_Swap, block.Mg51_Second_Swap}) {
         Cls_Mg51_Patch& patch = block.Mg51_Patches[index];

@@ -118,7 +118,7 @@ void Cls_Game::Update_Sub_Scene_1()
     }
 
     // The board plays on after the win and in the result state; only its drawing stops.
-    const bool click = Board_Click(hge, frame);
+    const bool click = hge->Input_GetKey() == HGEK_LBUTTON;
     const Cls_Mg1_Step step =
         Mg1_Puzzle_Step(block, mouse_x, mouse_y, click, frame.alpha == OPAQUE, Current_Motion_Frame());
     for (int n = 0; n < step.Arrivals; n++) Play_Sound_Effect(ARRIVAL_SOUND);

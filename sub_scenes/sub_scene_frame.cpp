@@ -190,17 +190,14 @@ void Cls_Game::Update_Sub_Scene_Frame()
     Update_Help_Page(click, fps);
 }
 
-// Any click closes the help page, and that click is the page's alone: the boards take it only through
-// Board_Click, which refuses it. The help button opens the page again. A closed page flies out to the
-// help button, shrinking and fading.
+// Any click closes the help page without taking the click; the help button opens it again. A closed
+// page flies out to the help button, shrinking and fading.
 void Cls_Game::Update_Help_Page(bool click, float fps)
 {
     Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     hgeSprite& panel = *frame.help_panel;
-    frame.help_took_click = false;
     if (frame.help_page) {
         panel.SetColor(Faded_In(panel.GetColor()));
-        frame.help_took_click = frame.open && click;
         if (!frame.open || click) frame.help_page = false;
     }
     if (frame.help_page) return;
@@ -337,9 +334,4 @@ void Cls_Game::Render_Frame_Border(int number)
     }
     Render_Text(W / 2 + 1, H / 2 + 293, label, scale, GLYPH_ALIGN_CENTRE, shadow);
     Render_Text(W / 2, H / 2 + 292, label, scale, GLYPH_ALIGN_CENTRE, text);
-}
-
-bool Board_Click(HGE* hge, const Cls_Sub_Scene_Frame& frame)
-{
-    return hge->Input_GetKey() == HGEK_LBUTTON && !frame.help_took_click;
 }

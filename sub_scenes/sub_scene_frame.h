@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine_helpers/hge.h"
 #include "engine_helpers/hgeFont.h"
 #include "engine_helpers/hgeRect.h"
 #include "engine_helpers/hgeSprite.h"
@@ -79,7 +78,6 @@ struct Cls_Sub_Scene_Frame
     hgeRect skip_button_rect = hgeRect(0, 0, 0, 0); // where the skip button takes a click while offered
     bool hog_band = false;                          // no border; the bottom band leaves the hidden-object scene
     bool help_page = false;                         // the help page is shown
-    bool help_took_click = false;                   // the click of the last frame update closed the help page
 
     std::unique_ptr<hgeSprite> skip_bar;
     std::unique_ptr<hgeSprite> skip_segments[SKIP_SEGMENT_COUNT];
@@ -102,10 +100,6 @@ struct Cls_Sub_Scene_Frame
     // Allocated by the task-title reader: one per sub-scene number.
     std::unique_ptr<Cls_Sub_Scene_Text[]> task_titles;
 };
-
-// A left click of this frame that is the board's: not the one that closed the help page, which acts on
-// nothing else. Read after the frame update of the frame.
-bool Board_Click(HGE* hge, const Cls_Sub_Scene_Frame& frame);
 
 // Seconds close-up 4 has been open in this run of the program: its first opening waits two seconds.
 // It outlives every game object; tests may set it back to 0.

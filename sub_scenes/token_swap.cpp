@@ -133,7 +133,8 @@ void Cls_Game::Update_Sub_Scene_2()
     }
     // The skip button goes with the win, so that no dead button stays lit under the mouse.
     if (Mg2_Win_Test(block)) frame.skip_button_rect.Set(0, 0, 0, 0);
-    if (!frame.solved && Board_Click(hge, frame) && Mg2_Click(block, mouse_x, mouse_y)) Play_Sound_Effect(SWAP_SOUND);
+    if (!frame.solved && hge->Input_GetKey() == HGEK_LBUTTON && Mg2_Click(block, mouse_x, mouse_y))
+        Play_Sound_Effect(SWAP_SOUND);
     if (block.Mg2_Won) {
         for (int column = VANISHING_FIRST_COLUMN; column <= VANISHING_LAST_COLUMN; column++)
             block.Mg2_Tokens[block.Mg2_Slots[column][VANISHING_ROW].Token].Sprite->SetColor(0);

@@ -393,28 +393,6 @@ TEST_F(Token_Swap_Game_Test, ZoneClicksSortTheColoursThenThePanelSlidesAndTheRew
     ASSERT_NO_FATAL_FAILURE(Take_Reward({589, 436}, {1, NO_TASK_LINE, 0}));
 }
 
-// The help page shows when the mini-game opens; the click that closes it acts on nothing else, the next one
-// swaps.
-TEST_F(Token_Swap_Game_Test, TheClickThatClosesTheHelpPageSwapsNothing)
-{
-    Start(0, GARDEN);
-    ASSERT_TRUE(Open(2));
-    Point(AWAY_X, AWAY_Y);
-    ASSERT_GT(Frames_Until([&] { return frame().alpha == OPAQUE; }), 0);
-    ASSERT_TRUE(frame().help_page);
-    const Cls_Mg2_Zone& z = block().Mg2_Zones[0]; // between slots (0, 0) and (1, 0)
-    const int left = block().Mg2_Slots[0][0].Token, right = block().Mg2_Slots[1][0].Token;
-    Click(z.X + z.W / 2, z.Y + z.H / 2);
-    Frame();
-    EXPECT_FALSE(frame().help_page);
-    EXPECT_EQ(block().Mg2_Slots[0][0].Token, left);
-    EXPECT_EQ(Plays("2_vse_shoroh3"), 0);
-    Click(z.X + z.W / 2, z.Y + z.H / 2);
-    Frame();
-    EXPECT_EQ(block().Mg2_Slots[0][0].Token, right);
-    EXPECT_EQ(Plays("2_vse_shoroh3"), 1);
-}
-
 // The skip wins in its own frame; the panel then slides 146 px in 146 frames, at any frame time.
 TEST_F(Token_Swap_Game_Test, TheSkipWinsAtOnceAndThePanelSlidesIn146Frames)
 {
