@@ -315,12 +315,8 @@ struct Plain_Picture
     const char* role;
 };
 
+// The help pages and the close-ups' pictures come with the sub-scenes.
 const Plain_Picture plain_pictures[] = {
-    {"1_mg_help.png", 1024, 1024, "Chapter 1 help pictures"},
-    {"1_3_closeup_fon.jpg", 1024, 768, "Close-up 3 background"},
-    {"1_3_closeup_img.png", 1024, 1024, "Close-up 3 pieces"},
-    {"1_4_closeup_fon.jpg", 1024, 768, "Close-up 4 background"},
-    {"1_4_closeup_img.png", 1024, 1024, "Close-up 4 pieces"},
     {"obj_around.png", 512, 512, "Hotspot hover pictures"},
 };
 
