@@ -10,6 +10,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ bool Contains(const std::string& text, const std::string& part)
     return Lower(text).find(Lower(part)) != std::string::npos;
 }
 
-// A name without what follows it in brackets: "Loose board" of "Loose board (close-up 9)".
+// A name without what follows it in brackets: "Loose board" of "Loose board (close look)".
 std::string Core_Name(const std::string& name)
 {
     const size_t bracket = name.find(" (");
@@ -345,9 +346,9 @@ TEST_F(Sample_Locations_Test, An_Item_That_A_Hotspot_Frees_Names_The_Hotspot)
     }
 }
 
-// What strikes a location's task line through: the reward of a sub-scene (named by the hotspot that
-// opens it) or a collectible piece (named by the object that frees it), in the first or second part of
-// the chapter.
+// What strikes a location's task line through: the reward of a sub-scene (named by the thing of the
+// hotspot that opens it, without the word in brackets for what a click does) or a collectible piece
+// (named by the object that frees it), in the first or second part of the chapter.
 struct Striker
 {
     int line;
@@ -388,7 +389,7 @@ std::vector<Striker> Strikers(const Cls_Game& game, const Names& names)
     const int c = game.chapter_index;
     const auto add = [&](int location, int hotspot, int number) {
         const Sub_Scene_Reward reward = Reward_Of(number);
-        const std::string name = names.Hotspot(location, hotspot);
+        const std::string name = Core_Name(names.Hotspot(location, hotspot));
         const bool second = reward.record >= FIRST_SECOND_PIECE;
         if (reward.line > 0) strikers.push_back({reward.line, second, name});
         if (!second && reward.record >= 0) strikers.push_back({reward.record + 1, false, name});
@@ -498,6 +499,28 @@ TEST_F(Sample_Locations_Test, Names_And_Pictures_Lie_On_The_Screen_Clear_Of_The_
             }
         }
     }
+}
+
+// The names a player reads speak of things, never of the developer's numbered sub-scenes: no object,
+// item or hotspot name, task line or exit label of any chapter says "mini-game 6", "close-up 11" or
+// "sub-scene 50".
+TEST_F(Sample_Locations_Test, No_Name_Or_Task_Line_Names_A_Numbered_Sub_Scene)
+{
+    const std::regex numbered("(mini-game|close-up|sub-scene) *[0-9]", std::regex::icase);
+    std::vector<std::string> named;
+    for (const auto& [section, entries] : texts) {
+        const bool names = section == "ma" || section == "su" || section == "ob" || section.rfind("task_s", 0) == 0;
+        for (const auto& [key, text] : entries)
+            if (names && std::regex_search(text, numbered)) named.push_back("[" + section + "] " + key + ": " + text);
+    }
+    for (int c : All_Chapters()) {
+        auto game = Load_Chapter(c);
+        for (int l = 0; l < game->location_count; ++l)
+            for (const Sample_Exit& exit : Signs(*game, l).exits)
+                if (std::regex_search(exit.label, numbered))
+                    named.push_back("chapter index " + std::to_string(c) + " exit: " + exit.label);
+    }
+    EXPECT_EQ(named, std::vector<std::string>());
 }
 
 // The passage that ends a chapter shows, once it has played, as the frame the player clicks.
