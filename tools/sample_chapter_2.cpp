@@ -94,7 +94,7 @@ const char* const HAND_OVER_PLACE = "Stone seat";
 const std::vector<Region> gate_marks = {{HAND_OVER_PLACE, {506, 475, 120, 80}, LABEL_CENTRE}};
 const std::vector<Minimal_Object> gate_objects = {
     {"Lantern post",
-     920,
+     900,
      310,
      {{"Wick", 60, ROW_1},
       {"Glass", 140, ROW_1},
@@ -111,7 +111,7 @@ const std::vector<Minimal_Hotspot> tower_hotspots = {
     Opened_By(1, 2, "Vessels (puzzle)", {450, 420, 140, 90}),
 };
 const std::vector<Minimal_Object> tower_objects = {
-    {"Ledge", 760, 550, {{"Latch", 60, ROW_1}, {"Hinge", 140, ROW_1}, Lying_In(0, "Courtyard pin", 990, 470)}, 1},
+    {"Ledge", 760, 550, {{"Latch", 60, ROW_1}, {"Hinge", 140, ROW_1}, Lying_In(0, "Courtyard pin", 960, 470)}, 1},
     {"Bell",
      860,
      250,

@@ -147,11 +147,12 @@ Minimal_Location Laboratory()
 
 Minimal_Location Crypt()
 {
-    return {"0302", 0xFF3E3E46,
-            0,      {Opened_By(0, 0, "Tiles (puzzle)", {440, 420, 140, 90})},
-            {},     {{"Sarcophagus", 700, 250, {{"Lid stone", 460, ROW_1}, {"Urn", 540, ROW_1}}}},
-            0,      MINIMAL_OBJECT_ART_Y,
-            {},     Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES)};
+    return {"0302",      0xFF3E3E46,
+            0,           {Opened_By(0, 0, "Tiles (puzzle)", {440, 420, 140, 90})},
+            {},          {{"Sarcophagus", 700, 250, {{"Lid stone", 460, ROW_1}, {"Urn", 540, ROW_1}}}},
+            0,           MINIMAL_OBJECT_ART_Y,
+            {},          Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES),
+            crypt_things};
 }
 
 // The chapter line, and each location's line by the sub-scene whose reward strikes it, opened by the
