@@ -354,6 +354,15 @@ void Write_Background(Sample_Folder& folder, const std::string& file, const Mini
     Write_Picture(folder, file, canvas);
 }
 
+// What a hotspot's picture says under its name until it is done: a hidden-object scene is searched, a
+// plain hotspot (made available by the exploration, opening nothing) is done by a click, anything
+// else is solved.
+std::string Unsolved_Word(const Minimal_Hotspot& hotspot)
+{
+    if (hotspot.hidden_object) return "(search it)";
+    return hotspot.next_exploration ? "(click it)" : "(unsolved)";
+}
+
 void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_Location& location)
 {
     Canvas canvas(location.atlas_width > 0 ? location.atlas_width : MINIMAL_ATLAS_SIZE, Atlas_Height(location));
@@ -378,7 +387,8 @@ void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_L
     if (location.search_reward.w > 0)
         Draw_Region(folder.Face(), &canvas, {"reward", location.search_reward, LABEL_CENTRE}, Palette(5), THING_ALPHA);
     for (size_t h = 0; h < location.hotspots.size(); ++h)
-        Draw_Hotspot_Pictures(folder.Face(), &canvas, location.hotspots[h].name, Hotspot_Picture(location, h));
+        Draw_Hotspot_Pictures(folder.Face(), &canvas, location.hotspots[h].name, Hotspot_Picture(location, h),
+                              Unsolved_Word(location.hotspots[h]));
     for (size_t o = 0; o < location.objects.size(); ++o) {
         const Minimal_Object& object = location.objects[o];
         for (int n = 0; n < OBJECT_FRAMES; ++n)
