@@ -55,8 +55,8 @@ const int ROW_1 = 110, ROW_2 = 190;
 const std::vector<Minimal_Hotspot> courtyard_hotspots = {
     Plain_Hotspot(0, "Loose stone", {140, 430, 110, 80}),
     Plain_Hotspot(1, "Old crate", {270, 430, 110, 80}),
-    Done_Object_Opens(2, "Pieces (mini-game 6)", {400, 420, 140, 90}),
-    Opened_By(1, 3, "Basin (close-up 11)", {560, 420, 140, 90}),
+    Done_Object_Opens(2, "Pieces (puzzle)", {400, 420, 140, 90}),
+    Opened_By(1, 3, "Basin (close look)", {560, 420, 140, 90}),
 };
 const std::vector<Minimal_Object> courtyard_objects = {
     {"Fountain",
@@ -85,16 +85,16 @@ const std::vector<Minimal_Object> courtyard_objects = {
 // (in the chapter's second part) is marked below the place where the second collection's item is used.
 const std::vector<Minimal_Hotspot> gate_hotspots = {
     Plain_Hotspot(0, "Gate post", {140, 440, 100, 80}),
-    Opened_By(1, 1, "Statue (close-up 12)", {260, 450, 110, 80}),
+    Opened_By(1, 1, "Statue (close look)", {260, 450, 110, 80}),
     Opened_By(0, 2, "Cart load", {290, 355, 110, 80}, true, 5),
     Opened_By(1, 3, "Cart side", {400, 355, 100, 80}, true),
-    Done_Object_Opens(4, "Swing (mini-game 54)", {150, 540, 140, 90}),
+    Done_Object_Opens(4, "Swing (puzzle)", {150, 540, 140, 90}),
 };
 const char* const HAND_OVER_PLACE = "Stone seat";
 const std::vector<Region> gate_marks = {{HAND_OVER_PLACE, {506, 475, 120, 80}, LABEL_CENTRE}};
 const std::vector<Minimal_Object> gate_objects = {
     {"Lantern post",
-     920,
+     900,
      310,
      {{"Wick", 60, ROW_1},
       {"Glass", 140, ROW_1},
@@ -107,11 +107,11 @@ const std::vector<Minimal_Object> gate_objects = {
 };
 const std::vector<Minimal_Hotspot> tower_hotspots = {
     Plain_Hotspot(0, "Window ledge", {140, 420, 110, 80}),
-    Done_Object_Opens(1, "Gears (mini-game 7)", {290, 420, 140, 90}),
-    Opened_By(1, 2, "Vessels (mini-game 8)", {450, 420, 140, 90}),
+    Done_Object_Opens(1, "Gears (puzzle)", {290, 420, 140, 90}),
+    Opened_By(1, 2, "Vessels (puzzle)", {450, 420, 140, 90}),
 };
 const std::vector<Minimal_Object> tower_objects = {
-    {"Ledge", 760, 550, {{"Latch", 60, ROW_1}, {"Hinge", 140, ROW_1}, Lying_In(0, "Courtyard pin", 990, 470)}, 1},
+    {"Ledge", 760, 550, {{"Latch", 60, ROW_1}, {"Hinge", 140, ROW_1}, Lying_In(0, "Courtyard pin", 960, 470)}, 1},
     {"Bell",
      860,
      250,
@@ -125,9 +125,9 @@ const std::vector<Minimal_Object> tower_objects = {
       Lying_In(3, "Chapel strap", 380, ROW_1)}},
 };
 const std::vector<Minimal_Hotspot> chapel_hotspots = {
-    Done_Object_Opens(0, "Niche (close-up 9)", {160, 420, 140, 90}),
+    Done_Object_Opens(0, "Niche (close look)", {160, 420, 140, 90}),
     Plain_Hotspot(1, "Bench", {200, 540, 110, 80}),
-    Opened_By(1, 2, "Tiles (mini-game 10)", {340, 420, 140, 90}),
+    Opened_By(1, 2, "Tiles (puzzle)", {340, 420, 140, 90}),
 };
 const std::vector<Minimal_Object> chapel_objects = {
     {"Font", 860, 200, {{"Ladle", 60, ROW_1}, {"Lid", 140, ROW_1}}, 0},
@@ -162,14 +162,14 @@ std::vector<Task_Line_Texts> Task_Lines()
     const std::string hand_over = "Go to the gate and click the " + std::string(HAND_OVER_PLACE) + " there";
     return {
         Chapter_Line(),
-        Location_Line(titles[0], "mend the fountain, then play the Pieces (mini-game 6)",
-                      "click the cart, then look into the Basin (close-up 11)"),
-        Location_Line(titles[1], "light the lantern post, then play the Swing (mini-game 54)",
-                      "click the statue base, then look at the Statue (close-up 12)"),
-        Location_Line(titles[2], "mend the ledge, then play the Gears (mini-game 7)",
-                      "click the bell, then play the Vessels (mini-game 8)"),
-        Location_Line(titles[3], "fill the font, then look into the Niche (close-up 9)",
-                      "click the altar, then play the Tiles (mini-game 10)"),
+        Location_Line(titles[0], "mend the fountain, then solve the pieces' puzzle",
+                      "click the cart, then look closely into the basin"),
+        Location_Line(titles[1], "light the lantern post, then solve the swing's puzzle",
+                      "click the statue base, then look closely at the statue"),
+        Location_Line(titles[2], "mend the ledge, then solve the gears' puzzle",
+                      "click the bell, then solve the vessels' puzzle"),
+        Location_Line(titles[3], "fill the font, then look closely into the niche",
+                      "click the altar, then solve the tiles' puzzle"),
         {hand_over, hand_over},
     };
 }

@@ -57,8 +57,8 @@ Minimal_Location Gatehouse()
             0xFF4A4E5A,
             0,
             {Plain_Hotspot(0, "Loose stone", {110, 440, 100, 70}),
-             Done_Object_Opens(1, "Blade (close-up 16)", {240, 440, 110, 90}),
-             Opened_By(1, 2, "Watering can (close-up 19)", {110, 530, 110, 80}),
+             Done_Object_Opens(1, "Blade (close look)", {240, 440, 110, 90}),
+             Opened_By(1, 2, "Watering can (close look)", {110, 530, 110, 80}),
              Opened_By(0, 3, "Shelves", {280, 310, 110, 80}, true, 7),
              Opened_By(1, 4, "Shelves, lower", {390, 310, 110, 80}, true)},
             {},
@@ -88,8 +88,8 @@ Minimal_Location Great_Hall()
     return {"22",
             0xFF5A4A46,
             0,
-            {Done_Object_Opens(0, "Chandelier (mini-game 14)", {300, 400, 140, 90}),
-             Opened_By(1, 1, "Tripod (close-up 20)", {560, 560, 140, 80})},
+            {Done_Object_Opens(0, "Chandelier (puzzle)", {300, 400, 140, 90}),
+             Opened_By(1, 1, "Tripod (close look)", {560, 560, 140, 80})},
             Atlas_Regions(MINIMAL_ATLAS_SIZE, great_hall_cuts),
             {{"Table", 860, 180, {{"Plate", 60, ROW_1}, {"Goblet", 140, ROW_1}}, 0},
              {"Stand", 250, 560, {{"Leg", 220, ROW_1}, {"Bowl", 300, ROW_1}}}}};
@@ -100,8 +100,8 @@ Minimal_Location Library()
     return {"22",
             0xFF46564A,
             0,
-            {Done_Object_Opens(0, "Rings (mini-game 15)", {150, 290, 140, 90}),
-             Opened_By(1, 1, "Maze (mini-game 18)", {360, 380, 140, 90}),
+            {Done_Object_Opens(0, "Rings (puzzle)", {150, 290, 140, 90}),
+             Opened_By(1, 1, "Maze (puzzle)", {360, 380, 140, 90}),
              Opened_By(0, 2, "Book stacks", {710, 330, 110, 80}, true, 6),
              Opened_By(1, 3, "Book stacks, lower", {820, 330, 110, 80}, true)},
             {},
@@ -131,8 +131,8 @@ Minimal_Location Laboratory()
     return {"22",
             0xFF56465A,
             0,
-            {Opened_By(1, 0, "Levers (mini-game 17)", {300, 400, 140, 90}),
-             Done_Object_Opens(1, "Stones (mini-game 56)", {560, 400, 140, 90})},
+            {Opened_By(1, 0, "Levers (puzzle)", {300, 400, 140, 90}),
+             Done_Object_Opens(1, "Stones (puzzle)", {560, 400, 140, 90})},
             {},
             {{"Workbench", 860, 180, {{"Tongs", 60, ROW_1}, {"Mortar", 140, ROW_1}}, 1},
              {"Cabinet",
@@ -147,11 +147,12 @@ Minimal_Location Laboratory()
 
 Minimal_Location Crypt()
 {
-    return {"0302", 0xFF3E3E46,
-            0,      {Opened_By(0, 0, "Tiles (mini-game 57)", {440, 420, 140, 90})},
-            {},     {{"Sarcophagus", 700, 250, {{"Lid stone", 460, ROW_1}, {"Urn", 540, ROW_1}}}},
-            0,      MINIMAL_OBJECT_ART_Y,
-            {},     Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES)};
+    return {"0302",      0xFF3E3E46,
+            0,           {Opened_By(0, 0, "Tiles (puzzle)", {440, 420, 140, 90})},
+            {},          {{"Sarcophagus", 700, 250, {{"Lid stone", 460, ROW_1}, {"Urn", 540, ROW_1}}}},
+            0,           MINIMAL_OBJECT_ART_Y,
+            {},          Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES),
+            crypt_things};
 }
 
 // The chapter line, and each location's line by the sub-scene whose reward strikes it, opened by the
@@ -159,17 +160,17 @@ Minimal_Location Crypt()
 std::vector<Task_Line_Texts> Task_Lines()
 {
     const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
-    const std::string crypt_job = "click the sarcophagus, then play the Tiles (mini-game 57)";
+    const std::string crypt_job = "click the sarcophagus, then solve the tiles' puzzle";
     return {
         Chapter_Line(),
-        Location_Line(titles[0], "mend the winch, then look at the Blade (close-up 16)",
-                      "click the bench, then look at the Watering can (close-up 19)"),
-        Location_Line(titles[1], "lay the table, then play the Chandelier (mini-game 14)",
-                      "click the stand, then look at the Tripod (close-up 20)"),
-        Location_Line(titles[2], "mend the lectern, then play the Rings (mini-game 15)",
-                      "click the book cart, then play the Maze (mini-game 18)"),
-        Location_Line(titles[3], "fit out the workbench, then play the Stones (mini-game 56)",
-                      "click the cabinet, then play the Levers (mini-game 17)"),
+        Location_Line(titles[0], "mend the winch, then look closely at the blade",
+                      "click the bench, then look closely at the watering can"),
+        Location_Line(titles[1], "lay the table, then solve the chandelier's puzzle",
+                      "click the stand, then look closely at the tripod"),
+        Location_Line(titles[2], "mend the lectern, then solve the rings' puzzle",
+                      "click the book cart, then solve the maze's puzzle"),
+        Location_Line(titles[3], "fit out the workbench, then solve the stones' puzzle",
+                      "click the cabinet, then solve the levers' puzzle"),
         Location_Line(titles[4], crypt_job, crypt_job),
     };
 }

@@ -154,12 +154,17 @@ void Write_Sign_Label(const Text_Face& face, Canvas* canvas, const Sample_Sign& 
     Write_Lines(face, canvas, sign.label_box, Lines_Of(sign.label), sign.label_size);
 }
 
+void Ground_Box(Canvas* canvas, const Box& box)
+{
+    Blend_Box(canvas, box, LABEL_GROUND);
+}
+
 void Draw_Sign(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign, uint32_t colour, uint32_t alpha)
 {
     Blend_Box(canvas, sign.zone, With_Alpha(colour, alpha));
     canvas->Outline(sign.zone, FRAME, colour);
     if (sign.beside) {
-        Blend_Box(canvas, sign.label_box, LABEL_GROUND);
+        Ground_Box(canvas, sign.label_box);
         canvas->Outline(sign.label_box, FRAME, colour);
     }
     Write_Sign_Label(face, canvas, sign);

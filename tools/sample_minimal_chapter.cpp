@@ -280,66 +280,87 @@ namespace {
 
 // The ring of item pictures an activated object shows round itself reaches this far from its centre.
 const int RING_REACH = 112;
+// Room round the title's letters, and the steps in which its place is sought.
+const int TITLE_MARGIN = 10;
+// The title keeps below the top rows, where the sky of a location with one shows.
+const int TITLE_TOP_LIMIT = 60;
 
-// The title as it is written: its box and the height of its letters.
-struct Title_Place
+int Title_Width(const Text_Face& face, const std::string& title, float size)
 {
-    Box box;
-    float size;
-};
+    return int(face.Text_Width(std::u16string(title.begin(), title.end()), size)) + 2 * TITLE_MARGIN;
+}
 
-// The title's place: at the largest of its sizes where it fits, the one nearest the middle of the
-// screen, row by row from the middle outwards and in each row from the centre sideways, where it meets
-// none of the places given (nor the rings of the objects), below the file's name and the sky and above
-// the panels.
-Title_Place Title_Box(const Text_Face& face, const std::string& title, const Minimal_Location& location,
-                      std::vector<Box> places)
+// At the largest of its sizes where it fits, the place nearest the middle of the screen, row by row
+// from the middle outwards and in each row from the centre sideways, where it meets none of the places
+// given, below the sky and above the panels; an empty box where it fits nowhere.
+Location_Title Title_Box(const Text_Face& face, const std::string& title, int top_limit, const std::vector<Box>& places)
 {
-    for (const Minimal_Object& object : location.objects)
-        places.push_back({object.x - RING_REACH, object.y - RING_REACH, 2 * RING_REACH, 2 * RING_REACH});
-    const int margin = 10, top_limit = std::max(60, location.sky_band_height);
     for (const float size : TITLE_SIZES) {
-        const int height = int(size) + 2 * margin;
-        const int width = int(face.Text_Width(std::u16string(title.begin(), title.end()), size)) + 2 * margin;
-        for (int offset = 0; offset < SCREEN_H; offset += margin)
+        const int height = int(size) + 2 * TITLE_MARGIN, width = Title_Width(face, title, size);
+        for (int offset = 0; offset < SCREEN_H; offset += TITLE_MARGIN)
             for (const int top : {SCREEN_H / 2 + offset, SCREEN_H / 2 - offset}) {
                 if (top < top_limit || top + height > BOTTOM_PANEL_CORNER_TOP) continue;
-                for (int shift = 0; shift <= (SCREEN_W - width) / 2; shift += margin)
+                for (int shift = 0; shift <= (SCREEN_W - width) / 2; shift += TITLE_MARGIN)
                     for (const int left : {(SCREEN_W - width) / 2 - shift, (SCREEN_W - width) / 2 + shift}) {
                         const Box text = {left, top, width, height};
                         bool free = true;
                         for (const Box& place : places) free = free && !Overlap(text, place);
-                        if (free) return {text, size};
+                        if (free) return {title, text, size};
                     }
             }
     }
-    const float size = TITLE_SIZES[0];
-    const int width = int(face.Text_Width(std::u16string(title.begin(), title.end()), size)) + 2 * margin;
-    return {{(SCREEN_W - width) / 2, SCREEN_H / 2, width, int(size) + 2 * margin}, size};
+    return {title, {}, TITLE_SIZES[0]};
 }
+
+} // namespace
+
+Location_Title Minimal_Location_Title(const Text_Face& face, const Minimal_Chapter& chapter, int l)
+{
+    const Minimal_Location& location = chapter.locations[size_t(l)];
+    const std::string title =
+        "Location " + std::to_string(l + 1) + ": " + Sample_Location_Titles(chapter.chapter_index)[size_t(l)];
+    std::vector<Box> places = Drawn_Places(chapter, l);
+    for (const Minimal_Object& object : location.objects)
+        places.push_back({object.x - RING_REACH, object.y - RING_REACH, 2 * RING_REACH, 2 * RING_REACH});
+    const Location_Signs signs = Minimal_Location_Signs(face, chapter, l);
+    for (const std::vector<Sample_Sign>* kind : {&signs.exits, &signs.marks})
+        for (const Sample_Sign& sign : *kind) places.insert(places.end(), {sign.zone, sign.label_box});
+    return Title_Box(face, title, std::max(TITLE_TOP_LIMIT, location.sky_band_height), places);
+}
+
+namespace {
 
 void Write_Background(Sample_Folder& folder, const std::string& file, const Minimal_Chapter& chapter, int l)
 {
     const Text_Face& face = folder.Face();
     const Minimal_Location& location = chapter.locations[size_t(l)];
-    Canvas canvas = Plain_Picture(face, {SCREEN_W, SCREEN_H}, location.colour, file);
-    const std::vector<std::string> titles = Sample_Location_Titles(chapter.chapter_index);
-    const std::string title = "Location " + std::to_string(l + 1) + ": " + titles[size_t(l)];
-    const Location_Signs signs = Minimal_Location_Signs(face, chapter, l);
-    std::vector<Box> places = Drawn_Places(chapter, l);
-    for (const std::vector<Sample_Sign>* kind : {&signs.exits, &signs.marks})
-        for (const Sample_Sign& sign : *kind) places.insert(places.end(), {sign.zone, sign.label_box});
-    const Title_Place title_place = Title_Box(face, title, location, places);
-    Draw_Label(face, &canvas, title_place.box, title, title_place.size, 0xFFFFFFFF);
+    Canvas canvas(SCREEN_W, SCREEN_H, location.colour);
+    canvas.Outline({0, 0, SCREEN_W, SCREEN_H}, 4, 0xFF202020);
+    const Location_Title title = Minimal_Location_Title(face, chapter, l);
+    if (title.box.w > 0) Draw_Label(face, &canvas, title.box, title.text, title.size, 0xFFFFFFFF);
     if (Ends_With(file, ".png") && location.sky_band_height > 0)
         canvas.Fill({0, 0, SCREEN_W, location.sky_band_height}, 0x00000000);
-    // Where each object takes its items, the places the location marks and its exits, over the sky
-    // too; the game draws each hotspot's picture where it takes its click.
-    for (const Minimal_Object& object : location.objects)
+    // Where each object takes its items, its name on a dark ground that reads over the sky too; the
+    // places the location marks and its exits; the game draws each hotspot's picture where it takes its
+    // click.
+    for (const Minimal_Object& object : location.objects) {
+        Ground_Box(&canvas, {object.x - OBJECT_RADIUS, object.y - OBJECT_RADIUS, 2 * OBJECT_RADIUS, OBJECT_NAME_ROWS});
         Draw_Object_Place(face, &canvas, object.name, object.x, object.y, OBJECT_RADIUS);
+    }
+    const Location_Signs signs = Minimal_Location_Signs(face, chapter, l);
     for (const Sample_Sign& mark : signs.marks) Draw_Sign(face, &canvas, mark, MARK_COLOUR, MARK_ALPHA);
-    Draw_Exits(face, &canvas, chapter.chapter_index, l, titles, Drawn_Places(chapter, l));
+    Draw_Exits(face, &canvas, chapter.chapter_index, l, Sample_Location_Titles(chapter.chapter_index),
+               Drawn_Places(chapter, l));
     Write_Picture(folder, file, canvas);
+}
+
+// What a hotspot's picture says under its name until it is done: a hidden-object scene is searched, a
+// plain hotspot (made available by the exploration, opening nothing) is done by a click, anything
+// else is solved.
+std::string Unsolved_Word(const Minimal_Hotspot& hotspot)
+{
+    if (hotspot.hidden_object) return "(search it)";
+    return hotspot.next_exploration ? "(click it)" : "(unsolved)";
 }
 
 void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_Location& location)
@@ -366,7 +387,8 @@ void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_L
     if (location.search_reward.w > 0)
         Draw_Region(folder.Face(), &canvas, {"reward", location.search_reward, LABEL_CENTRE}, Palette(5), THING_ALPHA);
     for (size_t h = 0; h < location.hotspots.size(); ++h)
-        Draw_Hotspot_Pictures(folder.Face(), &canvas, location.hotspots[h].name, Hotspot_Picture(location, h));
+        Draw_Hotspot_Pictures(folder.Face(), &canvas, location.hotspots[h].name, Hotspot_Picture(location, h),
+                              Unsolved_Word(location.hotspots[h]));
     for (size_t o = 0; o < location.objects.size(); ++o) {
         const Minimal_Object& object = location.objects[o];
         for (int n = 0; n < OBJECT_FRAMES; ++n)

@@ -127,6 +127,15 @@ struct Location_Signs
     std::vector<Sample_Sign> exits, marks;
 };
 Location_Signs Minimal_Location_Signs(const Text_Face& face, const Minimal_Chapter& chapter, int location);
+// The location's title as its background writes it, and the box it is written in: where it meets
+// none of the places the location draws, the rings of its objects, its exits and its marked places.
+struct Location_Title
+{
+    std::string text;
+    Box box;
+    float size; // the height of its letters
+};
+Location_Title Minimal_Location_Title(const Text_Face& face, const Minimal_Chapter& chapter, int location);
 // The sections of "data/ALL_TEXT.txt" that name the chapter's objects, their items and its hotspots.
 std::string Minimal_Chapter_Name_Texts(const Minimal_Chapter& chapter);
 // A task line's two texts. The chapter line shows its first text in the chapter's first part and its

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ const int SCREEN_W = 1024, SCREEN_H = 768;
 const int FIRST_LOCATION_LINE = 1;
 const int FIRST_SECOND_PIECE = 7; // quest records 0 to 6 are the first collection's pieces, then the second's
 const double LEAST_LETTERS_SHOWN = 0.8;
+const int SCREEN_EDGE = 8;                          // the background's frame and a little room
 const float DIARY_ICON_X = 961, DIARY_ICON_Y = 693; // where the game draws the diary's icon
 
 std::string Lower(std::string text)
@@ -53,7 +55,7 @@ bool Contains(const std::string& text, const std::string& part)
     return Lower(text).find(Lower(part)) != std::string::npos;
 }
 
-// A name without what follows it in brackets: "Loose board" of "Loose board (close-up 9)".
+// A name without what follows it in brackets: "Loose board" of "Loose board (close look)".
 std::string Core_Name(const std::string& name)
 {
     const size_t bracket = name.find(" (");
@@ -345,9 +347,9 @@ TEST_F(Sample_Locations_Test, An_Item_That_A_Hotspot_Frees_Names_The_Hotspot)
     }
 }
 
-// What strikes a location's task line through: the reward of a sub-scene (named by the hotspot that
-// opens it) or a collectible piece (named by the object that frees it), in the first or second part of
-// the chapter.
+// What strikes a location's task line through: the reward of a sub-scene (named by the thing of the
+// hotspot that opens it, without the word in brackets for what a click does) or a collectible piece
+// (named by the object that frees it), in the first or second part of the chapter.
 struct Striker
 {
     int line;
@@ -388,7 +390,7 @@ std::vector<Striker> Strikers(const Cls_Game& game, const Names& names)
     const int c = game.chapter_index;
     const auto add = [&](int location, int hotspot, int number) {
         const Sub_Scene_Reward reward = Reward_Of(number);
-        const std::string name = names.Hotspot(location, hotspot);
+        const std::string name = Core_Name(names.Hotspot(location, hotspot));
         const bool second = reward.record >= FIRST_SECOND_PIECE;
         if (reward.line > 0) strikers.push_back({reward.line, second, name});
         if (!second && reward.record >= 0) strikers.push_back({reward.record + 1, false, name});
@@ -459,8 +461,9 @@ TEST_F(Sample_Locations_Test, Each_Location_Task_Line_Names_What_Strikes_It_In_I
 }
 
 // Where the player reads and clicks: on the screen above the bottom panels, clear of the corners of the
-// hint button and the diary, and each clear of the exits' zones and labels and of the others. An
-// object's own ring may cover its place, which it surrounds while the object is activated.
+// hint button and the diary, away from the screen's edges (but for the game's own places), where a name
+// would read as cut, and each clear of the exits' zones and labels and of the others. An object's own
+// ring may cover its place, which it surrounds while the object is activated.
 TEST_F(Sample_Locations_Test, Names_And_Pictures_Lie_On_The_Screen_Clear_Of_The_Panels_The_Exits_And_Each_Other)
 {
     for (int c : All_Chapters()) {
@@ -489,6 +492,10 @@ TEST_F(Sample_Locations_Test, Names_And_Pictures_Lie_On_The_Screen_Clear_Of_The_
                 if (!laid_clear) continue;
                 EXPECT_FALSE(Overlap(box, hint_corner) || Overlap(box, diary))
                     << places[i].what << " at " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+                EXPECT_TRUE(places[i].fixed ||
+                            box.x >= SCREEN_EDGE && box.y >= SCREEN_EDGE && box.x + box.w <= SCREEN_W - SCREEN_EDGE)
+                    << places[i].what << " at " << box.x << "," << box.y << " " << box.w << "x" << box.h
+                    << " runs to the screen's edge";
                 for (const Drawn_Place& sign : signs)
                     EXPECT_FALSE(Overlap(box, sign.box)) << places[i].what << " meets the " << sign.what;
                 for (size_t j = i + 1; j < places.size(); ++j) {
@@ -498,6 +505,55 @@ TEST_F(Sample_Locations_Test, Names_And_Pictures_Lie_On_The_Screen_Clear_Of_The_
             }
         }
     }
+}
+
+// The title a location's background writes lies on the screen above the panels, clear of every place
+// the location draws (the objects' rings too), of its exits and of its marked places, with their labels.
+TEST_F(Sample_Locations_Test, The_Location_Title_Lies_Clear_Of_What_The_Location_Draws)
+{
+    for (int c : All_Chapters()) {
+        const Minimal_Chapter chapter = Sample_Minimal_Chapter(c);
+        if (chapter.locations.empty()) continue;
+        auto game = Load_Chapter(c);
+        for (int l = 0; l < game->location_count; ++l) {
+            const Location_Title title = Minimal_Location_Title(face, chapter, l);
+            SCOPED_TRACE("chapter index " + std::to_string(c) + ", " + title.text);
+            const Box& box = title.box;
+            ASSERT_TRUE(box.w > 0 && box.x >= 0 && box.y >= 0 && box.x + box.w <= SCREEN_W &&
+                        box.y + box.h <= BOTTOM_PANEL_CORNER_TOP)
+                << "at " << box.x << "," << box.y << " " << box.w << "x" << box.h;
+            std::vector<Drawn_Place> kept = Drawn_Places(*game, Names_Of(c), l, true);
+            const Location_Signs signs = Signs(*game, l);
+            for (const std::vector<Sample_Sign>* kind : {&signs.exits, &signs.marks})
+                for (const Sample_Sign& sign : *kind) {
+                    kept.push_back({"the zone of " + sign.label, sign.zone});
+                    kept.push_back({"the label " + sign.label, sign.label_box});
+                }
+            for (const Drawn_Place& place : kept) EXPECT_FALSE(Overlap(box, place.box)) << "meets " << place.what;
+        }
+    }
+}
+
+// The names a player reads speak of things, never of the developer's numbered sub-scenes: no object,
+// item or hotspot name, task line or exit label of any chapter says "mini-game 6", "close-up 11" or
+// "sub-scene 50".
+TEST_F(Sample_Locations_Test, No_Name_Or_Task_Line_Names_A_Numbered_Sub_Scene)
+{
+    const std::regex numbered("(mini-game|close-up|sub-scene) *[0-9]", std::regex::icase);
+    std::vector<std::string> named;
+    for (const auto& [section, entries] : texts) {
+        const bool names = section == "ma" || section == "su" || section == "ob" || section.rfind("task_s", 0) == 0;
+        for (const auto& [key, text] : entries)
+            if (names && std::regex_search(text, numbered)) named.push_back("[" + section + "] " + key + ": " + text);
+    }
+    for (int c : All_Chapters()) {
+        auto game = Load_Chapter(c);
+        for (int l = 0; l < game->location_count; ++l)
+            for (const Sample_Exit& exit : Signs(*game, l).exits)
+                if (std::regex_search(exit.label, numbered))
+                    named.push_back("chapter index " + std::to_string(c) + " exit: " + exit.label);
+    }
+    EXPECT_EQ(named, std::vector<std::string>());
 }
 
 // The passage that ends a chapter shows, once it has played, as the frame the player clicks.

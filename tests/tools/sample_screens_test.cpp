@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sub_scenes/sub_scene_openings.h"
 #include "tests/tools/drawn_pixels.h"
 #include "tests/tools/sample_set_test.h"
 #include "tools/canvas.h"
@@ -104,7 +105,7 @@ protected:
                 const Cls_Hotspot& hotspot = game.locations[l].hotspots[h];
                 for (const bool solved : {true, false}) {
                     const hgeSprite* picture = solved ? hotspot.solved_sprite.get() : hotspot.unsolved_sprite.get();
-                    const std::string state = State_Word(game.chapter_index, l, h, hotspot.opens_close_up, solved);
+                    const std::string state = State_Word(game.chapter_index, l, h, hotspot, solved);
                     if (state.empty()) continue;
                     const Label_Match match = Match_Second_Line(*picture, state);
                     EXPECT_GE(match.letters_shown, least_match) << "location " << l << " hotspot " << h << " " << state;
@@ -114,7 +115,7 @@ protected:
             }
     }
 
-    static std::string State_Word(int chapter, int l, int h, bool close_up, bool solved)
+    static std::string State_Word(int chapter, int l, int h, const Cls_Hotspot& hotspot, bool solved)
     {
         struct Searched
         {
@@ -129,7 +130,12 @@ protected:
             for (const Searched& words : searched)
                 if (words.location == l && words.hotspot == h) return solved ? words.solved : words.unsolved;
         if (solved) return "(solved)";
-        return chapter == 0 && close_up ? "(close look)" : "(unsolved)";
+        if (chapter == 0) return hotspot.opens_close_up ? "(close look)" : "(unsolved)";
+        // Later chapters: a hidden-object scene is searched; a hotspot that opens nothing and that the
+        // location's exploration makes available is done by a click.
+        if (hotspot.hidden_object) return "(search it)";
+        const bool plain = hotspot.next_exploration && Sub_Scene_Opening_At(chapter, l, h).kind == OPENS_NOTHING;
+        return plain ? "(click it)" : "(unsolved)";
     }
 
     static void SetUpTestSuite()
