@@ -10,7 +10,6 @@
 #include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "tools/sample_data.h"
 #include "tools/sample_exits.h"
 #include "tools/sample_folder.h"
+#include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
 
 namespace {
@@ -493,7 +493,7 @@ TEST_F(Sample_Locations_Test, Names_And_Pictures_Lie_On_The_Screen_Clear_Of_The_
                 EXPECT_FALSE(Overlap(box, hint_corner) || Overlap(box, diary))
                     << places[i].what << " at " << box.x << "," << box.y << " " << box.w << "x" << box.h;
                 EXPECT_TRUE(places[i].fixed ||
-                            box.x >= SCREEN_EDGE && box.y >= SCREEN_EDGE && box.x + box.w <= SCREEN_W - SCREEN_EDGE)
+                            (box.x >= SCREEN_EDGE && box.y >= SCREEN_EDGE && box.x + box.w <= SCREEN_W - SCREEN_EDGE))
                     << places[i].what << " at " << box.x << "," << box.y << " " << box.w << "x" << box.h
                     << " runs to the screen's edge";
                 for (const Drawn_Place& sign : signs)
@@ -539,18 +539,17 @@ TEST_F(Sample_Locations_Test, The_Location_Title_Lies_Clear_Of_What_The_Location
 // "sub-scene 50".
 TEST_F(Sample_Locations_Test, No_Name_Or_Task_Line_Names_A_Numbered_Sub_Scene)
 {
-    const std::regex numbered("(mini-game|close-up|sub-scene) *[0-9]", std::regex::icase);
     std::vector<std::string> named;
     for (const auto& [section, entries] : texts) {
         const bool names = section == "ma" || section == "su" || section == "ob" || section.rfind("task_s", 0) == 0;
         for (const auto& [key, text] : entries)
-            if (names && std::regex_search(text, numbered)) named.push_back("[" + section + "] " + key + ": " + text);
+            if (names && Names_Sub_Scene_By_Number(text)) named.push_back("[" + section + "] " + key + ": " + text);
     }
     for (int c : All_Chapters()) {
         auto game = Load_Chapter(c);
         for (int l = 0; l < game->location_count; ++l)
             for (const Sample_Exit& exit : Signs(*game, l).exits)
-                if (std::regex_search(exit.label, numbered))
+                if (Names_Sub_Scene_By_Number(exit.label))
                     named.push_back("chapter index " + std::to_string(c) + " exit: " + exit.label);
     }
     EXPECT_EQ(named, std::vector<std::string>());
