@@ -116,7 +116,7 @@ const Sample_Location locations[] = {
     {"Hall",
      "0140322",
      2,
-     {{"Cupboard", 230, 530, 2, {{"Key", 600, 420}, {"Lamp", 560, 620}}},
+     {{"Cupboard", 230, 530, 2, {{"Key", 615, 440}, {"Lamp", 560, 620}}},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
      2,
      {{"Trapdoor", 230, 548, 110, 80, false, false, 0, 0}, {"Portrait", 580, 170, 110, 90, false, false, 1, 0}},
@@ -234,6 +234,11 @@ const std::string named_cuts[] = {"window", "on to chapter 2", "reward"};
 // lights): only their frame and a small name, so the label under them shows.
 const std::string frame_only_cuts[] = {"open door", "light"};
 
+template <size_t N> bool Listed(const std::string (&names)[N], const std::string& name)
+{
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
 // The hall's click-task items: their pictures in the atlas, as the program cuts them.
 const int TASK_ITEM_COUNT = 10;
 const Box task_items[TASK_ITEM_COUNT] = {{260, 80, 30, 30},  {260, 110, 60, 30}, {290, 90, 50, 20},  {260, 40, 30, 40},
@@ -283,14 +288,15 @@ const char* const task_lines[][2] = {
     {"Attic: solve the rocking horse's puzzle", "Attic: look closely at the skylight"},
 };
 
-// The diary's two pages of the chapter, a line each between the '<' marks: what the player has learnt.
+// The diary's two pages of the chapter: what the player has learnt. The game breaks a page into its lines
+// itself; a '<' inside a page would leave the next line empty, so only the page's end carries one.
 const char* const diary_pages[] = {
-    "What I have learnt so far:<Every object opens with a click;<its \"?\" shows the things it needs.<"
-    "The flower bed and the wine rack<hide the well's bucket and the<barrel's last part: search them.<"
-    "The cellar's shelves hide a tap.<",
-    "Each room has a puzzle whose piece<belongs to collection 1; the task<lines below say which one.<"
-    "A finished collection belongs at<the hall's window on the right.<Then the rooms' second objects<"
-    "open, and collection 2 begins.<",
+    "What I have learnt so far: every object opens with a click, and its \"?\" shows the things it needs. "
+    "A thing I take rides on the pointer until I click where it belongs. The flower bed and the wine rack "
+    "hide the well's bucket and the barrel's last part: search them. The cellar's shelves hide a tap.<",
+    "Each room has a puzzle whose piece belongs to collection 1; the task lines below say which one. A "
+    "finished collection belongs at the hall's window on the right. Then the rooms' second objects open, "
+    "and collection 2 begins. Once it is finished too, the way on to chapter 2 opens in the hall.<",
 };
 
 // Chapter 1's mini-games (help pages) and sub-scenes with their task titles, which the frame writes above
@@ -468,18 +474,19 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
     const Text_Face& face = folder.Face();
     const Sample_Location& location = locations[l];
     Canvas canvas(ATLAS_WIDTH, ATLAS_HEIGHT);
-    const std::vector<Region> fixed = Atlas_Regions(ATLAS_WIDTH, fixed_cuts[l]);
-    for (size_t i = 0; i < fixed.size(); i++) {
-        const bool frame_only = std::find(std::begin(frame_only_cuts), std::end(frame_only_cuts), fixed[i].name) !=
-                                std::end(frame_only_cuts);
-        const bool named =
-            std::find(std::begin(named_cuts), std::end(named_cuts), fixed[i].name) != std::end(named_cuts);
-        if (frame_only)
-            Draw_Region(face, &canvas, {fixed[i].name, fixed[i].box, LABEL_CORNER}, Palette(int(i)), 0);
-        else if (named)
-            Draw_Region(face, &canvas, fixed[i], Palette(int(i)), 0xD0);
-        else
-            Draw_Region(face, &canvas, {"", fixed[i].box, LABEL_NONE}, Palette(int(i)), 0xD0);
+    int colour = 0;
+    for (const Atlas_Cut& cut : fixed_cuts[l]) {
+        const bool frame_only = Listed(frame_only_cuts, cut.name), named = Listed(named_cuts, cut.name);
+        for (const Box& frame :
+             Animation_Frames(ATLAS_WIDTH, cut.first.x, cut.first.y, cut.first.w, cut.first.h, cut.frames)) {
+            const bool labelled = named && frame.w >= 60 && frame.h >= 30;
+            if (frame_only)
+                Draw_Region(face, &canvas, {cut.name, frame, LABEL_CORNER}, Palette(colour), 0);
+            else
+                Draw_Region(face, &canvas, {labelled ? cut.name : "", frame, labelled ? LABEL_CENTRE : LABEL_NONE},
+                            Palette(colour), 0xD0);
+            ++colour;
+        }
     }
     for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];

@@ -216,4 +216,19 @@ TEST_F(Sample_Chapter_1_Test, The_Task_Lines_Fit_The_Left_Half_Of_The_Task_Panel
         }
 }
 
+// A line of a diary page that starts empty draws nothing, so no page may leave one between its lines: each
+// page's text reads to its end.
+TEST_F(Sample_Chapter_1_Test, The_Diary_Pages_Show_Every_Line_Of_Their_Text)
+{
+    auto game = Load_Chapter(CHAPTER);
+    for (int p = 0; p < 2; ++p) {
+        const Cls_Diary_Page& page = game->diary.pages[p];
+        int last = -1;
+        for (int i = 0; i < DIARY_PAGE_LINES; ++i)
+            if (page.lines[i][0] != 0) last = i;
+        EXPECT_GT(last, 2) << "page " << p;
+        for (int i = 0; i < last; ++i) EXPECT_NE(page.lines[i][0], 0) << "page " << p << " line " << i;
+    }
+}
+
 } // namespace
