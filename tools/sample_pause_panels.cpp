@@ -23,7 +23,7 @@ const char* const click_messages[] = {
     "Once the barrel is mended, the crate can be looked at closely",
     "The chest needs its lock and its hinge: both lie here in the attic",
     "Open the chest and the skylight is ready for a close look",
-    "After collection 1 the wardrobe opens, and then the rocking horse",
+    "After collection 1 the wardrobe and the rocking horse wait for you here",
 };
 const int CLICK_ZONES = sizeof click_messages / sizeof click_messages[0];
 
