@@ -119,7 +119,7 @@ const Sample_Location locations[] = {
      {{"Cupboard", 230, 530, 2, {{"Key", 615, 440}, {"Lamp", 560, 620}}},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
      2,
-     {{"Trapdoor", 230, 548, 110, 80, false, false, 0, 0}, {"Portrait", 580, 170, 110, 90, false, false, 1, 0}},
+     {{"Trapdoor", 230, 592, 110, 50, false, false, 0, 0}, {"Portrait", 580, 170, 110, 90, false, false, 1, 0}},
      0xFF5A4A3A},
     // Mini-game 2, the hidden objects (first and second round) and mini-game 50.
     {"Garden",
@@ -281,7 +281,7 @@ const char* const attic_page = "The attic. Open the chest, then take a close loo
 // the job that strikes it. The hall's automatic leave arms its clock in the first part already, so the
 // portrait's puzzle can strike the hall's line then too: its first-part text names both.
 const char* const task_lines[][2] = {
-    {"Collection 1, a piece per room, placed:", "Collection 2, a piece per room, placed:"},
+    {"Collection 1, a piece per room's puzzle:", "Collection 2, a piece per room's puzzle:"},
     {"Hall: solve the portrait's puzzle", "Hall: solve the trapdoor's (or portrait's) puzzle"},
     {"Garden: solve the fireplace's puzzle", "Garden: mend the well, then the shed's puzzle"},
     {"Cellar: solve the sack's puzzle", "Cellar: mend the barrel, look at the crate"},

@@ -355,7 +355,7 @@ case "$scenario" in
     wait_for_screen "chapter 1"
     wait_for_scene "location 1, exploration"
     wait_for "the hall" shows_picture location menu
-    click_until_scene 230 560 "sub-scene 1, help page" # the trapdoor at the cupboard's foot
+    click_until_scene 230 600 "sub-scene 1, help page" # the trapdoor below the cupboard
     click_until_scene 20 20 "sub-scene 1, playing"     # a click outside the board closes the help page
     # The skip bar fills in about a minute of play; a slow display makes that minute longer.
     deadline=600
