@@ -119,7 +119,8 @@ const Sample_Location locations[] = {
      {{"Cupboard", 230, 530, 2, {{"Key", 615, 440}, {"Lamp", 560, 620}}},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
      2,
-     {{"Trapdoor", 230, 592, 110, 50, false, false, 0, 0}, {"Portrait", 580, 170, 110, 90, false, false, 1, 0}},
+     {{"Trapdoor", 230, 592, 110, 50, false, false, 0, 0, false, false, "(after cupboard)"},
+      {"Portrait", 580, 170, 110, 90, false, false, 1, 0, false, false, "(after the clock)"}},
      0xFF5A4A3A},
     // Mini-game 2, the hidden objects (first and second round) and mini-game 50.
     {"Garden",
@@ -137,10 +138,10 @@ const Sample_Location locations[] = {
         {"Bench slat 4", 900, 160},
         {"Flower bed find", OFF_SCREEN, OFF_SCREEN, 2}}}},
      4,
-     {{"Shed", 700, 200, 110, 90, false, false, 0, 0, false, true},
+     {{"Shed", 700, 200, 110, 90, false, false, 0, 0, false, true, "(after the well)"},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1, false, false, "(search it)", "(more later)"},
       {"Flower bed", 255, 295, 80, 60, true, false, 0, 1, false, false, "", "(all found)"},
-      {"Fireplace", 440, 560, 110, 90, false, false, 1, 0}},
+      {"Fireplace", 440, 560, 110, 90, false, false, 1, 0, false, false, "(after the bench)"}},
      0xFF3E5A3A},
     // A hotspot that opens nothing, close-up 3, the hidden objects and mini-game 52.
     {"Cellar",
@@ -169,7 +170,7 @@ const Sample_Location locations[] = {
       {"Crate", 450, 570, 110, 90, false, false, 0, 1, true, true, "(close look)"},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 0, false, false, "(search it)", "(more later)"},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 1, false, false, "", "(all found)"},
-      {"Sack", 150, 520, 110, 90, false, false, 1, 0}},
+      {"Sack", 150, 520, 110, 90, false, false, 1, 0, false, false, "(after the rack)"}},
      0xFF3A3A52},
     // Close-up 4 and mini-game 51. The second collection's sub-scenes open in the second part, once the
     // locations' objects 1 (armed by its stages) have been opened.
@@ -180,7 +181,7 @@ const Sample_Location locations[] = {
       {"Wardrobe", 150, 420, 2, {{"Key ring", 900, 610}, {"Hanger", 380, 600}}}},
      2,
      {{"Skylight", 800, 200, 110, 90, false, false, 0, 0, true, false, "(close look)"},
-      {"Rocking horse", 140, 170, 110, 90, false, false, 1, 0}},
+      {"Rocking horse", 140, 170, 110, 90, false, false, 1, 0, false, false, "(after wardrobe)"}},
      0xFF52463A},
 };
 const int LOCATION_COUNT = sizeof locations / sizeof locations[0];

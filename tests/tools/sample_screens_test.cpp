@@ -117,17 +117,27 @@ protected:
 
     static std::string State_Word(int chapter, int l, int h, const Cls_Hotspot& hotspot, bool solved)
     {
-        struct Searched
+        // Chapter 1's searched hotspots, and those that wait for another object, which they name.
+        struct Own_Words
         {
             int location, hotspot;
             const char *unsolved, *solved;
         };
-        static const Searched searched[] = {
-            {1, 1, "(search it)", "(more later)"}, {1, 2, "", "(all found)"}, {2, 0, "(search them)", "(tap found)"},
-            {2, 2, "(search it)", "(more later)"}, {2, 3, "", "(all found)"},
+        static const Own_Words own_words[] = {
+            {0, 0, "(after cupboard)", "(solved)"},
+            {0, 1, "(after the clock)", "(solved)"},
+            {1, 0, "(after the well)", "(solved)"},
+            {1, 1, "(search it)", "(more later)"},
+            {1, 2, "", "(all found)"},
+            {1, 3, "(after the bench)", "(solved)"},
+            {2, 0, "(search them)", "(tap found)"},
+            {2, 2, "(search it)", "(more later)"},
+            {2, 3, "", "(all found)"},
+            {2, 4, "(after the rack)", "(solved)"},
+            {3, 1, "(after wardrobe)", "(solved)"},
         };
         if (chapter == 0)
-            for (const Searched& words : searched)
+            for (const Own_Words& words : own_words)
                 if (words.location == l && words.hotspot == h) return solved ? words.solved : words.unsolved;
         if (solved) return "(solved)";
         if (chapter == 0) return hotspot.opens_close_up ? "(close look)" : "(unsolved)";
