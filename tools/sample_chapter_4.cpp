@@ -260,7 +260,7 @@ void Write_Token_Jumps(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/4_4_mg_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF4E4636, "Token jumps (mini-game 21)");
+    Canvas fon = Board_Background(face, 0xFF4E4636, "Token jumps");
     const float holes[10][2] = {{389, 310}, {467, 310}, {545, 310}, {623, 310}, {428, 378},
                                 {506, 378}, {584, 378}, {467, 447}, {545, 447}, {506, 515}};
     for (const auto& hole : holes) {
@@ -300,7 +300,7 @@ void Write_Pipe_Tiles(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/4_3_mg_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF36504A, "Pipe tiles (mini-game 22)");
+    Canvas fon = Board_Background(face, 0xFF36504A, "Pipe tiles");
     for (int col = 0; col < 8; ++col)
         for (int row = 0; row < 4; ++row) {
             if ((col == 0 || col == 7) && (row == 0 || row == 3)) continue;
@@ -345,7 +345,7 @@ void Write_Close_Up_24(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/4_1_closeup_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF4A3A30, "Close-up 24");
+    Canvas fon = Board_Background(face, 0xFF4A3A30, "");
     for (const auto& point : {std::pair<float, float>{500, 400}, {600, 440}, {550, 500}}) {
         Fon_Disc(&fon, point.first, point.second, 20, 0xFF802010);
         Fon_Disc(&fon, point.first, point.second, 10, 0xFFE08020);
@@ -368,7 +368,7 @@ void Write_Close_Up_24(Sample_Folder& folder)
 void Write_Close_Up_25(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Jpeg("textures/4_1_closeup_2_fon.jpg", Board_Background(face, 0xFF3A4A3A, "Close-up 25"));
+    folder.Write_Jpeg("textures/4_1_closeup_2_fon.jpg", Board_Background(face, 0xFF3A4A3A, ""));
     Canvas atlas(560, 320);
     Draw_Region(face, &atlas, {"object", {0, 0, 280, 320}, LABEL_CENTRE}, 0xFF3E6E8E, 0xE0);
     Draw_Region(face, &atlas, {"object, lit", {280, 0, 280, 320}, LABEL_CENTRE}, 0xFF6E9EBE, 0xE0);
@@ -379,7 +379,7 @@ void Write_Close_Up_25(Sample_Folder& folder)
 void Write_Close_Up_26(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Jpeg("textures/4_4_closeup_1_fon.jpg", Board_Background(face, 0xFF403A4E, "Close-up 26"));
+    folder.Write_Jpeg("textures/4_4_closeup_1_fon.jpg", Board_Background(face, 0xFF403A4E, ""));
     Canvas atlas(460, 600);
     for (int band = 0; band < 600; band += 40) atlas.Fill({0, band, 230, 40}, band / 40 % 2 ? 0xFFA09070 : 0xFF807050);
     atlas.Outline({0, 0, 230, 600}, 3, 0xFF403020);

@@ -75,7 +75,7 @@ void Up_Arrow(Canvas* canvas, const Box& box, uint32_t colour)
 void Write_Tile_Pairs(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF4A4038, "Tile pairs (mini-game 23)");
+    Canvas background = Background(face, 0xFF4A4038, "Tile pairs");
     background.Fill(On_Background(280, 235, 760, 545), 0xFF2E2820);
     for (int i = 0; i < MG23_TILE_COUNT; i++)
         background.Outline(Square_On_Background(Mg23_Tile_Centres[i][0], Mg23_Tile_Centres[i][1], 31), 1, 0xFF7A6A58);
@@ -107,7 +107,7 @@ void Write_Tile_Pairs(Sample_Folder& folder)
 void Write_Clothes_Order(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF4E4458, "Clothes in order (mini-game 58)");
+    Canvas background = Background(face, 0xFF4E4458, "Clothes in order");
     for (int t = 0; t < MG58_TARGET_COUNT; t++) {
         const hgeRect& target = Mg58_Target_Rects[t];
         const Box box = On_Background(target.x1, target.y1, target.x2, target.y2);
@@ -175,7 +175,7 @@ void Write_Clothes_Order(Sample_Folder& folder)
 void Write_Knob_Turns(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF3E4E58, "Linked knobs (mini-game 59)");
+    Canvas background = Background(face, 0xFF3E4E58, "Linked knobs");
     for (int k = 0; k < MG59_KNOB_COUNT; k++) {
         const hgeVector& place = Knobs_Param[k].Pos;
         Disc_On_Background(&background, place.x, place.y, 44, SOCKET);
@@ -203,7 +203,7 @@ void Write_Knob_Turns(Sample_Folder& folder)
 void Write_Lever_Pairs(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF584638, "Lever pairs (mini-game 60)");
+    Canvas background = Background(face, 0xFF584638, "Lever pairs");
     background.Fill(Square_On_Background(741, 386, 95), 0xFF201812);
     for (const Cls_Mg60_Lever_Param& lever : Lever_Params) {
         background.Fill(On_Background(lever.Pos.x - 12, lever.Pos.y - 22, lever.Pos.x + 12, lever.Pos.y + 22), SOCKET);
@@ -237,7 +237,7 @@ void Write_Lever_Pairs(Sample_Folder& folder)
 void Write_Untangle_Lines(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas background = Background(face, 0xFF3A4A3A, "Untangling lines (mini-game 61)");
+    Canvas background = Background(face, 0xFF3A4A3A, "Untangling lines");
     background.Fill(On_Background(270, 210, 740, 590), 0xFF5A4A30);
     for (const Cls_Mg61_Nail_Param& nail : Nail_Params) {
         Disc_On_Background(&background, nail.Home.x, nail.Home.y, 24, 0xFFD0C0A0);

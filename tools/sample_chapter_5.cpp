@@ -262,7 +262,7 @@ void Draw_Cuts(const Text_Face& face, Canvas* atlas, const std::vector<Atlas_Cut
 void Write_Toggles(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas fon = Board_Background(face, 0xFF46404E, "Linked toggles (mini-game 27)");
+    Canvas fon = Board_Background(face, 0xFF46404E, "Linked toggles");
     fon.Fill(On_Fon(374, 248, 270, 290), 0xFF2A2630);
     for (const Cls_Mg27_Toggle_Param& toggle : Mg27_Toggle_Params) Fon_Disc(&fon, toggle.x, toggle.y, 36, 0xFF1A1820);
     folder.Write_Jpeg(Fon_File("5_5_mg_2"), fon);
@@ -292,7 +292,7 @@ void Write_Toggles(Sample_Folder& folder)
 void Write_Combination_Lock(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas fon = Board_Background(face, 0xFF4E4030, "Combination lock (mini-game 28)");
+    Canvas fon = Board_Background(face, 0xFF4E4030, "Combination lock");
     // The dial ends where the long hand's tip turns, below the frame's title.
     const float dial_radius = 130, marks_radius = 110;
     Fon_Disc(&fon, 512, 280, dial_radius, 0xFFE8DCC0);
@@ -337,7 +337,7 @@ void Write_Combination_Lock(Sample_Folder& folder)
 void Write_Mosaic(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas fon = Board_Background(face, 0xFF3E4A56, "Mosaic (mini-game 29)");
+    Canvas fon = Board_Background(face, 0xFF3E4A56, "Mosaic");
     for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
         const Cls_Mg29_Piece_Param& piece = Mg29_Piece_Params[i];
         const Box place = On_Fon(piece.home_x - piece.source_width / 2, piece.home_y - piece.source_height / 2,
@@ -373,7 +373,7 @@ void Write_Mosaic(Sample_Folder& folder)
 void Write_Pieces_Decoys(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas fon = Board_Background(face, 0xFF544436, "Pieces and decoys (mini-game 53)");
+    Canvas fon = Board_Background(face, 0xFF544436, "Pieces and decoys");
     fon.Fill(On_Fon(547, 202, 340, 340), 0xFF3A2E24);
     for (int i = 0; i < MG53_PLACED_PIECE_COUNT; ++i) {
         const Cls_Mg53_Piece_Param& piece = Mg53_Piece_Params[i];
@@ -415,7 +415,7 @@ void Write_Pieces_Decoys(Sample_Folder& folder)
 void Write_Close_Up_30(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas fon = Board_Background(face, 0xFF3A4650, "Close-up 30");
+    Canvas fon = Board_Background(face, 0xFF3A4650, "");
     const Box strike = On_Fon(441, -113, 480, 480);
     Shade(&fon, strike, 0x20FFD080);
     fon.Outline(strike, 3, 0xA0FFD080);
@@ -438,7 +438,7 @@ void Write_Close_Up_30(Sample_Folder& folder)
 void Write_Close_Up_31(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Jpeg(Fon_File("5_3_closeup_1"), Board_Background(face, 0xFF3A503E, "Close-up 31"));
+    folder.Write_Jpeg(Fon_File("5_3_closeup_1"), Board_Background(face, 0xFF3A503E, ""));
     Canvas atlas(1070, 570);
     Draw_Cuts(face, &atlas,
               {{"fading in", {0, 0, 400, 570}, 1},
@@ -454,7 +454,7 @@ void Write_Close_Up_31(Sample_Folder& folder)
 void Write_Close_Up_32(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas fon = Board_Background(face, 0xFF503A3A, "Close-up 32");
+    Canvas fon = Board_Background(face, 0xFF503A3A, "");
     const Box target = On_Fon(530, 420, 80, 80);
     Shade(&fon, target, 0x40FFD080);
     fon.Outline(target, 2, 0xC0FFD080);

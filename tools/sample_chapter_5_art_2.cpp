@@ -36,7 +36,7 @@ void Write_Turning_Blocks(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/5_3_mg_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF4A4036, "Turning blocks (mini-game 55)");
+    Canvas fon = Board_Background(face, 0xFF4A4036, "Turning blocks");
     // The board round the corner blocks' points; each block a quarter turn's reach about its point.
     const Cls_Mg55_Point_Param* points = Mg55_Point_Params;
     fon.Fill(Fon_Box(points[0].x - PIECE_HOT - 8, points[0].y - PIECE_HOT - 8, points[3].x + PIECE_HOT + 8,
@@ -96,7 +96,7 @@ void Write_Items_In_Order(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/5_1_mg_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF3A4A5A, "Items in a fixed order (mini-game 62)");
+    Canvas fon = Board_Background(face, 0xFF3A4A5A, "Items in a fixed order");
     for (const Box& area : {Fon_Box(169, 407, 349, 503), Fon_Box(131, 233, 472, 407)}) {
         fon.Fill(area, 0xFF2A3A2A);
         fon.Outline(area, 2, 0xFF80A080);
@@ -200,7 +200,7 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
     Mg63_Preset(board);
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/5_3_mg_2_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF40384A, "Triangle tiling (mini-game 63)");
+    Canvas fon = Board_Background(face, 0xFF40384A, "Triangle tiling");
     const hgeRect& tray = board.Mg63_Substratum_Area;
     fon.Fill(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 0xFF2A2430);
     fon.Outline(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 3, 0xFF8070A0);

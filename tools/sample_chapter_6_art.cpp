@@ -48,7 +48,7 @@ void Write_Shard_Pairs(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_1_mg_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF4A4436, "Shard pairs (mini-game 33)");
+    Canvas fon = Board_Background(face, 0xFF4A4436, "Shard pairs");
     fon.Fill(On_Fon(520, 395, 330, 520), 0xFF2E2A20);
     fon.Outline(On_Fon(520, 395, 330, 520), 3, 0xFF8A7A50);
     folder.Write_Jpeg(fon_file, fon);
@@ -83,7 +83,7 @@ void Write_Opening_Targets(Sample_Folder& folder)
     const int PICK_HALF_SIZE = 40;
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_4_mg_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF4E5A3E, "Opening targets (mini-game 34)");
+    Canvas fon = Board_Background(face, 0xFF4E5A3E, "Opening targets");
     fon.Fill(On_Fon(480, 370, 200, 280), 0xFF3A3A30);
     fon.Outline(On_Fon(480, 370, 200, 280), 3, 0xFF9A9A70);
     for (int i = 0; i < MG34_PART_COUNT; ++i) {
@@ -131,7 +131,7 @@ void Write_Coin_Pile(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/6_1_mg_2_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF3A4A52, "Coin pile (mini-game 36)");
+    Canvas fon = Board_Background(face, 0xFF3A4A52, "Coin pile");
     const Box pile = On_Fon(MG36_PILE_X, MG36_PILE_Y, 170, 180);
     const float pile_x = MG36_PILE_X - FON_LEFT, pile_y = MG36_PILE_Y - FON_TOP;
     for (int row = 0; row < 3; ++row)

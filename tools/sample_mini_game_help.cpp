@@ -47,26 +47,10 @@ bool Names_Sub_Scene_By_Number(const std::string& text)
     return false;
 }
 
-std::string Player_Title(const std::string& title)
+const std::string& Board_Title(const std::string& title)
 {
-    std::string words = title;
-    if (const size_t length = Number_Note_Length(words, 0)) {
-        size_t end = length;
-        if (end < words.size() && words[end] == ':') ++end;
-        while (end < words.size() && words[end] == ' ') ++end;
-        words.erase(0, end);
-    }
-    size_t open = words.find(" (");
-    while (open != std::string::npos) {
-        const size_t length = Number_Note_Length(words, open + 2);
-        if (length > 0 && open + 2 + length < words.size() && words[open + 2 + length] == ')')
-            words.erase(open, length + 3);
-        else
-            ++open;
-        open = words.find(" (", open);
-    }
-    if (!words.empty()) painted_board_titles.push_back(words);
-    return words;
+    if (!title.empty()) painted_board_titles.push_back(title);
+    return title;
 }
 
 const std::vector<std::string>& Painted_Board_Titles()
@@ -76,7 +60,7 @@ const std::vector<std::string>& Painted_Board_Titles()
 
 void Draw_Board_Title(const Text_Face& face, Canvas* canvas, const std::string& title)
 {
-    Draw_Label(face, canvas, {18, 3, 330, 17}, Player_Title(title), 15, 0xFFE0E0E0);
+    Draw_Label(face, canvas, {18, 3, 330, 17}, Board_Title(title), 15, 0xFFE0E0E0);
 }
 
 Canvas Board_Background(const Text_Face& face, uint32_t colour, const std::string& role)

@@ -20,10 +20,8 @@ Canvas Help_Pages(const Text_Face& face, const std::vector<int>& mini_games, int
 // the middle, of its buttons at the top right and of the skip bar under the middle, which the player
 // reads while the board shows.
 void Draw_Board_Title(const Text_Face& face, Canvas* canvas, const std::string& title);
-// The words of a sub-scene picture's title as the player reads them, which every painter of such a title paints:
-// a note of the sub-scene's number ("Close-up 24" alone, "Mini-game 5: " before the words or "(mini-game 70)"
-// after them) is the developer's, and left out. The words are kept in Painted_Board_Titles.
-std::string Player_Title(const std::string& title);
+// A sub-scene picture's title, as every painter of such a title paints it: kept in Painted_Board_Titles.
+const std::string& Board_Title(const std::string& title);
 // Whether the text names a sub-scene by its number: "mini-game", "close-up" or "sub-scene" (any case) followed by
 // a number.
 bool Names_Sub_Scene_By_Number(const std::string& text);

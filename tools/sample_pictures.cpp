@@ -100,7 +100,7 @@ static const Box SUB_SCENE_TITLE_BAND = {0, 546, 800, 28};
 
 void Draw_Sub_Scene_Title(const Text_Face& face, Canvas* canvas, const std::string& title, uint32_t colour)
 {
-    Draw_Label(face, canvas, SUB_SCENE_TITLE_BAND, Player_Title(title), 24, colour);
+    Draw_Label(face, canvas, SUB_SCENE_TITLE_BAND, Board_Title(title), 24, colour);
 }
 
 Canvas Sub_Scene_Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title)

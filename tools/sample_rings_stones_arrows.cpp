@@ -54,7 +54,7 @@ void Write_Rings_Background(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* file = "textures/6_5_mg_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF3A4A5A, "Edge-matching rings (mini-game 71)");
+    Canvas fon = Board_Background(face, 0xFF3A4A5A, "Edge-matching rings");
     for (int y = 0; y < FON_HEIGHT; ++y)
         for (int x = 0; x < FON_WIDTH; ++x) {
             const float sx = float(x + FON_LEFT) + 0.5f, sy = float(y + FON_TOP) + 0.5f;
@@ -154,13 +154,13 @@ void Write_Stones_Background(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* file = "textures/6_2_mg_1_fon.jpg";
-    const std::string title = "Stones on a board (mini-game 69)";
+    const std::string title = "Stones on a board";
     Canvas fon = Board_Background(face, 0xFF4A4438, title);
     fon.Fill({0, 0, 300 - FON_LEFT, FON_HEIGHT}, 0xFF3A5A3A);
     Draw_Label(face, &fon, {0, 280, 300 - FON_LEFT, 40}, "turn", 30, WHITE);
     fon.Fill({715 - FON_LEFT, 0, FON_WIDTH - (715 - FON_LEFT), FON_HEIGHT}, 0xFF3A3A5A);
     Draw_Label(face, &fon, {715 - FON_LEFT, 280, FON_WIDTH - (715 - FON_LEFT), 40}, "mirror", 30, WHITE);
-    Draw_Board_Title(face, &fon, title + " (placeholder)"); // again, over the turn strip
+    Draw_Board_Title(face, &fon, title); // again, over the turn strip
     for (int place = 0; place < MG69_PLACE_COUNT; ++place) {
         const int column = place % MG69_BOARD_SIDE, row = place / MG69_BOARD_SIDE;
         const Box box = On_Fon(int(MG69_BOARD_X) + 90 * column, int(MG69_BOARD_Y) + 90 * row, 90, 90);
@@ -200,7 +200,7 @@ void Write_Arrows_Background(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     const char* file = "textures/6_3_mg_2_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF304A50, "Arrow chain (mini-game 70)");
+    Canvas fon = Board_Background(face, 0xFF304A50, "Arrow chain");
     const int half = int(MG70_CELL_SIZE) / 2;
     for (int row = 0; row < MG70_BOARD_SIDE; ++row)
         for (int col = 0; col < MG70_BOARD_SIDE; ++col) {

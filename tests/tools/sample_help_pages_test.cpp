@@ -30,19 +30,27 @@ const std::vector<std::vector<int>> help_page_games = {
     {27, 28, 29, 62, 53, 55, 63}, {33, 34, 36, 69, 70, 71}, {39, 40, 41, 72, 75},     {64, 74, 73},
 };
 
+// The lines of a text file, without their line breaks.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 // The help text of the mini-game in the set's "[mini_help]" sections, without the line break that ends it.
 std::string Help_Entry(const std::string& all_text, int mini_game)
 {
     const std::string key = std::string("<") + char('0' + mini_game / 10) + char('0' + mini_game % 10) + ">";
     bool in_help = false;
-    size_t start = 0;
-    while (start < all_text.size()) {
-        size_t end = all_text.find('\n', start);
-        if (end == std::string::npos) end = all_text.size();
-        const std::string line = all_text.substr(start, end - start);
+    for (const std::string& line : Lines(all_text)) {
         if (!line.empty() && line[0] == '[') in_help = line.compare(0, 3, "[mi") == 0 && line.find("help") != line.npos;
         if (in_help && line.compare(0, key.size(), key) == 0) return line.substr(key.size());
-        start = end + 1;
     }
     return "";
 }
@@ -182,12 +190,7 @@ TEST_F(Sample_Help_Pages_Test, No_Sub_Scene_Text_Names_A_Sub_Scene_By_Its_Number
     ASSERT_TRUE(Read_Whole_File(own_set.Path() + "/data/ALL_TEXT.txt", &all_text));
     int texts = 0;
     bool shown = false;
-    size_t start = 0;
-    while (start < all_text.size()) {
-        size_t end = all_text.find('\n', start);
-        if (end == std::string::npos) end = all_text.size();
-        const std::string line = all_text.substr(start, end - start);
-        start = end + 1;
+    for (const std::string& line : Lines(all_text)) {
         if (!line.empty() && line[0] == '[') shown = line == "[titlemi]" || line == "[feedback]";
         if (!shown || line.empty() || line[0] != '<') continue;
         ++texts;
