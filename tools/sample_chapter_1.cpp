@@ -167,7 +167,7 @@ const Sample_Location locations[] = {
         {"Wine rack find 2", OFF_SCREEN, OFF_SCREEN, 3}}}},
      5,
      {{"Shelves", 250, 400, 110, 90, false, true, 0, 0, false, false, "(search them)", "(tap found)"},
-      {"Crate", 450, 570, 110, 90, false, false, 0, 1, true, true, "(close look)"},
+      {"Crate", 450, 570, 110, 90, false, false, 0, 1, true, true, "(after the barrel)"},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 0, false, false, "(search it)", "(more later)"},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 1, false, false, "", "(all found)"},
       {"Sack", 150, 520, 110, 90, false, false, 1, 0, false, false, "(after the rack)"}},

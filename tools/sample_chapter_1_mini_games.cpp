@@ -410,18 +410,24 @@ void Write_Flasks(Sample_Folder& folder)
 // A branch lying loose: a thin bar of wood with a round knot in its middle, which carries its number in the
 // stacking order (from 0, as the help page says). Only the knot takes clicks and lights up under the mouse, so
 // the knot is all of the branch that looks like something to click; the top branch's knot lies over the rest.
+// A dark halo round the branch falls on whatever lies under it, so the pile shows which branch lies on top,
+// and the number is underlined, so that a 6 and a 9 can be told apart however the branch lies.
 const float BRANCH_KNOT_RADIUS = 20; // the branches' hit squares reach 20 px round their middles
+const uint32_t BRANCH_HALO = 0xA0000000;
 
 void Draw_Loose_Branch(const Text_Face& face, Canvas* canvas, const Box& box, int number)
 {
     const float cx = float(box.x) + float(box.w) / 2, cy = float(box.y) + float(box.h) / 2;
     const float half = float(box.w) * 0.42f;
+    canvas->Stroke(cx - half - 4, cy, cx + half + 4, cy, 24, BRANCH_HALO);
+    Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS + 6, BRANCH_HALO);
     canvas->Stroke(cx + half * 0.5f, cy, cx + half * 0.75f, cy - 18, 4, 0xFF4A3018);
     canvas->Stroke(cx - half, cy, cx + half, cy, 12, 0xFF3A2414);
-    canvas->Stroke(cx - half + 2, cy, cx + half - 2, cy, 8, 0xFF5A3A20);
+    canvas->Stroke(cx - half + 2, cy, cx + half - 2, cy, 8, 0xFF9A6A3A);
     Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS, GOLD);
     Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS - 3, 0xFF7A5A30);
-    Draw_Label(face, canvas, {int(cx) - 14, int(cy) - 11, 28, 22}, std::to_string(number), 20, WHITE);
+    Draw_Label(face, canvas, {int(cx) - 14, int(cy) - 13, 28, 22}, std::to_string(number), 20, WHITE);
+    canvas->Stroke(cx - 6, cy + 10, cx + 6, cy + 10, 2, WHITE);
 }
 
 void Draw_Branch(Canvas* canvas, const Box& box, float angle, uint32_t colour)

@@ -161,7 +161,7 @@ void Write_Text_Files(Sample_Folder& folder)
 // spaces between them that is as wide as the title and a margin each side.
 std::string Feedback_Text(int sub_scene)
 {
-    if (!Find_Close_Up(sub_scene)) return "Well done!";
+    if (!Find_Close_Up(sub_scene)) return "Well done! Click the prize to take it";
     return "Well done!" + std::string(CLOSE_UP_TEXT_GAP, ' ') + "Click to take";
 }
 
