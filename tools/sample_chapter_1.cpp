@@ -167,7 +167,7 @@ const Sample_Location locations[] = {
         {"Wine rack find 2", OFF_SCREEN, OFF_SCREEN, 3}}}},
      5,
      {{"Shelves", 250, 400, 110, 90, false, true, 0, 0, false, false, "(search them)", "(tap found)"},
-      {"Crate", 450, 570, 110, 90, false, false, 0, 1, true, true, "(after the barrel)"},
+      {"Crate", 450, 570, 110, 90, false, false, 0, 1, true, true, "(opens with barrel)"},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 0, false, false, "(search it)", "(more later)"},
       {"Wine rack", 830, 240, 100, 90, true, false, 0, 1, false, false, "", "(all found)"},
       {"Sack", 150, 520, 110, 90, false, false, 1, 0, false, false, "(after the rack)"}},
@@ -265,10 +265,10 @@ const char* const hall_pages[] = {
     "The old house has stood empty for years, and its rooms still keep what happened in it.",
     "Click the yellow strip on the left, marked \"click here\", to go on. The blue arrows show things to "
     "find a little later.",
-    "Some hours later. The hall looks different now. Find the ten numbered things: the blue arrows point at "
-    "two of them.",
-    "What a finished collection makes belongs at this window on the right; each room's puzzle gives a piece. "
-    "A thing you take rides on the pointer: click where it belongs.",
+    "Some hours later: the hall looks different. Click this note away, then find the ten numbered things; the "
+    "blue arrows point at two of them.",
+    "Open an object with a click before taking its things. A thing you take rides on the pointer to where it "
+    "belongs. Each room's puzzles give pieces of a collection, which belongs at this window on the right.",
 };
 const char* const attic_page = "The attic. Open the chest, then take a close look at the skylight.";
 

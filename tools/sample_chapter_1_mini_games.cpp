@@ -413,6 +413,8 @@ void Write_Flasks(Sample_Folder& folder)
 // A dark halo round the branch falls on whatever lies under it, so the pile shows which branch lies on top,
 // and the number is underlined, so that a 6 and a 9 can be told apart however the branch lies.
 const float BRANCH_KNOT_RADIUS = 20; // the branches' hit squares reach 20 px round their middles
+// The middles of the stack's layers in its 300 x 300 picture, the lowest first; the gold square spans 75 to 225.
+const int STACK_BOTTOM_LAYER_Y = 205, STACK_LAYER_STEP = 14;
 const uint32_t BRANCH_HALO = 0xA0000000;
 
 void Draw_Loose_Branch(const Text_Face& face, Canvas* canvas, const Box& box, int number)
@@ -455,10 +457,11 @@ void Write_Fireplace(Sample_Folder& folder)
     for (int i = 0; i < MG50_BRANCH_COUNT; ++i) {
         const Box box = {150 * (i % 3), 100 * (i / 3), 150, 100};
         Draw_Loose_Branch(face, &atlas, box, i);
-        // The stack as it stands once branches 0 to i are on it.
+        // The stack as it stands once branches 0 to i are on it, its layers inside the gold square that the
+        // picture's middle covers.
         const Box stack = {300 * (i % 3), 300 * (i / 3) + 300, 300, 300};
         for (int b = 0; b <= i; ++b) {
-            const Box layer = {stack.x + 30, stack.y + 230 - 24 * b, 240, 60};
+            const Box layer = {stack.x + 30, stack.y + STACK_BOTTOM_LAYER_Y - STACK_LAYER_STEP * b - 30, 240, 60};
             Draw_Branch(&atlas, layer, b % 2 ? 0.12f : -0.12f, b % 2 ? 0xFF8A5A34 : 0xFF6A4428);
         }
         Draw_Label(face, &atlas, {stack.x, stack.y + 10, stack.w, 30}, "stack of " + std::to_string(i + 1), 22, WHITE);

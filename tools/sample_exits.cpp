@@ -15,6 +15,8 @@ const float ZONE_LABEL_MOST_SIZE = 24, BESIDE_LABEL_SIZE = 16, STRIP_LABEL_SIZE 
 // Room round the letters of a label: at its sides, and between its lines.
 const int LABEL_PAD = 4, LINE_GAP = 2;
 const int BESIDE_GAP = 3; // between a zone and the label beside it
+// A label beside its zone begins, on the side towards the zone, with an arrow pointing at the zone.
+const int ARROW_ROOM = 16, ARROW_HALF = 5;
 const int FRAME = 2;
 
 // Chapter index 2 keeps the second exit of its first location shut until the chapter's second part,
@@ -136,6 +138,42 @@ void Write_Lines(const Text_Face& face, Canvas* canvas, const Box& box, const st
     }
 }
 
+bool Left_Of(const Box& a, const Box& b)
+{
+    return a.x + a.w <= b.x;
+}
+
+// The room at the label's end towards the zone (its right end where it stands left of the zone, else its
+// left end), where the arrow points at the zone.
+Box Arrow_Room(const Sample_Sign& sign)
+{
+    const Box& label = sign.label_box;
+    return {Left_Of(label, sign.zone) ? label.x + label.w - ARROW_ROOM : label.x, label.y, ARROW_ROOM, label.h};
+}
+
+Box Text_Box(const Sample_Sign& sign)
+{
+    if (!sign.beside) return sign.label_box;
+    const Box& label = sign.label_box;
+    return {Left_Of(label, sign.zone) ? label.x : label.x + ARROW_ROOM, label.y, label.w - ARROW_ROOM, label.h};
+}
+
+void Draw_Arrow_To_Zone(Canvas* canvas, const Sample_Sign& sign, uint32_t colour)
+{
+    const Box room = Arrow_Room(sign);
+    const float x = float(room.x) + float(room.w) / 2, y = float(room.y) + float(room.h) / 2;
+    const float h = ARROW_HALF;
+    const Box& label = sign.label_box;
+    if (Left_Of(sign.zone, label))
+        canvas->Fill_Triangle(x - h, y, x + h, y - h, x + h, y + h, colour);
+    else if (Left_Of(label, sign.zone))
+        canvas->Fill_Triangle(x + h, y, x - h, y - h, x - h, y + h, colour);
+    else if (label.y >= sign.zone.y + sign.zone.h)
+        canvas->Fill_Triangle(x, y - h, x - h, y + h, x + h, y + h, colour);
+    else
+        canvas->Fill_Triangle(x, y + h, x - h, y - h, x + h, y - h, colour);
+}
+
 } // namespace
 
 Sample_Sign Place_Sign(const Text_Face& face, const Box& zone, const std::string& label,
@@ -143,7 +181,8 @@ Sample_Sign Place_Sign(const Text_Face& face, const Box& zone, const std::string
 {
     const float inside = Fitting_Size(face, Lines_Of(label), zone, ZONE_LABEL_MOST_SIZE);
     if (inside > 0) return {zone, label, zone, inside};
-    const Box size = Label_Size(face, Lines_Of(label_beside), BESIDE_LABEL_SIZE);
+    Box size = Label_Size(face, Lines_Of(label_beside), BESIDE_LABEL_SIZE);
+    size.w += ARROW_ROOM;
     Sample_Sign sign = {zone, label_beside, Beside(zone, size, keep_clear), BESIDE_LABEL_SIZE, true};
     keep_clear.push_back(sign.label_box);
     return sign;
@@ -151,7 +190,7 @@ Sample_Sign Place_Sign(const Text_Face& face, const Box& zone, const std::string
 
 void Write_Sign_Label(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign)
 {
-    Write_Lines(face, canvas, sign.label_box, Lines_Of(sign.label), sign.label_size);
+    Write_Lines(face, canvas, Text_Box(sign), Lines_Of(sign.label), sign.label_size);
 }
 
 void Ground_Box(Canvas* canvas, const Box& box)
@@ -166,6 +205,7 @@ void Draw_Sign(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign, u
     if (sign.beside) {
         Ground_Box(canvas, sign.label_box);
         canvas->Outline(sign.label_box, FRAME, colour);
+        Draw_Arrow_To_Zone(canvas, sign, colour);
     }
     Write_Sign_Label(face, canvas, sign);
 }

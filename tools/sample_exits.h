@@ -28,7 +28,7 @@ Sample_Sign Place_Sign(const Text_Face& face, const Box& zone, const std::string
                        const std::string& label_beside, std::vector<Box>& keep_clear);
 // Lays the labels' dark ground over the box, so that light letters on it read over any picture.
 void Ground_Box(Canvas* canvas, const Box& box);
-// Shades the zone in the colour, grounds a label beside it and writes the label.
+// Shades the zone in the colour, grounds a label beside it with an arrow pointing at the zone, and writes the label.
 void Draw_Sign(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign, uint32_t colour, uint32_t alpha);
 
 // The titles of the locations of the chapter with that index, location 0 first, as their backgrounds

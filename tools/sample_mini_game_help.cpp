@@ -6,6 +6,7 @@
 
 #include "sub_scenes/clothes_order.h"
 #include "sub_scenes/combination_lock.h"
+#include "sub_scenes/fireplace.h"
 #include "sub_scenes/flasks.h"
 #include "sub_scenes/linked_knobs.h"
 #include "sub_scenes/stepping_pieces.h"
@@ -252,13 +253,31 @@ void Block_Kinds(const Text_Face& face, Canvas* canvas, const Box& page)
 }
 
 // Mini-game 58: the pieces in the order they go onto the figure.
+// A row of numbered boxes under its heading, in the middle of the page.
+void Order_Row(const Text_Face& face, Canvas* canvas, const Box& page, const std::string& heading,
+               const std::vector<int>& order, uint32_t (*colour_of)(int))
+{
+    const int side = 26, left = page.x + (page.w - side * int(order.size())) / 2, top = page.y + 50;
+    Draw_Label(face, canvas, {page.x, page.y + 14, page.w, 26}, heading, 22, WHITE);
+    for (size_t k = 0; k < order.size(); ++k)
+        Number_Box(face, canvas, {left + side * int(k), top, side, side}, order[k], colour_of(order[k]));
+}
+
 void Clothes_Order(const Text_Face& face, Canvas* canvas, const Box& page)
 {
-    const std::vector<int> order = Clothes_Placement_Order();
-    const int side = 26, left = page.x + (page.w - side * int(order.size())) / 2, top = page.y + 50;
-    Draw_Label(face, canvas, {page.x, page.y + 14, page.w, 26}, "first to last", 22, WHITE);
-    for (size_t k = 0; k < order.size(); ++k)
-        Number_Box(face, canvas, {left + side * int(k), top, side, side}, order[k], Palette(order[k]));
+    Order_Row(face, canvas, page, "first to last", Clothes_Placement_Order(), Palette);
+}
+
+uint32_t Knot_Colour(int)
+{
+    return 0xFF7A5A30;
+}
+
+// Mini-game 50: the order in which the branches come out of the fireplace, the top one first.
+void Branch_Removal_Order(const Text_Face& face, Canvas* canvas, const Box& page)
+{
+    const std::vector<int> order(std::begin(n_disassembly_branches_init), std::end(n_disassembly_branches_init));
+    Order_Row(face, canvas, page, "take out first to last", order, Knot_Colour);
 }
 
 using Picture_Drawer = void (*)(const Text_Face&, Canvas*, const Box&);
@@ -273,22 +292,22 @@ struct Help_Entry
 
 const Help_Entry help_entries[] = {
     {1, "", Piece_Steps,
-     "Click a piece, then a yellow disc to step it there. A piece steps one cell as its dots show: P0 left, right, "
-     "up or down; P1 diagonally; P2 any way; P3 left, right, up or diagonally down; P4 left, right or diagonally "
-     "right.<Goal: cover all nine red targets at once: a piece at rest covers each cell it could step onto.<"},
+     "Click a piece, then a yellow disc to step it there; where a piece stands in front of a disc, click the part "
+     "of the disc that shows. A piece steps one cell, the ways its dots and the pictures above show.<Goal: cover all "
+     "nine red targets at once: a piece at rest covers each cell it could step onto.<"},
     {2, "", Token_Pattern,
      "Click the gap between two neighbouring tokens to swap them.<Goal: sort the colours as the picture above shows, "
      "left to right: top row 4 purple, 2 blue, 2 green; middle row 2 purple, 4 blue, 2 green; bottom row 2 purple, 2 "
      "blue, 4 green.<"},
     {5, "", Flask_Orders,
-     "Click a colour, then a flask: it pours one layer of that colour. Click beside the flasks to put the colour back; "
-     "click a flask with empty hands to empty it.<Goal: from the bottom layer up, left flask green, blue, purple; "
-     "second purple, green, blue; third green, purple, blue; right flask green, purple, blue.<"},
-    {50, "Take out, then stack 0 to 8", nullptr,
-     "First take the branches out of the fireplace: click the round knot of the branch on top; it lights up under "
-     "the mouse and the branch flies out. Then click a branch's knot to pick it up and click inside the gold square "
-     "in the fireplace to lay it there; a branch out of turn flies back.<Goal: stack all nine again in number "
-     "order, branch 0 first.<"},
+     "Click a colour to pick it up (it follows the pointer), then a flask: it pours one layer of that colour. Click "
+     "beside the flasks to put the colour back; click a flask with empty hands to empty it.<Goal: fill each flask "
+     "as the picture above shows, from the bottom layer up.<"},
+    {50, "", Branch_Removal_Order,
+     "First take the branches out in the order the picture above shows, the top one first: click a branch's round "
+     "knot and it flies out. Then click a branch's knot to pick it up and click inside the gold square in the "
+     "fireplace to lay it there; a branch out of turn flies back.<Goal: stack all nine again in number order, "
+     "branch 0 first.<"},
     {51, "", Patch_Order,
      "Click a patch, then another: the two change places.<Goal: put the picture together: patch 0 at the top left, "
      "then in reading order up to patch 15 at the bottom right.<"},

@@ -12,7 +12,7 @@ namespace {
 // only), the cellar and the attic three each (the attic's first until its chest is done). Each tells what
 // the location's objects need and where it comes from, true whenever it can show.
 const char* const click_messages[] = {
-    "Click an object to open it: its \"?\" shows the things it still needs",
+    "Open an object with a click before taking its things: its \"?\" shows them",
     "Collection 2: solve a puzzle in every room, then bring it to the window",
     "Find the ten marked things: the panel below shows their numbers",
     "The ten marked things lie all over the hall: the hint shows the next",

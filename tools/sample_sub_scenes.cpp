@@ -162,7 +162,7 @@ void Write_Text_Files(Sample_Folder& folder)
 std::string Feedback_Text(int sub_scene)
 {
     if (!Find_Close_Up(sub_scene)) return "Well done! Click the prize to take it";
-    return "Well done!" + std::string(CLOSE_UP_TEXT_GAP, ' ') + "Click to take";
+    return "Found it!" + std::string(CLOSE_UP_TEXT_GAP, ' ') + "Click to take";
 }
 
 } // namespace

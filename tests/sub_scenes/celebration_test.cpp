@@ -105,7 +105,7 @@ TEST_F(Celebration_Test, DrawsTheSubScenesFeedbackTextWithItsShadowInTheTextsAlp
     frame().open = frame().solved = true;
     for (int n = 0; n < 40; ++n) Update();
     ASSERT_EQ(Text_Colour(), 0xFF000000u);
-    EXPECT_EQ(std::u16string(celebration().feedback_texts[2].wide_text).substr(0, 10), u"Well done!");
+    EXPECT_EQ(std::u16string(celebration().feedback_texts[2].wide_text).substr(0, 9), u"Found it!");
     const std::vector<Drawn> drawn = Drawn_By([&] { game().Render_Completion_Overlay(CELEBRATION_WITH_FIREWORK); });
     int letters = 0, shadows = 0;
     for (const Drawn& d : drawn) {

@@ -100,7 +100,7 @@ TEST_F(Sub_Scene_Texts_Test, TheChapterTextsFillTheWideTitlesFeedbackAndHelpLine
     EXPECT_EQ(std::u16string(f.task_titles[3].wide_text).substr(0, 9), u"The crate");
     EXPECT_EQ(std::u16string(f.task_titles[67].wide_text).substr(0, 10), u"Close look");
     EXPECT_STREQ(f.task_titles[3].text, "Sub-scene 3") << "and the narrow twin from the task file";
-    EXPECT_EQ(std::u16string(celebration().feedback_texts[2].wide_text).substr(0, 10), u"Well done!");
+    EXPECT_EQ(std::u16string(celebration().feedback_texts[2].wide_text).substr(0, 9), u"Found it!");
     EXPECT_STREQ(celebration().feedback_texts[2].text, "Well done 3");
     // Mini-game 50's help text (page 3) is over 60 characters: it wraps.
     EXPECT_GE(f.help_pages[3].line_count, 2);

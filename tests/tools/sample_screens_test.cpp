@@ -131,7 +131,7 @@ protected:
             {1, 2, "", "(all found)"},
             {1, 3, "(after the bench)", "(solved)"},
             {2, 0, "(search them)", "(tap found)"},
-            {2, 1, "(after the barrel)", "(solved)"},
+            {2, 1, "(opens with barrel)", "(solved)"},
             {2, 2, "(search it)", "(more later)"},
             {2, 3, "", "(all found)"},
             {2, 4, "(after the rack)", "(solved)"},
