@@ -282,7 +282,7 @@ const char* const attic_page = "The attic. Open the chest, then take a close loo
 // the job that strikes it. The hall's automatic leave arms its clock in the first part already, so the
 // portrait's puzzle can strike the hall's line then too: its first-part text names both.
 const char* const task_lines[][2] = {
-    {"Collection 1, a piece per room's puzzle:", "Collection 2, a piece per room's puzzle:"},
+    {"Collection 1, a piece per room's puzzle:", "Collection 2, one per room's new puzzle:"},
     {"Hall: solve the portrait's puzzle", "Hall: solve the trapdoor's (or portrait's) puzzle"},
     {"Garden: solve the fireplace's puzzle", "Garden: mend the well, then the shed's puzzle"},
     {"Cellar: solve the sack's puzzle", "Cellar: mend the barrel, look at the crate"},

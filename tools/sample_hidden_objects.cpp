@@ -241,7 +241,7 @@ void Write_Picture(Sample_Folder& folder, const Sample_Scene& sample, const std:
 {
     Canvas canvas(1024, 768);
     canvas.Vertical_Gradient({0, 0, 1024, 768}, 0xFF3E6A6E, 0xFF1C3234);
-    const std::string title = "Find the things the list below names";
+    const std::string title = "Find the things the list names (*2: find two)";
     for (const int width : {520, 400, 300}) {
         const Box place = Title_Place(pieces, width, 28);
         if (place.w == 0) continue;
