@@ -151,7 +151,7 @@ const Sample_Location locations[] = {
        600,
        400,
        5,
-       {{"Tap from the shelves", 250, 480, 0},
+       {{"Tap from the shelves", 215, 320, 0},
         {"Hoop", 800, 480},
         {"Stave 1", 960, 200},
         {"Stave 2", 960, 320},

@@ -253,31 +253,29 @@ void Block_Kinds(const Text_Face& face, Canvas* canvas, const Box& page)
 }
 
 // Mini-game 58: the pieces in the order they go onto the figure.
-// A row of numbered boxes under its heading, in the middle of the page.
-void Order_Row(const Text_Face& face, Canvas* canvas, const Box& page, const std::string& heading,
-               const std::vector<int>& order, uint32_t (*colour_of)(int))
-{
-    const int side = 26, left = page.x + (page.w - side * int(order.size())) / 2, top = page.y + 50;
-    Draw_Label(face, canvas, {page.x, page.y + 14, page.w, 26}, heading, 22, WHITE);
-    for (size_t k = 0; k < order.size(); ++k)
-        Number_Box(face, canvas, {left + side * int(k), top, side, side}, order[k], colour_of(order[k]));
-}
-
 void Clothes_Order(const Text_Face& face, Canvas* canvas, const Box& page)
 {
-    Order_Row(face, canvas, page, "first to last", Clothes_Placement_Order(), Palette);
+    const std::vector<int> order = Clothes_Placement_Order();
+    const int side = 26, left = page.x + (page.w - side * int(order.size())) / 2, top = page.y + 50;
+    Draw_Label(face, canvas, {page.x, page.y + 14, page.w, 26}, "first to last", 22, WHITE);
+    for (size_t k = 0; k < order.size(); ++k)
+        Number_Box(face, canvas, {left + side * int(k), top, side, side}, order[k], Palette(order[k]));
 }
 
-uint32_t Knot_Colour(int)
-{
-    return 0xFF7A5A30;
-}
+const uint32_t KNOT = 0xFF7A5A30;
 
-// Mini-game 50: the order in which the branches come out of the fireplace, the top one first.
-void Branch_Removal_Order(const Text_Face& face, Canvas* canvas, const Box& page)
+// Mini-game 50: the order in which the branches come out of the fireplace, the top one first, and the order
+// in which they go back on the stack.
+void Branch_Orders(const Text_Face& face, Canvas* canvas, const Box& page)
 {
-    const std::vector<int> order(std::begin(n_disassembly_branches_init), std::end(n_disassembly_branches_init));
-    Order_Row(face, canvas, page, "take out first to last", order, Knot_Colour);
+    const int side = 26, left = page.x + (page.w - side * MG50_BRANCH_COUNT) / 2;
+    const int label_width = 90, out_top = page.y + 22, back_top = page.y + 64;
+    Draw_Label(face, canvas, {left - label_width - 6, out_top, label_width, side}, "take out", 18, WHITE);
+    Draw_Label(face, canvas, {left - label_width - 6, back_top, label_width, side}, "then stack", 18, WHITE);
+    for (int k = 0; k < MG50_BRANCH_COUNT; ++k) {
+        Number_Box(face, canvas, {left + side * k, out_top, side, side}, n_disassembly_branches_init[k], KNOT);
+        Number_Box(face, canvas, {left + side * k, back_top, side, side}, k, KNOT);
+    }
 }
 
 using Picture_Drawer = void (*)(const Text_Face&, Canvas*, const Box&);
@@ -303,13 +301,14 @@ const Help_Entry help_entries[] = {
      "Click a colour to pick it up (it follows the pointer), then a flask: it pours one layer of that colour. Click "
      "beside the flasks to put the colour back; click a flask with empty hands to empty it.<Goal: fill each flask "
      "as the picture above shows, from the bottom layer up.<"},
-    {50, "", Branch_Removal_Order,
+    {50, "", Branch_Orders,
      "First take the branches out in the order the picture above shows, the top one first: click a branch's round "
      "knot and it flies out. Then click a branch's knot to pick it up and click inside the gold square in the "
      "fireplace to lay it there; a branch out of turn flies back.<Goal: stack all nine again in number order, "
      "branch 0 first.<"},
     {51, "", Patch_Order,
-     "Click a patch, then another: the two change places.<Goal: put the picture together: patch 0 at the top left, "
+     "Click a patch (it stays lit), then another: the two change places.<Goal: put the picture together: patch 0 at "
+     "the top left, "
      "then in reading order up to patch 15 at the bottom right.<"},
     {52, "", Knob_Goals,
      "Click the right half of a knob to turn it clockwise, the left half to turn it back. Each knob turns one or two "

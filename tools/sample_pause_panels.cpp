@@ -10,16 +10,17 @@ namespace {
 // Chapter 1's click messages, one per click zone: the hall has four (the second speaks in the second part
 // only, the third and fourth during the click task only), the garden two (the first in the second part
 // only), the cellar and the attic three each (the attic's first until its chest is done). Each tells what
-// the location's objects need and where it comes from, true whenever it can show.
+// the location's objects need and where it comes from, true whenever it can show. The cellar's second
+// zone lies round the tap, which a click cannot take before the shelves are searched.
 const char* const click_messages[] = {
     "Open an object with a click before taking its things: its \"?\" shows them",
     "Collection 2: solve a puzzle in every room, then bring it to the window",
     "Find the ten marked things: the panel below shows their numbers",
-    "The ten marked things lie all over the hall: the hint shows the next",
+    "The ten marked things lie all over the hall; the Hint button points at one",
     "The bench needs a cushion, four slats and the flower bed's second find",
     "The well needs a rope, and a bucket from searching the flower bed",
-    "The barrel's tap lies at the shelves: search them to free it",
     "The barrel needs a tap, a hoop, two staves and the wine rack's first find",
+    "The barrel's tap is freed by searching the shelves below it",
     "Once the barrel is mended, the crate can be looked at closely",
     "The chest needs its lock and its hinge: both lie here in the attic",
     "Open the chest and the skylight is ready for a close look",

@@ -53,9 +53,13 @@ void Write_Frame_Picture(Sample_Folder& folder)
         canvas.Outline(button_boxes[k], 2, gold);
         Draw_Label(face, &canvas, button_boxes[k], buttons[k], 28, WHITE);
     }
+    // The help panel, with a note at its foot below the lines the game writes on it: any click closes the page
+    // and also acts on the board under it, so the note says where a click only closes it.
     const Box panel = {0, 90, 550, 440};
     canvas.Vertical_Gradient(panel, 0xF0E6DCC2, 0xF0C8B890);
     canvas.Outline(panel, 4, frame);
+    Draw_Label(face, &canvas, {panel.x, panel.y + panel.h - 44, panel.w, 24}, "Click outside this page to close it", 18,
+               0xFF3A2E1E);
     folder.Write_Png("textures/mini_game.png", canvas);
 }
 
