@@ -126,7 +126,7 @@ const Sample_Location locations[] = {
     {"Garden",
      "22",
      2,
-     {{"Well", 520, 420, 2, {{"Rope", 220, 600}, {"Bucket", OFF_SCREEN, OFF_SCREEN, 1}}},
+     {{"Well", 520, 420, 2, {{"Rope", 590, 600}, {"Bucket", OFF_SCREEN, OFF_SCREEN, 1}}},
       {"Bench",
        260,
        560,
@@ -177,7 +177,7 @@ const Sample_Location locations[] = {
     {"Attic",
      "022",
      2,
-     {{"Chest", 700, 580, 2, {{"Lock", 220, 560}, {"Hinge", 560, 610}}},
+     {{"Chest", 450, 420, 2, {{"Lock", 220, 560}, {"Hinge", 560, 610}}},
       {"Wardrobe", 150, 420, 2, {{"Key ring", 900, 610}, {"Hanger", 380, 600}}}},
      2,
      {{"Skylight", 800, 200, 110, 90, false, false, 0, 0, true, false, "(close look)"},
@@ -209,7 +209,7 @@ const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
      {"rug", {840, 410, 170, 110}, 1},
      {"rug, later", {840, 520, 170, 110}, 1},
      {"flash", {0, 530, 840, 370}, 1},
-     {"on to chapter 2", {160, 1278, 440, 340}, 4},
+     {"on to chapter 2\n(click it)", {160, 1278, 440, 340}, 4},
      {"reward", {510, 180, 58, 58}, 1}},
     {{"crow", {0, 330, 210, 210}, 8}, {"chandelier", {360, 0, 187, 137}, 1}, {"light", {460, 137, 80, 80}, 1}},
     {{"cobweb", {360, 0, 300, 300}, 1}, {"cobweb 2", {0, 0, 360, 250}, 1}, {"drip", {790, 160, 60, 110}, 1}},
@@ -229,10 +229,10 @@ const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
 
 // The cuts that carry their name: those the player acts on. The others are scenery and go unnamed, so
 // that no word of theirs lies over a name the player needs.
-const std::string named_cuts[] = {"window", "on to chapter 2", "reward"};
+const std::string named_cuts[] = {"window", "on to chapter 2\n(click it)", "reward", "open door"};
 
 // Cuts the program draws over an exit's zone or a hotspot's name (the hall's open door, the garden's blinking
-// lights): only their frame and a small name, so the label under them shows.
+// lights): only their frame, with a small name if they carry one, so the label under them shows.
 const std::string frame_only_cuts[] = {"open door", "light"};
 
 template <size_t N> bool Listed(const std::string (&names)[N], const std::string& name)
@@ -482,7 +482,8 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
              Animation_Frames(ATLAS_WIDTH, cut.first.x, cut.first.y, cut.first.w, cut.first.h, cut.frames)) {
             const bool labelled = named && frame.w >= 60 && frame.h >= 30;
             if (frame_only)
-                Draw_Region(face, &canvas, {cut.name, frame, LABEL_CORNER}, Palette(colour), 0);
+                Draw_Region(face, &canvas, {named ? cut.name : "", frame, named ? LABEL_CORNER : LABEL_NONE},
+                            Palette(colour), 0);
             else
                 Draw_Region(face, &canvas, {labelled ? cut.name : "", frame, labelled ? LABEL_CENTRE : LABEL_NONE},
                             Palette(colour), 0xD0);
