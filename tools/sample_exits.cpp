@@ -94,6 +94,19 @@ bool On_Open_Screen(const Box& box)
     return box.x >= 0 && box.y >= 0 && box.x + box.w <= SCREEN_W && box.y + box.h <= BOTTOM_PANEL_TOP && !in_corner;
 }
 
+bool Same(const Box& a, const Box& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// On the open screen and meeting nothing to keep clear but the zone itself.
+bool Clear_Place(const Box& place, const Box& zone, const std::vector<Box>& keep_clear)
+{
+    return On_Open_Screen(place) && std::none_of(keep_clear.begin(), keep_clear.end(), [&](const Box& kept) {
+               return !Same(kept, zone) && Overlap(place, kept);
+           });
+}
+
 // Right of the zone, left of it, below it, above it: the first place on the open screen that meets
 // nothing to keep clear, else the first on the open screen.
 Box Beside(const Box& zone, const Box& size, const std::vector<Box>& keep_clear)
@@ -103,11 +116,8 @@ Box Beside(const Box& zone, const Box& size, const std::vector<Box>& keep_clear)
                           {zone.x - BESIDE_GAP - size.w, middle_y, size.w, size.h},
                           {middle_x, zone.y + zone.h + BESIDE_GAP, size.w, size.h},
                           {middle_x, zone.y - BESIDE_GAP - size.h, size.w, size.h}};
-    for (const Box& place : places) {
-        bool clear = On_Open_Screen(place);
-        for (const Box& kept : keep_clear) clear = clear && !Overlap(place, kept);
-        if (clear) return place;
-    }
+    for (const Box& place : places)
+        if (Clear_Place(place, zone, keep_clear)) return place;
     for (const Box& place : places)
         if (On_Open_Screen(place)) return place;
     return places[0];
@@ -151,9 +161,15 @@ Box Arrow_Room(const Sample_Sign& sign)
     return {Left_Of(label, sign.zone) ? label.x + label.w - ARROW_ROOM : label.x, label.y, ARROW_ROOM, label.h};
 }
 
+// A label over the middle of its zone, whose click reaches the zone, needs no arrow.
+bool Points_At_Zone(const Sample_Sign& sign)
+{
+    return sign.beside && !Overlap(sign.label_box, sign.zone);
+}
+
 Box Text_Box(const Sample_Sign& sign)
 {
-    if (!sign.beside) return sign.label_box;
+    if (!Points_At_Zone(sign)) return sign.label_box;
     const Box& label = sign.label_box;
     return {Left_Of(label, sign.zone) ? label.x : label.x + ARROW_ROOM, label.y, label.w - ARROW_ROOM, label.h};
 }
@@ -188,6 +204,23 @@ Sample_Sign Place_Sign(const Text_Face& face, const Box& zone, const std::string
     return sign;
 }
 
+namespace {
+
+// An exit's label too large for its zone lies across the zone's middle, where a click on it reaches the zone,
+// when it meets nothing there; else it stands beside the zone.
+Sample_Sign Place_Exit_Sign(const Text_Face& face, const Box& zone, const std::string& label,
+                            const std::string& label_beside, std::vector<Box>& keep_clear)
+{
+    const Box size = Label_Size(face, Lines_Of(label_beside), BESIDE_LABEL_SIZE);
+    const Box across = {zone.x + zone.w / 2 - size.w / 2, zone.y + zone.h / 2 - size.h / 2, size.w, size.h};
+    if (Fitting_Size(face, Lines_Of(label), zone, ZONE_LABEL_MOST_SIZE) > 0 || !Clear_Place(across, zone, keep_clear))
+        return Place_Sign(face, zone, label, label_beside, keep_clear);
+    keep_clear.push_back(across);
+    return {zone, label_beside, across, BESIDE_LABEL_SIZE, true};
+}
+
+} // namespace
+
 void Write_Sign_Label(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign)
 {
     Write_Lines(face, canvas, Text_Box(sign), Lines_Of(sign.label), sign.label_size);
@@ -205,7 +238,7 @@ void Draw_Sign(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign, u
     if (sign.beside) {
         Ground_Box(canvas, sign.label_box);
         canvas->Outline(sign.label_box, FRAME, colour);
-        Draw_Arrow_To_Zone(canvas, sign, colour);
+        if (Points_At_Zone(sign)) Draw_Arrow_To_Zone(canvas, sign, colour);
     }
     Write_Sign_Label(face, canvas, sign);
 }
@@ -237,7 +270,7 @@ std::vector<Sample_Exit> Sample_Exits(const Text_Face& face, int chapter_index, 
         }
         const bool gated = chapter_index == GATED_CHAPTER && location == GATED_LOCATION && exit == GATED_EXIT;
         const std::string note = gated ? std::string("\n") + GATED_NOTE : "";
-        exits.push_back(Place_Sign(face, zone, "to the\n" + name + note, "to the " + name + note, kept));
+        exits.push_back(Place_Exit_Sign(face, zone, "to the\n" + name + note, "to the " + name + note, kept));
     }
     return exits;
 }

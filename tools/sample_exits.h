@@ -15,9 +15,9 @@ struct Sample_Sign
 {
     Box zone;
     std::string label;   // "to the cellar", "back to the hall", with a second line where the way opens later
-    Box label_box;       // where the label is written: in the zone, beside it, or in the back strip's top rows
+    Box label_box;       // where the label is written: in the zone, over or beside it, or in the back strip's top rows
     float label_size;    // the height of its letters
-    bool beside = false; // the zone is too small for its label, which stands next to it
+    bool beside = false; // the zone is too small for its label, which stands across its middle or next to it
 };
 using Sample_Exit = Sample_Sign;
 
@@ -36,8 +36,9 @@ void Draw_Sign(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign, u
 std::vector<std::string> Sample_Location_Titles(int chapter_index);
 
 // The exits of a location of the chapter with that index; the titles are the chapter's location
-// titles, location 0 first. A label too large for its zone stands beside it, on the screen above the
-// panels, clear of the places to keep clear (what the location draws) and of the other exits.
+// titles, location 0 first. A label too large for its zone lies across the zone's middle or stands
+// beside it, on the screen above the panels, clear of the places to keep clear (what the location
+// draws) and of the other exits.
 std::vector<Sample_Exit> Sample_Exits(const Text_Face& face, int chapter_index, int location,
                                       const std::vector<std::string>& titles, const std::vector<Box>& keep_clear = {});
 // Writes the sign's label, white, in its label box.
