@@ -202,10 +202,12 @@ Box Image_Box(const Piece& piece)
     return {x1, y1, std::max(x2 - x1, 0), std::max(y2 - y1, 0)};
 }
 
-// The piece's number in the list ("Thing 7" shows "7"), the same in every box whatever its size.
+// The piece's number in the list ("Thing 7" and its part "Thing 7, part" show "7"), the same in every box
+// whatever its size, so that a part too reads as the thing the list names.
 std::string Label(const Piece& piece)
 {
-    return piece.name.substr(piece.name.find(' ') + 1);
+    const std::string number = piece.name.substr(piece.name.find(' ') + 1);
+    return number.substr(0, number.find(','));
 }
 
 // The image at row y of the atlas and its highlight copy beside it.
