@@ -177,7 +177,7 @@ const Sample_Location locations[] = {
     {"Attic",
      "022",
      2,
-     {{"Chest", 450, 420, 2, {{"Lock", 220, 560}, {"Hinge", 560, 610}}},
+     {{"Chest", 700, 580, 2, {{"Lock", 220, 560}, {"Hinge", 560, 610}}},
       {"Wardrobe", 150, 420, 2, {{"Key ring", 900, 610}, {"Hanger", 380, 600}}}},
      2,
      {{"Skylight", 800, 200, 110, 90, false, false, 0, 0, true, false, "(close look)"},

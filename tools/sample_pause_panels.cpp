@@ -11,7 +11,8 @@ namespace {
 // only, the third and fourth during the click task only), the garden two (the first in the second part
 // only), the cellar and the attic three each (the attic's first until its chest is done). Each tells what
 // the location's objects need and where it comes from, true whenever it can show. The cellar's second
-// zone lies round the tap, which a click cannot take before the shelves are searched.
+// zone lies round the tap, which a click cannot take before the shelves are searched; the attic's third
+// round the chest.
 const char* const click_messages[] = {
     "Open an object with a click before taking its things: its \"?\" shows them",
     "Collection 2: solve a puzzle in every room, then bring it to the window",
@@ -22,9 +23,9 @@ const char* const click_messages[] = {
     "The barrel needs a tap, a hoop, two staves and the wine rack's first find",
     "The barrel's tap is freed by searching the shelves below it",
     "Once the barrel is mended, the crate can be looked at closely",
-    "The chest needs its lock and its hinge: both lie here in the attic",
-    "Open the chest and the skylight is ready for a close look",
     "After collection 1 the wardrobe and the rocking horse wait for you here",
+    "Open the chest and the skylight is ready for a close look",
+    "The chest opens with its lock and its hinge: both lie here in the attic",
 };
 const int CLICK_ZONES = sizeof click_messages / sizeof click_messages[0];
 
