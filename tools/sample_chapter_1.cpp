@@ -186,6 +186,9 @@ const Sample_Location locations[] = {
 };
 const int LOCATION_COUNT = sizeof locations / sizeof locations[0];
 
+// The hall's way on to chapter 2, the one animation that asks for a click.
+const char* const PORTAL_CUT = "on to chapter 2\n(click it)";
+
 // The fixed cuts of each location's atlas: its animations (first frame and count), meshes and overlays.
 const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
     {{"figure", {40, 900, 250, 126}, 8},
@@ -209,7 +212,7 @@ const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
      {"rug", {840, 410, 170, 110}, 1},
      {"rug, later", {840, 520, 170, 110}, 1},
      {"flash", {0, 530, 840, 370}, 1},
-     {"on to chapter 2\n(click it)", {160, 1278, 440, 340}, 4},
+     {PORTAL_CUT, {160, 1278, 440, 340}, 4},
      {"reward", {510, 180, 58, 58}, 1}},
     {{"crow", {0, 330, 210, 210}, 8}, {"chandelier", {360, 0, 187, 137}, 1}, {"light", {460, 137, 80, 80}, 1}},
     {{"cobweb", {360, 0, 300, 300}, 1}, {"cobweb 2", {0, 0, 360, 250}, 1}, {"drip", {790, 160, 60, 110}, 1}},
@@ -229,7 +232,7 @@ const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
 
 // The cuts that carry their name: those the player acts on. The others are scenery and go unnamed, so
 // that no word of theirs lies over a name the player needs.
-const std::string named_cuts[] = {"window", "on to chapter 2\n(click it)", "reward", "open door"};
+const std::string named_cuts[] = {"window", PORTAL_CUT, "reward", "open door"};
 
 // Cuts the program draws over an exit's zone or a hotspot's name (the hall's open door, the garden's blinking
 // lights): only their frame, with a small name if they carry one, so the label under them shows.

@@ -190,22 +190,6 @@ void Draw_Arrow_To_Zone(Canvas* canvas, const Sample_Sign& sign, uint32_t colour
         canvas->Fill_Triangle(x, y + h, x - h, y - h, x + h, y - h, colour);
 }
 
-} // namespace
-
-Sample_Sign Place_Sign(const Text_Face& face, const Box& zone, const std::string& label,
-                       const std::string& label_beside, std::vector<Box>& keep_clear)
-{
-    const float inside = Fitting_Size(face, Lines_Of(label), zone, ZONE_LABEL_MOST_SIZE);
-    if (inside > 0) return {zone, label, zone, inside};
-    Box size = Label_Size(face, Lines_Of(label_beside), BESIDE_LABEL_SIZE);
-    size.w += ARROW_ROOM;
-    Sample_Sign sign = {zone, label_beside, Beside(zone, size, keep_clear), BESIDE_LABEL_SIZE, true};
-    keep_clear.push_back(sign.label_box);
-    return sign;
-}
-
-namespace {
-
 // An exit's label too large for its zone lies across the zone's middle, where a click on it reaches the zone,
 // when it meets nothing there; else it stands beside the zone.
 Sample_Sign Place_Exit_Sign(const Text_Face& face, const Box& zone, const std::string& label,
@@ -220,6 +204,18 @@ Sample_Sign Place_Exit_Sign(const Text_Face& face, const Box& zone, const std::s
 }
 
 } // namespace
+
+Sample_Sign Place_Sign(const Text_Face& face, const Box& zone, const std::string& label,
+                       const std::string& label_beside, std::vector<Box>& keep_clear)
+{
+    const float inside = Fitting_Size(face, Lines_Of(label), zone, ZONE_LABEL_MOST_SIZE);
+    if (inside > 0) return {zone, label, zone, inside};
+    Box size = Label_Size(face, Lines_Of(label_beside), BESIDE_LABEL_SIZE);
+    size.w += ARROW_ROOM;
+    Sample_Sign sign = {zone, label_beside, Beside(zone, size, keep_clear), BESIDE_LABEL_SIZE, true};
+    keep_clear.push_back(sign.label_box);
+    return sign;
+}
 
 void Write_Sign_Label(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign)
 {
