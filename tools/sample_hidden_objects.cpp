@@ -167,9 +167,63 @@ std::vector<Span> Rects_Of_Others(const std::vector<Piece>& pieces, const Piece&
     return rects;
 }
 
+// Where a piece shows clear of its round's other rectangles and of the boxes given to the other round.
+Span Clear_Of_Other_Boxes(const std::vector<Piece>& pieces, const Piece& piece)
+{
+    std::vector<Span> others = Rects_Of_Others(pieces, piece, false);
+    for (const Piece& other : pieces)
+        if (other.round != piece.round) others.push_back(other.shown);
+    return Largest_Clear_Span(*piece.layout, others);
+}
+
+// The shorter side of the box drawn in the span, inside its margins.
+int Drawn_Side(const Span& a)
+{
+    return std::min(a.x2 - a.x1, a.y2 - a.y1) - 2 * BOX_MARGIN;
+}
+
+// The box cut at the edges and the middle of where it overlaps the rectangle, keeping either side.
+std::vector<Span> Cuts(const Span& box, const Span& rect)
+{
+    const int x1 = std::max(box.x1, rect.x1), x2 = std::min(box.x2, rect.x2);
+    const int y1 = std::max(box.y1, rect.y1), y2 = std::min(box.y2, rect.y2);
+    std::vector<Span> cuts;
+    for (int x : {x1, (x1 + x2) / 2, x2})
+        cuts.insert(cuts.end(), {{box.x1, box.y1, x, box.y2}, {x, box.y1, box.x2, box.y2}});
+    for (int y : {y1, (y1 + y2) / 2, y2})
+        cuts.insert(cuts.end(), {{box.x1, box.y1, box.x2, y}, {box.x1, y, box.x2, box.y2}});
+    return cuts;
+}
+
+// A piece left too thin to be seen takes a share of each box of the other round that covers its
+// rectangles: that box is cut where the two overlap, at the cut that leaves the thinner of the two
+// the widest.
+void Share_With_The_Other_Round(std::vector<Piece>& pieces, Piece& thin)
+{
+    const int THINNEST = 12;
+    for (Piece& other : pieces) {
+        if (other.round == thin.round || Drawn_Side(thin.shown) >= THINNEST) continue;
+        const Span kept = other.shown;
+        Span best_other = kept, best_thin = thin.shown;
+        for (const Span& rect : Hit_Rects(*thin.layout)) {
+            if (!Overlap(rect, kept)) continue;
+            for (const Span& cut : Cuts(kept, rect)) {
+                other.shown = cut;
+                const Span placed = Clear_Of_Other_Boxes(pieces, thin);
+                if (std::min(Drawn_Side(cut), Drawn_Side(placed)) >
+                    std::min(Drawn_Side(best_other), Drawn_Side(best_thin)))
+                    best_other = cut, best_thin = placed;
+            }
+        }
+        other.shown = best_other;
+        thin.shown = best_thin;
+    }
+}
+
 // Where every piece of a scene shows. A piece keeps clear of all other pieces' rectangles when that
 // leaves it at least half the room it has in its round; the others, where both rounds' rectangles
-// crowd each other, keep clear of the boxes already given to the other round.
+// crowd each other, keep clear of the boxes already given to the other round, and share them where
+// that leaves them too thin.
 void Place_Pieces(std::vector<Piece>& pieces)
 {
     std::vector<Piece*> crowded;
@@ -181,12 +235,8 @@ void Place_Pieces(std::vector<Piece>& pieces)
         else
             crowded.push_back(&piece);
     }
-    for (Piece* piece : crowded) {
-        std::vector<Span> others = Rects_Of_Others(pieces, *piece, false);
-        for (const Piece& other : pieces)
-            if (other.round != piece->round) others.push_back(other.shown);
-        piece->shown = Largest_Clear_Span(*piece->layout, others);
-    }
+    for (Piece* piece : crowded) piece->shown = Clear_Of_Other_Boxes(pieces, *piece);
+    for (Piece* piece : crowded) Share_With_The_Other_Round(pieces, *piece);
 }
 
 // The box in the piece's image, whose centre lies at the layout's centre on the screen.

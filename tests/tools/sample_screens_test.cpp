@@ -157,15 +157,19 @@ protected:
 
     static inline Text_Face face;
 
-    // The middle of each piece's picture lies in one of its own hit rectangles, in none of another
-    // piece of its round, and under no other piece's picture and no panel the scene draws over them.
+    // Each piece's picture is wide and tall enough to be seen with its number, and its middle lies in
+    // one of its own hit rectangles, in none of another piece of its round, and under no other piece's
+    // picture and no panel the scene draws over them.
     void Expect_Hidden_Object_Items_Found_Where_Drawn(const Cls_Hog_Scene& scene)
     {
+        const float SMALLEST_SIDE = 12;
         const std::vector<Lying_Piece> pieces = Lying_Pieces(scene);
         for (const Lying_Piece& piece : pieces) {
             SCOPED_TRACE(piece.name);
             const Screen_Rect drawn = Drawn_Bounds(hge, *piece.image, piece.x, piece.y);
             ASSERT_LT(drawn.x1, drawn.x2) << "nothing is drawn";
+            EXPECT_GE(drawn.x2 - drawn.x1, SMALLEST_SIDE) << "too narrow to be seen";
+            EXPECT_GE(drawn.y2 - drawn.y1, SMALLEST_SIDE) << "too low to be seen";
             const float x = (drawn.x1 + drawn.x2) / 2, y = (drawn.y1 + drawn.y2) / 2;
             EXPECT_TRUE(piece.Hit(x, y)) << "a click on the middle at " << x << "," << y << " misses";
             for (const Lying_Piece& other : pieces) {
