@@ -473,13 +473,14 @@ void Write_Fireplace(Sample_Folder& folder)
 
 // ---- Mini-game 51: the 4 x 4 grid, and a picture cut into its patches.
 
-// The picture the patches are cut from, 400 x 400 with its top left corner at (x, y): a mountain under the sun.
+// The picture the patches are cut from, 400 x 400 with its top left corner at (x, y): a mountain under the sun, in
+// dark colours, so that the light the game adds to a chosen patch shows clearly.
 void Draw_Patch_Picture(Canvas* canvas, float x, float y)
 {
-    canvas->Vertical_Gradient({int(x), int(y), 400, 400}, 0xFF6A9AC8, 0xFF3A5A2A);
-    Fill_Disc(canvas, x + 290, y + 110, 60, 0xFFF0D060);
-    canvas->Fill_Triangle(x, y + 400, x + 160, y + 170, x + 320, y + 400, 0xFF4A4A5A);
-    canvas->Fill_Triangle(x + 180, y + 400, x + 300, y + 230, x + 400, y + 400, 0xFF5A5A6A);
+    canvas->Vertical_Gradient({int(x), int(y), 400, 400}, 0xFF304C68, 0xFF1C2C14);
+    Fill_Disc(canvas, x + 290, y + 110, 60, 0xFFA08030);
+    canvas->Fill_Triangle(x, y + 400, x + 160, y + 170, x + 320, y + 400, 0xFF26262E);
+    canvas->Fill_Triangle(x + 180, y + 400, x + 300, y + 230, x + 400, y + 400, 0xFF34343E);
 }
 
 void Write_Patches(Sample_Folder& folder)
