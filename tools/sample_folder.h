@@ -93,9 +93,9 @@ void Draw_Sub_Scene_Title(const Text_Face& face, Canvas* canvas, const std::stri
 // An 800 x 600 sub-scene background shaded from the top colour down to the bottom one, framed, with its
 // title.
 Canvas Sub_Scene_Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std::string& title);
-// An 800 x 600 close-up background: its colour darkening downwards, with no words (the frame writes its
-// title).
-Canvas Close_Up_Background(const Text_Face& face, uint32_t colour);
+// An 800 x 600 close-up background: its colour darkening downwards, with no title (the frame writes its
+// title) and the caption, if any, where a sub-scene's title goes.
+Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& caption = "");
 // The named regions of the cuts in an atlas that wide, an animation's frames laid as the engine finds
 // them; only the larger ones show their names.
 std::vector<Region> Atlas_Regions(int atlas_width, const std::vector<Atlas_Cut>& cuts);

@@ -113,9 +113,9 @@ Canvas Sub_Scene_Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, 
     return canvas;
 }
 
-Canvas Close_Up_Background(const Text_Face& face, uint32_t colour)
+Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::string& caption)
 {
-    return Sub_Scene_Backdrop(face, colour, Darker(colour), "");
+    return Sub_Scene_Backdrop(face, colour, Darker(colour), caption);
 }
 
 // A round shape with its coverage at the edge: the object icon and the particles.

@@ -85,7 +85,9 @@ void Draw_Planks(Canvas* canvas, const Box& box)
 void Write_Close_Up_Art(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    folder.Write_Jpeg("textures/1_3_closeup_fon.jpg", Close_Up_Background(face, 0xFF3A4A6A));
+    // The close-up plays by itself: its caption says so, so that the player waits for the boards.
+    folder.Write_Jpeg("textures/1_3_closeup_fon.jpg",
+                      Close_Up_Background(face, 0xFF3A4A6A, "The crate's boards slide open by themselves"));
     Canvas atlas(1024, 1024);
     Draw_Planks(&atlas, {0, 0, 330, 330});
     // The frame's title "Close look" runs along the screen rows 120 to 146, where the crate's second plank (at
