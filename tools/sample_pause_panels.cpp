@@ -7,14 +7,14 @@
 
 namespace {
 
-// Chapter 1's click messages, one per click zone: the hall has four (the second speaks in the second part
-// only, the third and fourth during the click task only), the garden two (the first in the second part
-// only), the cellar and the attic three each (the attic's first until its chest is done). Each tells what
-// the location's objects need and where it comes from, true whenever it can show. The cellar's second
-// zone lies round the tap, which a click cannot take before the shelves are searched; the attic's third
-// round the chest.
+// Chapter 1's click messages, one per click zone: the hall has four (the first round the clock hand, the
+// second speaks in the second part only, the third and fourth during the click task only), the garden two
+// (the first in the second part only), the cellar and the attic three each (the attic's first until its
+// chest is done). Each tells what the location's objects need and where it comes from, true whenever it
+// can show. The cellar's second zone lies round the tap, which a click cannot take before the shelves are
+// searched; the attic's third round the chest.
 const char* const click_messages[] = {
-    "Open an object with a click before taking its things: its \"?\" shows them",
+    "The clock hand can be taken once the clock is open: click the clock first",
     "Collection 2: solve a puzzle in every room, then bring it to the window",
     "Find the ten marked things: the panel below shows their numbers",
     "The ten marked things lie all over the hall; the Hint button points at one",
