@@ -237,6 +237,9 @@ const std::string named_cuts[] = {"window", PORTAL_CUT, "reward", "open door"};
 // Cuts the program draws over an exit's zone or a hotspot's name (the hall's open door, the garden's blinking
 // lights): only their frame, with a small name if they carry one, so the label under them shows.
 const std::string frame_only_cuts[] = {"open door", "light"};
+// The cuts that hang from their top edge like a web, narrowing to a point at their bottom's middle, so that the
+// corners below them stay clear: the cellar's cobwebs, under which the tap lies.
+const std::string hanging_cuts[] = {"cobweb", "cobweb 2"};
 
 template <size_t N> bool Listed(const std::string (&names)[N], const std::string& name)
 {
@@ -487,6 +490,10 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
             if (frame_only)
                 Draw_Region(face, &canvas, {named ? cut.name : "", frame, named ? LABEL_CORNER : LABEL_NONE},
                             Palette(colour), 0);
+            else if (Listed(hanging_cuts, cut.name))
+                canvas.Fill_Triangle(float(frame.x), float(frame.y), float(frame.x + frame.w), float(frame.y),
+                                     float(frame.x) + float(frame.w) / 2, float(frame.y + frame.h),
+                                     With_Alpha(Palette(colour), 0xD0));
             else
                 Draw_Region(face, &canvas, {labelled ? cut.name : "", frame, labelled ? LABEL_CENTRE : LABEL_NONE},
                             Palette(colour), 0xD0);

@@ -129,11 +129,6 @@ void Blend_Box(Canvas* canvas, const Box& box, uint32_t colour)
         for (int x = box.x; x < box.x + box.w; ++x) canvas->Blend(x, y, colour, 255);
 }
 
-uint32_t With_Alpha(uint32_t colour, uint32_t alpha)
-{
-    return (colour & 0x00FFFFFF) | alpha << 24;
-}
-
 // The lines one under the other in the middle of the box, each centred.
 void Write_Lines(const Text_Face& face, Canvas* canvas, const Box& box, const std::vector<std::string>& lines,
                  float size)

@@ -69,6 +69,8 @@ std::string Digit(int value);
 std::string Two_Digits(int value);
 // Fill colours of shapes, one after the other.
 uint32_t Palette(int index);
+// The colour with that alpha, from 0 to 255.
+uint32_t With_Alpha(uint32_t colour, uint32_t alpha);
 // A translucent shape with an opaque frame and its name.
 void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, uint32_t colour, uint32_t alpha);
 // A hotspot's two pictures in an atlas: at the box the one shown once it is solved, with "(solved)"

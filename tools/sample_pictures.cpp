@@ -19,7 +19,7 @@ uint32_t Palette(int index)
     return palette[size_t(index) % (sizeof palette / sizeof palette[0])];
 }
 
-static uint32_t With_Alpha(uint32_t colour, uint32_t alpha)
+uint32_t With_Alpha(uint32_t colour, uint32_t alpha)
 {
     return (colour & 0x00FFFFFF) | alpha << 24;
 }
