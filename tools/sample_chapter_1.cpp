@@ -42,6 +42,8 @@ const int HOTSPOT_INSET = 10;
 const int OBJECT_RADIUS = 60;
 // The rows of an object's animation frame (drawn about its point) that lie over its name on the background.
 const int FRAME_NAME_ROWS = FRAME_SIZE / 2 - OBJECT_RADIUS + OBJECT_NAME_ROWS;
+// The rows of the frame drawn below those: down to 36 px under the object's point.
+const int DONE_FRAME_ROWS = FRAME_SIZE / 2 + 36 - FRAME_NAME_ROWS;
 // The icon atlases: per item a row of two 64 x 64 cells, the missing item and the item; at least four.
 const int ICON_SIZE = 64, MIN_ICON_ROWS = 4;
 
@@ -63,6 +65,7 @@ struct Sample_Object
     int x, y;
     int item_count;
     Sample_Item items[MAX_ITEMS];
+    const char* done_word = "done"; // on the animation that shows once its items are all in place
 };
 
 // What it opens is the program's choice by its index: see the comment of each location.
@@ -116,10 +119,10 @@ const Sample_Location locations[] = {
     {"Hall",
      "0140322",
      2,
-     {{"Cupboard", 230, 530, 2, {{"Key", 615, 440}, {"Lamp", 560, 620}}},
+     {{"Cupboard", 230, 530, 2, {{"Key", 615, 440}, {"Lamp", 560, 620}}, "done: now the\ntrapdoor below"},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
      2,
-     {{"Trapdoor", 230, 592, 110, 50, false, false, 0, 0, false, false, "(after cupboard)"},
+     {{"Trapdoor", 230, 592, 110, 50, false, false, 0, 0, false, false, "(after cupboard)", "(solved: now the clock)"},
       {"Portrait", 580, 170, 110, 90, false, false, 1, 0, false, false, "(after the clock)"}},
      0xFF5A4A3A},
     // Mini-game 2, the hidden objects (first and second round) and mini-game 50.
@@ -273,8 +276,8 @@ const char* const hall_pages[] = {
     "find a little later.",
     "Some hours later: the hall looks different. Click this note away, then find the ten numbered things; the "
     "blue arrows point at two of them.",
-    "Open an object with a click before taking its things. A thing you take rides on the pointer to where it "
-    "belongs. Each room's puzzles give pieces of a collection, which belongs at this window on the right.",
+    "Each room's puzzles give pieces of a collection, which belongs at this window on the right. Open an object "
+    "with a click before taking its things. A thing you take rides on the pointer to where it belongs.",
 };
 const char* const attic_page = "The attic. Open the chest, then take a close look at the skylight.";
 
@@ -503,13 +506,16 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
     for (int o = 0; o < location.object_count; o++) {
         const Sample_Object& object = location.objects[o];
         for (int n = 0; n < FRAME_COUNT; n++) {
-            // The frames lie over the object's place: its name, in the place's top rows, shows above them.
+            // The frames lie over the object's place: its name, in the place's top rows, shows above them,
+            // and what lies at its foot (the hall's trapdoor) below them.
             const Box frame = Frame_Box(o, n);
-            const Box box = {frame.x, frame.y + FRAME_NAME_ROWS, frame.w, frame.h - FRAME_NAME_ROWS};
+            const Box box = {frame.x, frame.y + FRAME_NAME_ROWS, frame.w, DONE_FRAME_ROWS};
             Draw_Region(face, &canvas, {"", box, LABEL_NONE}, Palette(o), 0xF0);
-            // A light band that moves down from frame to frame, so that the animation shows.
-            const int band = box.h / (FRAME_COUNT + 1);
-            canvas.Fill({box.x + 6, box.y + n * band + band / 2, box.w - 12, band / 3}, 0x70FFFFFF);
+            // A light that moves along the bottom edge from frame to frame, so that the animation shows under
+            // the word.
+            const int light_rows = 6, step = (box.w - 12) / FRAME_COUNT;
+            canvas.Fill({box.x + 6 + n * step, box.y + box.h - light_rows - 4, step, light_rows}, 0x70FFFFFF);
+            Draw_Label(face, &canvas, {box.x, box.y, box.w, box.h - light_rows - 4}, object.done_word, 24, WHITE);
         }
         for (int u = 0; u < object.item_count; u++)
             Draw_Region(face, &canvas, {Item_Label(object.items[u].name), Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u),

@@ -124,7 +124,7 @@ protected:
             const char *unsolved, *solved;
         };
         static const Own_Words own_words[] = {
-            {0, 0, "(after cupboard)", "(solved)"},
+            {0, 0, "(after cupboard)", "(solved: now the clock)"},
             {0, 1, "(after the clock)", "(solved)"},
             {1, 0, "(after the well)", "(solved)"},
             {1, 1, "(search it)", "(more later)"},
