@@ -307,8 +307,8 @@ const Help_Entry help_entries[] = {
      "fireplace to lay it there; a branch out of turn flies back.<Goal: stack all nine again in number order, "
      "branch 0 first.<"},
     {51, "", Patch_Order,
-     "Click a patch (it stays lit), then another: the two change places.<Goal: put the picture together: patch 0 at "
-     "the top left, then in reading order up to patch 15 at the bottom right.<"},
+     "Click a patch (it stays lit), then another: the two change places. Wait till they land.<Goal: put the picture "
+     "together: patch 0 at the top left, then in reading order up to patch 15 at the bottom right.<"},
     {52, "", Knob_Goals,
      "Click the right half of a knob to turn it clockwise, the left half to turn it back. Each knob turns one or two "
      "others along, some by several steps: try each once.<Goal: every pointer on its red mark at the same time, from "
