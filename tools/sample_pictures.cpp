@@ -316,7 +316,6 @@ void Write_Cursors(Sample_Folder& folder)
 
 } // namespace
 
-// Fill colours of shapes, one after the other.
 void Draw_Label(const Text_Face& face, Canvas* canvas, const Box& box, const std::string& text, float max_height,
                 uint32_t colour)
 {
