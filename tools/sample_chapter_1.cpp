@@ -123,7 +123,8 @@ const Sample_Location locations[] = {
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
      2,
      {{"Trapdoor", 230, 592, 110, 50, false, false, 0, 0, false, false, "(after cupboard)", "(solved: now the clock)"},
-      {"Portrait", 580, 170, 110, 90, false, false, 1, 0, false, false, "(after the clock)"}},
+      {"Portrait", 580, 170, 110, 90, false, false, 1, 0, false, false, "(after the clock)",
+       "(piece for collection 2)"}},
      0xFF5A4A3A},
     // Mini-game 2, the hidden objects (first and second round) and mini-game 50.
     {"Garden",
@@ -271,7 +272,8 @@ const Box click_zone = {72, 347, 66, 206};
 // from "data/ALL_TEXT.txt".
 // A click on the window shows the last page again, so that page reads true whenever it shows.
 const char* const hall_pages[] = {
-    "The old house has stood empty for years, and its rooms still keep what happened in it.",
+    "The old house has stood empty for years, and its rooms still keep what happened in it. (Click this note to "
+    "go on.)",
     "Click the yellow strip on the left, marked \"click here\", to go on. The blue arrows show things to "
     "find a little later.",
     "Some hours later: the hall looks different. Click this note away, then find the ten numbered things; the "
@@ -534,7 +536,8 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
     folder.Write_Png(Location_Prefix(l) + "img.png", canvas);
 }
 
-// Object 0's items in "icons_1", object 1's in "icons_2"; the missing item is a dark outline.
+// Object 0's items in "icons_1", object 1's in "icons_2"; the missing item is a dark outline that says it goes
+// there.
 void Write_Icon_Atlases(Sample_Folder& folder, int l)
 {
     const Sample_Location& location = locations[l];
@@ -544,8 +547,9 @@ void Write_Icon_Atlases(Sample_Folder& folder, int l)
         Canvas canvas(2 * ICON_SIZE, rows * ICON_SIZE);
         for (int u = 0; u < rows; u++) {
             const std::string name = object && u < object->item_count ? Item_Label(object->items[u].name) : "item";
-            Draw_Region(folder.Face(), &canvas, {name, {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
-                        0xFF404040, 0x80);
+            Draw_Region(folder.Face(), &canvas,
+                        {name + "\ngoes here", {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE}, 0xFF404040,
+                        0x80);
             Draw_Region(folder.Face(), &canvas, {name, {ICON_SIZE, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
                         Palette(3 + u), 0xFF);
         }

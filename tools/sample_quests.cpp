@@ -38,10 +38,15 @@ struct Sample_Collectible_Cell
 const Sample_Collectible_Cell collectible_cells[] = {{7, 640, 398}, {7, 640, 334}};
 const int COLLECTIBLE_CELL = 64;
 
+// Chapter 1's portrait can be solved before its collection begins: its piece says where it came from.
+const int EARLY_PIECE_CHAPTER = 0, EARLY_PIECE_COLLECTION = 1, EARLY_PIECE = 0;
+
 // The pieces the game hands over by itself say when they are given.
 std::string Piece_Name(int chapter, int collection, int piece)
 {
     const std::string name = "piece " + std::to_string(piece + 1);
+    if (chapter == EARLY_PIECE_CHAPTER && collection == EARLY_PIECE_COLLECTION && piece == EARLY_PIECE)
+        return name + ",\nfrom the\nportrait";
     if (chapter != HAND_OVER_CHAPTER || piece != HAND_OVER_PIECE) return name;
     return name + (collection == 0 ? ",\ngiven at the\nchapter's start" : ",\ngiven in the\nsecond part");
 }
