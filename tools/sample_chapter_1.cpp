@@ -55,8 +55,9 @@ const int OFF_SCREEN = 2000;
 struct Sample_Item
 {
     const char* name;
-    int x, y;               // where it lies in the scene
-    int bound_hotspot = -1; // taken only once this hotspot is done (clicked, or its hidden-object round over)
+    int x, y;                    // where it lies in the scene
+    int bound_hotspot = -1;      // taken only once this hotspot is done (clicked, or its hidden-object round over)
+    const char* scene_word = ""; // under its name where it lies: what frees it, where a player may click it first
 };
 
 struct Sample_Object
@@ -120,7 +121,7 @@ const Sample_Location locations[] = {
      "0140322",
      2,
      {{"Cupboard", 230, 530, 2, {{"Key", 615, 440}, {"Lamp", 560, 620}}, "done: now the\ntrapdoor below"},
-      {"Clock", 880, 560, 1, {{"Clock hand", 450, 280}}}},
+      {"Clock", 880, 560, 1, {{"Clock hand", 450, 280, -1, "(open the\nclock first)"}}}},
      2,
      {{"Trapdoor", 230, 592, 110, 50, false, false, 0, 0, false, false, "(after cupboard)", "(solved: now the clock)"},
       {"Portrait", 580, 170, 110, 90, false, false, 1, 0, false, false, "(after the clock)",
@@ -155,7 +156,7 @@ const Sample_Location locations[] = {
        600,
        400,
        5,
-       {{"Tap from the shelves", 215, 320, 0},
+       {{"Tap from the shelves", 215, 320, 0, "(search first)"},
         {"Hoop", 800, 480},
         {"Stave 1", 960, 200},
         {"Stave 2", 960, 320},
@@ -481,6 +482,12 @@ void Draw_Hotspot(const Text_Face& face, Canvas* canvas, const Sample_Hotspot& h
                 Palette(7), 0xC0);
 }
 
+// An item's label where it lies in the location: its name, and what frees it where it has that word.
+std::string Scene_Label(const Sample_Item& item)
+{
+    return Item_Label(item.name) + (*item.scene_word ? std::string("\n") + item.scene_word : "");
+}
+
 void Write_Object_Atlas(Sample_Folder& folder, int l)
 {
     const Text_Face& face = folder.Face();
@@ -520,7 +527,7 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
             Draw_Label(face, &canvas, {box.x, box.y, box.w, box.h - light_rows - 4}, object.done_word, 24, WHITE);
         }
         for (int u = 0; u < object.item_count; u++)
-            Draw_Region(face, &canvas, {Item_Label(object.items[u].name), Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u),
+            Draw_Region(face, &canvas, {Scene_Label(object.items[u]), Item_Box(o, u), LABEL_CENTRE}, Palette(3 + u),
                         0xE0);
     }
     for (int h = 0; h < location.hotspot_count; h++) Draw_Hotspot(face, &canvas, location.hotspots[h], h);
