@@ -279,8 +279,9 @@ const char* const hall_pages[] = {
     "find a little later.",
     "Some hours later: the hall looks different. Click this note away, then find the ten numbered things; the "
     "blue arrows point at two of them.",
-    "Each room's puzzles give pieces of a collection, which belongs at this window on the right. Open an object "
-    "with a click before taking its things. A thing you take rides on the pointer to where it belongs.",
+    "Each of the four rooms (hall, garden, cellar, attic) has puzzles whose pieces form a collection, which belongs "
+    "at this window on the right. Open an object with a click before taking its things. A thing you take rides on "
+    "the pointer to where it belongs.",
 };
 const char* const attic_page = "The attic. Open the chest, then take a close look at the skylight.";
 
@@ -294,7 +295,7 @@ const char* const attic_page = "The attic. Open the chest, then take a close loo
 // the job that strikes it. The hall's automatic leave arms its clock in the first part already, so the
 // portrait's puzzle can strike the hall's line then too: its first-part text names both.
 const char* const task_lines[][2] = {
-    {"Collection 1, a piece per room's puzzle:", "Collection 2, one per room's new puzzle:"},
+    {"Collection 1, a puzzle in each of 4 rooms:", "Collection 2, one per room's new puzzle:"},
     {"Hall: solve the portrait's puzzle", "Hall: solve the trapdoor's (or portrait's) puzzle"},
     {"Garden: solve the fireplace's puzzle", "Garden: mend the well, then the shed's puzzle"},
     {"Cellar: solve the sack's puzzle", "Cellar: mend the barrel, look at the crate"},
@@ -307,9 +308,10 @@ const char* const diary_pages[] = {
     "What I have learnt so far: every object opens with a click, and its \"?\" shows the things it needs. "
     "A thing I take rides on the pointer until I click where it belongs. The flower bed and the wine rack "
     "hide the well's bucket and the barrel's last part: search them. The cellar's shelves hide a tap.<",
-    "Each room has a puzzle whose piece belongs to collection 1; the task lines below say which one. A "
-    "finished collection belongs at the hall's window on the right. Then the rooms' second objects open, "
-    "and collection 2 begins. Once it is finished too, the way on to chapter 2 opens in the hall.<",
+    "Each of the four rooms (hall, garden, cellar, attic) has a puzzle whose piece belongs to collection 1; the task "
+    "lines below say which one. A finished collection belongs at the hall's window on the right. Then the rooms' "
+    "second objects open, and collection 2 begins. Once it is finished too, the way on to chapter 2 opens in the "
+    "hall.<",
 };
 
 // Chapter 1's mini-games (help pages) and sub-scenes with their task titles, which the frame writes above

@@ -85,9 +85,11 @@ void Draw_Planks(Canvas* canvas, const Box& box)
 void Write_Close_Up_Art(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    // The close-up plays by itself: its caption says so, so that the player waits for the boards.
-    folder.Write_Jpeg("textures/1_3_closeup_fon.jpg",
-                      Close_Up_Background(face, 0xFF3A4A6A, "The crate's boards slide open by themselves"));
+    // The close-ups play by themselves, and their celebration may be over before the prize shows: their captions
+    // say what comes and what to do.
+    folder.Write_Jpeg(
+        "textures/1_3_closeup_fon.jpg",
+        Close_Up_Background(face, 0xFF3A4A6A, "The boards slide open by themselves: then click the prize"));
     Canvas atlas(1024, 1024);
     Draw_Planks(&atlas, {0, 0, 330, 330});
     // The frame's title "Close look" runs along the screen rows 120 to 146, where the crate's second plank (at
@@ -108,7 +110,8 @@ void Write_Close_Up_Art(Sample_Folder& folder)
     Draw_Reward_Piece(&atlas, {520, 810, 130, 130}, true);
     folder.Write_Png("textures/1_3_closeup_img.png", atlas);
 
-    folder.Write_Jpeg("textures/1_4_closeup_fon.jpg", Close_Up_Background(face, 0xFF5A4A3A));
+    folder.Write_Jpeg("textures/1_4_closeup_fon.jpg",
+                      Close_Up_Background(face, 0xFF5A4A3A, "Click the prize to take it"));
     Canvas reward(340, 130);
     Draw_Reward_Piece(&reward, {0, 0, 170, 130}, false);
     Draw_Reward_Piece(&reward, {170, 0, 170, 130}, true);
