@@ -148,27 +148,16 @@ void Cell_Ring(Canvas* canvas, const Cell_Shape& cell, float x, float y, float o
     Fill_Cell_Oval(canvas, cell, x, y, inner, 0);
 }
 
-// Shares of a cell's size: a target lies inside it, a step's disc hides under a piece, and the ring round a
-// step's disc stays out of the piece's way, so that the chosen piece's own cell shows only the ring round it.
-const float PIECE_SHARE = 0.86f, STEP_DISC_SHARE = 0.6f, RING_OUTER_SHARE = 1.06f, RING_INNER_SHARE = 0.92f;
+// Shares of a cell's size: a target lies inside it, a step's disc fills the step's click area (42 x 30 round
+// the cell's middle) and no more, and the ring round a step's disc stays out of the piece's way, so that the
+// chosen piece's own cell shows only the ring round it.
+const float PIECE_SHARE = 0.86f, STEP_DISC_SHARE = 0.68f, RING_OUTER_SHARE = 1.06f, RING_INNER_SHARE = 0.92f;
 
-// A piece stands upright on its cell, a short column whose picture fills the rectangle where it takes
-// clicks (40 x 80 round its stand point): a click on what shows of it picks it, and a step behind it can be
-// aimed at where it shows. The column's top and foot are ovals; its top bears a dot towards each cell its
-// moves reach, its side its name P0 to P4.
-const float COLUMN_HALF_WIDTH = 20, COLUMN_HALF_HEIGHT = 40, COLUMN_END_DEPTH = 10, COLUMN_RIM = 2;
-
-// The column's outline (top oval, side, foot oval) about (x, y), grown or shrunk by the inset.
-void Fill_Column(Canvas* canvas, float x, float y, float inset, uint32_t colour)
-{
-    const float half_width = COLUMN_HALF_WIDTH - inset, depth = COLUMN_END_DEPTH - inset;
-    const Cell_Shape end = {half_width, 0, 0, depth};
-    const float top = y - COLUMN_HALF_HEIGHT + COLUMN_END_DEPTH, foot = y + COLUMN_HALF_HEIGHT - COLUMN_END_DEPTH;
-    Fill_Cell_Oval(canvas, end, x, top, 1, colour);
-    Fill_Cell_Oval(canvas, end, x, foot, 1, colour);
-    canvas->Fill_Triangle(x - half_width, top, x + half_width, top, x + half_width, foot, colour);
-    canvas->Fill_Triangle(x - half_width, top, x + half_width, foot, x - half_width, foot, colour);
-}
+// A piece stands upright on its cell, a short block whose picture fills the rectangle where it takes clicks
+// (40 x 80 round its stand point) to its corners: what shows of a piece picks it, and what shows of a step
+// behind it takes the step. Its lighter top bears a dot towards each cell its moves reach, its front its name
+// P0 to P4.
+const int BLOCK_HALF_WIDTH = 20, BLOCK_HALF_HEIGHT = 40, BLOCK_TOP_HEIGHT = 18, BLOCK_RIM = 2;
 
 uint32_t Lighter(uint32_t colour)
 {
@@ -177,28 +166,31 @@ uint32_t Lighter(uint32_t colour)
     return result;
 }
 
-// A small dot on the column's top towards each cell one of its moves reaches, in the steps' yellow.
-void Move_Dot(Canvas* canvas, const Cell_Shape& cell, float x, float top, int rows, int columns)
+// A small dot on the block's top, about its middle (x, y), towards each cell one of its moves reaches, in the
+// steps' yellow.
+void Move_Dot(Canvas* canvas, const Cell_Shape& cell, float x, float y, int rows, int columns)
 {
     const float dx = cell.row_x * float(rows) + cell.column_x * float(columns),
                 dy = cell.row_y * float(rows) + cell.column_y * float(columns);
     const float length = std::hypot(dx, dy), reach = 0.7f;
-    Fill_Disc(canvas, x + reach * (COLUMN_HALF_WIDTH - COLUMN_RIM) * dx / length,
-              top + reach * (COLUMN_END_DEPTH - COLUMN_RIM) * dy / length, 2.5f, 0xFFF0E060);
+    Fill_Disc(canvas, x + reach * float(BLOCK_HALF_WIDTH - BLOCK_RIM) * dx / length,
+              y + reach * float(BLOCK_TOP_HEIGHT / 2) * dy / length, 2.5f, 0xFFF0E060);
 }
 
 // The piece about its stand point (x, y).
 void Draw_Standing_Piece(const Text_Face& face, Canvas* canvas, const Cell_Shape& cell, float x, float y, int piece)
 {
     const uint32_t colour = Stepping_Piece_Colours[piece];
-    Fill_Column(canvas, x, y, 0, 0xFF101010);
-    Fill_Column(canvas, x, y, COLUMN_RIM, colour);
-    const float top = y - COLUMN_HALF_HEIGHT + COLUMN_END_DEPTH;
-    const Cell_Shape end = {COLUMN_HALF_WIDTH - COLUMN_RIM, 0, 0, COLUMN_END_DEPTH - COLUMN_RIM};
-    Fill_Cell_Oval(canvas, end, x, top, 1, Lighter(colour));
+    const int left = int(x) - BLOCK_HALF_WIDTH, top = int(y) - BLOCK_HALF_HEIGHT, inner = 2 * BLOCK_RIM;
+    canvas->Fill({left, top, 2 * BLOCK_HALF_WIDTH, 2 * BLOCK_HALF_HEIGHT}, 0xFF101010);
+    canvas->Fill({left + BLOCK_RIM, top + BLOCK_RIM, 2 * BLOCK_HALF_WIDTH - inner, 2 * BLOCK_HALF_HEIGHT - inner},
+                 colour);
+    canvas->Fill({left + BLOCK_RIM, top + BLOCK_RIM, 2 * BLOCK_HALF_WIDTH - inner, BLOCK_TOP_HEIGHT}, Lighter(colour));
+    canvas->Fill({left + BLOCK_RIM, top + BLOCK_RIM + BLOCK_TOP_HEIGHT, 2 * BLOCK_HALF_WIDTH - inner, 1}, 0xFF101010);
+    const float top_middle = float(top + BLOCK_RIM) + float(BLOCK_TOP_HEIGHT) / 2;
     const Cls_Mg1_Piece_Param& param = Mg1_Piece_Params[piece];
     for (int move = 0; move < param.Move_Count; ++move)
-        Move_Dot(canvas, cell, x, top, param.Moves[move][0], param.Moves[move][1]);
+        Move_Dot(canvas, cell, x, top_middle, param.Moves[move][0], param.Moves[move][1]);
     Draw_Label(face, canvas, {int(x) - 14, int(y) - 6, 28, 20}, "P" + std::to_string(piece), 18, WHITE);
 }
 
@@ -428,8 +420,8 @@ void Draw_Loose_Branch(const Text_Face& face, Canvas* canvas, const Box& box, in
     canvas->Stroke(cx - half + 2, cy, cx + half - 2, cy, 8, 0xFF9A6A3A);
     Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS, GOLD);
     Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS - 3, 0xFF7A5A30);
-    Draw_Label(face, canvas, {int(cx) - 14, int(cy) - 13, 28, 22}, std::to_string(number), 20, WHITE);
-    canvas->Stroke(cx - 6, cy + 10, cx + 6, cy + 10, 2, WHITE);
+    Draw_Label(face, canvas, {int(cx) - 16, int(cy) - 19, 32, 32}, std::to_string(number), 32, WHITE);
+    canvas->Stroke(cx - 7, cy + 12, cx + 7, cy + 12, 2, WHITE);
 }
 
 void Draw_Branch(Canvas* canvas, const Box& box, float angle, uint32_t colour)

@@ -290,8 +290,8 @@ struct Help_Entry
 
 const Help_Entry help_entries[] = {
     {1, "", Piece_Steps,
-     "Click a piece, then a yellow disc to step it there; where a piece stands in front of a disc, click the part "
-     "of the disc that shows. A piece steps one cell, never onto a target or another piece, the ways its dots and the "
+     "Click a piece, then a yellow disc to step it there; where a piece hides a disc, click what shows of the disc "
+     "or move that piece first. A piece steps one cell, never onto a target or another piece, as its dots and the "
      "pictures above show.<Goal: cover all nine red targets at once: a piece at rest covers each cell its steps point "
      "at.<"},
     {2, "", Token_Pattern,

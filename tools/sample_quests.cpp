@@ -52,9 +52,9 @@ std::string Piece_Name(int chapter, int collection, int piece)
 }
 
 // What a click does while an earned piece hangs on the pointer, written across the panel in the widest band of
-// rows that no place reaches (below the title): the piece flies to its marked place, and a click once it has
-// landed closes the panel.
-const char* const PANEL_HINT = "Click anywhere: the piece flies to its place. Once it is there, click to close";
+// rows that no place reaches (below the title): the piece flies to its marked place, and the panel closes by
+// itself a few seconds after it lands, so a further click would act on the location beneath.
+const char* const PANEL_HINT = "Click anywhere: the piece flies to its place, and this panel closes by itself";
 const int PANEL_HINT_ROWS = 26, PANEL_HINT_MARGIN = 6, PANEL_TITLE_ROWS = 24;
 
 Box Panel_Hint_Box(const Quest_Collection_Layout& layout, std::vector<Box> places)

@@ -199,9 +199,12 @@ TEST_F(Sample_Help_Pages_Test, No_Sub_Scene_Text_Names_A_Sub_Scene_By_Its_Number
     EXPECT_GT(texts, 100);
 }
 
+// A step takes clicks in a rectangle of 42 x 30 round its cell's middle.
+const float STEP_CLICK_HALF_WIDTH = 21, STEP_CLICK_HALF_HEIGHT = 15;
+
 // A piece takes clicks in a rectangle of 40 x 80 round its stand point, over the cells behind it: its picture
-// fills that rectangle and nothing outside it, so that a click on what shows of a piece picks that piece and a
-// click on what shows of a step behind it takes the step.
+// fills that rectangle to its corners and nothing outside it, so that a click on what shows of a piece picks
+// that piece and a click on what shows of a step behind it takes the step.
 TEST_F(Sample_Help_Pages_Test, The_Stepping_Pieces_Fill_Where_They_Take_Clicks)
 {
     std::unique_ptr<Cls_Game> game = Load_Chapter(0);
@@ -214,7 +217,7 @@ TEST_F(Sample_Help_Pages_Test, The_Stepping_Pieces_Fill_Where_They_Take_Clicks)
         int inside = 0;
         for (const auto& [dx, dy] : points) inside += std::abs(dx) < half_width && std::abs(dy) < half_height;
         EXPECT_EQ(inside, int(points.size()));
-        EXPECT_GT(float(inside), 0.9f * 4 * half_width * half_height);
+        EXPECT_EQ(inside, int(4 * half_width * half_height)) << "the picture leaves part of its click area clear";
     }
 }
 
@@ -227,7 +230,6 @@ TEST_F(Sample_Help_Pages_Test, The_Stepping_Targets_Lie_Inside_Their_Cells)
     std::vector<const hgeSprite*> sprites;
     sprites.push_back(block.Mg1_Targets[0].Plain_Sprite.get());
     sprites.push_back(block.Mg1_Targets[0].Covered_Sprite.get());
-    const float click_half_width = 21, click_half_height = 15;
     for (size_t s = 0; s < sprites.size(); s++) {
         SCOPED_TRACE("picture " + std::to_string(s));
         const std::vector<std::pair<float, float>> points = Drawn_Points(hge, *sprites[s]);
@@ -242,12 +244,38 @@ TEST_F(Sample_Help_Pages_Test, The_Stepping_Targets_Lie_Inside_Their_Cells)
                         if (other_row == row && other_column == column) continue;
                         const Cls_Mg1_Cell& other = block.Mg1_Cells[other_row][other_column];
                         for (const auto& [dx, dy] : points)
-                            covered += std::abs(x + dx - other.X) < click_half_width &&
-                                       std::abs(y + dy - other.Y) < click_half_height;
+                            covered += std::abs(x + dx - other.X) < STEP_CLICK_HALF_WIDTH &&
+                                       std::abs(y + dy - other.Y) < STEP_CLICK_HALF_HEIGHT;
                     }
             }
         EXPECT_EQ(covered, 0);
     }
+}
+
+// A step's marker is a light yellow disc in a darker gold ring that shows round the chosen piece's foot: the disc
+// lies inside the step's click area and fills most of it, so that a click on any part of it that shows, beside a
+// piece standing in front, takes the step.
+TEST_F(Sample_Help_Pages_Test, The_Step_Discs_Lie_Inside_Where_They_Take_Clicks)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(0);
+    const hgeSprite& marker = *game->sub_scenes->stepping_pieces.Mg1_Cell_Marker;
+    float left, top, w, h, hot_x, hot_y;
+    marker.GetTextureRect(&left, &top, &w, &h);
+    marker.GetHotSpot(&hot_x, &hot_y);
+    const int width = hge->Texture_GetWidth(marker.GetTexture(), true);
+    const uint32_t* pixels = hge->Texture_Lock(marker.GetTexture(), true);
+    int disc = 0, outside = 0;
+    for (int y = 0; y < int(h); y++)
+        for (int x = 0; x < int(w); x++) {
+            const uint32_t texel = pixels[size_t(int(top) + y) * size_t(width) + size_t(int(left) + x)];
+            if (texel >> 24 < 0x80 || (texel >> 8 & 0xFF) < 0xD0 || (texel & 0xFF) >= 0x80) continue;
+            ++disc;
+            outside += std::abs(float(x) + 0.5f - hot_x) >= STEP_CLICK_HALF_WIDTH ||
+                       std::abs(float(y) + 0.5f - hot_y) >= STEP_CLICK_HALF_HEIGHT;
+        }
+    hge->Texture_Unlock(marker.GetTexture());
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(float(disc), 0.6f * 4 * STEP_CLICK_HALF_WIDTH * STEP_CLICK_HALF_HEIGHT);
 }
 
 // A branch takes clicks only in a small square round its middle, however it lies: its picture shows a round knot
