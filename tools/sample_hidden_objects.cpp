@@ -288,12 +288,23 @@ Box Title_Place(const std::vector<Piece>& pieces, int width, int height)
     return {};
 }
 
-// A dark ground, lighter towards the top, with the scene's title where nothing lies over it.
+// Whether an item of either round comes in two pieces, which the list marks "*2".
+bool Has_Two_Piece_Items(int scene)
+{
+    for (int round = 0; round < HOG_ROUND_COUNT; ++round)
+        for (const Hog_Item_Layout& item : Hog_Layout(scene, round)->items)
+            if (item.has_part) return true;
+    return false;
+}
+
+// A dark ground, lighter towards the top, with the scene's title where nothing lies over it; the title explains
+// the list's "*2" where the scene has such items.
 void Write_Picture(Sample_Folder& folder, const Sample_Scene& sample, const std::vector<Piece>& pieces)
 {
     Canvas canvas(1024, 768);
     canvas.Vertical_Gradient({0, 0, 1024, 768}, 0xFF3E6A6E, 0xFF1C3234);
-    const std::string title = "Find the things the list names (*2: find two)";
+    const std::string title =
+        std::string("Find the things the list names") + (Has_Two_Piece_Items(sample.scene) ? " (*2: find two)" : "");
     for (const int width : {520, 400, 300}) {
         const Box place = Title_Place(pieces, width, 28);
         if (place.w == 0) continue;

@@ -81,7 +81,7 @@ void Write_Quest_Picture(Sample_Folder& folder, const Sample_Quest_Picture& pict
     const std::string title =
         "Collection " + std::to_string(picture.collection + 1) + " of chapter " + std::to_string(picture.chapter + 1);
     Draw_Region(face, &canvas, {title, {0, 0, layout.panel_width, layout.panel_height}, LABEL_CORNER}, PANEL_COLOUR,
-                0xF0);
+                0xFF);
     // The panel's top left corner on the screen, from which each home is measured.
     const float panel_left = layout.panel_x - float(layout.panel_width) / 2;
     const float panel_top = layout.panel_y - float(layout.panel_height) / 2;
