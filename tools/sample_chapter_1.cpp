@@ -120,7 +120,12 @@ const Sample_Location locations[] = {
     {"Hall",
      "0140322",
      2,
-     {{"Cupboard", 230, 530, 2, {{"Key", 615, 440}, {"Lamp", 560, 620}}, "done: now the\ntrapdoor below"},
+     {{"Cupboard",
+       230,
+       530,
+       2,
+       {{"Key", 615, 440, -1, "(open the\ncupboard first)"}, {"Lamp", 560, 620, -1, "(open the\ncupboard first)"}},
+       "done: now the\ntrapdoor below"},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280, -1, "(open the\nclock first)"}}}},
      2,
      {{"Trapdoor", 230, 592, 110, 50, false, false, 0, 0, false, false, "(after cupboard)", "(solved: now the clock)"},
@@ -281,7 +286,7 @@ const char* const hall_pages[] = {
     "blue arrows point at two of them. Over a way out, your own pointer turns into a blue arrow.",
     "Each of the four rooms (hall, garden, cellar, attic) has puzzles whose pieces form a collection, which belongs "
     "at this window on the right. Open an object with a click before taking its things. A thing you take rides on "
-    "the pointer to where it belongs.",
+    "the pointer to where it belongs; a click elsewhere puts it back.",
 };
 const char* const attic_page = "The attic. Open the chest, then take a close look at the skylight.";
 

@@ -287,12 +287,14 @@ void Copy_Box(const Canvas& from, const Box& box, Canvas* to, int x, int y)
                      from.Pixels()[size_t(box.y + row) * size_t(from.Width()) + size_t(box.x + column)]);
 }
 
-// An open compartment in the board: a dark recess with a lit rim at the top, where the reward lies.
-void Draw_Compartment(Canvas* canvas, const Box& box)
+// An open compartment in the board: a dark recess with a lit rim at the top, where the reward lies, which says
+// what to do with it once the celebration's text is gone.
+void Draw_Compartment(const Text_Face& face, Canvas* canvas, const Box& box)
 {
     canvas->Vertical_Gradient(box, 0xFF0E0A06, 0xFF2A2016);
     canvas->Fill({box.x, box.y, box.w, 6}, 0xFF5A4630);
     canvas->Outline(box, 3, GOLD);
+    Draw_Label(face, canvas, {box.x + 6, box.y + 14, box.w - 12, 40}, "Click the\nprize", 20, WHITE);
 }
 
 // The two panels: where each lies on the board picture (its point on the screen less the board's corner and half
@@ -339,7 +341,7 @@ void Write_Token_Swap(Sample_Folder& folder)
     // The panels are cut from the board where they lie, so that they are part of it: the upper one, under the
     // two middle tokens, slides down over the lower one after the win and opens the compartment behind it.
     for (const Panel& panel : token_panels) Copy_Box(background, panel.board, &atlas, panel.atlas_x, panel.atlas_y);
-    Draw_Compartment(&background, token_panels[0].board);
+    Draw_Compartment(face, &background, token_panels[0].board);
     folder.Write_Jpeg("textures/1_2_mg_fon.jpg", background);
     folder.Write_Png("textures/1_2_mg_sub.png", atlas);
 }
