@@ -283,10 +283,10 @@ const char* const hall_pages[] = {
     "Click the yellow strip on the left, marked \"click here\", to go on. The blue arrows show things to "
     "find a little later.",
     "Some hours later: the hall looks different. Click this note away, then find the ten numbered things; the "
-    "blue arrows point at two of them. Over a way out, your own pointer turns into a blue arrow.",
-    "Each of the four rooms (hall, garden, cellar, attic) has puzzles whose pieces form a collection, which belongs "
-    "at this window on the right. Open an object with a click before taking its things. A thing you take rides on "
-    "the pointer to where it belongs; a click elsewhere puts it back.",
+    "blue arrows point at two of them.",
+    "Each room (hall, garden, cellar, attic) has puzzles whose pieces form a collection for this window on the "
+    "right. Open an object with a click before taking its things. A thing you take rides on the pointer; a click "
+    "elsewhere puts it back. Over a way out, the pointer turns into a blue arrow.",
 };
 const char* const attic_page = "The attic. Open the chest, then take a close look at the skylight.";
 

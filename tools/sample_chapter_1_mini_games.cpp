@@ -84,7 +84,7 @@ void Board_Corner(int row, int column, float& x, float& y)
 Canvas Stepping_Board(const Text_Face& face, bool solved)
 {
     Canvas canvas = Background(face, solved ? 0xFF3A5A3A : 0xFF4A3A2A, solved ? 0xFF1E2E1E : 0xFF251D15,
-                               solved ? "Every target covered" : "Cover every target");
+                               solved ? "Every target covered: click the prize to take it" : "Cover every target");
     for (int row = 0; row < MG1_BOARD_SIZE; ++row)
         for (int column = 0; column < MG1_BOARD_SIZE; ++column) {
             float x[4], y[4];

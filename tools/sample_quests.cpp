@@ -73,15 +73,25 @@ Box Panel_Hint_Box(const Quest_Collection_Layout& layout, std::vector<Box> place
     return {PANEL_HINT_MARGIN, best_top + (best_rows - rows) / 2, layout.panel_width - 2 * PANEL_HINT_MARGIN, rows};
 }
 
+// The title's rows at the panel's top, ending above the highest place.
+Box Title_Box(const Quest_Collection_Layout& layout, const std::vector<Box>& places)
+{
+    const int top = 3;
+    int rows = PANEL_TITLE_ROWS - 4;
+    for (const Box& place : places) rows = std::min(rows, place.y - top - 2);
+    return {PANEL_HINT_MARGIN, top, layout.panel_width - 2 * PANEL_HINT_MARGIN, std::max(rows, 10)};
+}
+
 void Write_Quest_Picture(Sample_Folder& folder, const Sample_Quest_Picture& picture)
 {
     const Text_Face& face = folder.Face();
     const Quest_Collection_Layout layout = Quest_Layout(picture.chapter, picture.collection);
     Canvas canvas(layout.picture_width, layout.picture_height);
-    const std::string title =
-        "Collection " + std::to_string(picture.collection + 1) + " of chapter " + std::to_string(picture.chapter + 1);
-    Draw_Region(face, &canvas, {title, {0, 0, layout.panel_width, layout.panel_height}, LABEL_CORNER}, PANEL_COLOUR,
-                0xFF);
+    // The second collection's panel first shows when the first is handed in: it says so.
+    const std::string title = std::string(picture.collection == 1 ? "Collection 1 done. " : "") + "Collection " +
+                              std::to_string(picture.collection + 1) + " of chapter " +
+                              std::to_string(picture.chapter + 1);
+    Draw_Region(face, &canvas, {"", {0, 0, layout.panel_width, layout.panel_height}, LABEL_NONE}, PANEL_COLOUR, 0xFF);
     // The panel's top left corner on the screen, from which each home is measured.
     const float panel_left = layout.panel_x - float(layout.panel_width) / 2;
     const float panel_top = layout.panel_y - float(layout.panel_height) / 2;
@@ -98,6 +108,7 @@ void Write_Quest_Picture(Sample_Folder& folder, const Sample_Quest_Picture& pict
                     Palette(i), 0xE0);
     }
     Draw_Label(face, &canvas, Panel_Hint_Box(layout, places), PANEL_HINT, 20, PLACE_COLOUR);
+    Draw_Label(face, &canvas, Title_Box(layout, places), title, 20, PLACE_COLOUR);
     if (layout.has_item)
         Draw_Region(
             face, &canvas,
