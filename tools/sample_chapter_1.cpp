@@ -124,11 +124,11 @@ const Sample_Location locations[] = {
        230,
        530,
        2,
-       {{"Key", 615, 440, -1, "(open the\ncupboard first)"}, {"Lamp", 560, 620, -1, "(open the\ncupboard first)"}},
+       {{"Key", 615, 440, -1, "(cupboard\nfirst)"}, {"Lamp", 560, 620, -1, "(cupboard\nfirst)"}},
        "done: now the\ntrapdoor below"},
       {"Clock", 880, 560, 1, {{"Clock hand", 450, 280, -1, "(open the\nclock first)"}}}},
      2,
-     {{"Trapdoor", 230, 592, 110, 50, false, false, 0, 0, false, false, "(after cupboard)", "(solved: now the clock)"},
+     {{"Trapdoor", 230, 592, 110, 50, false, false, 0, 0, false, false, "(after cupboard)", "(solved: now the garden)"},
       {"Portrait", 580, 170, 110, 90, false, false, 1, 0, false, false, "(after the clock)",
        "(piece for collection 2)"}},
      0xFF5A4A3A},
@@ -571,8 +571,9 @@ void Write_Icon_Atlases(Sample_Folder& folder, int l)
     }
 }
 
-// The loading screen: the background and the seven progress pictures below it. The game draws each
-// picture over the background's middle, rows 50 to 330: the background's title lies below them.
+// The loading screen: the background and the seven pictures below it. The game draws one of them, by the chapter,
+// over the background's middle, rows 50 to 330: the background's title lies below them. They carry no words, since
+// the one shown says nothing of how far the loading has come.
 void Write_Loading_Pictures(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -581,8 +582,7 @@ void Write_Loading_Pictures(Sample_Folder& folder)
     canvas.Outline({0, 0, 750, 450}, 3, 0xFF8090A0);
     Draw_Label(face, &canvas, {0, 350, 750, 60}, "Loading chapter", 44, WHITE);
     for (int k = 0; k < 7; k++)
-        Draw_Region(face, &canvas, {"step\n" + std::to_string(k + 1), {128 * k, 450, 128, 280}, LABEL_CENTRE},
-                    Palette(k), 0xD0);
+        Draw_Region(face, &canvas, {"", {128 * k, 450, 128, 280}, LABEL_NONE}, Palette(k), 0xD0);
     folder.Write_Png("textures/preload.png", canvas);
 }
 

@@ -124,7 +124,7 @@ protected:
             const char *unsolved, *solved;
         };
         static const Own_Words own_words[] = {
-            {0, 0, "(after cupboard)", "(solved: now the clock)"},
+            {0, 0, "(after cupboard)", "(solved: now the garden)"},
             {0, 1, "(after the clock)", "(piece for collection 2)"},
             {1, 0, "(after the well)", "(solved)"},
             {1, 1, "(search it)", "(more later)"},
