@@ -290,10 +290,10 @@ struct Help_Entry
 
 const Help_Entry help_entries[] = {
     {1, "", Piece_Steps,
-     "Click a piece, then a yellow disc to step it there; where a piece hides a disc, click what shows of the disc "
-     "or move that piece first. A piece steps one cell, never onto a target or another piece, as its dots and the "
-     "pictures above show.<Goal: cover all nine red targets at once: a piece at rest covers each cell its steps point "
-     "at.<"},
+     "Click a piece, then a yellow disc to step it there. A click on a piece picks it, even over a disc behind: "
+     "click what shows of the disc, or move that piece. Steps go one cell, never onto a target or a piece, as the "
+     "dots and pictures above show.<Goal: cover all nine red targets at once: a piece at rest covers each cell its "
+     "steps point at.<"},
     {2, "", Token_Pattern,
      "Click the gap between two neighbouring tokens to swap them.<Goal: sort the colours as the picture above shows, "
      "left to right: top row 4 purple, 2 blue, 2 green; middle row 2 purple, 4 blue, 2 green; bottom row 2 purple, 2 "
