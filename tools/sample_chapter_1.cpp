@@ -244,6 +244,21 @@ const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
 // that no word of theirs lies over a name the player needs.
 const std::string named_cuts[] = {"window", PORTAL_CUT, "reward", "open door"};
 
+// Named cuts whose picture says what to do with them rather than their name, however small: the click task's
+// reward, which the player carries to the window.
+const struct
+{
+    const char* cut;
+    const char* label;
+} cut_labels[] = {{"reward", "to the\nwindow"}};
+
+std::string Cut_Label(const std::string& cut)
+{
+    for (const auto& entry : cut_labels)
+        if (cut == entry.cut) return entry.label;
+    return "";
+}
+
 // Cuts the program draws over an exit's zone or a hotspot's name (the hall's open door, the garden's blinking
 // lights): only their frame, with a small name if they carry one, so the label under them shows.
 const std::string frame_only_cuts[] = {"open door", "light"};
@@ -505,7 +520,8 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
         const bool frame_only = Listed(frame_only_cuts, cut.name), named = Listed(named_cuts, cut.name);
         for (const Box& frame :
              Animation_Frames(ATLAS_WIDTH, cut.first.x, cut.first.y, cut.first.w, cut.first.h, cut.frames)) {
-            const bool labelled = named && frame.w >= 60 && frame.h >= 30;
+            std::string label = Cut_Label(cut.name);
+            if (label.empty() && named && frame.w >= 60 && frame.h >= 30) label = cut.name;
             if (frame_only)
                 Draw_Region(face, &canvas, {named ? cut.name : "", frame, named ? LABEL_CORNER : LABEL_NONE},
                             Palette(colour), 0);
@@ -514,8 +530,8 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
                                      float(frame.x) + float(frame.w) / 2, float(frame.y + frame.h),
                                      With_Alpha(Palette(colour), 0xD0));
             else
-                Draw_Region(face, &canvas, {labelled ? cut.name : "", frame, labelled ? LABEL_CENTRE : LABEL_NONE},
-                            Palette(colour), 0xD0);
+                Draw_Region(face, &canvas, {label, frame, label.empty() ? LABEL_NONE : LABEL_CENTRE}, Palette(colour),
+                            0xD0);
             ++colour;
         }
     }

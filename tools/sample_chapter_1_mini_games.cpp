@@ -521,6 +521,12 @@ void Write_Linked_Knobs(Sample_Folder& folder)
     for (int i = 0; i < MG52_KNOB_COUNT; ++i) {
         const float x = Picture_X(float(x_coord_init[i])), y = Picture_Y(470);
         Fill_Disc(&background, x, y, 52, 0xFF2A2A2A);
+        // A small tick at each angle a step can leave the pointer at, so that its place reads at a glance.
+        for (float angle = n_knobs_finish_angle_init[i]; angle < n_knobs_finish_angle_init[i] + 360;
+             angle += MG52_STEP) {
+            const float turn = angle / 180 * PI;
+            Fill_Disc(&background, x + 50 * std::cos(turn), y - 50 * std::sin(turn), 2, 0xFFA0A0A0);
+        }
         const float goal = n_knobs_finish_angle_init[i] / 180 * PI;
         Fill_Disc(&background, x + 50 * std::cos(goal), y - 50 * std::sin(goal), 5, 0xFFE04040);
     }

@@ -119,7 +119,7 @@ void Number_Box(const Text_Face& face, Canvas* canvas, const Box& box, int numbe
 void Piece_Steps(const Text_Face& face, Canvas* canvas, const Box& page)
 {
     const float* middle = Mg1_Cell_Centres[3][3];
-    const float scale = 0.34f;
+    const float scale = 0.4f;
     const float column_x = (Mg1_Cell_Centres[3][4][0] - middle[0]) * scale,
                 column_y = (Mg1_Cell_Centres[3][4][1] - middle[1]) * scale;
     const float row_x = (Mg1_Cell_Centres[4][3][0] - middle[0]) * scale,
@@ -145,9 +145,9 @@ void Piece_Steps(const Text_Face& face, Canvas* canvas, const Box& page)
         for (int move = 0; move < param.Move_Count; ++move) {
             float cx, cy;
             centre(param.Moves[move][0], param.Moves[move][1], cx, cy);
-            Fill_Disc(canvas, cx, cy, 5, 0xFFF0E060);
+            Fill_Disc(canvas, cx, cy, 6, 0xFFF0E060);
         }
-        Fill_Disc(canvas, x, y, 7, Stepping_Piece_Colours[piece]);
+        Fill_Disc(canvas, x, y, 8, Stepping_Piece_Colours[piece]);
         Draw_Label(face, canvas, {int(x) - 30, page.y + 6, 60, 22}, "P" + std::to_string(piece), 20, WHITE);
     }
 }
