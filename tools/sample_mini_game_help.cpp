@@ -299,8 +299,9 @@ const Help_Entry help_entries[] = {
      "left to right: top row 4 purple, 2 blue, 2 green; middle row 2 purple, 4 blue, 2 green; bottom row 2 purple, 2 "
      "blue, 4 green.<"},
     {5, "", Flask_Orders,
-     "Click a colour to pick it up (it follows the pointer), then a flask: it pours one layer of that colour. Click "
-     "beside the flasks to put the colour back; click a flask with empty hands to empty it.<Goal: fill each flask "
+     "Click a colour to pick it up (it follows the pointer), then a flask: it pours one layer and the colour stays in "
+     "hand. For another colour, first click beside the flasks to put it back. A flask clicked with empty hands "
+     "empties.<Goal: fill each flask "
      "as the picture above shows, from the bottom layer up.<"},
     {50, "", Branch_Orders,
      "First take the branches out in the order the picture above shows, the top one first: click a branch's round "

@@ -41,6 +41,9 @@ const int COLLECTIBLE_CELL = 64;
 // Chapter 1's portrait can be solved before its collection begins: its piece says where it came from.
 const int EARLY_PIECE_CHAPTER = 0, EARLY_PIECE_COLLECTION = 1, EARLY_PIECE = 0;
 
+// Chapter 1's collection items are both used on the hall's window: their pictures say so, as their tooltips do.
+const int WINDOW_ITEM_CHAPTER = 0;
+
 // The pieces the game hands over by itself say when they are given.
 std::string Piece_Name(int chapter, int collection, int piece)
 {
@@ -110,10 +113,11 @@ void Write_Quest_Picture(Sample_Folder& folder, const Sample_Quest_Picture& pict
     Draw_Label(face, &canvas, Panel_Hint_Box(layout, places), PANEL_HINT, 20, PLACE_COLOUR);
     Draw_Label(face, &canvas, Title_Box(layout, places), title, 20, PLACE_COLOUR);
     if (layout.has_item)
-        Draw_Region(
-            face, &canvas,
-            {"item", {layout.item_x, layout.item_y, int(ASSEMBLED_ITEM_SIZE), int(ASSEMBLED_ITEM_SIZE)}, LABEL_CENTRE},
-            Palette(5), 0xFF);
+        Draw_Region(face, &canvas,
+                    {picture.chapter == WINDOW_ITEM_CHAPTER ? "to the\nwindow" : "item",
+                     {layout.item_x, layout.item_y, int(ASSEMBLED_ITEM_SIZE), int(ASSEMBLED_ITEM_SIZE)},
+                     LABEL_CENTRE},
+                    Palette(5), 0xFF);
     for (const Sample_Collectible_Cell& cell : collectible_cells)
         if (cell.chapter == picture.chapter && picture.collection == 0)
             Draw_Region(face, &canvas,
