@@ -301,8 +301,7 @@ const Help_Entry help_entries[] = {
     {5, "", Flask_Orders,
      "Click a colour to pick it up (it follows the pointer), then a flask: it pours one layer and the colour stays in "
      "hand. For another colour, first click beside the flasks to put it back. A flask clicked with empty hands "
-     "empties.<Goal: fill each flask "
-     "as the picture above shows, from the bottom layer up.<"},
+     "empties.<Goal: fill each flask as the picture above shows, from the bottom layer up.<"},
     {50, "", Branch_Orders,
      "First take the branches out in the order the picture above shows, the top one first: click a branch's round "
      "knot and it flies out. Then click a branch's knot to pick it up and click inside the gold square in the "
