@@ -299,9 +299,9 @@ const char* const hall_pages[] = {
     "find a little later.",
     "Some hours later: the hall looks different. Click this note away, then find the ten numbered things; the "
     "blue arrows point at two of them.",
-    "Each room (hall, garden, cellar, attic) has puzzles whose pieces form a collection for this window on the "
-    "right. Open an object with a click before taking its things. A thing you take rides on the pointer; a click "
-    "elsewhere puts it back. Over a way out, the pointer turns into a blue arrow.",
+    "Collections are handed in at this window on the right: each room (hall, garden, cellar, attic) has puzzles "
+    "whose pieces form one. Click an object open before taking its things. A thing you take rides on the "
+    "pointer; a click elsewhere puts it back. Over a way out the pointer is a blue arrow.",
 };
 const char* const attic_page = "The attic. Open the chest, then take a close look at the skylight.";
 
@@ -663,7 +663,7 @@ void Write_Interface_Atlas(Sample_Folder& folder)
     // The options button, plain, under the mouse and pressed: the game writes its label on it.
     const uint32_t hud[] = {0xFF182A30, 0xFF2E5866, 0xFF101A1E};
     for (int k = 0; k < 3; k++) Draw_Region(face, &canvas, {"", {90 * k, 702, 90, 48}, LABEL_NONE}, hud[k], 0xFF);
-    Draw_Region(face, &canvas, {"corner", {270, 702, 140, 60}, LABEL_CORNER}, panel, 0xF0);
+    Draw_Region(face, &canvas, {"", {270, 702, 140, 60}, LABEL_NONE}, panel, 0xF0);
     Draw_Region(face, &canvas, {"banner", {410, 702, 54, 150}, LABEL_NONE}, frame, 0xE0);
     Draw_Region(face, &canvas, {"diary", {170, 762, 120, 80}, LABEL_CENTRE}, 0xFFB08A40, 0xFF);
     Draw_Region(face, &canvas, {"diary", {290, 762, 120, 80}, LABEL_CENTRE}, 0xFF806030, 0xFF);

@@ -347,6 +347,26 @@ TEST_F(Sample_Data_Test, Chapter_1_Loads_Every_File_And_Reads_Its_Locations_And_
     EXPECT_GE(game->locations[3].dialogue_box.blocks[0].line_count, 1) << "the fourth location's page";
 }
 
+// Every framed dialogue page of every chapter draws each of its lines inside the bubble, which is 508 px
+// wide: the last line takes the rest of a long page, so a page that says too much runs out of it.
+TEST_F(Sample_Data_Test, Every_Framed_Dialogue_Line_Fits_Its_Bubble)
+{
+    const float BUBBLE_TEXT_WIDTH = 490.0f;
+    for (int chapter = 0; chapter < 8; chapter++) {
+        auto game = Load_Chapter(chapter);
+        const float scale = game->main_font->GetScale();
+        for (int l = 0; l < game->location_count; l++) {
+            for (int b = 0; b < DIALOGUE_BLOCK_COUNT; b++) {
+                const Cls_Dialogue_Block& page = game->locations[l].dialogue_box.blocks[b];
+                if (!page.framed) continue;
+                for (int i = 0; i < page.line_count; i++)
+                    EXPECT_LE(page.line_widths[i] * (scale - 0.1f) / scale, BUBBLE_TEXT_WIDTH)
+                        << "chapter " << chapter + 1 << ", location " << l << ", page " << b << ", line " << i;
+            }
+        }
+    }
+}
+
 // The location visuals of a loaded chapter cut their pictures where the sample set drew them: every
 // overlay, mesh and animation frame of every location, and the clouds, drops and splashes.
 void Expect_Visual_Cuts_Drawn(Sample_Data_Test& test, Cls_Game& game)
