@@ -299,14 +299,14 @@ const Help_Entry help_entries[] = {
      "left to right: top row 4 purple, 2 blue, 2 green; middle row 2 purple, 4 blue, 2 green; bottom row 2 purple, 2 "
      "blue, 4 green.<"},
     {5, "", Flask_Orders,
-     "Click a colour to pick it up (it follows the pointer), then a flask: it pours one layer and the colour stays in "
-     "hand. For another colour, first click beside the flasks to put it back. A flask clicked with empty hands "
-     "empties.<Goal: fill each flask as the picture above shows, from the bottom layer up.<"},
+     "Click a colour to pick it up (it follows the pointer), then a flask: it pours one layer (wait till it ends) and "
+     "the colour stays in hand. For another colour, first click beside the flasks to put it back. A flask clicked with "
+     "empty hands empties.<Goal: fill each flask as the picture above shows, from the bottom layer up.<"},
     {50, "", Branch_Orders,
      "First take the branches out in the order the picture above shows, the top one first: click a branch's round "
      "knot and it flies out. Then click a branch's knot to pick it up and click inside the gold square in the "
-     "fireplace to lay it there; a branch out of turn flies back.<Goal: stack all nine again in number order, "
-     "branch 0 first.<"},
+     "fireplace to lay it there. Wait till each branch lands; one out of turn flies back.<Goal: stack all nine again "
+     "in number order, branch 0 first.<"},
     {51, "", Patch_Order,
      "Click a patch (it stays lit), then another: the two change places. Wait till they land.<Goal: put the picture "
      "together: patch 0 at the top left, then in reading order up to patch 15 at the bottom right.<"},

@@ -102,6 +102,12 @@ void Write_Close_Up_Art(Sample_Folder& folder)
     Draw_Planks(&atlas, front);
     atlas.Fill({front.x + rim, front.y + rim, front.w - 2 * rim, front.h - 2 * rim}, 0);
     atlas.Outline({front.x + rim - 4, front.y + rim - 4, front.w - 2 * rim + 8, front.h - 2 * rim + 8}, 4, 0xFF3A2814);
+    // The prize (130 px across, centred at (509, 408) on the screen) rests under the front's bottom rim, whose cut
+    // has its top left at (402, 84) once the crate is open: the rim is cut away over it, so the prize shows whole.
+    const Box prize = {509 - 65 - 402, 408 - 65 - 84 + 330, 130, 130};
+    const int notch_top = front.y + front.h - rim - 4, notch_edge = 4;
+    atlas.Fill({prize.x - notch_edge, notch_top, prize.w + 2 * notch_edge, front.y + front.h - notch_top}, 0xFF3A2814);
+    atlas.Fill({prize.x, notch_top, prize.w, front.y + front.h - notch_top}, 0);
     const std::vector<Box> glow = Animation_Frames(1024, 0, 680, 130, 130, 9);
     for (size_t i = 0; i < glow.size(); ++i) {
         Draw_Reward_Piece(&atlas, glow[i], false);

@@ -84,9 +84,9 @@ TEST_F(Sample_Celebration_Test, A_Close_Ups_Title_And_The_Celebrations_Text_Stan
     }
 }
 
-// Close-up 3 draws its second plank and its front over the frame's title: where they come to rest, their
-// pictures leave the title's letters clear.
-TEST_F(Sample_Celebration_Test, The_Crates_Planks_At_Rest_Leave_The_Title_Clear)
+// Close-up 3 draws its second plank and its front over the frame's title and over the prize: where they come
+// to rest, their pictures leave the title's letters and the whole prize clear.
+TEST_F(Sample_Celebration_Test, The_Crates_Planks_At_Rest_Leave_The_Title_And_The_Prize_Clear)
 {
     std::unique_ptr<Cls_Game> game = Load_Chapter(0);
     game->sub_scene = 3;
@@ -104,6 +104,10 @@ TEST_F(Sample_Celebration_Test, The_Crates_Planks_At_Rest_Leave_The_Title_Clear)
         bottom = std::max(bottom, d.quad.v[2].y);
     }
     const Cls_Close_Up_3& block = game->sub_scenes->close_up_3;
+    const float prize_half = 65; // the prize's glow is 130 px across
+    const hgeRect clear_boxes[] = {{title.left, top, title.right, bottom},
+                                   {block.reward_x - prize_half, block.reward_y - prize_half,
+                                    block.reward_x + prize_half, block.reward_y + prize_half}};
     // Where each comes to rest once the crate is open.
     const std::pair<const hgeSprite*, hgeVector> pieces[] = {{block.slider_2_sprite.get(), hgeVector(386, 215)},
                                                              {block.front.get(), hgeVector(657, 259)}};
@@ -115,15 +119,18 @@ TEST_F(Sample_Celebration_Test, The_Crates_Planks_At_Rest_Leave_The_Title_Clear)
         const int width = hge->Texture_GetWidth(texture, true);
         const uint32_t* texels = hge->Texture_Lock(texture, true);
         ASSERT_NE(texels, nullptr);
-        int covered = 0;
-        for (int y = int(top); y < int(bottom); ++y)
-            for (int x = int(title.left); x < int(title.right); ++x) {
-                const float u = float(x) - (at.x - hot_x), v = float(y) - (at.y - hot_y);
-                if (u < 0 || v < 0 || u >= cut_w || v >= cut_h) continue;
-                covered += texels[size_t(cut_y + v) * size_t(width) + size_t(cut_x + u)] >> 24 >= 0x40;
-            }
+        for (const hgeRect& box : clear_boxes) {
+            int covered = 0;
+            for (int y = int(box.y1); y < int(box.y2); ++y)
+                for (int x = int(box.x1); x < int(box.x2); ++x) {
+                    const float u = float(x) - (at.x - hot_x), v = float(y) - (at.y - hot_y);
+                    if (u < 0 || v < 0 || u >= cut_w || v >= cut_h) continue;
+                    covered += texels[size_t(cut_y + v) * size_t(width) + size_t(cut_x + u)] >> 24 >= 0x40;
+                }
+            EXPECT_EQ(covered, 0) << "the piece resting at " << at.x << "," << at.y << " over the box from " << box.x1
+                                  << "," << box.y1;
+        }
         hge->Texture_Unlock(texture);
-        EXPECT_EQ(covered, 0) << "the piece resting at " << at.x << "," << at.y;
     }
 }
 
