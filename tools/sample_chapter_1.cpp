@@ -518,9 +518,10 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
     int colour = 0;
     for (const Atlas_Cut& cut : fixed_cuts[l]) {
         const bool frame_only = Listed(frame_only_cuts, cut.name), named = Listed(named_cuts, cut.name);
+        const std::string own_label = Cut_Label(cut.name);
         for (const Box& frame :
              Animation_Frames(ATLAS_WIDTH, cut.first.x, cut.first.y, cut.first.w, cut.first.h, cut.frames)) {
-            std::string label = Cut_Label(cut.name);
+            std::string label = own_label;
             if (label.empty() && named && frame.w >= 60 && frame.h >= 30) label = cut.name;
             if (frame_only)
                 Draw_Region(face, &canvas, {named ? cut.name : "", frame, named ? LABEL_CORNER : LABEL_NONE},

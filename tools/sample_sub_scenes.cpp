@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "sub_scenes/close_up_3.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_mini_game_help.h"
@@ -102,9 +103,13 @@ void Write_Close_Up_Art(Sample_Folder& folder)
     Draw_Planks(&atlas, front);
     atlas.Fill({front.x + rim, front.y + rim, front.w - 2 * rim, front.h - 2 * rim}, 0);
     atlas.Outline({front.x + rim - 4, front.y + rim - 4, front.w - 2 * rim + 8, front.h - 2 * rim + 8}, 4, 0xFF3A2814);
-    // The prize (130 px across, centred at (509, 408) on the screen) rests under the front's bottom rim, whose cut
-    // has its top left at (402, 84) once the crate is open: the rim is cut away over it, so the prize shows whole.
-    const Box prize = {509 - 65 - 402, 408 - 65 - 84 + 330, 130, 130};
+    // The prize (130 px across, centred where the close-up places it) rests under the front's bottom rim, whose
+    // cut has its top left at (402, 84) on the screen once the crate is open: the rim is cut away over it, so the
+    // prize shows whole.
+    const Cls_Close_Up_3 crate;
+    const int prize_size = 130, front_left = 402, front_top = 84, front_cut_top = 330;
+    const Box prize = {int(crate.reward_x) - prize_size / 2 - front_left,
+                       int(crate.reward_y) - prize_size / 2 - front_top + front_cut_top, prize_size, prize_size};
     const int notch_top = front.y + front.h - rim - 4, notch_edge = 4;
     atlas.Fill({prize.x - notch_edge, notch_top, prize.w + 2 * notch_edge, front.y + front.h - notch_top}, 0xFF3A2814);
     atlas.Fill({prize.x, notch_top, prize.w, front.y + front.h - notch_top}, 0);
