@@ -24,13 +24,14 @@ void Cls_Game::Init_Sub_Scene_9()
     block.Cu9_Reward_Y = 427;
 }
 
-// Takes nothing but the quest piece: no hotspot is marked, so a reopening gives the same piece again.
+// Takes nothing but the quest piece: no hotspot is marked, so a reopening gives the same piece again, and
+// the background is opaque again from that opening's first frame, not faded out as its last closing left it.
 void Cls_Game::Update_Sub_Scene_9()
 {
     Cls_Close_Up_9& block = sub_scenes->close_up_9;
     const Cls_Sub_Scene_Frame& frame = sub_scene_frame;
     Update_Sub_Scene_Frame();
-    if (!frame.open) block.Cu9_Background->SetColor(frame.alpha);
+    block.Cu9_Background->SetColor(frame.open ? SPRITE_OPAQUE : frame.alpha);
     if (frame.result_fade != 1.0f || frame.zooming) return;
     if (!block.Cu9_Script_Done) {
         block.Cu9_Script_Done = true;

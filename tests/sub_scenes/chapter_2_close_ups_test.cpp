@@ -44,7 +44,10 @@ TEST_F(Chapter_2_Close_Ups_Test, CloseUp9ShowsItsObjectAfterTheZoomAndGivesItsPi
     ASSERT_GT(Frames_Until([&] { return game().sub_scene == 0; }), 0);
     game().quest_collections.first_pieces[3].obtained = false;
     ASSERT_TRUE(Open(9));
+    Frame();
+    EXPECT_EQ(block.Cu9_Background->GetColor(), 0xFF000000u) << "opaque from the zoom's first frame";
     ASSERT_GT(Frames_Until_Reward_Waits(), 0);
+    EXPECT_EQ(block.Cu9_Background->GetColor(), 0xFF000000u) << "opaque while the reward waits";
     Click_Frame(518, 427);
     EXPECT_TRUE(Earned(3));
 }
