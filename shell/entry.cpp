@@ -33,6 +33,7 @@ const char* const LOG_FILE = "Brumholt 2: Ashfern.log";
 const char* const WARNING_CAPTION = "Warning!";
 const int MISSING_DATA_STATUS = 1;
 const int NO_WINDOW_STATUS = 1;
+const int LOST_SAVE_STATUS = 1;
 const char* const INTRO_VIDEO = "rolik_1.ogv";
 
 // Colour added by blend mode 3; with it only the alpha byte of a sprite's colour matters.
@@ -52,7 +53,7 @@ std::string logged_screen;
 std::string Screen_Name(const Shell_State& shell)
 {
     if (shell.logo_timers[MAKER_LOGO] < LOGO_DURATION) return "logos";
-    if (shell.game_running) return "chapter " + std::to_string(shell.chapter_progress + 1);
+    if (shell.game_running && shell.game) return "chapter " + std::to_string(Game_Chapter(shell.game) + 1);
     if (shell.video_playing) return "video";
     if (shell.exit_dialog) return "exit dialog";
     if (shell.options_dialog) return "options";
@@ -124,6 +125,22 @@ void Tell_Window_Problem(const std::string& problem)
 {
     const std::string text = "Cannot open the game window: " + problem;
     Platform_Show_Warning(nullptr, text.c_str(), WARNING_CAPTION);
+}
+
+// The saves that failed as the program ends, in one box and in the log: what was not kept and
+// where it should have gone. The program ends all the same, with a status that says so.
+void Tell_Lost_Exit_Saves(Shell_State& shell, const std::vector<Save_Failure>& failures)
+{
+    if (failures.empty()) return;
+    shell.exit_save_lost = true;
+    std::string text = "The game is ending, but it could not save everything.";
+    for (const Save_Failure& failure : failures) {
+        const bool settings = failure.path == shell.profile_paths[SETTINGS_PATH];
+        text += std::string("\n") + (settings ? "Your settings" : "Your progress") + " could not be saved in\n" +
+                failure.path + "\n(" + failure.reason + ").";
+    }
+    shell.engine->System_Log("Warning: %s", One_Line(text).c_str());
+    Show_Long_Warning(shell.engine->System_GetState(HGE_HWND), text, WARNING_CAPTION);
 }
 
 void Set_Engine_States(HGE* hge)
@@ -381,7 +398,7 @@ int Run_Program()
     shell.engine = nullptr;
     Remove_Scratch_Folder(shell);
     running_instance = nullptr;
-    if (initiated) return 0;
+    if (initiated) return shell.exit_save_lost ? LOST_SAVE_STATUS : 0;
     Tell_Window_Problem(window_problem);
     return NO_WINDOW_STATUS;
 }
@@ -422,7 +439,9 @@ bool Focus_Gain_Func()
 bool Exit_Func()
 {
     Shell_State& shell = Shell();
+    Begin_Exit_Saves();
     if (shell.game_running && shell.game) Save_Game_On_Exit(shell.game);
     Save_Settings(shell);
+    Tell_Lost_Exit_Saves(shell, End_Exit_Saves());
     return true;
 }

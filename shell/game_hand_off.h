@@ -12,6 +12,9 @@ Cls_Game* Create_Game(int profile_slot, int music_volume, const std::string (&pr
 // Cls_Game::Update: true when the shell is to delete the game; chapter_finished is written only
 // then, the three settings at any call.
 bool Update_Game(Cls_Game* game, bool& chapter_finished, int& music_volume, int& effects_volume, bool& fullscreen);
+// The index (0 to 7) of the chapter the game object plays: the one its profile names, or the first
+// where the profile could not be read.
+int Game_Chapter(const Cls_Game* game);
 // Cls_Game::Render: a whole frame, scene begin to scene end.
 void Render_Game(Cls_Game* game);
 // Cls_Game::Save_On_Exit: saves the running chapter to its profile.

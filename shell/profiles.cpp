@@ -21,6 +21,9 @@ const char* const WARNING_CAPTION = "Warning!";
 
 // A failed save has been shown to the player in this run.
 bool save_warning_shown = false;
+// The program is ending: failed saves are gathered for one last box instead of warning of play.
+bool exit_saving = false;
+std::vector<Save_Failure> exit_save_failures;
 
 // One "<name>value" of a line; the value is line[value_begin, value_end).
 struct Tag
@@ -183,6 +186,10 @@ bool Save_Player_File(const std::string& path, const std::string& line, void* wi
 {
     if (Write_File_Atomically(path, line)) return true;
     const std::string reason = strerror(errno);
+    if (exit_saving) {
+        exit_save_failures.push_back({path, reason});
+        return false;
+    }
     if (!save_warning_shown) {
         save_warning_shown = true;
         const std::string text = "The game cannot save your progress in the folder\n" + Folder_Of(path) + "\n(" +
@@ -195,6 +202,22 @@ bool Save_Player_File(const std::string& path, const std::string& line, void* wi
 void Reset_Save_Warning()
 {
     save_warning_shown = false;
+    exit_saving = false;
+    exit_save_failures.clear();
+}
+
+void Begin_Exit_Saves()
+{
+    exit_saving = true;
+    exit_save_failures.clear();
+}
+
+std::vector<Save_Failure> End_Exit_Saves()
+{
+    exit_saving = false;
+    std::vector<Save_Failure> failures;
+    failures.swap(exit_save_failures);
+    return failures;
 }
 
 std::string Free_Slot_Line()

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "shell/shell_state.h"
 
@@ -25,6 +26,18 @@ bool Read_Profile_Line(const std::string& path, std::string* line);
 bool Save_Player_File(const std::string& path, const std::string& line, void* window);
 // A new run of the program: the next failed save warns again.
 void Reset_Save_Warning();
+
+// A save that failed: the file and why it could not be written.
+struct Save_Failure
+{
+    std::string path;
+    std::string reason;
+};
+// The saves from here on are the program's last, made as it ends: one that fails shows no box of
+// its own, since play does not go on; it is kept for End_Exit_Saves, whose caller says what was lost.
+void Begin_Exit_Saves();
+// The saves that failed since Begin_Exit_Saves; from here on failed saves warn as in play again.
+std::vector<Save_Failure> End_Exit_Saves();
 
 // The three profile lines the shell writes, and the settings line of a first start.
 std::string Free_Slot_Line();

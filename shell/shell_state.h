@@ -85,6 +85,7 @@ struct Shell_State
     bool intro_captions = false;      // the running video is the intro with captions
     float caption_timer = 3.0f;       // seconds left in the current caption's slot
     int caption_index = 0;            // which of the five intro captions shows
+    bool exit_save_lost = false;      // a save made as the program ended could not be written
 
     // Dialogs.
     bool profile_dialog = false;

@@ -73,6 +73,11 @@ bool Update_Game(Cls_Game* game, bool& chapter_finished, int& music_volume, int&
     return ended;
 }
 
+int Game_Chapter(const Cls_Game* game)
+{
+    return game->chapter_index;
+}
+
 void Render_Game(Cls_Game* game)
 {
     game->Render();
