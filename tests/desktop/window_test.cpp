@@ -190,4 +190,29 @@ TEST(Window_Without_Display, WarningGoesToStandardErrorAndTheEngineDoesNotStart)
     }
 }
 
+// Where no session bus runs, the window's start must not wait for one to be launched: the engine names
+// the user's bus socket as the bus when it is made, before any window opens. A bus already named stays.
+TEST(Desktop_Engine_Start, NamesTheUsersBusSocketWhereNoBusRuns)
+{
+    Environment_Guard guard{{"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"}};
+    Temp_Folder runtime;
+    setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
+    const struct
+    {
+        const char* address;
+        std::string expected;
+    } cases[] = {
+        {nullptr, "unix:path=" + runtime.Path() + "/bus"},
+        {"unix:path=/run/elsewhere/bus", "unix:path=/run/elsewhere/bus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Environment_Guard::Set("DBUS_SESSION_BUS_ADDRESS", c.address);
+        HGE* hge = hgeCreate(HGE_VERSION);
+        const char* address = getenv("DBUS_SESSION_BUS_ADDRESS");
+        EXPECT_EQ(address ? address : "(unset)", c.expected);
+        hge->Release();
+    }
+}
+
 } // namespace

@@ -20,8 +20,9 @@
 #   desktop_smoke.sh display-lost <program> <make_sample_data>
 #       starts without a display and on a display where no X server answers: the program says why in
 #       one line on standard error and in its log and ends with status 1; then starts on an X display
-#       of its own and takes the display away under the menu: the program ends with status 1 instead
-#       of running on without it
+#       of its own, sends it the broken-pipe signal a write to a lost display raises and takes the
+#       display away under the menu: the program ends with status 1 instead of running on without it
+#       or being killed by the signal
 # -E: a command that fails inside a function also reaches the trap below.
 set -Eeuo pipefail
 scenario=$1
@@ -295,6 +296,9 @@ shows_picture menu || fail "the menu is black"
 
 case "$scenario" in
   display-lost)
+    # A write to a display whose server has gone raises a broken pipe; it must not end the program,
+    # which ends with status 1 once it notices the display has gone.
+    kill -PIPE "$pid"
     kill "$own_display"
     own_display=""
     expect_end 1
