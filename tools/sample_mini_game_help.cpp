@@ -290,10 +290,10 @@ struct Help_Entry
 
 const Help_Entry help_entries[] = {
     {1, "", Piece_Steps,
-     "Click a piece, then a yellow disc to step it there. A click on a piece picks it, even over a disc behind: "
-     "click what shows of the disc, or move that piece. Steps go one cell, never onto a target or a piece, as the "
-     "dots and pictures above show.<Goal: cover all nine red targets at once: a piece at rest covers each cell its "
-     "steps point at.<"},
+     "Click a piece, then a yellow disc to step it there; wait till it stops. A click on a piece picks it, even over "
+     "a disc behind: click what shows of the disc, or move that piece. Steps go one cell, never onto a target or a "
+     "piece, as shown above.<Goal: cover all nine red targets at once: a piece at rest covers each cell its steps "
+     "point at.<"},
     {2, "", Token_Pattern,
      "Click the gap between two neighbouring tokens to swap them.<Goal: sort the colours as the picture above shows, "
      "left to right: top row 4 purple, 2 blue, 2 green; middle row 2 purple, 4 blue, 2 green; bottom row 2 purple, 2 "
@@ -311,72 +311,80 @@ const Help_Entry help_entries[] = {
      "Click a patch (it stays lit), then another: the two change places. Wait till they land.<Goal: put the picture "
      "together: patch 0 at the top left, then in reading order up to patch 15 at the bottom right.<"},
     {52, "", Knob_Goals,
-     "Click the right half of a knob to turn it clockwise, the left half to turn it back. Each knob turns one or two "
-     "others along, some by several steps: try each once.<Goal: every pointer on its red mark at the same time, from "
-     "left to right at about 2:40, 8:00, "
-     "1:20, 10:40 and 5:20 o'clock.<"},
+     "Click the right half of a knob to turn it clockwise, the left half to turn it back; wait till the knobs stop. "
+     "Each knob turns one or two others along, some by several steps: try each once.<Goal: every pointer on its red "
+     "mark at the same time, from left to right at about 2:40, 8:00, 1:20, 10:40 and 5:20 o'clock.<"},
     {6, "Clear all thirty pieces", nullptr,
      "When the game opens, every piece shows its face for five seconds. Click two pieces to turn them over: two of a "
-     "kind vanish, two different ones turn back after a second.<Goal: clear all thirty pieces.<"},
+     "kind burst and vanish, two different ones turn back after a second. Wait till a pair bursts or turns back before "
+     "the next click.<Goal: clear all thirty pieces.<"},
     {7, "Every gear on its ring", nullptr,
      "Click a gear in the tray to pick it up and click a peg to set it there; a click elsewhere sends it back. Click a "
      "set gear to lift it.<Goal: set each gear on the peg whose ring has its colour and size, so that all six turn and "
      "drive the wheel at the top right.<"},
     {8, "4 units in the left vessel", nullptr,
-     "Click a valve to run it: fill the right vessel, pour the way its arrow shows, or empty the vessel above it. The "
-     "vessels hold 5, 3 and 4 units; pouring more into the left one than it holds spills all.<Goal: exactly 4 units in "
-     "the left vessel, where the reward floats.<"},
+     "Click a valve to run it and wait till the liquid stops: fill the right vessel, pour the way its arrow shows, or "
+     "empty the vessel above it. The vessels hold 5, 3 and 4 units; pouring more into the left one than it holds "
+     "spills all.<Goal: exactly 4 units in the left vessel, where the reward floats.<"},
     {10, "Every tile coloured side up", nullptr,
-     "Click a small square beside a row or under a column: the four tiles of that line turn over one after "
-     "another.<Goal: every tile with its coloured side up, so that the picture is whole (the grey sides show "
-     "numbers).<"},
+     "Click a small square beside a row or under a column: the four tiles of that line turn over one after another; "
+     "wait till the last has turned.<Goal: every tile with its coloured side up, so that the picture is whole (the "
+     "grey sides show numbers).<"},
     {54, "Find the hidden angle", nullptr,
-     "Move the mouse to aim the golden pointer and click to swing the disc. The nearer the pointer is to a hidden "
-     "angle, the farther the disc swings. After three swings without a win the pointer breaks and a new hidden angle "
-     "is drawn.<Goal: aim within 10 degrees of the hidden angle and swing.<"},
+     "Move the mouse to aim the golden pointer and click to swing the disc; wait till it is back. The nearer the "
+     "pointer is to a hidden angle, the farther the disc swings. After three swings without a win the pointer breaks "
+     "(wait till it has fallen) and a new hidden angle is drawn.<Goal: aim within 10 degrees of the hidden angle and "
+     "swing.<"},
     {14, "Put out all six candles", nullptr,
-     "Move the mouse to aim the slingshot and click to shoot a stone at that point. A stone that hits a burning candle "
-     "puts it out; a miss lights one that was out again.<Goal: put out all six candles of the swinging chandelier.<"},
+     "Move the mouse to aim the slingshot and click to shoot a stone at that point; wait till it lands. A stone that "
+     "hits a burning candle puts it out; a miss lights one that was out again.<Goal: put out all six candles of the "
+     "swinging chandelier.<"},
     {15, "Notches in line, then pieces", nullptr,
-     "First click the rings: each click turns a ring a step clockwise. Then click a piece beside the board, carry it "
-     "and click its numbered place on the board; anywhere else it goes back.<Goal: line up all five light notches "
-     "under the gold mark at the top, then put all seven pieces on their places.<"},
+     "First click the rings: each click turns a ring a step clockwise (wait till it stops to click it again). Then "
+     "click a piece beside the board, carry it and click its numbered place on the board; anywhere else it goes "
+     "back.<Goal: line up all five light notches under the gold mark at the top, then put all seven pieces on their "
+     "places.<"},
     {17, "Levers as the goal shows", nullptr,
      "Click a lever to move it on to its next position. You have 16 clicks, counted on the panel; then the levers run "
-     "back and you start again.<Goal: set all twelve levers as the goal picture at the top shows.<"},
+     "back (wait till they stop) and you start again.<Goal: set all twelve levers as the goal picture at the top "
+     "shows.<"},
     {18, "Ball to the gold cell", nullptr,
      "Click a spot round the maze: the magnet travels there. A magnet in line with the ball pulls it towards itself "
-     "for as long as the passage is open.<Goal: bring the ball to the gold cell at the bottom of the maze.<"},
+     "for as long as the passage is open. Wait till the magnet and the ball stop before the next click.<Goal: bring "
+     "the ball to the gold cell at the bottom of the maze.<"},
     {56, "Clear every stone", nullptr,
      "Click a tool to take it, then click stones with it: the number on a stone is the tool it needs. Split a big "
      "stone first with the tool in the disc on its split line. Start with the five stones ringed in green; each stone "
-     "you clear frees its neighbours.<Goal: clear every stone off the object.<"},
+     "you clear frees its neighbours. A click on nothing sends the tool home: wait till it lands.<Goal: clear every "
+     "stone off the object.<"},
     {57, "Every arrow up", nullptr,
-     "Click a tile to give it a quarter turn.<Goal: turn every tile so that its arrow points up and the picture is "
-     "whole.<"},
+     "Click a tile to give it a quarter turn; wait till it stops before the next click.<Goal: turn every tile so that "
+     "its arrow points up and the picture is whole.<"},
     {21, "", Token_Jump_Goal,
-     "Click a token, then a free hole: it jumps over a neighbour in a straight line, and the token jumped over leaves "
-     "the board. The round button takes moves back one by one.<Goal: only two tokens left, token 1 in the top right "
-     "hole and token 4 at the left of the second row.<"},
+     "Click a token, then a free hole: it jumps over a neighbour in a straight line (wait till it lands), and the "
+     "token jumped over leaves the board. The round button takes moves back one by one.<Goal: only two tokens left, "
+     "token 1 in the top right hole and token 4 at the left of the second row.<"},
     {22, "One pipe, spring to outlet", nullptr,
-     "Click a tile to give it a quarter turn.<Goal: join all the tiles into one pipe without a gap from the spring on "
-     "the left to the outlet; then the water flows.<"},
+     "Click a tile to give it a quarter turn (wait till it stops to turn it again).<Goal: join all the tiles into one "
+     "pipe without a gap from the spring on the left to the outlet; then the water flows.<"},
     {23, "Clear the pairs, then the key", nullptr,
      "Click a free tile, then its partner: the pair leaves the board. A tile is free when no tile of a higher layer "
      "lies over it. Partners carry the same pair number (p0, p1 and so on).<Goal: clear every pair, then click the key "
      "tile, which "
      "lies in the bottom layer.<"},
     {58, "", Clothes_Order,
-     "Click a piece to pick it up and click the figure to put it on; a piece out of turn flies back. The pieces go on "
-     "in this order: 1, 7, 1, 7, 1, 7, 5, 7, 6, 7, 9, 2, 3, 4, 8.<Goal: dress the figure in all fifteen steps.<"},
+     "Click a piece to pick it up and click the figure to put it on; a piece out of turn flies back (wait till it "
+     "lands). The pieces go on in this order: 1, 7, 1, 7, 1, 7, 5, 7, 6, 7, 9, 2, 3, 4, 8.<Goal: dress the figure in "
+     "all fifteen steps.<"},
     {59, "Every arrow up or down", nullptr,
-     "Click a knob to give it a quarter turn; the knobs linked to it turn along.<Goal: every knob's arrow points "
-     "straight up or straight down.<"},
+     "Click a knob to give it a quarter turn; the knobs linked to it turn along. Wait till they stop before the next "
+     "click.<Goal: every knob's arrow points straight up or straight down.<"},
     {60, "All sixteen levers on", nullptr,
      "Click a lever to turn it on, then click levers of the other column: its partner keeps both on; any other turns "
      "the first off and waits for its own partner.<Goal: all sixteen levers on, handles up and lamps lit.<"},
     {61, "No two lines cross", nullptr,
-     "Click a nail, then another: the two change places.<Goal: no two lines cross; lines that cross are drawn red.<"},
+     "Click a nail, then another: the two change places. Wait till they land.<Goal: no two lines cross; lines that "
+     "cross are drawn red.<"},
     {27, "All twelve toggles on", nullptr,
      "Click a toggle to turn it; the toggles linked to it turn along. A toggle is on when its bar lies flat.<Goal: all "
      "twelve toggles on.<"},
@@ -389,17 +397,19 @@ const Help_Entry help_entries[] = {
      "back.<Goal: set all 38 pieces on their places.<"},
     {62, "Items in, 0 to 6", nullptr,
      "Click an item to pick it up and click the drop area to put it in. They go in by number, item 0 first; an item "
-     "out of turn or dropped elsewhere flies back.<Goal: put all seven items into the drop area, 0 to 6.<"},
+     "out of turn or dropped elsewhere flies back (wait till it lands).<Goal: put all seven items into the drop area, "
+     "0 to 6.<"},
     {53, "Ten pieces on their places", nullptr,
      "Click a piece to pick it up and click the small numbered square of its place to set it; anywhere else it flies "
      "back. Six pieces are decoys that have no place.<Goal: set the ten pieces that have a place.<"},
     {55, "", Block_Kinds,
-     "Click a turn point to turn the four pieces round it a quarter turn clockwise.<Goal: the top left block all kind "
-     "0, top right kind 1, bottom left kind 2 and bottom right kind 3, as the picture above shows.<"},
+     "Click a turn point to turn the four pieces round it a quarter turn clockwise; wait till they stop.<Goal: the top "
+     "left block all kind 0, top right kind 1, bottom left kind 2 and bottom right kind 3, as the picture above "
+     "shows.<"},
     {63, "Cover every triangle", nullptr,
-     "Click a piece in the tray to take it. Over the board, where it fits in its present turn, the triangles it would "
-     "cover light up: click to lay it there; a click anywhere else turns it 60 degrees. Click a laid piece to lift it, "
-     "the tray to put a piece back.<Goal: cover every triangle of the board.<"},
+     "Click a piece in the tray to take it. Over the board, where it fits as it is turned, the triangles it would "
+     "cover light up: click to lay it there; a click elsewhere turns it 60 degrees. Click a laid piece to lift it, the "
+     "tray to put a piece back (wait till it is there).<Goal: cover every triangle of the board.<"},
     {33, "Clear all 31 pairs", nullptr,
      "Click a shard, then its partner with the same number (a and b): both vanish. A wrong second shard blinks red and "
      "you choose again.<Goal: clear all 31 pairs off the object.<"},
@@ -411,42 +421,44 @@ const Help_Entry help_entries[] = {
      "Click the pile to draw a coin at random; it hangs on the mouse. Click the slot with its number to lay it there; "
      "anywhere else it goes back into the pile.<Goal: lay all twenty coins on their slots.<"},
     {69, "Free the reward's two squares", nullptr,
-     "Click a stone to lift it. While you hold it, click the left strip to turn it and the right strip to mirror it; "
-     "click the board to set it down where all its squares are free.<Goal: free the two middle squares of the bottom "
-     "row, over the reward.<"},
+     "Click a stone to lift it. While you hold it, click the left strip to turn it and the right strip to mirror it "
+     "(wait till it is done); click the board to set it down where all its squares are free.<Goal: free the two middle "
+     "squares of the bottom row, over the reward.<"},
     {70, "Take all four coloured drops", nullptr,
      "Click a drop: it travels along its arrow, takes along each drop it meets and turns to that drop's arrow. If the "
-     "chain misses a coloured drop, every drop goes back.<Goal: start the chain that takes all four coloured drops "
-     "along.<"},
+     "chain misses a coloured drop, every drop goes back. Wait till the chain ends before the next click.<Goal: start "
+     "the chain that takes all four coloured drops along.<"},
     {71, "Fill every slot of the disc", nullptr,
-     "Click a piece to pick it up; over the disc it turns to the slot under the mouse. A piece goes only into its own "
-     "ring (its first number: 0 outer, 1 middle, 2 inner) and where its coloured dots match every neighbour set "
-     "already. Click a set piece to lift it.<Goal: fill all 24 slots of the disc.<"},
+     "Click a piece to pick it up; it turns to the slot under the mouse. A piece goes only into its own ring (its "
+     "first number: 0 outer, 1 middle, 2 inner) where its coloured dots match every neighbour set already, else it "
+     "flies back: wait till it lands. Click a set piece to lift it.<Goal: fill all 24 slots of the disc.<"},
     {39, "Tiles in order, 1 to 15", nullptr,
-     "Click a tile beside the empty place to slide it there.<Goal: put the tiles in order, 1 to 15, row by row from "
-     "the top left.<"},
+     "Click a tile beside the empty place to slide it there; wait till it stops.<Goal: put the tiles in order, 1 to "
+     "15, row by row from the top left.<"},
     {40, "Every token on its mark", nullptr,
      "Click a token joined to the empty field to move it along the line; the tokens that could move next turn to face "
-     "the empty field.<Goal: every token on the field with its number, facing the way the field's mark shows.<"},
+     "the empty field. Wait till they stop before the next click.<Goal: every token on the field with its number, "
+     "facing the way the field's mark shows.<"},
     {41, "Lines as the faint figure", nullptr,
-     "Click a light, then another: the two change places.<Goal: move the lights until their lines draw the faint "
-     "figure.<"},
+     "Click a light, then another: the two change places. Wait till they land.<Goal: move the lights until their lines "
+     "draw the faint figure.<"},
     {72, "Tiles in order, 1 to 8", nullptr,
-     "Click a tile beside the empty place to slide it there.<Goal: put the picture together, tiles 1 to 8 in order "
-     "from the top left; the last piece then slides aside.<"},
+     "Click a tile beside the empty place to slide it there; wait till it stops.<Goal: put the picture together, tiles "
+     "1 to 8 in order from the top left; the last piece then slides aside.<"},
     {75, "Figure to the goal cell", nullptr,
-     "Click a marked cell to jump there as a knight moves in chess: two cells one way and one to the side. The top "
-     "rows can be reached only once the figure has stood on the key cell (4,0).<Goal: bring the figure to the goal "
-     "cell (0,1).<"},
+     "Click a marked cell to jump there as a knight moves in chess: two cells one way and one to the side; wait till "
+     "it lands. The top rows can be reached only once the figure has stood on the key cell (4,0).<Goal: bring the "
+     "figure to the goal cell (0,1).<"},
     {64, "Pairs adding up to their sums", nullptr,
      "Click a piece to pick it up and click a slot to put it there; a piece already there goes home. Click a piece in "
      "a slot to send it home.<Goal: each pair of slots of one colour adds up to the number written in it.<"},
     {74, "Every flag on its place", nullptr,
-     "Click a flag to pick it up and click its numbered place; anywhere else it flies back.<Goal: put all eight flags "
-     "in their places.<"},
+     "Click a flag to pick it up and click its numbered place; anywhere else it flies back (wait till it lands).<Goal: "
+     "put all eight flags in their places.<"},
     {73, "Clear the four red slots", nullptr,
-     "Click a brick to slide it along its track as far as it goes; a brick that cannot go on turns back. A brick on a "
-     "crossing blocks the other track.<Goal: clear the four slots framed in red.<"},
+     "Click a brick to slide it along its track as far as it goes; a brick that cannot go on turns back. Wait till it "
+     "stops before the next click. A brick on a crossing blocks the other track.<Goal: clear the four slots framed in "
+     "red.<"},
 };
 
 const Help_Entry* Entry_Of(int mini_game)

@@ -1,12 +1,13 @@
 // What the sample set tells a player about its mini-games: every help page of every chapter says in full,
-// inside the help panel as the frame draws it, what the mini-game wants; the titles the frame writes are
-// names that fit its title line; and the boards' own labels keep clear of the frame's title, buttons and
-// skip bar, which are drawn over them.
+// inside the help panel as the frame draws it, what the mini-game wants, and says to wait where the mini-game
+// takes no click while something moves; the titles the frame writes are names that fit its title line; and the
+// boards' own labels keep clear of the frame's title, buttons and skip bar, which are drawn over them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,58 @@ std::string Help_Entry(const std::string& all_text, int mini_game)
     return "";
 }
 
+// The mini-games that take no click while something on the board moves, with what moves: a click made before it
+// stops seems lost, so their pages say to wait. The others need not: 2, 23, 27, 28, 33 and 60 take every click while
+// their pictures move, and in 7, 29, 34, 36, 53 and 64 only a piece flying home after a missed drop cannot be caught
+// in flight (or drawn from the pile), while every other piece takes clicks.
+const struct
+{
+    int mini_game;
+    const char* what_moves;
+} waiting_games[] = {
+    // Chapter 1.
+    {1, "a piece steps"},
+    {5, "a colour pours"},
+    {50, "a branch flies"},
+    {51, "two patches swap places"},
+    {52, "the knobs turn"},
+    // Chapter 2.
+    {6, "a pair bursts or two pieces turn back"},
+    {8, "a valve's liquid runs"},
+    {10, "a line of tiles turns over"},
+    {54, "the disc swings or a broken pointer falls"},
+    // Chapter 3.
+    {14, "a stone flies"},
+    {15, "a ring turns (that ring only)"},
+    {17, "the levers run back"},
+    {18, "the magnet travels or the ball rolls"},
+    {56, "a dropped tool flies home"},
+    {57, "a tile turns"},
+    // Chapter 4.
+    {21, "a token jumps"},
+    {22, "a tile turns (that tile only)"},
+    {58, "a piece flies back"},
+    {59, "the knobs turn"},
+    {61, "two nails glide"},
+    // Chapter 5.
+    {62, "an item flies back"},
+    {55, "a block turns"},
+    {63, "a piece flies back to the tray"},
+    // Chapter 6.
+    {69, "a held stone turns or mirrors"},
+    {70, "the chain of drops travels"},
+    {71, "a piece flies back to the tray"},
+    // Chapter 7.
+    {39, "a tile slides"},
+    {40, "a token moves or the tokens turn"},
+    {41, "two pieces swap places"},
+    {72, "a tile slides"},
+    {75, "the figure jumps"},
+    // Chapter 8.
+    {74, "a flag flies back"},
+    {73, "a brick slides"},
+};
+
 class Sample_Help_Pages_Test : public Sample_Set_Test
 {
 };
@@ -97,6 +150,19 @@ TEST_F(Sample_Help_Pages_Test, Every_Help_Page_Shows_All_Its_Text_With_The_Goal_
                     EXPECT_LE(corner.y, panel.v[2].y - margin);
                 }
         }
+    }
+}
+
+TEST_F(Sample_Help_Pages_Test, Every_Mini_Game_That_Takes_No_Click_While_Something_Moves_Says_To_Wait)
+{
+    std::string all_text;
+    ASSERT_TRUE(Read_Whole_File(folder->Path("data/ALL_TEXT.txt"), &all_text));
+    const std::regex wait("\\bwait\\b", std::regex::icase);
+    for (const auto& [mini_game, what_moves] : waiting_games) {
+        const std::string text = Help_Entry(all_text, mini_game);
+        ASSERT_FALSE(text.empty()) << "mini-game " << mini_game;
+        EXPECT_TRUE(std::regex_search(text, wait))
+            << "mini-game " << mini_game << " takes no click while " << what_moves << ": " << text;
     }
 }
 
