@@ -198,6 +198,10 @@ const int LOCATION_COUNT = sizeof locations / sizeof locations[0];
 
 // The hall's way on to chapter 2, the one animation that asks for a click.
 const char* const PORTAL_CUT = "on to chapter 2\n(click it)";
+// What its 440 x 340 frames show. The program draws them grown to 1.4 times their size with their point (220, 170)
+// at (715, 247), and takes the click in the square of half-size 180 round (775, 247): the panel fills the part of
+// a frame that lands in that square, x 134 to 391 and y 41 to 298, less a margin, and the rest stays clear.
+const Box PORTAL_PANEL = {139, 46, 248, 248};
 
 // The fixed cuts of each location's atlas: its animations (first frame and count), meshes and overlays.
 const std::vector<Atlas_Cut> fixed_cuts[LOCATION_COUNT] = {
@@ -269,6 +273,13 @@ const std::string hanging_cuts[] = {"cobweb", "cobweb 2"};
 template <size_t N> bool Listed(const std::string (&names)[N], const std::string& name)
 {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+// The part of a cut's frame that its picture fills: the whole frame but for the passage.
+Box Drawn_Part(const std::string& cut, const Box& frame)
+{
+    if (cut != PORTAL_CUT) return frame;
+    return Part_Of_Frame(frame, PORTAL_PANEL);
 }
 
 // The hall's click-task items: their pictures in the atlas, as the program cuts them.
@@ -519,8 +530,9 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
     for (const Atlas_Cut& cut : fixed_cuts[l]) {
         const bool frame_only = Listed(frame_only_cuts, cut.name), named = Listed(named_cuts, cut.name);
         const std::string own_label = Cut_Label(cut.name);
-        for (const Box& frame :
+        for (const Box& cut_frame :
              Animation_Frames(ATLAS_WIDTH, cut.first.x, cut.first.y, cut.first.w, cut.first.h, cut.frames)) {
+            const Box frame = Drawn_Part(cut.name, cut_frame);
             std::string label = own_label;
             if (label.empty() && named && frame.w >= 60 && frame.h >= 30) label = cut.name;
             if (frame_only)

@@ -27,6 +27,10 @@ const std::vector<Atlas_Cut> gate_cuts = {{"cart", {330, 90, 130, 90}, 1}, {"sig
 // row of hotspot pictures.
 const Box PASSAGE = {0, 290, 304, 408};
 const int PASSAGE_FRAMES = 6;
+// What its frames show. The program draws them with their point (152, 204) at (562, 304) and takes the click in
+// the square of half-size 180 round that point: the panel fills the part of a frame that lands in that square, the
+// whole width and y 24 to 384, less a margin, and the rest stays clear.
+const Box PASSAGE_PANEL = {5, 29, 294, 350};
 const int GATE_HOTSPOT_ART_BOTTOM = MINIMAL_OBJECT_ART_Y;
 const std::vector<Atlas_Cut> tower_cuts = {
     {"smoke", {0, 460, 110, 100}, 5}, {"walker", {0, 230, 50, 110}, 10},  {"ivy 1", {271, 340, 90, 80}, 1},
@@ -136,21 +140,21 @@ const std::vector<Minimal_Object> chapel_objects = {
 
 Minimal_Chapter Chapter_2()
 {
-    return {
-        CHAPTER_INDEX,
-        {
-            {"22", 0xFF4E5A46, SKY_BAND, courtyard_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, courtyard_cuts),
-             courtyard_objects},
-            {"22", 0xFF5A5046, SKY_BAND, gate_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, gate_cuts), gate_objects, 0,
-             GATE_HOTSPOT_ART_BOTTOM, gate_marks, Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES, true)},
-            {"22", 0xFF464E5A, 0, tower_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, tower_cuts), tower_objects},
-            {"22", 0xFF54465A, 0, chapel_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, chapel_cuts), chapel_objects},
-        },
-        // The sub-scene writer draws the help pictures, the quest writer the quest pictures, the
-        // hidden-object writer the scene's picture and item atlases.
-        {"textures/2_1_sky.jpg", "textures/2_1_tuman.png", "textures/clouds.png", "textures/2_mg_help.png",
-         "textures/2_quest_1.png", "textures/2_quest_2.png", "textures/2_2_hog_img_1.png", "textures/2_2_hog_img_2.png",
-         "textures/2_2_hog_fon.jpg"}};
+    return {CHAPTER_INDEX,
+            {
+                {"22", 0xFF4E5A46, SKY_BAND, courtyard_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, courtyard_cuts),
+                 courtyard_objects},
+                {"22", 0xFF5A5046, SKY_BAND, gate_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, gate_cuts), gate_objects,
+                 0, GATE_HOTSPOT_ART_BOTTOM, gate_marks,
+                 Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES, PASSAGE_PANEL, true)},
+                {"22", 0xFF464E5A, 0, tower_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, tower_cuts), tower_objects},
+                {"22", 0xFF54465A, 0, chapel_hotspots, Atlas_Regions(MINIMAL_ATLAS_SIZE, chapel_cuts), chapel_objects},
+            },
+            // The sub-scene writer draws the help pictures, the quest writer the quest pictures, the
+            // hidden-object writer the scene's picture and item atlases.
+            {"textures/2_1_sky.jpg", "textures/2_1_tuman.png", "textures/clouds.png", "textures/2_mg_help.png",
+             "textures/2_quest_1.png", "textures/2_quest_2.png", "textures/2_2_hog_img_1.png",
+             "textures/2_2_hog_img_2.png", "textures/2_2_hog_fon.jpg"}};
 }
 
 // The chapter line; each location's line by the sub-scene whose reward or piece strikes it, opened by

@@ -26,6 +26,10 @@ const std::vector<Atlas_Cut> great_hall_cuts = {
 // hotspot pictures.
 const Box PASSAGE = {660, 330, 330, 370};
 const int PASSAGE_FRAMES = 4;
+// What its frames show. The program draws them with their point (165, 185) at (415, 268) and takes the click in
+// the square of half-size 180 round that point: the panel fills the part of a frame that lands in that square, the
+// whole width and y 5 to 365, less a margin, and the rest stays clear.
+const Box PASSAGE_PANEL = {5, 10, 320, 350};
 
 // The things of the gatehouse's and the crypt's click tasks and the gatehouse's reward, at the cuts the
 // program takes from their atlases and where it draws them; the reward reaches right of 1024.
@@ -151,7 +155,7 @@ Minimal_Location Crypt()
             0,           {Opened_By(0, 0, "Tiles (puzzle)", {440, 420, 140, 90})},
             {},          {{"Sarcophagus", 700, 250, {{"Lid stone", 460, ROW_1}, {"Urn", 540, ROW_1}}}},
             0,           MINIMAL_OBJECT_ART_Y,
-            {},          Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES),
+            {},          Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES, PASSAGE_PANEL),
             crypt_things};
 }
 

@@ -55,6 +55,8 @@ const Box QUAY_REWARD = {850, 980, 58, 58};
 // hotspot pictures.
 const Box PASSAGE = {0, 560, 350, 350};
 const int PASSAGE_FRAMES = 4;
+// What its frames show: the whole frame, drawn centred in the square of half-size 180 that takes the click.
+const Box PASSAGE_PANEL = {0, 0, PASSAGE.w, PASSAGE.h};
 
 Minimal_Location Quay()
 {
@@ -172,7 +174,7 @@ Minimal_Location Forge()
             0,
             MINIMAL_OBJECT_ART_Y,
             {},
-            Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES)};
+            Passage_Frames(MINIMAL_ATLAS_SIZE, PASSAGE, PASSAGE_FRAMES, PASSAGE_PANEL)};
 }
 
 Minimal_Chapter Chapter_4()

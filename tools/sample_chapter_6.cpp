@@ -115,10 +115,14 @@ std::vector<Region> Location_Art(const std::vector<Box>& overlays, const std::ve
 const int GALLERY_ATLAS_WIDTH = 2048;
 const Box PASSAGE = {0, 460, 470, 570};
 const int PASSAGE_FRAMES = 4;
+// What its frames show. The program draws them with their point (235, 285) at (470, 322) and takes the click in
+// the square of half-size 180 round that point: the panel fills the part of a frame that lands in that square, x 55
+// to 415 and y 105 to 465, less a margin, and the rest stays clear.
+const Box PASSAGE_PANEL = {60, 110, 350, 350};
 
 std::vector<Region> Gallery_Passage()
 {
-    return Passage_Frames(GALLERY_ATLAS_WIDTH, PASSAGE, PASSAGE_FRAMES);
+    return Passage_Frames(GALLERY_ATLAS_WIDTH, PASSAGE, PASSAGE_FRAMES, PASSAGE_PANEL);
 }
 
 const std::vector<Search_Thing> gallery_things = {{{0, 350, 60, 60}, 262, 455},   {{60, 350, 50, 50}, 622, 600},

@@ -60,6 +60,8 @@ const std::vector<Atlas_Cut> tower_top_cuts = {
 // The passage that ends the chapter, in the tower top's atlas.
 const Box PASSAGE = {0, 787, 220, 360};
 const int PASSAGE_FRAMES = 6;
+// What its frames show: the whole frame, drawn centred in the square of half-size 180 that takes the click.
+const Box PASSAGE_PANEL = {0, 0, PASSAGE.w, PASSAGE.h};
 
 // The gate's dialogue: the first two pages at the chapter's start, the third when its second part
 // begins.
@@ -133,7 +135,7 @@ Minimal_Location Tower_Top()
             WIDE_ATLAS,
             LOW_HOTSPOT_ART,
             {},
-            Passage_Frames(WIDE_ATLAS, PASSAGE, PASSAGE_FRAMES)};
+            Passage_Frames(WIDE_ATLAS, PASSAGE, PASSAGE_FRAMES, PASSAGE_PANEL)};
 }
 
 // The chapter line, and each location's line by the sub-scene whose reward strikes it, which the

@@ -106,6 +106,8 @@ void Fill_Disc(Canvas* canvas, float centre_x, float centre_y, float radius, uin
 // Frames of an animation laid left to right from (x, y), continuing from the picture's left edge on
 // the rows below, the way the animations of the engine find them.
 std::vector<Box> Animation_Frames(int picture_width, int x, int y, int w, int h, int frames);
+// The part of the frame at the place given within it, counted from the frame's top left corner.
+Box Part_Of_Frame(const Box& frame, const Box& part);
 
 // Draws the text centred in the box, one line per '\n'-separated part, each as large as fits.
 void Draw_Label(const Text_Face& face, Canvas* canvas, const Box& box, const std::string& text, float max_height,

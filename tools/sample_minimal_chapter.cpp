@@ -495,12 +495,12 @@ Minimal_Use Lying_In(int location, const std::string& name, int x, int y)
     return {name, x, y, -1, location};
 }
 
-std::vector<Region> Passage_Frames(int atlas_width, const Box& first, int frames, bool first_clear)
+std::vector<Region> Passage_Frames(int atlas_width, const Box& first, int frames, const Box& panel, bool first_clear)
 {
     std::vector<Region> regions;
     const std::vector<Box> boxes = Animation_Frames(atlas_width, first.x, first.y, first.w, first.h, frames);
     for (size_t n = first_clear ? 1 : 0; n < boxes.size(); ++n)
-        regions.push_back({"Passage:\nclick it\nto go on", boxes[n], LABEL_CENTRE});
+        regions.push_back({"Passage:\nclick it\nto go on", Part_Of_Frame(boxes[n], panel), LABEL_CENTRE});
     return regions;
 }
 

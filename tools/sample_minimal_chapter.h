@@ -106,8 +106,11 @@ Minimal_Use Reward_Of_Round(const std::string& name, int hotspot);
 // An item that the program's table lays in another location than its object's.
 Minimal_Use Lying_In(int location, const std::string& name, int x, int y);
 // The frames of the passage that ends the chapter, cut from an atlas that wide, that tell the player to
-// click it; the first is left clear where the program draws it before the passage is shown.
-std::vector<Region> Passage_Frames(int atlas_width, const Box& first, int frames, bool first_clear = false);
+// click it. Each shows a panel at the same place within it, where it lands in the square that takes the
+// click, and stays clear round it; the first is left clear where the program draws it before the passage
+// is shown.
+std::vector<Region> Passage_Frames(int atlas_width, const Box& first, int frames, const Box& panel,
+                                   bool first_clear = false);
 
 void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter);
 // The minimal chapters of the sample set, chapters 2 to 8, by their chapter index: one without

@@ -159,6 +159,11 @@ std::vector<Box> Animation_Frames(int picture_width, int x, int y, int w, int h,
     return boxes;
 }
 
+Box Part_Of_Frame(const Box& frame, const Box& part)
+{
+    return {frame.x + part.x, frame.y + part.y, part.w, part.h};
+}
+
 namespace {
 
 void Write_Logos(Sample_Folder& folder)

@@ -2,8 +2,9 @@
 // as the game loads it: each exit's label names the location it leads to and shows on the background;
 // no item lies on the screen where it can never be taken; an item that a hotspot frees names that
 // hotspot; each location's task line names the job whose reward strikes it through, in the text that
-// shows in that part of the chapter; and the names drawn on the screen lie on it, clear of the panels,
-// of the exits and of each other.
+// shows in that part of the chapter; the names drawn on the screen lie on it, clear of the panels, of
+// the exits and of each other; and the passage that ends a chapter shows where it takes its click, and
+// only there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -555,31 +556,70 @@ TEST_F(Sample_Locations_Test, No_Name_Or_Task_Line_Names_A_Numbered_Sub_Scene)
     EXPECT_EQ(named, std::vector<std::string>());
 }
 
-// The passage that ends a chapter shows, once it has played, as the frame the player clicks.
+// The chapter ends with a passage that shows: not with a click square that has no picture, whose place is marked
+// instead.
+bool Passage_Shows(const Cls_Chapter_Portal& portal)
+{
+    return portal.animation && portal.animation->GetWidth() * portal.animation->GetHeight() > 1;
+}
+
+// The passage that ends a chapter shows, once it has come to rest, where the player clicks it: of its last frame as
+// drawn inside the square that takes its click, at least half shows.
 TEST_F(Sample_Locations_Test, The_Passage_That_Ends_A_Chapter_Shows_Where_It_Is_Clicked)
 {
-    const double least_shown = 0.5;
+    const float least_shown = 0.5f, shown_alpha = 128.0f / 255;
     for (int c : All_Chapters()) {
         auto game = Load_Chapter(c);
-        if (!game->chapter_portal.animation) continue;
-        hgeAnimation passage = *game->chapter_portal.animation;
-        passage.Play();
-        for (int step = 0; step < 100 && passage.IsPlaying(); ++step) passage.Update(0.1f);
-        float x, y, w, h;
-        passage.GetTextureRect(&x, &y, &w, &h); // the first frame's, from which the frames are laid
-        if (w * h <= 1) continue;               // a click square with no picture: its place is marked instead
-        const HTEXTURE texture = passage.GetTexture();
-        const int width = hge->Texture_GetWidth(texture);
-        const Box last =
-            Animation_Frames(width, int(x), int(y), int(w), int(h), passage.GetFrame() + 1)[size_t(passage.GetFrame())];
-        const uint32_t* texels = hge->Texture_Lock(texture, true);
-        ASSERT_NE(texels, nullptr) << "chapter index " << c;
-        int shown = 0;
-        for (int row = last.y; row < last.y + last.h; ++row)
-            for (int column = last.x; column < last.x + last.w; ++column)
-                shown += texels[size_t(row) * size_t(width) + size_t(column)] >> 24 >= 0x80;
-        hge->Texture_Unlock(texture);
-        EXPECT_GE(shown, least_shown * w * h) << "chapter index " << c;
+        const Cls_Chapter_Portal& portal = game->chapter_portal;
+        if (!Passage_Shows(portal)) continue;
+        Presented_Frame at_rest;
+        ASSERT_TRUE(Play_Passage(*game, [&](const Presented_Frame& drawn) { at_rest = drawn; }))
+            << "chapter index " << c;
+        const hgeQuad& quad = at_rest.drawn.back().quad;
+        Frame_Pixels pixels(hge, at_rest);
+        int inside = 0, shown = 0;
+        for (int y = int(std::max(quad.v[0].y, portal.zone.y1)); y < int(std::min(quad.v[2].y, portal.zone.y2)); ++y)
+            for (int x = int(std::max(quad.v[0].x, portal.zone.x1)); x < int(std::min(quad.v[2].x, portal.zone.x2));
+                 ++x) {
+                ++inside;
+                shown += pixels.Texel_Alpha(at_rest.drawn.size() - 1, x, y) >= shown_alpha;
+            }
+        EXPECT_GE(shown, least_shown * float(inside)) << "chapter index " << c;
+    }
+}
+
+// Once the second collection is handed in, the passage that ends the chapter shows: it fades in and plays its frames
+// (chapter index 0's also grows and moves left), and from the end of its fade on it takes a click in a square round
+// its place. Whatever shows of it, in every update that takes the click until it has come to rest, lies in that
+// square.
+TEST_F(Sample_Locations_Test, A_Click_Anywhere_On_The_Passage_That_Ends_A_Chapter_Takes_It)
+{
+    const float faint = 0.1f; // the alpha of a texel that does not show
+    const int step = 2;       // between the points tried, in pixels
+    for (int c : All_Chapters()) {
+        auto game = Load_Chapter(c);
+        const Cls_Chapter_Portal& portal = game->chapter_portal;
+        if (!Passage_Shows(portal)) continue;
+        int shown = 0, outside = 0;
+        std::string first_outside;
+        // Each update's drawing in turn, read by one reader, which copies the atlas only once.
+        Presented_Frame frame;
+        Frame_Pixels pixels(hge, frame);
+        const auto try_points = [&](const Presented_Frame& drawn) {
+            frame = drawn;
+            const hgeQuad& quad = frame.drawn.back().quad;
+            for (int y = int(quad.v[0].y); y < int(quad.v[2].y) + 1; y += step)
+                for (int x = int(quad.v[0].x); x < int(quad.v[2].x) + 1; x += step) {
+                    if (pixels.Texel_Alpha(frame.drawn.size() - 1, x, y) <= faint) continue;
+                    ++shown;
+                    if (portal.zone.TestPoint(float(x) + 0.5f, float(y) + 0.5f)) continue;
+                    if (outside++ == 0) first_outside = std::to_string(x) + ", " + std::to_string(y);
+                }
+        };
+        ASSERT_TRUE(Play_Passage(*game, try_points)) << "chapter index " << c;
+        EXPECT_GT(shown, 0) << "chapter index " << c;
+        EXPECT_EQ(outside, 0) << "chapter index " << c << ": points that show but take no click, the first at ("
+                              << first_outside << ")";
     }
 }
 

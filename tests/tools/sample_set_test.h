@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,36 @@ protected:
                 missing.push_back(line);
         EXPECT_EQ(missing, std::vector<std::string>());
         return game;
+    }
+
+    // Shows the chapter's passage and runs its updates 1/100 s apart until it has come to rest (faded in, grown,
+    // moved and played, drawn as in the update before). After every update in which it takes a click (from the end
+    // of its fade on) it is drawn alone and `drawn` gets that frame. False when it does not come to rest.
+    bool Play_Passage(Cls_Game& game, const std::function<void(const Presented_Frame&)>& drawn)
+    {
+        Cls_Chapter_Portal& portal = game.chapter_portal;
+        if (!portal.animation) return false;
+        portal.shown = true;
+        game_globals.frame_delta_time = 0.01f;
+        hgeQuad previous = {};
+        for (int update = 0; update < 1000; ++update) {
+            game.Update_Chapter_Portal();
+            if (portal.animation->GetColor() != 0xFF000000) continue; // fading in: no click is taken
+            hge->Gfx_BeginScene();
+            game.Render_Chapter_Portal();
+            hge->Gfx_EndScene();
+            const Presented_Frame& frame = Headless()->Presented().back();
+            if (frame.drawn.empty()) return false;
+            drawn(frame);
+            const hgeQuad& quad = frame.drawn.back().quad;
+            bool same_place = true;
+            for (int k = 0; k < 4; ++k)
+                same_place = same_place && quad.v[k].x == previous.v[k].x && quad.v[k].y == previous.v[k].y &&
+                             quad.v[k].tx == previous.v[k].tx && quad.v[k].ty == previous.v[k].ty;
+            if (same_place && !portal.animation->IsPlaying()) return true;
+            previous = quad;
+        }
+        return false;
     }
 
     static inline Temp_Folder* folder = nullptr;
