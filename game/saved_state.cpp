@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/warning.h"
-#include "platform/window.h"
 #include "shell/profiles.h"
 
 namespace {
@@ -731,7 +730,7 @@ void Cls_Game::Load_Profile()
             Restore_Tag(*this, reader.tag, value, runs_out);
         }
         if (game_globals.damaged_profile) {
-            Platform_Show_Warning(window, DAMAGED_TEXT, WARNING_CAPTION);
+            Show_Logged_Warning(window, DAMAGED_TEXT, WARNING_CAPTION);
             break;
         }
     }

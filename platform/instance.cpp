@@ -125,17 +125,16 @@ Cls_Single_Instance::~Cls_Single_Instance()
     }
 }
 
-void Cls_Single_Instance::Ask_First_To_Raise() const
+bool Cls_Single_Instance::Ask_First_To_Raise() const
 {
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return;
+    if (fd < 0) return false;
     sockaddr_un address;
     socklen_t length = Fill_Address(socket_name, &address);
-    if (connect(fd, (const sockaddr*)&address, length) == 0) {
-        const char raise = 'R';
-        send(fd, &raise, 1, MSG_NOSIGNAL);
-    }
+    const char raise = 'R';
+    const bool sent = connect(fd, (const sockaddr*)&address, length) == 0 && send(fd, &raise, 1, MSG_NOSIGNAL) == 1;
     close(fd);
+    return sent;
 }
 
 bool Cls_Single_Instance::Poll_Raise_Request()

@@ -16,8 +16,9 @@ public:
     // file could be opened or locked at all: the program then runs rather than refusing to start.
     // The holder removes the lock file when it ends; one left by a process that died blocks no start.
     bool Is_First() const { return first; }
-    // From a second start: asks the first instance to raise its window.
-    void Ask_First_To_Raise() const;
+    // From a second start: asks the first instance to raise its window. False when the request
+    // could not be sent (the first listens for none).
+    bool Ask_First_To_Raise() const;
     // In the first instance, once per frame: true when a raise request has arrived since the last call.
     bool Poll_Raise_Request();
 

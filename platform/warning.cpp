@@ -1,5 +1,6 @@
 #include "platform/warning.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/window.h"
@@ -90,7 +91,20 @@ std::string Wrap_Text(const std::string& text, size_t limit)
     }
 }
 
+std::string One_Line(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+void Show_Logged_Warning(void* hwnd, const std::string& text, const char* caption)
+{
+    Platform_Log("Warning: " + One_Line(text));
+    Platform_Show_Warning(hwnd, text.c_str(), caption);
+}
+
 void Show_Long_Warning(void* hwnd, const std::string& text, const char* caption)
 {
+    Platform_Log("Warning: " + One_Line(text));
     Platform_Show_Warning(hwnd, Wrap_Text(text, WARNING_LINE_LIMIT).c_str(), caption);
 }

@@ -12,5 +12,11 @@ const size_t WARNING_LINE_LIMIT = 70;
 // within the limit, or at the limit when it has none there. The text's own line breaks stay.
 std::string Wrap_Text(const std::string& text, size_t limit);
 
-// A warning box (Platform_Show_Warning) whose text is wrapped to WARNING_LINE_LIMIT.
+// A text of several lines as one line, its line breaks turned into spaces.
+std::string One_Line(std::string text);
+
+// A warning box (Platform_Show_Warning) with the text as it stands. The running engine's log gets
+// the text on one line: "Warning: <text>".
+void Show_Logged_Warning(void* hwnd, const std::string& text, const char* caption);
+// The same, the box's text wrapped to WARNING_LINE_LIMIT (the log's stays unwrapped).
 void Show_Long_Warning(void* hwnd, const std::string& text, const char* caption);

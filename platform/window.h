@@ -19,5 +19,7 @@ void Platform_Raise_Window(void* hwnd);
 // A modal warning box with one button, its text also written on standard error (the only trace
 // without a display).
 void Platform_Show_Warning(void* hwnd, const char* text, const char* caption);
+// Writes the line to the running engine's log; nothing while no engine exists.
+void Platform_Log(const std::string& line);
 // Asks the window to close, as its close button does.
 void Platform_Close_Window(void* hwnd);

@@ -3,6 +3,7 @@
 #include "engine_helpers/sprite_maker.h"
 #include "platform/files.h"
 #include "platform/instance.h"
+#include "platform/stop_signal.h"
 #include "platform/text.h"
 #include "platform/warning.h"
 #include "platform/window.h"
@@ -89,13 +90,6 @@ std::string Log_File_Path()
     return folder + "/" + LOG_FILE;
 }
 
-// A text of several lines as one line of the log.
-std::string One_Line(std::string text)
-{
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-}
-
 // A start refused before the engine exists writes the log itself, afresh, with the warning it
 // gives. Where the log cannot be written, the warning on standard error is the only trace.
 void Log_Refused_Start(const std::string& warning)
@@ -127,8 +121,9 @@ void Tell_Window_Problem(const std::string& problem)
     Platform_Show_Warning(nullptr, text.c_str(), WARNING_CAPTION);
 }
 
-// The saves that failed as the program ends, in one box and in the log: what was not kept and
-// where it should have gone. The program ends all the same, with a status that says so.
+// The saves that failed as the program ends, in one box (which the log records): what was not kept
+// and where it should have gone. After a stop by signal no box waits for a click: the same words
+// go to standard error and the log. The program ends all the same, with a status that says so.
 void Tell_Lost_Exit_Saves(Shell_State& shell, const std::vector<Save_Failure>& failures)
 {
     if (failures.empty()) return;
@@ -139,8 +134,23 @@ void Tell_Lost_Exit_Saves(Shell_State& shell, const std::vector<Save_Failure>& f
         text += std::string("\n") + (settings ? "Your settings" : "Your progress") + " could not be saved in\n" +
                 failure.path + "\n(" + failure.reason + ").";
     }
-    shell.engine->System_Log("Warning: %s", One_Line(text).c_str());
+    if (Caught_Stop_Signal()) {
+        // Nobody may be there to click a box: the words go where an unattended stop keeps them.
+        shell.engine->System_Log("Warning: %s", One_Line(text).c_str());
+        fprintf(stderr, "%s: %s\n", WARNING_CAPTION, One_Line(text).c_str());
+        return;
+    }
     Show_Long_Warning(shell.engine->System_GetState(HGE_HWND), text, WARNING_CAPTION);
+}
+
+// A second start ends at once; from a terminal it says why nothing new opened.
+void Tell_Already_Running(bool raised)
+{
+    const std::string title = Utf16_To_Utf8(Window_Title());
+    if (raised)
+        fprintf(stderr, "%s is already running: its window was brought to the front.\n", title.c_str());
+    else
+        fprintf(stderr, "%s is already running, but its window could not be brought to the front.\n", title.c_str());
 }
 
 void Set_Engine_States(HGE* hge)
@@ -365,7 +375,7 @@ int Run_Program()
     Load_Menu_Texts();
     Cls_Single_Instance instance(Utf16_To_Utf8(menu_texts[MENU_TEXT_TITLE]));
     if (!instance.Is_First()) {
-        instance.Ask_First_To_Raise();
+        Tell_Already_Running(instance.Ask_First_To_Raise());
         return 0;
     }
     running_instance = &instance;
@@ -406,6 +416,8 @@ int Run_Program()
 bool Frame_Func()
 {
     Shell_State& shell = Shell();
+    // A stop by signal ends the program as a close of its window does, saves and all.
+    if (Caught_Stop_Signal()) Platform_Close_Window(shell.engine->System_GetState(HGE_HWND));
     if (running_instance && running_instance->Poll_Raise_Request())
         Platform_Raise_Window(shell.engine->System_GetState(HGE_HWND));
     Run_Shell_Frame(shell);

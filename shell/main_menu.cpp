@@ -209,6 +209,8 @@ void Update_Options_Dialog(Shell_State& shell, int key)
 void Update_Exit_Dialog(Shell_State& shell, int key)
 {
     if (Button_Clicked(shell, shell.exit_buttons[EXIT_LEAVE], key)) {
+        // Play does not go on: a save that fails here is told once, with the close's own saves.
+        Begin_Exit_Saves();
         Save_Settings(shell);
         Platform_Close_Window(shell.engine->System_GetState(HGE_HWND));
     }

@@ -1,5 +1,6 @@
 #include "shell/profiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -24,6 +25,20 @@ bool save_warning_shown = false;
 // The program is ending: failed saves are gathered for one last box instead of warning of play.
 bool exit_saving = false;
 std::vector<Save_Failure> exit_save_failures;
+
+// A failed exit save of the file, replacing one gathered before; a saved file drops its failure.
+void Gather_Exit_Save(const std::string& path, bool saved, const std::string& reason)
+{
+    auto failure = std::find_if(exit_save_failures.begin(), exit_save_failures.end(),
+                                [&](const Save_Failure& gathered) { return gathered.path == path; });
+    if (saved) {
+        if (failure != exit_save_failures.end()) exit_save_failures.erase(failure);
+    } else if (failure != exit_save_failures.end()) {
+        failure->reason = reason;
+    } else {
+        exit_save_failures.push_back({path, reason});
+    }
+}
 
 // One "<name>value" of a line; the value is line[value_begin, value_end).
 struct Tag
@@ -184,12 +199,13 @@ bool Read_Profile_Line(const std::string& path, std::string* line)
 
 bool Save_Player_File(const std::string& path, const std::string& line, void* window)
 {
-    if (Write_File_Atomically(path, line)) return true;
-    const std::string reason = strerror(errno);
+    const bool saved = Write_File_Atomically(path, line);
+    const std::string reason = saved ? "" : strerror(errno);
     if (exit_saving) {
-        exit_save_failures.push_back({path, reason});
-        return false;
+        Gather_Exit_Save(path, saved, reason);
+        return saved;
     }
+    if (saved) return true;
     if (!save_warning_shown) {
         save_warning_shown = true;
         const std::string text = "The game cannot save your progress in the folder\n" + Folder_Of(path) + "\n(" +
@@ -209,7 +225,6 @@ void Reset_Save_Warning()
 void Begin_Exit_Saves()
 {
     exit_saving = true;
-    exit_save_failures.clear();
 }
 
 std::vector<Save_Failure> End_Exit_Saves()

@@ -35,8 +35,11 @@ struct Save_Failure
 };
 // The saves from here on are the program's last, made as it ends: one that fails shows no box of
 // its own, since play does not go on; it is kept for End_Exit_Saves, whose caller says what was lost.
+// A second call before End_Exit_Saves keeps what the first gathered (leaving through the menu saves
+// once as it asks for the close, and again as the close ends the program).
 void Begin_Exit_Saves();
-// The saves that failed since Begin_Exit_Saves; from here on failed saves warn as in play again.
+// The files whose last save since the first Begin_Exit_Saves failed, each once, in the order they
+// first failed; from here on failed saves warn as in play again.
 std::vector<Save_Failure> End_Exit_Saves();
 
 // The three profile lines the shell writes, and the settings line of a first start.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/warning.h"
 #include "platform/window.h"
 #include "shell/entry.h"
 #include "shell/game_hand_off.h"
@@ -78,7 +79,7 @@ void Restore_Maximised_Window(Shell_State& shell)
 
 void Show_Warning(Shell_State& shell, const char* text)
 {
-    Platform_Show_Warning(shell.engine->System_GetState(HGE_HWND), text, WARNING_CAPTION);
+    Show_Logged_Warning(shell.engine->System_GetState(HGE_HWND), text, WARNING_CAPTION);
 }
 
 // A portrait or square display ends windowed, a landscape one smaller than the picture fullscreen;

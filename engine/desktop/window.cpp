@@ -88,3 +88,8 @@ void Platform_Close_Window(void* hwnd)
 {
     if (Own_Window(hwnd)) Desktop()->Request_Close();
 }
+
+void Platform_Log(const std::string& line)
+{
+    if (Desktop_Engine* engine = Desktop()) engine->System_Log("%s", line.c_str());
+}

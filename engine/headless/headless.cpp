@@ -135,6 +135,10 @@ bool Headless_Engine::System_Start()
         if (hgeCallback render_callback = Callback(HGE_RENDERFUNC)) render_callback();
         Advance_Channels(input.delta > 0 ? double(input.delta) : frame_seconds);
     }
+    if (frame == limit && close_pending) {
+        close_pending = false;
+        Close_Allowed();
+    }
     frame = -1;
     Begin_Frame(Frame_Input());
     return true;

@@ -14,7 +14,9 @@
 //   6. every sounding channel moves on by 0.01 s; a clip that has run out ends.
 // The loop also ends when the frame limit is reached. Without a frame limit it
 // ends after the last scripted frame, and with neither a limit nor a script after
-// Default_Frame_Limit frames, so that a test cannot hang.
+// Default_Frame_Limit frames, so that a test cannot hang. A close that the last frame
+// asked for (Platform_Close_Window) is still served then, as a window serves it on its
+// next frame: the exit callback runs.
 //
 // Timer_GetDelta is 0.01f and Timer_GetFPS 100 (0 during the first Set_Fps_Zero_Frames
 // frames of a run), unless the frame's input gives its own frame time and fps reading;

@@ -67,3 +67,8 @@ void Platform_Close_Window(void* hwnd)
 {
     if (Headless_Engine* engine = Window_Owner(hwnd)) engine->Request_Close();
 }
+
+void Platform_Log(const std::string& line)
+{
+    if (Headless_Engine* engine = Headless()) engine->System_Log("%s", line.c_str());
+}

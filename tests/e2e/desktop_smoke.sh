@@ -23,6 +23,14 @@
 #       of its own, sends it the broken-pipe signal a write to a lost display raises and takes the
 #       display away under the menu: the program ends with status 1 instead of running on without it
 #       or being killed by the signal
+#   desktop_smoke.sh exit-save-lost <program> <make_sample_data>
+#       makes the settings file unwritable once the menu shows and leaves through the exit dialog:
+#       exactly one box, the exit's, names the settings file, and the program ends with status 1
+#   desktop_smoke.sh stop-signal <program> <make_sample_data>
+#       makes the settings file unwritable once the menu shows and sends the program SIGTERM: it
+#       ends by itself with status 1, naming the file on standard error and in its log, with no box;
+#       then, started again, with the exit's box showing, a first SIGTERM leaves it be and a second
+#       ends the program at once, box and all
 # -E: a command that fails inside a function also reaches the trap below.
 set -Eeuo pipefail
 scenario=$1
@@ -38,10 +46,29 @@ deadline=120 # seconds for any one step
 work=$(mktemp -d)
 pid=""
 own_display=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$own_display" ] && kill "$own_display" 2>/dev/null; rm -rf "$work"' EXIT
+settings="$work/appdata/Ashfern/Sample data/ini_f.txt"
+settings_locked=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$own_display" ] && kill "$own_display" 2>/dev/null; unlock_settings; rm -rf "$work"' EXIT
 mkdir -p "$work/appdata" "$work/runtime" "$work/state"
 chmod 700 "$work/runtime"
 log="$work/state/Ashfern/Brumholt 2: Ashfern.log"
+
+# The settings file can still be read but no longer saved: root, whom file modes do not stop, gets
+# an immutable file; anyone else a read-only folder round it.
+lock_settings() {
+  if [ "$(id -u)" -eq 0 ]; then
+    chattr +i "$settings" 2> /dev/null || { echo "no immutable files on this file system: skipped"; exit 77; }
+  else
+    chmod 555 "$(dirname "$settings")"
+  fi
+  settings_locked=1
+}
+
+unlock_settings() {
+  [ -n "$settings_locked" ] || return 0
+  if [ "$(id -u)" -eq 0 ]; then chattr -i "$settings"; else chmod 755 "$(dirname "$settings")"; fi
+  settings_locked=""
+}
 
 start_program() {
   # Leaks are the headless whole-program tests' business; here the display libraries' own would count.
@@ -83,7 +110,7 @@ screen_is() {
 }
 
 wait_for_screen() {
-  wait_for "the screen \"$1\" (the last was \"$(grep '^Screen: ' "$log" 2>/dev/null | tail -n 1)\")" screen_is "$1"
+  wait_for "the screen \"$1\" (the last was \"$({ grep '^Screen: ' "$log" 2>/dev/null || true; } | tail -n 1)\")" screen_is "$1"
 }
 
 # The lines the program's log has written about the game's scene ("Scene: location 1, exploration",
@@ -121,6 +148,22 @@ shows_picture() {
 # The window of a warning box (drawn by a helper process, so that only the window tree knows it).
 warning_box() {
   xwininfo -root -tree | awk '/"Warning!"/ { print $1; found = 1; exit } END { exit !found }'
+}
+
+warning_boxes() {
+  xwininfo -root -tree | grep -c '"Warning!"' || true
+}
+
+no_warning_box() {
+  ! warning_box > /dev/null
+}
+
+# Exit, then Leave in the exit dialog; the settings file cannot be saved: the exit's box shows.
+leave_to_the_exit_box() {
+  click 535 726 # Exit
+  wait_for_screen "exit dialog"
+  click 392 504 # Leave
+  wait_for "the warning box" warning_box > /dev/null
 }
 
 program_ended() {
@@ -303,6 +346,42 @@ case "$scenario" in
     own_display=""
     expect_end 1
     echo "the program told why its window could not open without a display or its server, and ended when its display went away"
+    ;;
+  exit-save-lost)
+    lock_settings
+    leave_to_the_exit_box
+    [ "$(warning_boxes)" -eq 1 ] || fail "$(warning_boxes) warning boxes show"
+    grep -q "^Warning!: The game is ending, but it could not save everything\." "$work/program.log" ||
+      fail "the box is not the exit's"
+    [ "$(grep -c "ini_f.txt" "$work/program.log")" -eq 1 ] || fail "the settings file is not named once"
+    ! grep -q "Play goes on" "$work/program.log" || fail "a box says that play goes on"
+    grep -q "^Warning: The game is ending, .* Your settings could not be saved in $settings (" "$log" ||
+      fail "the log does not name the settings file"
+    xdotool key --window "$(warning_box)" Return 2> /dev/null
+    expect_end 1
+    echo "leaving with settings that cannot be saved showed one box, the exit's, and ended with status 1"
+    ;;
+  stop-signal)
+    lock_settings
+    kill -TERM "$pid"
+    expect_end 1
+    no_warning_box || fail "a warning box waits after the program ended"
+    grep -q "^Warning!: The game is ending, .* Your settings could not be saved in $settings (" "$work/program.log" ||
+      fail "standard error does not name the settings file in one line"
+    grep -q "^Warning: The game is ending, .* Your settings could not be saved in $settings (" "$log" ||
+      fail "the log does not name the settings file"
+    # A box that waits for a click: the first signal leaves it be, the second ends the program at once.
+    rm "$log"
+    start_program "$work/data"
+    wait_for_screen menu
+    leave_to_the_exit_box
+    kill -TERM "$pid"
+    wait_for "the first signal to be noted" grep -q "^Stop signal: the game saves and ends" "$work/program.log"
+    kill -0 "$pid" 2> /dev/null || fail "the first signal ended the program while its box showed"
+    kill -TERM "$pid"
+    expect_end 143
+    wait_for "the box to go with the program" no_warning_box
+    echo "a stop by signal saved what it could, told what it could not without a box and ended with status 1; a second signal ended a program whose box showed"
     ;;
   menu)
     click 535 726 # Exit

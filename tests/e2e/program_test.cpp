@@ -3,6 +3,10 @@
 #include "tests/e2e/program_run.h"
 
 #include <algorithm>
+#include <memory>
+#include <tuple>
+
+#include "tests/fixtures/unwritable_file.h"
 
 namespace {
 
@@ -59,6 +63,38 @@ TEST_F(Program_Test, TheExitDialogEndsTheProgram)
 
     EXPECT_EQ(engine->Frames_Run(), 13);
     EXPECT_EQ(User_File("ini_f.txt").substr(0, 5), "<pr>0");
+    EXPECT_TRUE(engine->Message_Boxes().empty());
+}
+
+// Leave saves the settings, and the close it asks for saves them again as the program ends: when
+// neither can be written, the player is told once, as by a program that ends, and the status says so.
+TEST_F(Program_Test, LeavingWithSettingsThatCannotBeSavedIsToldOnceAndFails)
+{
+    const std::string settings = app_data.Path("Ashfern/Sample data/ini_f.txt");
+    std::unique_ptr<Unwritable_File> unwritable;
+    engine->Set_Frame_Hook([&](int frame) {
+        if (frame == 8) unwritable = std::make_unique<Unwritable_File>(settings);
+    });
+    engine->Script_Frame(10, Exit);
+    engine->Script_Frame(12, Leave);
+
+    const int status = Run_Program();
+    if (!unwritable->Made()) GTEST_SKIP() << "no immutable files on this file system";
+
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(engine->Message_Boxes().size(), 1u);
+    const std::string& box = engine->Message_Boxes()[0].text;
+    EXPECT_EQ(box.find("The game is ending, but it could not save everything.\nYour settings could not be saved in"),
+              0u)
+        << box;
+    EXPECT_EQ(box.find("ini_f.txt"), box.rfind("ini_f.txt")) << "the file is named once: " << box;
+    EXPECT_EQ(box.find("Play goes on"), std::string::npos) << box;
+    const std::string logged = "Warning: The game is ending, but it could not save everything. Your settings could not "
+                               "be saved in " +
+                               settings + " (";
+    EXPECT_EQ(std::count_if(engine->Log_Lines().begin(), engine->Log_Lines().end(),
+                            [&](const std::string& line) { return line.compare(0, logged.size(), logged) == 0; }),
+              1);
 }
 
 // A profile file that cannot be read (here a folder in its place): chapter 1 plays, and the save the
@@ -67,6 +103,11 @@ TEST_F(Program_Test, AnUnreadableProfilePlaysChapterOneAndItsLostSaveAtTheCloseI
 {
     const std::string profile = app_data.Make_Folder("Ashfern/Sample data/profile_01.txt");
     engine->Script_Frame(10, Play);
+    // The music's third step in the hall's options panel, which only the close saves.
+    for (const auto& [frame, x, y] : {std::tuple{120, 964, 748}, {130, 521, 340}, {140, 392, 504}}) {
+        engine->Script_Frame(frame - 1, Mouse_At(x, y));
+        engine->Script_Frame(frame, Click_At(x, y));
+    }
     Frame_Input close;
     close.close_request = true;
     engine->Script_Frame(200, close);
@@ -90,7 +131,12 @@ TEST_F(Program_Test, AnUnreadableProfilePlaysChapterOneAndItsLostSaveAtTheCloseI
         "saved in " +
         profile + " (Is a directory).";
     EXPECT_NE(std::find(engine->Log_Lines().begin(), engine->Log_Lines().end(), logged), engine->Log_Lines().end());
-    EXPECT_EQ(User_File("ini_f.txt").substr(0, 5), "<pr>0") << "the settings are saved all the same";
+    const std::string unread = "Warning: The game cannot read the player's profile file " + profile +
+                               " (Is a directory). This chapter starts afresh.";
+    EXPECT_NE(std::find(engine->Log_Lines().begin(), engine->Log_Lines().end(), unread), engine->Log_Lines().end())
+        << "the box shown at the chapter's start is in the log too";
+    EXPECT_NE(User_File("ini_f.txt").find("<ms0>3<"), std::string::npos)
+        << "the settings are saved all the same: " << User_File("ini_f.txt");
 }
 
 } // namespace

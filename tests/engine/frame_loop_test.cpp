@@ -212,6 +212,13 @@ TEST_F(Frame_Loop, ClosingTheWindowRunsTheExitCallbackAtTheNextFrame)
     EXPECT_EQ(engine->Frames_Run(), 1);
     EXPECT_EQ(engine->Close_Requests(), 1);
     EXPECT_EQ(seen.calls, (std::vector<std::string>{"exit"}));
+
+    // Asked for in the run's last frame, the close is still served, as the window's next frame would.
+    seen = Seen();
+    engine->Set_Frame_Limit(1);
+    hge->System_Start();
+    EXPECT_EQ(engine->Frames_Run(), 1);
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"exit"}));
 }
 
 TEST_F(Frame_Loop, FpsIsZeroForTheScriptedFirstFramesThenHundred)

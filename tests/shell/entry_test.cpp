@@ -112,7 +112,10 @@ TEST_F(Entry_Test, ASecondStartAsksTheFirstToRaiseItsWindowAndTouchesNothing)
     Cls_Single_Instance first(title + "\n");
     ASSERT_TRUE(first.Is_First());
 
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Run_Program(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              title + " is already running: its window was brought to the front.\n");
 
     EXPECT_EQ(Entries_Below(app_data.Path()), std::vector<std::string>{});
     EXPECT_EQ(Entries_Below(state.Path()), std::vector<std::string>{});

@@ -1,9 +1,11 @@
 #include "shell/profiles.h"
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -519,6 +521,11 @@ TEST_F(Settings_Test, AFailedSaveWarnsOnceARunNamingTheFolderAndChangesNoFile)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, "Warning!");
     EXPECT_NE(boxes[0].text.find(folder.Path()), std::string::npos) << boxes[0].text;
+    const std::string logged = "Warning: The game cannot save your progress in the folder " + folder.Path() + " (";
+    EXPECT_EQ(std::count_if(Headless()->Log_Lines().begin(), Headless()->Log_Lines().end(),
+                            [&](const std::string& line) { return line.compare(0, logged.size(), logged) == 0; }),
+              1)
+        << "the box is in the log, on one line";
     EXPECT_EQ(Read(SETTINGS_PATH), settings);
     EXPECT_EQ(Read(1), Free_Slot_Line());
     EXPECT_EQ(shell.profile_slots[1].list_order, -1) << "the profile that could not be written is not listed";
@@ -526,6 +533,28 @@ TEST_F(Settings_Test, AFailedSaveWarnsOnceARunNamingTheFolderAndChangesNoFile)
     Reset_Save_Warning();
     Save_Player_File(shell.profile_paths[SETTINGS_PATH] + "/missing/file", "x", nullptr);
     EXPECT_EQ(Headless()->Message_Boxes().size(), 2u) << "a new run warns again";
+}
+
+// Leaving through the menu saves once before the close and again as the close ends the program:
+// each file that could not be saved is named once, and one saved in the end is not named at all.
+TEST_F(Settings_Test, TheExitSavesNameEachLostFileOnceAndNotOneSavedInTheEnd)
+{
+    Reset_Save_Warning();
+    const std::string lost = folder.Path("gone/profile_01.txt"), kept = folder.Path("later/ini_f.txt");
+    Begin_Exit_Saves();
+    EXPECT_FALSE(Save_Player_File(lost, "<pr>0", nullptr));
+    EXPECT_FALSE(Save_Player_File(kept, "<pr>0", nullptr));
+    Begin_Exit_Saves();
+    EXPECT_FALSE(Save_Player_File(lost, "<pr>0", nullptr));
+    folder.Make_Folder("later");
+    EXPECT_TRUE(Save_Player_File(kept, "<pr>0", nullptr));
+
+    const std::vector<Save_Failure> failures = End_Exit_Saves();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path, lost);
+    EXPECT_EQ(failures[0].reason, "No such file or directory");
+    EXPECT_TRUE(Headless()->Message_Boxes().empty()) << "the caller tells what was lost";
+    EXPECT_TRUE(End_Exit_Saves().empty());
 }
 
 TEST_F(Profile_Files_Test, AProfilePathThatIsAFolderReadsAsAMissingFile)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -384,6 +385,8 @@ TEST_F(Shell_Flow_Test, TheWindowModeFollowsWhatTheDisplayAllows)
         if (c.warning) {
             EXPECT_EQ(engine->Message_Boxes().back().text, c.warning);
             EXPECT_EQ(engine->Message_Boxes().back().caption, "Warning!");
+            const std::vector<std::string>& log = engine->Log_Lines();
+            EXPECT_NE(std::find(log.begin(), log.end(), std::string("Warning: ") + c.warning), log.end());
         }
         // In fullscreen the mouse stays on the picture.
         float x = 0, y = 0;
