@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <regex>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "sub_scenes/fireplace.h"
 #include "sub_scenes/stepping_pieces.h"
 #include "sub_scenes/sub_scene_blocks.h"
+#include "sub_scenes/sub_scene_openings.h"
 #include "sub_scenes/token_swap.h"
 #include "tests/fixtures/temp_folder.h"
 #include "tests/tools/sample_set_test.h"
@@ -56,56 +59,85 @@ std::string Help_Entry(const std::string& all_text, int mini_game)
     return "";
 }
 
-// The mini-games that take no click while something on the board moves, with what moves: a click made before it
-// stops seems lost, so their pages say to wait. The others need not: 2, 23, 27, 28, 33 and 60 take every click while
-// their pictures move, and in 7, 29, 34, 36, 53 and 64 only a piece flying home after a missed drop cannot be caught
-// in flight (or drawn from the pile), while every other piece takes clicks.
+// Whether the text has the word "wait" (in any case), not only as a part of a longer word such as "waits".
+bool Says_Wait(std::string text)
+{
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    const auto letter = [&](size_t pos) {
+        return pos < text.size() && std::isalpha(static_cast<unsigned char>(text[pos]));
+    };
+    for (size_t pos = text.find("wait"); pos != std::string::npos; pos = text.find("wait", pos + 1))
+        if ((pos == 0 || !letter(pos - 1)) && !letter(pos + 4)) return true;
+    return false;
+}
+
+// What each mini-game does with a click made while something on its board moves. One that drops it names what
+// moves: a click made before that stops seems lost, so its help page says to wait. One that takes it says how.
+enum Click_While_Moving
+{
+    SAYS_TO_WAIT,
+    TAKES_THE_CLICK,
+};
+
 const struct
 {
     int mini_game;
-    const char* what_moves;
-} waiting_games[] = {
+    Click_While_Moving click;
+    const char* why; // what moves while no click is taken, or how clicks are taken while things move
+} clicks_while_moving[] = {
     // Chapter 1.
-    {1, "a piece steps"},
-    {5, "a colour pours"},
-    {50, "a branch flies"},
-    {51, "two patches swap places"},
-    {52, "the knobs turn"},
+    {1, SAYS_TO_WAIT, "a piece steps"},
+    {2, TAKES_THE_CLICK, "two tokens swap at once; only their trails fade after"},
+    {5, SAYS_TO_WAIT, "a colour pours (no flask takes a click)"},
+    {50, SAYS_TO_WAIT, "a branch flies"},
+    {51, SAYS_TO_WAIT, "two patches swap places"},
+    {52, SAYS_TO_WAIT, "the knobs turn"},
     // Chapter 2.
-    {6, "a pair bursts or two pieces turn back"},
-    {8, "a valve's liquid runs"},
-    {10, "a line of tiles turns over"},
-    {54, "the disc swings or a broken pointer falls"},
+    {6, SAYS_TO_WAIT, "a pair bursts or two pieces turn back"},
+    {7, TAKES_THE_CLICK, "the gears turn and every gear takes clicks, but one flying home after a missed drop"},
+    {8, SAYS_TO_WAIT, "a valve's liquid runs"},
+    {10, SAYS_TO_WAIT, "a line of tiles turns over"},
+    {54, SAYS_TO_WAIT, "the disc swings or a broken pointer falls"},
     // Chapter 3.
-    {14, "a stone flies"},
-    {15, "a ring turns (that ring only)"},
-    {17, "the levers run back"},
-    {18, "the magnet travels or the ball rolls"},
-    {56, "a dropped tool flies home"},
-    {57, "a tile turns"},
+    {14, SAYS_TO_WAIT, "a stone flies"},
+    {15, SAYS_TO_WAIT, "a ring turns (that ring only)"},
+    {17, SAYS_TO_WAIT, "the levers run back"},
+    {18, SAYS_TO_WAIT, "the magnet travels or the ball rolls"},
+    {56, SAYS_TO_WAIT, "a dropped tool flies home"},
+    {57, SAYS_TO_WAIT, "a tile turns"},
     // Chapter 4.
-    {21, "a token jumps"},
-    {22, "a tile turns (that tile only)"},
-    {58, "a piece flies back"},
-    {59, "the knobs turn"},
-    {61, "two nails glide"},
+    {21, SAYS_TO_WAIT, "a token jumps"},
+    {22, SAYS_TO_WAIT, "a tile turns (that tile only)"},
+    {23, TAKES_THE_CLICK, "a pair leaves at once; only its burst plays after"},
+    {58, SAYS_TO_WAIT, "a piece flies back"},
+    {59, SAYS_TO_WAIT, "the knobs turn"},
+    {60, TAKES_THE_CLICK, "a lever switches at once: nothing moves"},
+    {61, SAYS_TO_WAIT, "two nails glide"},
     // Chapter 5.
-    {62, "an item flies back"},
-    {55, "a block turns"},
-    {63, "a piece flies back to the tray"},
+    {27, TAKES_THE_CLICK, "the toggles take every click while they turn"},
+    {28, TAKES_THE_CLICK, "the wheels take every click while they roll"},
+    {29, TAKES_THE_CLICK, "every piece takes clicks but one flying back after a missed drop"},
+    {62, SAYS_TO_WAIT, "an item flies back"},
+    {53, TAKES_THE_CLICK, "every piece takes clicks but one flying back after a missed drop"},
+    {55, SAYS_TO_WAIT, "a block turns"},
+    {63, SAYS_TO_WAIT, "a piece flies back to the tray"},
     // Chapter 6.
-    {69, "a held stone turns or mirrors"},
-    {70, "the chain of drops travels"},
-    {71, "a piece flies back to the tray"},
+    {33, TAKES_THE_CLICK, "a pair vanishes at once, and the shards take every click while a wrong pair blinks"},
+    {34, TAKES_THE_CLICK, "every part takes clicks but one flying back after a missed drop"},
+    {36, TAKES_THE_CLICK, "the pile gives every coin but one flying back after a missed drop"},
+    {69, SAYS_TO_WAIT, "a held stone turns or mirrors"},
+    {70, SAYS_TO_WAIT, "the chain of drops travels"},
+    {71, SAYS_TO_WAIT, "a piece flies back to the tray"},
     // Chapter 7.
-    {39, "a tile slides"},
-    {40, "a token moves or the tokens turn"},
-    {41, "two pieces swap places"},
-    {72, "a tile slides"},
-    {75, "the figure jumps"},
+    {39, SAYS_TO_WAIT, "a tile slides"},
+    {40, SAYS_TO_WAIT, "a token moves or the tokens turn"},
+    {41, SAYS_TO_WAIT, "two pieces swap places"},
+    {72, SAYS_TO_WAIT, "a tile slides"},
+    {75, SAYS_TO_WAIT, "the figure jumps"},
     // Chapter 8.
-    {74, "a flag flies back"},
-    {73, "a brick slides"},
+    {64, TAKES_THE_CLICK, "every piece takes clicks but one flying home"},
+    {74, SAYS_TO_WAIT, "a flag flies back"},
+    {73, SAYS_TO_WAIT, "a brick slides"},
 };
 
 class Sample_Help_Pages_Test : public Sample_Set_Test
@@ -153,17 +185,30 @@ TEST_F(Sample_Help_Pages_Test, Every_Help_Page_Shows_All_Its_Text_With_The_Goal_
     }
 }
 
+// Every mini-game a hotspot of the set opens is in the table, and only those, each once.
 TEST_F(Sample_Help_Pages_Test, Every_Mini_Game_That_Takes_No_Click_While_Something_Moves_Says_To_Wait)
 {
     std::string all_text;
     ASSERT_TRUE(Read_Whole_File(folder->Path("data/ALL_TEXT.txt"), &all_text));
-    const std::regex wait("\\bwait\\b", std::regex::icase);
-    for (const auto& [mini_game, what_moves] : waiting_games) {
+    std::map<int, int> chapter_of; // every mini-game of the set
+    for (const Mini_Game_Row& row : mini_game_rows) chapter_of[row.number] = row.chapter;
+    std::set<int> listed;
+    std::vector<int> strays;
+    for (const auto& [mini_game, click, why] : clicks_while_moving) {
+        if (!chapter_of.count(mini_game) || !listed.insert(mini_game).second) {
+            strays.push_back(mini_game);
+            continue;
+        }
+        if (click != SAYS_TO_WAIT) continue;
         const std::string text = Help_Entry(all_text, mini_game);
-        ASSERT_FALSE(text.empty()) << "mini-game " << mini_game;
-        EXPECT_TRUE(std::regex_search(text, wait))
-            << "mini-game " << mini_game << " takes no click while " << what_moves << ": " << text;
+        EXPECT_TRUE(Says_Wait(text)) << "mini-game " << mini_game << " takes no click while " << why << ": " << text;
     }
+    std::vector<std::string> unlisted;
+    for (const auto& [mini_game, chapter] : chapter_of)
+        if (!listed.count(mini_game))
+            unlisted.push_back("mini-game " + std::to_string(mini_game) + " of chapter " + std::to_string(chapter + 1));
+    EXPECT_EQ(unlisted, std::vector<std::string>()) << "does it take a click while something on its board moves?";
+    EXPECT_EQ(strays, std::vector<int>()) << "listed twice, or not a mini-game of the set";
 }
 
 // The frame writes a mini-game's title centred over the board: each chapter's titles fit between the board's

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -221,6 +222,23 @@ std::vector<Box> Boxes(const std::vector<Drawn_Place>& places)
     return boxes;
 }
 
+// The chapter ends with a passage that shows: not with a click square that has no picture, whose place is marked
+// instead.
+bool Passage_Shows(const Cls_Chapter_Portal& portal)
+{
+    return portal.animation && portal.animation->GetWidth() * portal.animation->GetHeight() > 1;
+}
+
+// The chapters that end without a passage that shows, and why.
+const struct
+{
+    int chapter;
+    const char* why;
+} chapters_without_passage[] = {
+    {4, "its passage is a click square without a picture: the location marks the place to click twice"},
+    {7, "the last chapter has no passage: the second collection's item ends the game"},
+};
+
 class Sample_Locations_Test : public Sample_Set_Test
 {
 protected:
@@ -264,6 +282,25 @@ protected:
             }
         hge->Texture_Unlock(texture);
         return letters ? double(shown) / letters : 0;
+    }
+
+    // Loads each chapter in turn and hands it to try_passage when its passage shows. The chapters passed over must be
+    // those that end without one, and one chapter at least must be tried.
+    void For_Each_Shown_Passage(const std::function<void(Cls_Game&)>& try_passage)
+    {
+        std::vector<int> passed_over, without_passage;
+        for (const auto& chapter : chapters_without_passage) without_passage.push_back(chapter.chapter);
+        for (int c : All_Chapters()) {
+            auto game = Load_Chapter(c);
+            if (!Passage_Shows(game->chapter_portal)) {
+                passed_over.push_back(c);
+                continue;
+            }
+            SCOPED_TRACE("chapter index " + std::to_string(c));
+            try_passage(*game);
+        }
+        EXPECT_LT(passed_over.size(), All_Chapters().size()) << "no chapter's passage was tried";
+        EXPECT_EQ(passed_over, without_passage) << "the chapter indexes passed over for having no passage that shows";
     }
 
     static inline Text_Face face;
@@ -556,25 +593,15 @@ TEST_F(Sample_Locations_Test, No_Name_Or_Task_Line_Names_A_Numbered_Sub_Scene)
     EXPECT_EQ(named, std::vector<std::string>());
 }
 
-// The chapter ends with a passage that shows: not with a click square that has no picture, whose place is marked
-// instead.
-bool Passage_Shows(const Cls_Chapter_Portal& portal)
-{
-    return portal.animation && portal.animation->GetWidth() * portal.animation->GetHeight() > 1;
-}
-
 // The passage that ends a chapter shows, once it has come to rest, where the player clicks it: of its last frame as
 // drawn inside the square that takes its click, at least half shows.
 TEST_F(Sample_Locations_Test, The_Passage_That_Ends_A_Chapter_Shows_Where_It_Is_Clicked)
 {
     const float least_shown = 0.5f, shown_alpha = 128.0f / 255;
-    for (int c : All_Chapters()) {
-        auto game = Load_Chapter(c);
-        const Cls_Chapter_Portal& portal = game->chapter_portal;
-        if (!Passage_Shows(portal)) continue;
+    For_Each_Shown_Passage([&](Cls_Game& game) {
+        const Cls_Chapter_Portal& portal = game.chapter_portal;
         Presented_Frame at_rest;
-        ASSERT_TRUE(Play_Passage(*game, [&](const Presented_Frame& drawn) { at_rest = drawn; }))
-            << "chapter index " << c;
+        ASSERT_TRUE(Play_Passage(game, [&](const Presented_Frame& drawn) { at_rest = drawn; }));
         const hgeQuad& quad = at_rest.drawn.back().quad;
         Frame_Pixels pixels(hge, at_rest);
         int inside = 0, shown = 0;
@@ -584,8 +611,8 @@ TEST_F(Sample_Locations_Test, The_Passage_That_Ends_A_Chapter_Shows_Where_It_Is_
                 ++inside;
                 shown += pixels.Texel_Alpha(at_rest.drawn.size() - 1, x, y) >= shown_alpha;
             }
-        EXPECT_GE(shown, least_shown * float(inside)) << "chapter index " << c;
-    }
+        EXPECT_GE(shown, least_shown * float(inside));
+    });
 }
 
 // Once the second collection is handed in, the passage that ends the chapter shows: it fades in and plays its frames
@@ -596,10 +623,8 @@ TEST_F(Sample_Locations_Test, A_Click_Anywhere_On_The_Passage_That_Ends_A_Chapte
 {
     const float faint = 0.1f; // the alpha of a texel that does not show
     const int step = 2;       // between the points tried, in pixels
-    for (int c : All_Chapters()) {
-        auto game = Load_Chapter(c);
-        const Cls_Chapter_Portal& portal = game->chapter_portal;
-        if (!Passage_Shows(portal)) continue;
+    For_Each_Shown_Passage([&](Cls_Game& game) {
+        const Cls_Chapter_Portal& portal = game.chapter_portal;
         int shown = 0, outside = 0;
         std::string first_outside;
         // Each update's drawing in turn, read by one reader, which copies the atlas only once.
@@ -616,11 +641,10 @@ TEST_F(Sample_Locations_Test, A_Click_Anywhere_On_The_Passage_That_Ends_A_Chapte
                     if (outside++ == 0) first_outside = std::to_string(x) + ", " + std::to_string(y);
                 }
         };
-        ASSERT_TRUE(Play_Passage(*game, try_points)) << "chapter index " << c;
-        EXPECT_GT(shown, 0) << "chapter index " << c;
-        EXPECT_EQ(outside, 0) << "chapter index " << c << ": points that show but take no click, the first at ("
-                              << first_outside << ")";
-    }
+        ASSERT_TRUE(Play_Passage(game, try_points));
+        EXPECT_GT(shown, 0);
+        EXPECT_EQ(outside, 0) << "points that show but take no click, the first at (" << first_outside << ")";
+    });
 }
 
 } // namespace
