@@ -18,6 +18,7 @@
 #include "tools/sample_exits.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_minimal_chapter.h"
 
 namespace {
 
@@ -254,7 +255,9 @@ const struct
 {
     const char* cut;
     const char* label;
-} cut_labels[] = {{"reward", "to the\nwindow"}};
+} cut_labels[] = {{"reward", "to the\nwindow"}, {"window", "Window:\nhand in\nhere"}};
+// Named cuts drawn as the places a location marks for the player to put something in: the window.
+const std::string marked_cuts[] = {"window"};
 
 std::string Cut_Label(const std::string& cut)
 {
@@ -275,11 +278,21 @@ template <size_t N> bool Listed(const std::string (&names)[N], const std::string
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-// The part of a cut's frame that its picture fills: the whole frame but for the passage.
+// The hall's window, where both collections' items and the click task's reward are put. The program draws its
+// 120 x 170 cut with its point (60, 85) at (949, 233), takes the items in (910, 170)-(980, 300) and the reward in
+// (900, 160)-(990, 310): the window's picture is a marked box that fills the part of the cut landing in the first,
+// so that a drop anywhere on it is taken, and the rest stays clear. The shadow below it, drawn from (814, 250) until
+// the clock is done, keeps clear of that box.
+const Box WINDOW_BOX = {21, 22, 70, 130};
+const Box SHADOW_PART = {0, 56, 210, 84};
+
+// The part of a cut's frame that its picture fills: the whole frame but for the passage, the window and its shadow.
 Box Drawn_Part(const std::string& cut, const Box& frame)
 {
-    if (cut != PORTAL_CUT) return frame;
-    return Part_Of_Frame(frame, PORTAL_PANEL);
+    if (cut == PORTAL_CUT) return Part_Of_Frame(frame, PORTAL_PANEL);
+    if (cut == "window") return Part_Of_Frame(frame, WINDOW_BOX);
+    if (cut == "shadow") return Part_Of_Frame(frame, SHADOW_PART);
+    return frame;
 }
 
 // The hall's click-task items: their pictures in the atlas, as the program cuts them.
@@ -521,6 +534,14 @@ std::string Scene_Label(const Sample_Item& item)
     return Item_Label(item.name) + (*item.scene_word ? std::string("\n") + item.scene_word : "");
 }
 
+// A place where the player puts something, marked as the locations of the other chapters mark theirs.
+void Draw_Marked_Place(const Text_Face& face, Canvas* canvas, const Box& box, const std::string& label)
+{
+    canvas->Fill(box, With_Alpha(MARK_COLOUR, MARK_ALPHA));
+    canvas->Outline(box, 2, MARK_COLOUR);
+    Draw_Label(face, canvas, box, label, 24, WHITE);
+}
+
 void Write_Object_Atlas(Sample_Folder& folder, int l)
 {
     const Text_Face& face = folder.Face();
@@ -535,7 +556,9 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
             const Box frame = Drawn_Part(cut.name, cut_frame);
             std::string label = own_label;
             if (label.empty() && named && frame.w >= 60 && frame.h >= 30) label = cut.name;
-            if (frame_only)
+            if (Listed(marked_cuts, cut.name))
+                Draw_Marked_Place(face, &canvas, frame, label);
+            else if (frame_only)
                 Draw_Region(face, &canvas, {named ? cut.name : "", frame, named ? LABEL_CORNER : LABEL_NONE},
                             Palette(colour), 0);
             else if (Listed(hanging_cuts, cut.name))

@@ -159,22 +159,20 @@ Minimal_Location Crypt()
             crypt_things};
 }
 
-// The chapter line, and each location's line by the sub-scene whose reward strikes it, opened by the
-// location's object 0 in the first part and object 1 in the second; the crypt opens in the second part.
+// The chapter line, which names where each collection's item is used once the collection is whole, and
+// each location's line by the sub-scene whose reward strikes it, opened by the location's object 0 in the
+// first part and object 1 in the second; the crypt opens in the second part. Each ends on the task panel's
+// left half, the chapter line with its count.
 std::vector<Task_Line_Texts> Task_Lines()
 {
     const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
-    const std::string crypt_job = "click the sarcophagus, then solve the tiles' puzzle";
+    const std::string crypt_job = "click the sarcophagus, solve the tiles";
     return {
-        Chapter_Line(),
-        Location_Line(titles[0], "mend the winch, then look closely at the blade",
-                      "click the bench, then look closely at the watering can"),
-        Location_Line(titles[1], "lay the table, then solve the chandelier's puzzle",
-                      "click the stand, then look closely at the tripod"),
-        Location_Line(titles[2], "mend the lectern, then solve the rings' puzzle",
-                      "click the book cart, then solve the maze's puzzle"),
-        Location_Line(titles[3], "fit out the workbench, then solve the stones' puzzle",
-                      "click the cabinet, then solve the levers' puzzle"),
+        {"Collection 1, then its item in the gatehouse:", "Collection 2, then its item in the crypt:"},
+        Location_Line(titles[0], "mend the winch, look at the blade", "click the bench, see the watering can"),
+        Location_Line(titles[1], "lay the table, solve the chandelier", "click the stand, look at the tripod"),
+        Location_Line(titles[2], "mend the lectern, solve the rings", "click the book cart, solve the maze"),
+        Location_Line(titles[3], "fit the workbench, solve the stones", "click the cabinet, solve the levers"),
         Location_Line(titles[4], crypt_job, crypt_job),
     };
 }
@@ -197,7 +195,7 @@ const Location_Dialogue dialogues[] = {
 
 // One placeholder per record of the chapter's tooltip table, in index order.
 const char* const tooltips[] = {
-    "The things found for the click task",
+    "Reward of the search: put it in its box",
     "Crank: for the gatehouse winch",
     "Laboratory gear: for the gatehouse winch",
     "Laboratory seal: for the library's lectern",
@@ -245,7 +243,7 @@ std::string Chapter_3_Texts()
         for (int page = 0; page < 2; ++page) texts += "<0" + std::to_string(page) + ">" + dialogue.pages[page] + "<\n";
     }
     // A click task's key is the chapter digit, then the location's unless it is the first.
-    texts += "[taskscl]\n<" + std::to_string(CHAPTER_INDEX) + ">Find the marked things in the gatehouse\n";
+    texts += "[taskscl]\n<" + std::to_string(CHAPTER_INDEX) + ">Find the marked things; put their reward in its box\n";
     texts += "<" + std::to_string(CHAPTER_INDEX) + std::to_string(CRYPT) + ">Find the marked things in the crypt\n";
     texts += "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
     for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)

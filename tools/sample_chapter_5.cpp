@@ -85,7 +85,8 @@ Minimal_Location Orchard_Gate()
 }
 
 // Its last sub-scene's item has no picture: a click on its marked place, with the first item's, shows
-// the passage there.
+// the passage there. That place is too narrow for its label, which stands below it, clear of the wall
+// clock's ring.
 Minimal_Location Clock_Room()
 {
     return {
@@ -99,7 +100,7 @@ Minimal_Location Clock_Room()
           880,
           200,
           {{"Weight", 60, ROW_1}, {"Key", 140, ROW_1}, {"Hand", 220, ROW_1}, Lying_In(4, "Chapel chain", 460, ROW_1)}},
-         {"Wall clock", 880, 560, {{"Chime", 300, ROW_1}, {"Spring", 380, ROW_1}}}}};
+         {"Wall clock", 910, 560, {{"Chime", 300, ROW_1}, {"Spring", 380, ROW_1}}}}};
 }
 
 Minimal_Location Glasshouse()

@@ -22,10 +22,10 @@ const int ITEM_SIZE = 64;
 const int ICON_SIZE = 64, MIN_ICON_ROWS = 4;
 // The location's title, as large as the room on its background lets it be.
 const float TITLE_SIZES[] = {48, 36, 28};
-// The places a location marks on its background for the player to click; the scenery cut from its
-// atlas and the things there that the player acts on.
+// The scenery cut from a location's atlas and the things there that the player acts on.
 const uint32_t SCENERY_ALPHA = 0x24, SCENERY_EDGE_ALPHA = 0x70, THING_ALPHA = 0xD0;
-const uint32_t MARK_COLOUR = 0xFFE0C060, MARK_ALPHA = 0x80;
+// Between the boxes of two marks whose zones meet, so that they show as two.
+const int MARK_GAP = 6;
 
 struct Size
 {
@@ -200,29 +200,35 @@ Box Box_Of(const hgeRect& rect)
     return {int(rect.x1), int(rect.y1), int(rect.x2 - rect.x1), int(rect.y2 - rect.y1)};
 }
 
-// Adds the mark, or joins it to a mark it meets: one mark about both places, with both labels.
-void Add_Mark(std::vector<Region>& marks, const Region& mark)
+int Area(const Box& box)
 {
-    for (Region& earlier : marks) {
-        if (!Overlap(earlier.box, mark.box)) continue;
-        const int right = std::max(earlier.box.x + earlier.box.w, mark.box.x + mark.box.w);
-        const int bottom = std::max(earlier.box.y + earlier.box.h, mark.box.y + mark.box.h);
-        earlier.box.x = std::min(earlier.box.x, mark.box.x);
-        earlier.box.y = std::min(earlier.box.y, mark.box.y);
-        earlier.box.w = right - earlier.box.x;
-        earlier.box.h = bottom - earlier.box.y;
-        earlier.name += "\n" + mark.name;
-        return;
-    }
-    marks.push_back(mark);
+    return box.w > 0 && box.h > 0 ? box.w * box.h : 0;
 }
 
-// The places the location marks for the player: its own, where each collection's assembled item is
-// used in it, and where the reward of its click task is put.
-std::vector<Region> Marks(const Minimal_Chapter& chapter, int l)
+// The largest part of the zone that keeps MARK_GAP clear of the box: left, right, above or below it; the
+// whole zone when the two do not meet.
+Box Clear_Of(const Box& zone, const Box& box)
 {
-    std::vector<Region> marks;
-    for (const Region& mark : chapter.locations[size_t(l)].marks) Add_Mark(marks, mark);
+    if (!Overlap(zone, box)) return zone;
+    const int right = zone.x + zone.w, bottom = zone.y + zone.h;
+    const int left_end = box.x - MARK_GAP, right_start = box.x + box.w + MARK_GAP;
+    const int top_end = box.y - MARK_GAP, bottom_start = box.y + box.h + MARK_GAP;
+    const Box parts[] = {{zone.x, zone.y, left_end - zone.x, zone.h},
+                         {right_start, zone.y, right - right_start, zone.h},
+                         {zone.x, zone.y, zone.w, top_end - zone.y},
+                         {zone.x, bottom_start, zone.w, bottom - bottom_start}};
+    Box largest = {};
+    for (const Box& part : parts)
+        if (Area(part) > Area(largest)) largest = part;
+    return largest;
+}
+
+// The places the location marks for the player, each with its label and the zone where the program takes
+// what it takes: its own, where each collection's assembled item is used in it, and where the reward of
+// its click task is put.
+std::vector<Region> Marked_Zones(const Minimal_Chapter& chapter, int l)
+{
+    std::vector<Region> zones = chapter.locations[size_t(l)].marks;
     for (int item = 0; item < 2; ++item) {
         int location = -1;
         hgeRect rect;
@@ -233,16 +239,32 @@ std::vector<Region> Marks(const Minimal_Chapter& chapter, int l)
         const std::string label = Quest_Layout(chapter.chapter_index, item).has_item
                                       ? "Use\n" + collection + "'s\nitem here"
                                       : "When " + collection + "\nis done,\nclick here twice";
-        Add_Mark(marks, {label, Box_Of(rect), LABEL_CENTRE});
+        zones.push_back({label, Box_Of(rect), LABEL_CENTRE});
     }
     hgeRect drop;
     if (Click_Task_Drop_Zone(chapter.chapter_index, l, drop))
-        Add_Mark(marks, {"Put the reward\nof the search\nhere", Box_Of(drop), LABEL_CENTRE});
+        zones.push_back({"Put the reward\nof the search\nhere", Box_Of(drop), LABEL_CENTRE});
+    return zones;
+}
+
+// The marked places as the background draws them. Each takes what it takes anywhere in its zone, so each
+// is its own box inside its zone: the smallest zone whole, each larger one in the part of its zone that
+// keeps clear of the boxes already laid.
+std::vector<Region> Marks(const Minimal_Chapter& chapter, int l)
+{
+    std::vector<Region> zones = Marked_Zones(chapter, l);
+    std::stable_sort(zones.begin(), zones.end(),
+                     [](const Region& a, const Region& b) { return Area(a.box) < Area(b.box); });
+    std::vector<Region> marks;
+    for (Region mark : zones) {
+        for (const Region& laid : marks) mark.box = Clear_Of(mark.box, laid.box);
+        marks.push_back(mark);
+    }
     return marks;
 }
 
 // Where the game draws the location's hotspots, the places of its objects and their items on the
-// screen, and the places it marks.
+// screen, and the zones of the places it marks.
 std::vector<Box> Drawn_Places(const Minimal_Chapter& chapter, int l)
 {
     const Minimal_Location& location = chapter.locations[size_t(l)];
@@ -258,7 +280,7 @@ std::vector<Box> Drawn_Places(const Minimal_Chapter& chapter, int l)
             }
     for (const Search_Thing& thing : location.search)
         places.push_back({thing.x - thing.cut.w / 2, thing.y - thing.cut.h / 2, thing.cut.w, thing.cut.h});
-    for (const Region& mark : Marks(chapter, l)) places.push_back(mark.box);
+    for (const Region& zone : Marked_Zones(chapter, l)) places.push_back(zone.box);
     return places;
 }
 

@@ -1,0 +1,337 @@
+// Where the sample set's locations take an item, checked for every location of every chapter on the frames the game
+// draws: each object, each place where a collection's item is used and each place for the click task's reward is
+// drawn as a box of its own, and a drop anywhere on that box is taken. And at each stage of chapter 3's first location
+// in which the game shows a task line, the line shows and names what comes next.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "locations/location.h"
+#include "panels/quest_collections.h"
+#include "platform/text.h"
+#include "tests/tools/drawn_pixels.h"
+#include "tests/tools/sample_set_test.h"
+#include "tools/canvas.h"
+#include "tools/sample_exits.h"
+#include "tools/sample_folder.h"
+#include "tools/sample_minimal_chapter.h"
+
+namespace {
+
+const int CHAPTER_COUNT = 8;
+const int SCREEN_W = 1024, SCREEN_H = 768;
+// An item in the hand covers the square of this half-side round the pointer; an object takes it where that square
+// meets the object's zone.
+const float HELD_HALF = 32;
+// How far a channel of a box's frame may stray from its colour where a background was stored as a photo.
+const int COLOUR_LEEWAY = 40;
+// The lines along which a box's frame is sought, this far from the point inside it to either side.
+const int SCAN_OFFSETS[] = {-8, -4, 0, 4, 8};
+
+bool Near(uint32_t a, uint32_t b)
+{
+    for (int shift : {0, 8, 16})
+        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > COLOUR_LEEWAY) return false;
+    return true;
+}
+
+// A place that takes an item: what it takes, the colour its box is framed in, the point of its zone from which its box
+// is sought (which the box must hold), the stage in whose frame it is sought, and whether a drop (or click) at a point
+// of the screen is taken there.
+struct Target
+{
+    std::string what;
+    uint32_t frame_colour;
+    float x, y;
+    int stage_type;
+    std::function<bool(float, float)> takes;
+};
+
+// The colour in which the sample set frames an object's place, as its own drawing shows it.
+uint32_t Object_Place_Colour(const Text_Face& face)
+{
+    Canvas canvas(16, 16);
+    Draw_Object_Place(face, &canvas, "", 8, 8, 8);
+    return canvas.Pixels()[0];
+}
+
+hgeRect Object_Zone(const Cls_Location_Object& object)
+{
+    hgeRect zone;
+    if (object.radius > 0)
+        zone.SetRadius(object.centre_x, object.centre_y, object.radius);
+    else
+        zone.Set(object.centre_x - object.left_extent, object.centre_y - object.top_extent,
+                 object.centre_x + object.right_extent, object.centre_y + object.bottom_extent);
+    return zone;
+}
+
+std::function<bool(float, float)> Takes_In(const hgeRect& rect)
+{
+    return [rect](float x, float y) { return rect.TestPoint(x, y); };
+}
+
+// Location l's objects, which take their items where the item in the hand meets their zone; the places where the
+// collections' items are used in it, and the place for its click task's reward, which take them at the pointer. Each
+// box is sought from the centre of its zone.
+std::vector<Target> Targets(const Cls_Game& game, int l, uint32_t object_colour)
+{
+    std::vector<Target> targets;
+    const Cls_Location& location = game.locations[l];
+    for (int o = 0; o < location.object_count; ++o) {
+        const hgeRect zone = Object_Zone(location.objects[o]);
+        targets.push_back({"object " + std::to_string(o), object_colour, location.objects[o].centre_x,
+                           location.objects[o].centre_y, STAGE_EXPLORATION, [zone](float x, float y) {
+                               hgeRect held;
+                               held.SetRadius(x, y, HELD_HALF);
+                               return held.Intersect(&zone);
+                           }});
+    }
+    for (int item = 0; item < ASSEMBLED_ITEM_COUNT; ++item) {
+        int where = -1;
+        hgeRect rect;
+        if (Assembled_Item_Use_Place(game.chapter_index, item, where, rect) && where == l)
+            targets.push_back({"the place of collection " + std::to_string(item + 1) + "'s item", MARK_COLOUR,
+                               (rect.x1 + rect.x2) / 2, (rect.y1 + rect.y2) / 2, STAGE_EXPLORATION, Takes_In(rect)});
+    }
+    hgeRect drop;
+    if (Click_Task_Drop_Zone(game.chapter_index, l, drop))
+        targets.push_back({"the place of the search's reward", MARK_COLOUR, (drop.x1 + drop.x2) / 2,
+                           (drop.y1 + drop.y2) / 2, STAGE_CLICK_TASK, Takes_In(drop)});
+    return targets;
+}
+
+// Whether one of the frame's pictures puts an opaque texel of the colour on the pixel, whatever is drawn over it.
+bool Framed(Frame_Pixels& pixels, const Presented_Frame& frame, int x, int y, uint32_t colour)
+{
+    const float opaque = 0.9f;
+    for (size_t i = 0; i < frame.drawn.size(); ++i)
+        if (pixels.Texel_Alpha(i, x, y) >= opaque &&
+            Near(pixels.Pixel(x, y, [i](size_t other) { return other != i; }), colour))
+            return true;
+    return false;
+}
+
+// The last pixel of the first frame of the colour met walking from (x, y) by (dx, dy): how far the box round the
+// point reaches that way, by its frame's outer edge. The screen's edge when no frame comes.
+int Frame_Edge(Frame_Pixels& pixels, const Presented_Frame& frame, int x, int y, int dx, int dy, uint32_t colour)
+{
+    bool on_frame = false;
+    for (;; x += dx, y += dy) {
+        const bool off_screen = x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H;
+        const bool framed = !off_screen && Framed(pixels, frame, x, y, colour);
+        if (off_screen || (on_frame && !framed)) return dx != 0 ? x - dx : y - dy;
+        on_frame = on_frame || framed;
+    }
+}
+
+// The box framed in the colour round the point, as far as most of the lines through the point find its frame; its
+// corners are pixels, right and bottom included.
+struct Pixel_Box
+{
+    int left, top, right, bottom;
+};
+
+Pixel_Box Framed_Box(Frame_Pixels& pixels, const Presented_Frame& frame, int x, int y, uint32_t colour)
+{
+    const auto middle = [](std::vector<int> edges) {
+        std::nth_element(edges.begin(), edges.begin() + long(edges.size() / 2), edges.end());
+        return edges[edges.size() / 2];
+    };
+    std::vector<int> left, right, top, bottom;
+    for (int offset : SCAN_OFFSETS) {
+        left.push_back(Frame_Edge(pixels, frame, x, y + offset, -1, 0, colour));
+        right.push_back(Frame_Edge(pixels, frame, x, y + offset, 1, 0, colour));
+        top.push_back(Frame_Edge(pixels, frame, x + offset, y, 0, -1, colour));
+        bottom.push_back(Frame_Edge(pixels, frame, x + offset, y, 0, 1, colour));
+    }
+    return {middle(left), middle(top), middle(right), middle(bottom)};
+}
+
+std::string Text_Of(const Pixel_Box& box)
+{
+    return "(" + std::to_string(box.left) + ", " + std::to_string(box.top) + ")-(" + std::to_string(box.right) + ", " +
+           std::to_string(box.bottom) + ")";
+}
+
+class Sample_Targets_Test : public Sample_Set_Test
+{
+protected:
+    void Update(Cls_Game& game, int updates = 1)
+    {
+        bool finished = false, fullscreen = false;
+        int music = 0, effects = 0;
+        for (int k = 0; k < updates; ++k) game.Update(finished, music, effects, fullscreen);
+    }
+
+    const Presented_Frame& Render(Cls_Game& game)
+    {
+        hge->Gfx_BeginScene();
+        game.Render();
+        hge->Gfx_EndScene();
+        return Headless()->Presented().back();
+    }
+
+    // Every thing of the location's click task found: the panel closes at the next update.
+    static void Find_All_Things(Cls_Location& location)
+    {
+        for (int k = 0; k < location.click_task_item_count; ++k) location.click_task_items[k].collected = true;
+        location.click_task_panel.remaining = 0;
+    }
+
+    // Location l at its first stage of the type, faded in: a click task with its things all found, its reward on
+    // its way to the bar. False when the location has no such stage.
+    bool Enter_Stage(Cls_Game& game, int l, int stage_type)
+    {
+        Cls_Location& location = game.locations[l];
+        const int* const stages = location.stage_types;
+        const int stage = int(std::find(stages, stages + STAGE_COUNT, stage_type) - stages);
+        if (stage == STAGE_COUNT) return false;
+        game.location_index = l;
+        location.fading_in = false;
+        location.stage_index = stage;
+        game.Start_Location_Stage();
+        if (stage_type == STAGE_CLICK_TASK) Find_All_Things(location);
+        Update(game);
+        return true;
+    }
+
+    // The letters the frame draws in the task panel's two slots, where the task lines and the click task's line
+    // show, and how far right the last of them ends in each slot.
+    struct Task_Letters
+    {
+        int count = 0;
+        float right[2] = {0, 0}; // the upper slot's, the lower slot's
+    };
+
+    static Task_Letters Letters_In_Task_Slots(const Cls_Game& game, const Presented_Frame& frame)
+    {
+        const float top = 695, lower_slot = 720, bottom = 750;
+        Task_Letters letters;
+        for (const Drawn& drawn : frame.drawn) {
+            const hgeQuad& quad = drawn.quad;
+            if (drawn.kind != Drawn::QUAD || quad.tex != game.glyph_texture || quad.v[0].col >> 24 < 0x80 ||
+                quad.v[0].y < top || quad.v[2].y > bottom)
+                continue;
+            ++letters.count;
+            float& right = letters.right[quad.v[0].y < lower_slot ? 0 : 1];
+            right = std::max(right, quad.v[2].x);
+        }
+        return letters;
+    }
+};
+
+// For every place that takes an item, in the frame of the stage in which it takes it: the box framed round it in
+// the colour of its kind (an object's place, or a place the location marks) lies where a drop, or the click that
+// uses a collection's item without a picture, is taken, every point of it.
+TEST_F(Sample_Targets_Test, A_Drop_Anywhere_On_The_Box_Drawn_For_A_Place_That_Takes_An_Item_Is_Taken)
+{
+    Text_Face face;
+    ASSERT_TRUE(face.Load(SAMPLE_FONT_FILE));
+    const uint32_t object_colour = Object_Place_Colour(face);
+    int checked = 0;
+    for (int c = 0; c < CHAPTER_COUNT; ++c) {
+        auto game = Load_Chapter(c);
+        for (int l = 0; l < game->location_count; ++l)
+            for (int stage_type : {STAGE_EXPLORATION, STAGE_CLICK_TASK}) {
+                std::vector<Target> targets;
+                for (const Target& target : Targets(*game, l, object_colour))
+                    if (target.stage_type == stage_type) targets.push_back(target);
+                if (targets.empty()) continue;
+                ASSERT_TRUE(Enter_Stage(*game, l, stage_type)) << "chapter index " << c << ", location " << l;
+                const Presented_Frame& frame = Render(*game);
+                Frame_Pixels pixels(hge, frame);
+                for (const Target& target : targets) {
+                    const Pixel_Box box = Framed_Box(pixels, frame, int(target.x), int(target.y), target.frame_colour);
+                    int outside = 0;
+                    for (int y = box.top; y <= box.bottom; ++y)
+                        for (int x = box.left; x <= box.right; ++x)
+                            outside += !target.takes(float(x) + 0.5f, float(y) + 0.5f);
+                    EXPECT_EQ(outside, 0)
+                        << "chapter index " << c << ", location " << l << ": " << target.what << " is drawn as the box "
+                        << Text_Of(box) << ", " << outside
+                        << " of whose points do not take it (where no frame is met, the box runs to the screen's edge)";
+                    ++checked;
+                }
+            }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// The gatehouse opens with a dialogue, then its click task, then explores; once the first collection's item is used
+// there, another dialogue and exploration again. The game writes no task line during a dialogue, nor once the click
+// task's things are all found (its reward then waits in the bar for its marked box). In every other stage the task
+// panel shows its lines, each ending on the panel's left half: while the things are sought the click task's, which
+// names the reward that follows; while the location explores, the chapter's with its count, which names where the
+// item of the collection it counts is used, and the location's once its objects are opened.
+TEST_F(Sample_Targets_Test, At_Each_Stage_Of_The_Gatehouse_That_Shows_Task_Lines_One_Names_What_Comes_Next)
+{
+    const int chapter = 2, gatehouse = 0, reveal_updates = 400;
+    const float panel_right = 512;
+    auto game = Load_Chapter(chapter);
+    Cls_Location& location = game->locations[gatehouse];
+    const Cls_Quest_Collection& quests = game->quest_collections;
+    game->location_index = gatehouse;
+    location.fading_in = false;
+    location.stage_index = 0;
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char k) { return char(std::tolower(k)); });
+        return text;
+    };
+    const auto item_place = [&](int item) {
+        int where = -1;
+        hgeRect rect;
+        EXPECT_TRUE(Assembled_Item_Use_Place(chapter, item, where, rect));
+        return lower(Sample_Location_Titles(chapter)[size_t(std::max(where, 0))]);
+    };
+    int stages_shown = 0;
+    game->Start_Location_Stage();
+    while (location.Stage_Type() != STAGE_NONE) {
+        SCOPED_TRACE("stage " + std::to_string(location.stage_index));
+        const int type = location.Stage_Type();
+        const bool second_part = game_globals.second_part;
+        if (type == STAGE_CLICK_TASK || type == STAGE_EXPLORATION) {
+            // The location's line shows too once one of its first two objects is first opened.
+            if (type == STAGE_EXPLORATION) game->Sweep_Task_Line(gatehouse + 1, !second_part);
+            Update(*game, reveal_updates);
+            const Task_Letters letters = Letters_In_Task_Slots(*game, Render(*game));
+            EXPECT_GT(letters.count, 0) << "no task line shows";
+            std::string text;
+            float right = letters.right[0];
+            if (type == STAGE_CLICK_TASK) {
+                text = lower(Utf16_To_Utf8(location.click_task_panel.wide_task_text.get()));
+                EXPECT_NE(text.find("reward"), std::string::npos) << text;
+            } else {
+                text = lower(Utf16_To_Utf8(game->task_panel.lines[0].texts[second_part ? 1 : 0]));
+                EXPECT_NE(text.find(item_place(second_part ? 1 : 0)), std::string::npos) << text;
+                const std::string count =
+                    " " + std::to_string(second_part ? quests.second_piece_count : quests.first_piece_count) + " / " +
+                    std::to_string(second_part ? quests.second_piece_count : quests.first_piece_count);
+                right += game->task_panel.font->GetStringWidth(count.c_str());
+            }
+            EXPECT_LT(right, panel_right) << text;
+            EXPECT_LT(letters.right[1], panel_right) << "the location's line";
+            ++stages_shown;
+        }
+        // The things found, the click task's panel fades out; the reward's drop moves the stage on. The first
+        // collection's item, used where the first part explores, begins the second part: the task lines start afresh.
+        if (type == STAGE_CLICK_TASK) {
+            Find_All_Things(location);
+            Update(*game, reveal_updates);
+        }
+        if (type == STAGE_EXPLORATION && !second_part) {
+            game_globals.second_part = true;
+            game->Reset_Task_Lines();
+        }
+        location.Advance_Stage();
+        game->Start_Location_Stage();
+    }
+    EXPECT_EQ(stages_shown, 3);
+}
+
+} // namespace
