@@ -163,7 +163,7 @@ const Sample_Location locations[] = {
        400,
        5,
        {{"Tap from the shelves", 215, 320, 0, "(search first)"},
-        {"Hoop", 800, 480},
+        {"Hoop", 640, 510},
         {"Stave 1", 960, 200},
         {"Stave 2", 960, 320},
         {"Wine rack find 1", OFF_SCREEN, OFF_SCREEN, 2}}},
@@ -267,8 +267,9 @@ std::string Cut_Label(const std::string& cut)
 }
 
 // Cuts the program draws over an exit's zone or a hotspot's name (the hall's open door, the garden's blinking
-// lights): only their frame, with a small name if they carry one, so the label under them shows.
-const std::string frame_only_cuts[] = {"open door", "light"};
+// lights), or round the window's marked box (the hall's portraits, whose edge stays well clear of the box as their
+// wave moves it): only their frame, with a small name if they carry one, so that what lies within shows alone.
+const std::string frame_only_cuts[] = {"open door", "light", "portrait", "portrait, later", "portrait, last"};
 // The cuts that hang from their top edge like a web, narrowing to a point at their bottom's middle, so that the
 // corners below them stay clear: the cellar's cobwebs, under which the tap lies.
 const std::string hanging_cuts[] = {"cobweb", "cobweb 2"};

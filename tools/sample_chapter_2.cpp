@@ -166,14 +166,11 @@ std::vector<Task_Line_Texts> Task_Lines()
     const std::string hand_over = "Go to the gate and click the " + std::string(HAND_OVER_PLACE) + " there";
     return {
         Chapter_Line(),
-        Location_Line(titles[0], "mend the fountain, then solve the pieces' puzzle",
-                      "click the cart, then look closely into the basin"),
-        Location_Line(titles[1], "light the lantern post, then solve the swing's puzzle",
-                      "click the statue base, then look closely at the statue"),
-        Location_Line(titles[2], "mend the ledge, then solve the gears' puzzle",
-                      "click the bell, then solve the vessels' puzzle"),
-        Location_Line(titles[3], "fill the font, then look closely into the niche",
-                      "click the altar, then solve the tiles' puzzle"),
+        Location_Line(titles[0], "mend the fountain, solve the pieces", "click the cart, look into the basin"),
+        Location_Line(titles[1], "light the lantern post, solve the swing",
+                      "click the statue base, look at the statue"),
+        Location_Line(titles[2], "mend the ledge, solve the gears", "click the bell, solve the vessels"),
+        Location_Line(titles[3], "fill the font, look into the niche", "click the altar, solve the tiles"),
         {hand_over, hand_over},
     };
 }

@@ -168,7 +168,7 @@ std::vector<Task_Line_Texts> Task_Lines()
     const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
     const std::string crypt_job = "click the sarcophagus, solve the tiles";
     return {
-        {"Collection 1, then its item in the gatehouse:", "Collection 2, then its item in the crypt:"},
+        {"Collection 1, its item to the gatehouse:", "Collection 2, its item to the crypt:"},
         Location_Line(titles[0], "mend the winch, look at the blade", "click the bench, see the watering can"),
         Location_Line(titles[1], "lay the table, solve the chandelier", "click the stand, look at the tripod"),
         Location_Line(titles[2], "mend the lectern, solve the rings", "click the book cart, solve the maze"),

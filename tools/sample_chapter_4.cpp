@@ -98,6 +98,18 @@ Minimal_Location Quay()
             QUAY_REWARD};
 }
 
+// The wardrobe room's scenery, at the cuts the program takes from its atlas: overlays, meshes and
+// animations. They reach right of 1024 and down to row 1160, below the usual row of hotspot pictures,
+// which lie lower, above the objects' pictures.
+const int WARDROBE_ATLAS = 2048;
+const std::vector<Atlas_Cut> wardrobe_cuts = {
+    {"shelf", {120, 0, 270, 120}, 1},       {"drape", {970, 0, 180, 260}, 1},    {"drawers", {0, 120, 150, 190}, 1},
+    {"wall", {0, 950, 270, 210}, 1},        {"lamp", {0, 1, 120, 119}, 1},       {"window", {150, 140, 250, 170}, 1},
+    {"curtain", {480, 0, 490, 240}, 1},     {"ribbon", {380, 1060, 190, 60}, 1}, {"sash", {420, 240, 110, 70}, 1},
+    {"coat rack", {270, 950, 109, 160}, 1}, {"tassel", {570, 1060, 60, 50}, 1},  {"moth", {380, 950, 110, 110}, 7},
+    {"dust", {0, 310, 230, 320}, 10},
+};
+
 Minimal_Location Wardrobe_Room()
 {
     return {"22",
@@ -105,13 +117,15 @@ Minimal_Location Wardrobe_Room()
             0,
             {Done_Object_Opens(0, "Clothes (puzzle)", {240, 530, 120, 80}),
              Done_Object_Opens(1, "Lines (puzzle)", {560, 530, 120, 80})},
-            {},
+            Atlas_Regions(WARDROBE_ATLAS, wardrobe_cuts),
             {{"Wardrobe",
               130,
               520,
               {{"Coat", 60, ROW_1}, {"Hat", 140, ROW_1}, {"Scarf", 220, ROW_1}, Lying_In(0, "Quay glove", 860, ROW_1)},
               0},
-             {"Mirror", 880, 540, {{"Frame", 300, ROW_1}, {"Polish", 380, ROW_1}}, 1}}};
+             {"Mirror", 880, 540, {{"Frame", 300, ROW_1}, {"Polish", 380, ROW_1}}, 1}},
+            WARDROBE_ATLAS,
+            MINIMAL_OBJECT_ART_Y};
 }
 
 Minimal_Location Pump_House()
@@ -203,16 +217,11 @@ std::vector<Task_Line_Texts> Task_Lines()
     const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
     return {
         Chapter_Line(),
-        Location_Line(titles[0], "tie up the mooring post, then look closely at the fires",
-                      "fit out the boat, then open the chest"),
-        Location_Line(titles[1], "fill the wardrobe, then solve the clothes' puzzle",
-                      "mend the mirror, then solve the lines' puzzle"),
-        Location_Line(titles[2], "mend the pump, then solve the knobs' puzzle",
-                      "fire the boiler, then solve the pipes' puzzle"),
-        Location_Line(titles[3], "mend the telescope, then solve the tokens' puzzle",
-                      "mend the clock, then look closely at the column"),
-        Location_Line(titles[4], "fit out the anvil, then solve the levers' puzzle",
-                      "mend the bellows, then solve the tiles' puzzle"),
+        Location_Line(titles[0], "tie up the mooring post, look at the fires", "fit out the boat, open the chest"),
+        Location_Line(titles[1], "fill the wardrobe, sort the clothes", "mend the mirror, solve the lines"),
+        Location_Line(titles[2], "mend the pump, solve the knobs", "fire the boiler, solve the pipes"),
+        Location_Line(titles[3], "fix the telescope, solve the tokens", "mend the clock, look at the column"),
+        Location_Line(titles[4], "fit out the anvil, solve the levers", "mend the bellows, solve the tiles"),
     };
 }
 

@@ -166,16 +166,11 @@ std::vector<Task_Line_Texts> Task_Lines()
     const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
     return {
         Chapter_Line(),
-        Location_Line(titles[0], "click the cart, then solve the offerings' puzzle",
-                      "click the well, then solve the pieces' puzzle"),
-        Location_Line(titles[1], "click the clock case, then look closely at the stuck part",
-                      "click the wall clock, then solve the lock's puzzle"),
-        Location_Line(titles[2], "click the planter, then look closely into the cupboard",
-                      "click the water butt, then solve the tiling's puzzle"),
-        Location_Line(titles[3], "click the cellar door, then look closely at the seal",
-                      "click the shelf, then solve the blocks' puzzle"),
-        Location_Line(titles[4], "click the lectern, then solve the mosaic's puzzle",
-                      "click the candle stand, then solve the toggles' puzzle"),
+        Location_Line(titles[0], "click the cart, solve the offerings", "click the well, solve the pieces"),
+        Location_Line(titles[1], "click the case, look at the stuck part", "click the wall clock, solve the lock"),
+        Location_Line(titles[2], "click the planter, see the cupboard", "click the water butt, solve the tiling"),
+        Location_Line(titles[3], "click the cellar door, look at the seal", "click the shelf, solve the blocks"),
+        Location_Line(titles[4], "click the lectern, solve the mosaic", "click the candle stand, solve the toggles"),
     };
 }
 

@@ -211,16 +211,12 @@ std::vector<Task_Line_Texts> Task_Lines()
     const std::string to_the_gallery = "Go through the cellar to the gallery";
     return {
         Chapter_Line(),
-        Location_Line(titles[0], "click the desk, then solve the shards' puzzle",
-                      "click the cabinet, then solve the coins' puzzle"),
-        Location_Line(titles[1], "click the barrel, then solve the stones' puzzle",
-                      "click the rack, then look closely at the layers"),
-        Location_Line(titles[2], "fit out the easel, then click the piece it sends to the bar",
-                      "click the picture frame, then solve the arrows' puzzle"),
-        Location_Line(titles[3], "click the lathe, then solve the parts' puzzle",
-                      "click the vice, then look closely at the pieces"),
-        Location_Line(titles[4], "click the altar, then look closely under the cover",
-                      "click the bell rope, then solve the rings' puzzle"),
+        Location_Line(titles[0], "click the desk, solve the shards", "click the cabinet, solve the coins"),
+        Location_Line(titles[1], "click the barrel, solve the stones", "click the rack, look at the layers"),
+        Location_Line(titles[2], "fit out the easel, click the piece it gives",
+                      "click the picture frame, solve the arrows"),
+        Location_Line(titles[3], "click the lathe, solve the parts", "click the vice, look at the pieces"),
+        Location_Line(titles[4], "click the altar, look under the cover", "click the bell rope, solve the rings"),
         {to_the_gallery, to_the_gallery},
     };
 }

@@ -145,14 +145,10 @@ std::vector<Task_Line_Texts> Task_Lines()
     const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
     return {
         Chapter_Line(),
-        Location_Line(titles[0], "mend the gate bar, then open the chest",
-                      "click the wall lamp, then look closely into the niche"),
-        Location_Line(titles[1], "fit out the workbench, then solve the tiles' puzzle",
-                      "fit out the easel, then solve the picture's puzzle"),
-        Location_Line(titles[2], "mend the telescope, then solve the tokens' puzzle",
-                      "mend the star chart, then solve the board's puzzle"),
-        Location_Line(titles[3], "light the brazier, then look closely at the picture",
-                      "light the beacon, then solve the lights' puzzle"),
+        Location_Line(titles[0], "mend the gate bar, open the chest", "click the wall lamp, look in the niche"),
+        Location_Line(titles[1], "fit out the workbench, solve the tiles", "fit out the easel, solve the picture"),
+        Location_Line(titles[2], "fix the telescope, solve the tokens", "fix the star chart, solve the board"),
+        Location_Line(titles[3], "light the brazier, look at the picture", "light the beacon, solve the lights"),
     };
 }
 

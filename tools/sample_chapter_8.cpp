@@ -156,14 +156,11 @@ std::vector<Task_Line_Texts> Task_Lines()
     const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
     return {
         Chapter_Line(),
-        Location_Line(titles[0], "mend the boat, then click the piece it sends to the bar",
-                      "fill the net rack, then open the locker"),
-        Location_Line(titles[1], "mend the millstone, then click the piece it sends to the bar",
-                      "mend the sack hoist, then open the gear box"),
-        Location_Line(titles[2], "dress the altar, then solve the slots' puzzle",
-                      "fill the font, then solve the flags' puzzle"),
-        Location_Line(titles[3], "light the tomb, then solve the bolts' puzzle",
-                      "fill the reliquary, then open the casket"),
+        Location_Line(titles[0], "mend the boat, click the piece it gives", "fill the net rack, open the locker"),
+        Location_Line(titles[1], "mend the millstone, click the piece it gives",
+                      "mend the sack hoist, open the gear box"),
+        Location_Line(titles[2], "dress the altar, solve the slots", "fill the font, solve the flags"),
+        Location_Line(titles[3], "light the tomb, solve the bolts", "fill the reliquary, open the casket"),
         {"Go through the chapel to the crypt", "Go through the chapel to the crypt once more"},
     };
 }

@@ -201,21 +201,6 @@ TEST_F(Sample_Chapter_1_Test, The_Click_Messages_Help_And_Fit_The_Screen)
     }
 }
 
-// Every text of the task lines, and the chapter line with its count, ends on the task panel's left half, whose light
-// band their black letters are written on.
-TEST_F(Sample_Chapter_1_Test, The_Task_Lines_Fit_The_Left_Half_Of_The_Task_Panel)
-{
-    auto game = Load_Chapter(CHAPTER);
-    const Cls_Task_Panel& panel = game->task_panel;
-    const float scale = panel.font->GetScale(), panel_right = 512, count_width = 60;
-    for (int k = 0; k < panel.line_count; ++k)
-        for (int text = 0; text < 2; ++text) {
-            const Cls_Task_Line& line = panel.lines[k];
-            const float right = line.x + game->Get_Text_Width(line.texts[text], scale) + (k == 0 ? count_width : 0);
-            EXPECT_LT(right, panel_right) << "line " << k << " text " << text << " ends at " << right;
-        }
-}
-
 // A line of a diary page that starts empty draws nothing, so no page may leave one between its lines: each
 // page's text reads to its end.
 TEST_F(Sample_Chapter_1_Test, The_Diary_Pages_Show_Every_Line_Of_Their_Text)

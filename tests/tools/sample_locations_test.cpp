@@ -3,12 +3,13 @@
 // no item lies on the screen where it can never be taken; an item that a hotspot frees names that
 // hotspot; each location's task line names the job whose reward strikes it through, in the text that
 // shows in that part of the chapter; the names drawn on the screen lie on it, clear of the panels, of
-// the exits and of each other; and the passage that ends a chapter shows where it takes its click, and
-// only there.
+// the exits and of each other; a thing's picture shows only as that thing; and the passage that ends a
+// chapter shows where it takes its click, and only there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -145,6 +146,7 @@ struct Drawn_Place
     int object = -1; // the object whose place or ring it is
     bool ring = false;
     bool fixed = false; // the game's own place
+    bool item = false;  // an item lying in the location
 };
 
 // An object's ring surrounds its place, and rings are not shown together: an object is activated at a
@@ -185,7 +187,7 @@ std::vector<Drawn_Place> Drawn_Places(const Cls_Game& game, const Names& names, 
                 const Cls_Object_Use& use = game.locations[k].objects[o].uses[u];
                 const bool lies_here = use.elsewhere ? use.item_location == l : k == l;
                 if (lies_here && Overlap(Scene_Picture(use), SCREEN))
-                    places.push_back({"item " + names.Use(k, o, u), Scene_Picture(use)});
+                    places.push_back({"item " + names.Use(k, o, u), Scene_Picture(use), -1, false, false, true});
             }
     for (int h = 0; h < location.hotspot_count; ++h) {
         const Cls_Hotspot& hotspot = location.hotspots[h];
@@ -238,6 +240,84 @@ const struct
     {4, "its passage is a click square without a picture: the location marks the place to click twice"},
     {7, "the last chapter has no passage: the second collection's item ends the game"},
 };
+
+// A picture in a location's atlas of a thing the player acts on, by the rectangle of the atlas it is cut from.
+struct Thing_Picture
+{
+    std::string what;
+    hgeRect cut;
+};
+
+hgeRect Cut_Of(const hgeSprite& sprite)
+{
+    float x, y, w, h;
+    sprite.GetTextureRect(&x, &y, &w, &h);
+    return hgeRect(x, y, x + w, y + h);
+}
+
+// The pictures that the location cuts from its atlas for its hotspots (solved, unsolved and hovered), the frames of
+// its objects, its items where they lie and the things of its click task with their slots and reward.
+std::vector<Thing_Picture> Thing_Pictures(const Cls_Location& location, const Names& names, int l, HTEXTURE atlas,
+                                          int atlas_width)
+{
+    std::vector<Thing_Picture> pictures;
+    const auto add = [&](const std::string& what, const hgeSprite* sprite) {
+        if (sprite && sprite->GetTexture() == atlas) pictures.push_back({what, Cut_Of(*sprite)});
+    };
+    for (int h = 0; h < location.hotspot_count; ++h) {
+        const Cls_Hotspot& hotspot = location.hotspots[h];
+        const std::string what = "the picture of hotspot " + names.Hotspot(l, h);
+        for (const hgeSprite* sprite :
+             {hotspot.solved_sprite.get(), hotspot.unsolved_sprite.get(), hotspot.hover_sprite.get()})
+            add(what, sprite);
+    }
+    for (int o = 0; o < location.object_count; ++o) {
+        const Cls_Location_Object& object = location.objects[o];
+        if (object.animation && object.animation->GetTexture() == atlas)
+            for (const Box& frame :
+                 Animation_Frames(atlas_width, int(object.atlas_x), int(object.atlas_y), int(object.frame_width),
+                                  int(object.frame_height), int(object.frame_count)))
+                pictures.push_back(
+                    {"a frame of object " + names.Object(l, o),
+                     hgeRect(float(frame.x), float(frame.y), float(frame.x + frame.w), float(frame.y + frame.h))});
+        for (int u = 0; u < object.use_count; ++u)
+            add("the picture of item " + names.Use(l, o, u), object.uses[u].scene_picture.get());
+    }
+    for (int k = 0; k < location.click_task_item_count; ++k) {
+        add("click-task thing " + std::to_string(k + 1), location.click_task_items[k].sprite.get());
+        add("the icon of click-task thing " + std::to_string(k + 1), location.click_task_items[k].icon.get());
+    }
+    for (const auto& slot : location.click_task_panel.slot_sprites) add("a slot of the click task", slot.get());
+    add("the search's reward", location.click_task_panel.reward_sprite.get());
+    return pictures;
+}
+
+// The rectangle of the texture that a drawn quad shows, in texels.
+hgeRect Texels_Shown(const hgeQuad& quad, float width, float height)
+{
+    hgeRect shown(quad.v[0].tx * width, quad.v[0].ty * height, quad.v[0].tx * width, quad.v[0].ty * height);
+    for (const hgeVertex& corner : quad.v) shown.Encapsulate(corner.tx * width, corner.ty * height);
+    return shown;
+}
+
+std::string Text_Of(const hgeRect& rect)
+{
+    const auto round = [](float v) { return std::to_string(std::lround(v)); };
+    return "(" + round(rect.x1) + ", " + round(rect.y1) + ")-(" + round(rect.x2) + ", " + round(rect.y2) + ")";
+}
+
+bool Same_Cut(const hgeRect& a, const hgeRect& b)
+{
+    const float leeway = 0.5f;
+    return std::fabs(a.x1 - b.x1) < leeway && std::fabs(a.y1 - b.y1) < leeway && std::fabs(a.x2 - b.x2) < leeway &&
+           std::fabs(a.y2 - b.y2) < leeway;
+}
+
+bool Cuts_Meet(const hgeRect& a, const hgeRect& b)
+{
+    const float leeway = 0.5f;
+    return a.x1 < b.x2 - leeway && b.x1 < a.x2 - leeway && a.y1 < b.y2 - leeway && b.y1 < a.y2 - leeway;
+}
 
 class Sample_Locations_Test : public Sample_Set_Test
 {
@@ -505,9 +585,14 @@ TEST_F(Sample_Locations_Test, Each_Location_Task_Line_Names_What_Strikes_It_In_I
 TEST_F(Sample_Locations_Test, Names_And_Pictures_Lie_On_The_Screen_Clear_Of_The_Panels_The_Exits_And_Each_Other)
 {
     for (int c : All_Chapters()) {
-        // Chapter 1 still lays object rings and items over its hotspots and the hall's ninth find into
-        // the hint button's corner: only its lying on the screen is checked until they are moved.
+        // Chapter 1 still lays object rings over its hotspots and items, hotspots over its objects' places and the
+        // hall's ninth find into the hint button's corner: of its places only the items are checked clear (of all
+        // but the rings) until the others are moved.
         const bool laid_clear = c != 0;
+        const auto checked = [laid_clear](const Drawn_Place& place) { return laid_clear || place.item; };
+        const auto pair_checked = [&](const Drawn_Place& a, const Drawn_Place& b) {
+            return laid_clear || ((checked(a) || checked(b)) && !a.ring && !b.ring);
+        };
         auto game = Load_Chapter(c);
         const Box hint_corner = {0, BOTTOM_PANEL_CORNER_TOP, BOTTOM_PANEL_CORNER_RIGHT, SCREEN_H};
         const Screen_Rect icon = Drawn_Bounds(hge, *game->diary.icon_sprite, DIARY_ICON_X, DIARY_ICON_Y);
@@ -527,7 +612,11 @@ TEST_F(Sample_Locations_Test, Names_And_Pictures_Lie_On_The_Screen_Clear_Of_The_
                 const Box& box = places[i].box;
                 EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= SCREEN_W && box.y + box.h <= BOTTOM_PANEL_TOP)
                     << places[i].what << " at " << box.x << "," << box.y << " " << box.w << "x" << box.h;
-                if (!laid_clear) continue;
+                for (size_t j = i + 1; j < places.size(); ++j) {
+                    if (May_Meet(places[i], places[j]) || !pair_checked(places[i], places[j])) continue;
+                    EXPECT_FALSE(Overlap(box, places[j].box)) << places[i].what << " meets " << places[j].what;
+                }
+                if (!checked(places[i])) continue;
                 EXPECT_FALSE(Overlap(box, hint_corner) || Overlap(box, diary))
                     << places[i].what << " at " << box.x << "," << box.y << " " << box.w << "x" << box.h;
                 EXPECT_TRUE(places[i].fixed ||
@@ -536,13 +625,51 @@ TEST_F(Sample_Locations_Test, Names_And_Pictures_Lie_On_The_Screen_Clear_Of_The_
                     << " runs to the screen's edge";
                 for (const Drawn_Place& sign : signs)
                     EXPECT_FALSE(Overlap(box, sign.box)) << places[i].what << " meets the " << sign.what;
-                for (size_t j = i + 1; j < places.size(); ++j) {
-                    if (May_Meet(places[i], places[j])) continue;
-                    EXPECT_FALSE(Overlap(box, places[j].box)) << places[i].what << " meets " << places[j].what;
+            }
+        }
+    }
+}
+
+// A thing's picture shows only as that thing: every other picture that a location cuts from its atlas (its overlays,
+// meshes and animations, the frames of its scenery) keeps clear of the pictures of its hotspots, objects, items and
+// click task there. Checked on every quad the game draws from the atlas while each location explores, in the first
+// part of the chapter and in the second with every hotspot opened and every object done.
+TEST_F(Sample_Locations_Test, No_Picture_Of_A_Thing_Is_Drawn_Again_From_A_Cut_Of_The_Atlas)
+{
+    int checked = 0;
+    for (int c : All_Chapters()) {
+        auto game = Load_Chapter(c);
+        for (int l = 0; l < game->location_count; ++l) {
+            Cls_Location& location = game->locations[l];
+            const HTEXTURE atlas = game->textures[LOCATION_ATLAS_ENTRIES[l]];
+            const int width = hge->Texture_GetWidth(atlas), height = hge->Texture_GetHeight(atlas);
+            const std::vector<Thing_Picture> pictures = Thing_Pictures(location, Names_Of(c), l, atlas, width);
+            if (!Enter_Stage(*game, l, STAGE_EXPLORATION)) continue;
+            for (bool second_part : {false, true}) {
+                game_globals.second_part = second_part;
+                if (second_part) {
+                    for (int h = 0; h < location.hotspot_count; ++h)
+                        location.hotspots[h].opened = location.hotspots[h].solved = true;
+                    for (int o = 0; o < location.object_count; ++o) location.objects[o].done = true;
+                    Update(*game);
+                }
+                for (const Drawn& drawn : Render(*game).drawn) {
+                    if (drawn.kind != Drawn::QUAD || drawn.quad.tex != atlas) continue;
+                    const hgeRect cut = Texels_Shown(drawn.quad, float(width), float(height));
+                    ++checked;
+                    if (std::any_of(pictures.begin(), pictures.end(),
+                                    [&](const Thing_Picture& picture) { return Same_Cut(cut, picture.cut); }))
+                        continue;
+                    for (const Thing_Picture& picture : pictures)
+                        EXPECT_FALSE(Cuts_Meet(cut, picture.cut))
+                            << "chapter index " << c << ", location " << l << (second_part ? ", second part" : "")
+                            << ": the cut " << Text_Of(cut) << " of the atlas, drawn at (" << int(drawn.quad.v[0].x)
+                            << ", " << int(drawn.quad.v[0].y) << "), shows part of " << picture.what;
                 }
             }
         }
     }
+    EXPECT_GT(checked, 0);
 }
 
 // The title a location's background writes lies on the screen above the panels, clear of every place

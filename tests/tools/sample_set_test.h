@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,53 @@ protected:
                 missing.push_back(line);
         EXPECT_EQ(missing, std::vector<std::string>());
         return game;
+    }
+
+    static void Update(Cls_Game& game, int updates = 1)
+    {
+        bool finished = false, fullscreen = false;
+        int music = 0, effects = 0;
+        for (int k = 0; k < updates; ++k) game.Update(finished, music, effects, fullscreen);
+    }
+
+    const Presented_Frame& Render(Cls_Game& game)
+    {
+        hge->Gfx_BeginScene();
+        game.Render();
+        hge->Gfx_EndScene();
+        return Headless()->Presented().back();
+    }
+
+    // Every thing of the location's click task found: the panel closes at the next update.
+    static void Find_All_Things(Cls_Location& location)
+    {
+        for (int k = 0; k < location.click_task_item_count; ++k) location.click_task_items[k].collected = true;
+        location.click_task_panel.remaining = 0;
+    }
+
+    // The index of the location's first stage of the type; STAGE_COUNT when it has none.
+    static int First_Stage(const Cls_Location& location, int stage_type)
+    {
+        const int* const stages = location.stage_types;
+        return int(std::find(stages, stages + STAGE_COUNT, stage_type) - stages);
+    }
+
+    // Location l at its first stage of the type, faded in, the dialogue that opened it read and the things of a click
+    // task before it found: a click task with its things all found, its reward on its way to the bar. False when the
+    // location has no such stage.
+    static bool Enter_Stage(Cls_Game& game, int l, int stage_type)
+    {
+        Cls_Location& location = game.locations[l];
+        const int stage = First_Stage(location, stage_type);
+        if (stage == STAGE_COUNT) return false;
+        game.location_index = l;
+        location.fading_in = false;
+        location.stage_index = stage;
+        game.Start_Location_Stage();
+        location.dialogue_box.shown = false;
+        if (First_Stage(location, STAGE_CLICK_TASK) <= stage) Find_All_Things(location);
+        Update(game);
+        return true;
     }
 
     // Shows the chapter's passage and runs its updates 1/100 s apart until it has come to rest (faded in, grown,

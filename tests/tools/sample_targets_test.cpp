@@ -1,11 +1,14 @@
 // Where the sample set's locations take an item, checked for every location of every chapter on the frames the game
 // draws: each object, each place where a collection's item is used and each place for the click task's reward is
-// drawn as a box of its own, and a drop anywhere on that box is taken. And at each stage of chapter 3's first location
-// in which the game shows a task line, the line shows and names what comes next.
+// drawn as a box of its own, and a drop anywhere on that box is taken; nothing else cut from the atlas shows on a
+// marked place's box. Every task line of every chapter ends on the task panel's left half, clear of the inventory bar.
+// And at each stage of chapter 3's first location in which the game shows a task line, the line shows and names what
+// comes next.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -106,15 +109,21 @@ std::vector<Target> Targets(const Cls_Game& game, int l, uint32_t object_colour)
     return targets;
 }
 
-// Whether one of the frame's pictures puts an opaque texel of the colour on the pixel, whatever is drawn over it.
-bool Framed(Frame_Pixels& pixels, const Presented_Frame& frame, int x, int y, uint32_t colour)
+// The first of the frame's pictures that puts an opaque texel of the colour on the pixel, whatever is drawn over it;
+// SIZE_MAX when none does.
+size_t Framing_Picture(Frame_Pixels& pixels, const Presented_Frame& frame, int x, int y, uint32_t colour)
 {
     const float opaque = 0.9f;
     for (size_t i = 0; i < frame.drawn.size(); ++i)
         if (pixels.Texel_Alpha(i, x, y) >= opaque &&
             Near(pixels.Pixel(x, y, [i](size_t other) { return other != i; }), colour))
-            return true;
-    return false;
+            return i;
+    return SIZE_MAX;
+}
+
+bool Framed(Frame_Pixels& pixels, const Presented_Frame& frame, int x, int y, uint32_t colour)
+{
+    return Framing_Picture(pixels, frame, x, y, colour) != SIZE_MAX;
 }
 
 // The last pixel of the first frame of the colour met walking from (x, y) by (dx, dy): how far the box round the
@@ -153,6 +162,37 @@ Pixel_Box Framed_Box(Frame_Pixels& pixels, const Presented_Frame& frame, int x, 
     return {middle(left), middle(top), middle(right), middle(bottom)};
 }
 
+// Whether the quad's corners span a rectangle that meets the box.
+bool Meets(const hgeQuad& quad, const Pixel_Box& box)
+{
+    float left = quad.v[0].x, right = left, top = quad.v[0].y, bottom = top;
+    for (const hgeVertex& corner : quad.v) {
+        left = std::min(left, corner.x), right = std::max(right, corner.x);
+        top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
+    }
+    return left <= float(box.right + 1) && right >= float(box.left) && top <= float(box.bottom + 1) &&
+           bottom >= float(box.top);
+}
+
+// How many of the frame's pictures cut from the texture, from the one numbered first on but for the one left out, put
+// a texel that shows on the box; where the first of them is drawn.
+int Pictures_Shown_On(Frame_Pixels& pixels, const Presented_Frame& frame, const Pixel_Box& box, HTEXTURE texture,
+                      size_t first, size_t left_out, std::string& first_place)
+{
+    const float shows = 0.5f; // the least alpha of a texel that shows
+    int count = 0;
+    for (size_t i = first; i < frame.drawn.size(); ++i) {
+        const hgeQuad& quad = frame.drawn[i].quad;
+        if (i == left_out || frame.drawn[i].kind != Drawn::QUAD || quad.tex != texture || !Meets(quad, box)) continue;
+        bool shown = false;
+        for (int y = box.top; y <= box.bottom && !shown; ++y)
+            for (int x = box.left; x <= box.right && !shown; ++x) shown = pixels.Texel_Alpha(i, x, y) >= shows;
+        if (shown && count++ == 0)
+            first_place = "(" + std::to_string(int(quad.v[0].x)) + ", " + std::to_string(int(quad.v[0].y)) + ")";
+    }
+    return count;
+}
+
 std::string Text_Of(const Pixel_Box& box)
 {
     return "(" + std::to_string(box.left) + ", " + std::to_string(box.top) + ")-(" + std::to_string(box.right) + ", " +
@@ -162,43 +202,21 @@ std::string Text_Of(const Pixel_Box& box)
 class Sample_Targets_Test : public Sample_Set_Test
 {
 protected:
-    void Update(Cls_Game& game, int updates = 1)
-    {
-        bool finished = false, fullscreen = false;
-        int music = 0, effects = 0;
-        for (int k = 0; k < updates; ++k) game.Update(finished, music, effects, fullscreen);
-    }
-
-    const Presented_Frame& Render(Cls_Game& game)
+    // How far right the task panel's drawing of its lines ends (the chapter line's box, the letters, the count), as
+    // the game draws it in its present state; 0 when it draws none.
+    float Right_Of_Task_Texts(Cls_Game& game)
     {
         hge->Gfx_BeginScene();
-        game.Render();
+        game.Render_Task_Messages();
         hge->Gfx_EndScene();
-        return Headless()->Presented().back();
-    }
-
-    // Every thing of the location's click task found: the panel closes at the next update.
-    static void Find_All_Things(Cls_Location& location)
-    {
-        for (int k = 0; k < location.click_task_item_count; ++k) location.click_task_items[k].collected = true;
-        location.click_task_panel.remaining = 0;
-    }
-
-    // Location l at its first stage of the type, faded in: a click task with its things all found, its reward on
-    // its way to the bar. False when the location has no such stage.
-    bool Enter_Stage(Cls_Game& game, int l, int stage_type)
-    {
-        Cls_Location& location = game.locations[l];
-        const int* const stages = location.stage_types;
-        const int stage = int(std::find(stages, stages + STAGE_COUNT, stage_type) - stages);
-        if (stage == STAGE_COUNT) return false;
-        game.location_index = l;
-        location.fading_in = false;
-        location.stage_index = stage;
-        game.Start_Location_Stage();
-        if (stage_type == STAGE_CLICK_TASK) Find_All_Things(location);
-        Update(game);
-        return true;
+        const HTEXTURE panel_texture = game.task_panel.left_panel->GetTexture();
+        float right = 0;
+        for (const Drawn& drawn : Headless()->Presented().back().drawn) {
+            const hgeQuad& quad = drawn.quad;
+            if (drawn.kind != Drawn::QUAD || quad.tex == panel_texture || quad.v[0].col >> 24 < 0x80) continue;
+            for (const hgeVertex& corner : quad.v) right = std::max(right, corner.x);
+        }
+        return right;
     }
 
     // The letters the frame draws in the task panel's two slots, where the task lines and the click task's line
@@ -225,6 +243,51 @@ protected:
         return letters;
     }
 };
+
+// Every text the task panel writes ends on the panel's left half, with a little room before the inventory bar that
+// covers the right half: in every location of every chapter, while it explores and while it waits to be left, in
+// either part of the chapter, with the second collection's fifth piece placed or not (which shows or hides chapter
+// index 1's list), with the location's line at either text. The chapter line is measured with its box and its count
+// of the collection's pieces, all placed; the texts that some chapters lend the upper slot are measured where they
+// show.
+TEST_F(Sample_Targets_Test, Every_Task_Line_Ends_On_The_Left_Half_Of_The_Task_Panel)
+{
+    const float panel_right = 512, room = 8;
+    const uint32_t opaque = 0xFF000000;
+    int measured = 0;
+    for (int c = 0; c < CHAPTER_COUNT; ++c) {
+        auto game = Load_Chapter(c);
+        Cls_Task_Panel& panel = game->task_panel;
+        Cls_Quest_Collection& quests = game->quest_collections;
+        quests.first_placed_count = quests.first_piece_count;
+        quests.second_placed_count = quests.second_piece_count;
+        for (int k = 0; k < panel.line_count; ++k) panel.lines[k].text_alpha = opaque;
+        for (int l = 0; l < game->location_count; ++l)
+            for (int stage_type : {STAGE_EXPLORATION, STAGE_TO_EXIT}) {
+                Cls_Location& location = game->locations[l];
+                location.stage_index = First_Stage(location, stage_type);
+                if (location.stage_index == STAGE_COUNT) continue;
+                game->location_index = l;
+                for (bool second_part : {false, true})
+                    for (bool handed_over : {false, true})
+                        for (int text = 0; text < 2; ++text) {
+                            game_globals.second_part = second_part;
+                            quests.second_pieces[4].placed = handed_over;
+                            if (l + 1 < panel.line_count) panel.lines[l + 1].text_index = text;
+                            const float right = Right_Of_Task_Texts(*game);
+                            measured += right > 0;
+                            EXPECT_LT(right, panel_right - room)
+                                << "chapter index " << c << ", location " << l << ", stage type " << stage_type
+                                << (second_part ? ", second part" : ", first part")
+                                << (handed_over ? ", fifth piece placed" : "") << ", location line at text " << text
+                                << ": \"" << Utf16_To_Utf8(panel.lines[0].texts[second_part ? 1 : 0]) << "\" or \""
+                                << (l + 1 < panel.line_count ? Utf16_To_Utf8(panel.lines[l + 1].texts[text]) : "")
+                                << "\" or a text lent to the upper slot";
+                        }
+            }
+    }
+    EXPECT_GT(measured, 0);
+}
 
 // For every place that takes an item, in the frame of the stage in which it takes it: the box framed round it in
 // the colour of its kind (an object's place, or a place the location marks) lies where a drop, or the click that
@@ -256,6 +319,45 @@ TEST_F(Sample_Targets_Test, A_Drop_Anywhere_On_The_Box_Drawn_For_A_Place_That_Ta
                         << "chapter index " << c << ", location " << l << ": " << target.what << " is drawn as the box "
                         << Text_Of(box) << ", " << outside
                         << " of whose points do not take it (where no frame is met, the box runs to the screen's edge)";
+                    ++checked;
+                }
+            }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// A place that a location marks for the player to put something in shows as its own box: no other picture cut from
+// the location's atlas puts a texel that shows on the box, under its shading or over it, in the frame of the stage in
+// which the place takes what it takes. (The hall's window stands where the program draws its portraits.)
+TEST_F(Sample_Targets_Test, Nothing_Else_From_The_Atlas_Shows_On_A_Marked_Place)
+{
+    int checked = 0;
+    for (int c = 0; c < CHAPTER_COUNT; ++c) {
+        auto game = Load_Chapter(c);
+        for (int l = 0; l < game->location_count; ++l)
+            for (int stage_type : {STAGE_EXPLORATION, STAGE_CLICK_TASK}) {
+                std::vector<Target> marked;
+                const uint32_t no_object_colour = 0; // only the marked places are kept
+                for (const Target& target : Targets(*game, l, no_object_colour))
+                    if (target.frame_colour == MARK_COLOUR && target.stage_type == stage_type) marked.push_back(target);
+                if (marked.empty()) continue;
+                ASSERT_TRUE(Enter_Stage(*game, l, stage_type)) << "chapter index " << c << ", location " << l;
+                const Presented_Frame& frame = Render(*game);
+                Frame_Pixels pixels(hge, frame);
+                const HTEXTURE atlas = game->textures[LOCATION_ATLAS_ENTRIES[l]];
+                // What the background covers does not show.
+                size_t first_shown = 0;
+                for (size_t i = 0; i < frame.drawn.size(); ++i)
+                    if (frame.drawn[i].quad.tex == game->locations[l].background->GetTexture()) first_shown = i + 1;
+                for (const Target& target : marked) {
+                    const Pixel_Box box = Framed_Box(pixels, frame, int(target.x), int(target.y), MARK_COLOUR);
+                    const size_t own =
+                        Framing_Picture(pixels, frame, box.left, (box.top + box.bottom) / 2, MARK_COLOUR);
+                    std::string first;
+                    const int pictures_shown = Pictures_Shown_On(pixels, frame, box, atlas, first_shown, own, first);
+                    EXPECT_EQ(pictures_shown, 0)
+                        << "chapter index " << c << ", location " << l << ": pictures show on " << target.what
+                        << ", the box " << Text_Of(box) << ", the first drawn at " << first;
                     ++checked;
                 }
             }
