@@ -97,14 +97,19 @@ std::string One_Line(std::string text)
     return text;
 }
 
-void Show_Logged_Warning(void* hwnd, const std::string& text, const char* caption)
+void Log_Warning(const std::string& text)
 {
     Platform_Log("Warning: " + One_Line(text));
+}
+
+void Show_Logged_Warning(void* hwnd, const std::string& text, const char* caption)
+{
+    Log_Warning(text);
     Platform_Show_Warning(hwnd, text.c_str(), caption);
 }
 
 void Show_Long_Warning(void* hwnd, const std::string& text, const char* caption)
 {
-    Platform_Log("Warning: " + One_Line(text));
+    Log_Warning(text);
     Platform_Show_Warning(hwnd, Wrap_Text(text, WARNING_LINE_LIMIT).c_str(), caption);
 }

@@ -15,8 +15,9 @@ std::string Wrap_Text(const std::string& text, size_t limit);
 // A text of several lines as one line, its line breaks turned into spaces.
 std::string One_Line(std::string text);
 
-// A warning box (Platform_Show_Warning) with the text as it stands. The running engine's log gets
-// the text on one line: "Warning: <text>".
+// Writes the warning to the running engine's log on one line: "Warning: <text>".
+void Log_Warning(const std::string& text);
+// A warning box (Platform_Show_Warning) with the text as it stands, logged by Log_Warning.
 void Show_Logged_Warning(void* hwnd, const std::string& text, const char* caption);
 // The same, the box's text wrapped to WARNING_LINE_LIMIT (the log's stays unwrapped).
 void Show_Long_Warning(void* hwnd, const std::string& text, const char* caption);

@@ -16,7 +16,6 @@
 #include "shell/text_tables.h"
 #include "shell/user_folder.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -106,7 +105,7 @@ void Log_Unsaved_Run(const Shell_State& shell, const std::string& warning)
 {
     if (warning.empty()) return;
     HGE* hge = shell.engine;
-    hge->System_Log("Warning: %s", One_Line(warning).c_str());
+    Log_Warning(warning);
     if (shell.scratch_folder.empty())
         hge->System_Log("Scratch folder: none could be made");
     else
@@ -136,7 +135,7 @@ void Tell_Lost_Exit_Saves(Shell_State& shell, const std::vector<Save_Failure>& f
     }
     if (Caught_Stop_Signal()) {
         // Nobody may be there to click a box: the words go where an unattended stop keeps them.
-        shell.engine->System_Log("Warning: %s", One_Line(text).c_str());
+        Log_Warning(text);
         fprintf(stderr, "%s: %s\n", WARNING_CAPTION, One_Line(text).c_str());
         return;
     }

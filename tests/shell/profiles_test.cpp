@@ -541,18 +541,21 @@ TEST_F(Settings_Test, TheExitSavesNameEachLostFileOnceAndNotOneSavedInTheEnd)
 {
     Reset_Save_Warning();
     const std::string lost = folder.Path("gone/profile_01.txt"), kept = folder.Path("later/ini_f.txt");
+    const std::string lost_before_the_close = folder.Path("gone/profile_02.txt");
     Begin_Exit_Saves();
     EXPECT_FALSE(Save_Player_File(lost, "<pr>0", nullptr));
     EXPECT_FALSE(Save_Player_File(kept, "<pr>0", nullptr));
+    EXPECT_FALSE(Save_Player_File(lost_before_the_close, "<pr>0", nullptr));
     Begin_Exit_Saves();
     EXPECT_FALSE(Save_Player_File(lost, "<pr>0", nullptr));
     folder.Make_Folder("later");
     EXPECT_TRUE(Save_Player_File(kept, "<pr>0", nullptr));
 
     const std::vector<Save_Failure> failures = End_Exit_Saves();
-    ASSERT_EQ(failures.size(), 1u);
+    ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[0].path, lost);
     EXPECT_EQ(failures[0].reason, "No such file or directory");
+    EXPECT_EQ(failures[1].path, lost_before_the_close);
     EXPECT_TRUE(Headless()->Message_Boxes().empty()) << "the caller tells what was lost";
     EXPECT_TRUE(End_Exit_Saves().empty());
 }

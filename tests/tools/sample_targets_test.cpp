@@ -202,6 +202,33 @@ std::string Text_Of(const Pixel_Box& box)
 class Sample_Targets_Test : public Sample_Set_Test
 {
 protected:
+    // Every location of every chapter, in each stage in which some of the places that take an item there (those
+    // kept) take it: check gets them with the frame the game draws as that stage starts. Returns how many places
+    // were checked.
+    int For_Each_Stage_With_Targets(
+        uint32_t object_colour, const std::function<bool(const Target&)>& keep,
+        const std::function<void(Cls_Game&, int c, int l, const Presented_Frame&, const std::vector<Target>&)>& check)
+    {
+        int checked = 0;
+        for (int c = 0; c < CHAPTER_COUNT; ++c) {
+            auto game = Load_Chapter(c);
+            for (int l = 0; l < game->location_count; ++l)
+                for (int stage_type : {STAGE_EXPLORATION, STAGE_CLICK_TASK}) {
+                    std::vector<Target> targets;
+                    for (const Target& target : Targets(*game, l, object_colour))
+                        if (target.stage_type == stage_type && keep(target)) targets.push_back(target);
+                    if (targets.empty()) continue;
+                    if (!Enter_Stage(*game, l, stage_type)) {
+                        ADD_FAILURE() << "chapter index " << c << ", location " << l << " has no such stage";
+                        continue;
+                    }
+                    check(*game, c, l, Render(*game), targets);
+                    checked += int(targets.size());
+                }
+        }
+        return checked;
+    }
+
     // How far right the task panel's drawing of its lines ends (the chapter line's box, the letters, the count), as
     // the game draws it in its present state; 0 when it draws none.
     float Right_Of_Task_Texts(Cls_Game& game)
@@ -296,18 +323,11 @@ TEST_F(Sample_Targets_Test, A_Drop_Anywhere_On_The_Box_Drawn_For_A_Place_That_Ta
 {
     Text_Face face;
     ASSERT_TRUE(face.Load(SAMPLE_FONT_FILE));
-    const uint32_t object_colour = Object_Place_Colour(face);
-    int checked = 0;
-    for (int c = 0; c < CHAPTER_COUNT; ++c) {
-        auto game = Load_Chapter(c);
-        for (int l = 0; l < game->location_count; ++l)
-            for (int stage_type : {STAGE_EXPLORATION, STAGE_CLICK_TASK}) {
-                std::vector<Target> targets;
-                for (const Target& target : Targets(*game, l, object_colour))
-                    if (target.stage_type == stage_type) targets.push_back(target);
-                if (targets.empty()) continue;
-                ASSERT_TRUE(Enter_Stage(*game, l, stage_type)) << "chapter index " << c << ", location " << l;
-                const Presented_Frame& frame = Render(*game);
+    const auto every_place = [](const Target&) { return true; };
+    const int checked =
+        For_Each_Stage_With_Targets(
+            Object_Place_Colour(face), every_place,
+            [&](Cls_Game&, int c, int l, const Presented_Frame& frame, const std::vector<Target>& targets) {
                 Frame_Pixels pixels(hge, frame);
                 for (const Target& target : targets) {
                     const Pixel_Box box = Framed_Box(pixels, frame, int(target.x), int(target.y), target.frame_colour);
@@ -319,10 +339,8 @@ TEST_F(Sample_Targets_Test, A_Drop_Anywhere_On_The_Box_Drawn_For_A_Place_That_Ta
                         << "chapter index " << c << ", location " << l << ": " << target.what << " is drawn as the box "
                         << Text_Of(box) << ", " << outside
                         << " of whose points do not take it (where no frame is met, the box runs to the screen's edge)";
-                    ++checked;
                 }
-            }
-    }
+            });
     EXPECT_GT(checked, 0);
 }
 
@@ -331,37 +349,27 @@ TEST_F(Sample_Targets_Test, A_Drop_Anywhere_On_The_Box_Drawn_For_A_Place_That_Ta
 // which the place takes what it takes. (The hall's window stands where the program draws its portraits.)
 TEST_F(Sample_Targets_Test, Nothing_Else_From_The_Atlas_Shows_On_A_Marked_Place)
 {
-    int checked = 0;
-    for (int c = 0; c < CHAPTER_COUNT; ++c) {
-        auto game = Load_Chapter(c);
-        for (int l = 0; l < game->location_count; ++l)
-            for (int stage_type : {STAGE_EXPLORATION, STAGE_CLICK_TASK}) {
-                std::vector<Target> marked;
-                const uint32_t no_object_colour = 0; // only the marked places are kept
-                for (const Target& target : Targets(*game, l, no_object_colour))
-                    if (target.frame_colour == MARK_COLOUR && target.stage_type == stage_type) marked.push_back(target);
-                if (marked.empty()) continue;
-                ASSERT_TRUE(Enter_Stage(*game, l, stage_type)) << "chapter index " << c << ", location " << l;
-                const Presented_Frame& frame = Render(*game);
-                Frame_Pixels pixels(hge, frame);
-                const HTEXTURE atlas = game->textures[LOCATION_ATLAS_ENTRIES[l]];
-                // What the background covers does not show.
-                size_t first_shown = 0;
-                for (size_t i = 0; i < frame.drawn.size(); ++i)
-                    if (frame.drawn[i].quad.tex == game->locations[l].background->GetTexture()) first_shown = i + 1;
-                for (const Target& target : marked) {
-                    const Pixel_Box box = Framed_Box(pixels, frame, int(target.x), int(target.y), MARK_COLOUR);
-                    const size_t own =
-                        Framing_Picture(pixels, frame, box.left, (box.top + box.bottom) / 2, MARK_COLOUR);
-                    std::string first;
-                    const int pictures_shown = Pictures_Shown_On(pixels, frame, box, atlas, first_shown, own, first);
-                    EXPECT_EQ(pictures_shown, 0)
-                        << "chapter index " << c << ", location " << l << ": pictures show on " << target.what
-                        << ", the box " << Text_Of(box) << ", the first drawn at " << first;
-                    ++checked;
-                }
+    const uint32_t no_object_colour = 0; // only the marked places are kept
+    const auto marked_place = [](const Target& target) { return target.frame_colour == MARK_COLOUR; };
+    const int checked = For_Each_Stage_With_Targets(
+        no_object_colour, marked_place,
+        [&](Cls_Game& game, int c, int l, const Presented_Frame& frame, const std::vector<Target>& marked) {
+            Frame_Pixels pixels(hge, frame);
+            const HTEXTURE atlas = game.textures[LOCATION_ATLAS_ENTRIES[l]];
+            // What the background covers does not show.
+            size_t first_shown = 0;
+            for (size_t i = 0; i < frame.drawn.size(); ++i)
+                if (frame.drawn[i].quad.tex == game.locations[l].background->GetTexture()) first_shown = i + 1;
+            for (const Target& target : marked) {
+                const Pixel_Box box = Framed_Box(pixels, frame, int(target.x), int(target.y), MARK_COLOUR);
+                const size_t own = Framing_Picture(pixels, frame, box.left, (box.top + box.bottom) / 2, MARK_COLOUR);
+                std::string first;
+                const int pictures_shown = Pictures_Shown_On(pixels, frame, box, atlas, first_shown, own, first);
+                EXPECT_EQ(pictures_shown, 0)
+                    << "chapter index " << c << ", location " << l << ": pictures show on " << target.what
+                    << ", the box " << Text_Of(box) << ", the first drawn at " << first;
             }
-    }
+        });
     EXPECT_GT(checked, 0);
 }
 
