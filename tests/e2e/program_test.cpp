@@ -54,8 +54,17 @@ TEST_F(Program_Test, ANewPlayerNamesAProfileWatchesTheIntroAndStartsTheGame)
     EXPECT_FALSE(Drawn_From(escape + 1, menu_picture)) << "the game draws its own frames";
 }
 
-TEST_F(Program_Test, TheExitDialogEndsTheProgram)
+// Before Leave is clicked, the settings file is made to name another profile as the current one: the
+// file the test finds afterwards was written as the program left. (That the close's own save is made,
+// after Leave's, shows in the test below, where only the close can tell of a save that failed.)
+TEST_F(Program_Test, TheExitDialogEndsTheProgramAndSavesTheSettings)
 {
+    const std::string settings = app_data.Path("Ashfern/Sample data/ini_f.txt");
+    engine->Set_Frame_Hook([&](int frame) {
+        std::string line;
+        if (frame == 11 && Read_Whole_File(settings, &line) && line.compare(0, 5, "<pr>0") == 0)
+            Write_File_Atomically(settings, "<pr>5" + line.substr(5));
+    });
     engine->Script_Frame(10, Exit);
     engine->Script_Frame(12, Leave);
 
