@@ -12,6 +12,8 @@ const uint32_t EXIT_COLOUR = 0xFF80A0C0, WHITE = 0xFFFFFFFF, LABEL_GROUND = 0xC0
 const uint32_t ZONE_ALPHA = 0x60, STRIP_ALPHA = 0x40;
 const int SCREEN_W = 1024;
 const float ZONE_LABEL_MOST_SIZE = 24, BESIDE_LABEL_SIZE = 16, STRIP_LABEL_SIZE = 16;
+// A label that must lie inside its zone gets as small as this where the zone is small.
+const float INSIDE_LABEL_LEAST_SIZE = 10;
 // Room round the letters of a label: at its sides, and between its lines.
 const int LABEL_PAD = 4, LINE_GAP = 2;
 const int BESIDE_GAP = 3; // between a zone and the label beside it
@@ -20,9 +22,10 @@ const int ARROW_ROOM = 16, ARROW_HALF = 5;
 const int FRAME = 2;
 
 // Chapter index 2 keeps the second exit of its first location shut until the chapter's second part,
-// and nothing of it shows meanwhile: its label says so.
+// which the first collection's item begins, and nothing of it shows meanwhile: its label says when it
+// opens, which stays true once it is open.
 const int GATED_CHAPTER = 2, GATED_LOCATION = 0, GATED_EXIT = EXIT_ZONE_2;
-const char* const GATED_NOTE = "(opens later)";
+const char* const GATED_NOTE = "(after collection 1)";
 
 const std::vector<std::string> location_titles[] = {
     {"Hall", "Garden", "Cellar", "Attic"},
@@ -34,12 +37,6 @@ const std::vector<std::string> location_titles[] = {
     {"Ruined gate", "Workshop", "Observatory", "Tower top"},
     {"Boathouse", "Mill", "Chapel", "Crypt"},
 };
-
-std::string Lower_Case(std::string text)
-{
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 Box Box_Of(const hgeRect& rect)
 {
@@ -198,7 +195,54 @@ Sample_Sign Place_Exit_Sign(const Text_Face& face, const Box& zone, const std::s
     return {zone, label_beside, across, BESIDE_LABEL_SIZE, true};
 }
 
+// The words of the text, whatever lines it was written on.
+std::vector<std::string> Words_Of(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text + " ")
+        if (c == ' ' || c == '\n') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    return words;
+}
+
+// The words laid on lines no wider than that at that size, each line taking as many as fit.
+std::vector<std::string> Wrapped(const Text_Face& face, const std::vector<std::string>& words, float size, int width)
+{
+    std::vector<std::string> lines;
+    for (const std::string& word : words) {
+        const std::string longer = lines.empty() ? word : lines.back() + " " + word;
+        if (!lines.empty() && Label_Size(face, {longer}, size).w <= width)
+            lines.back() = longer;
+        else
+            lines.push_back(word);
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
 } // namespace
+
+Sample_Sign Sign_Inside(const Text_Face& face, const Box& zone, const std::string& label)
+{
+    const std::vector<std::string> words = Words_Of(label);
+    for (float size = ZONE_LABEL_MOST_SIZE;; size -= 1) {
+        const std::vector<std::string> lines = Wrapped(face, words, size, zone.w);
+        const Box needed = Label_Size(face, lines, size);
+        if ((needed.w <= zone.w && needed.h <= zone.h) || size <= INSIDE_LABEL_LEAST_SIZE)
+            return {zone, Joined(lines), zone, size};
+    }
+}
 
 Sample_Sign Place_Sign(const Text_Face& face, const Box& zone, const std::string& label,
                        const std::string& label_beside, std::vector<Box>& keep_clear)
@@ -232,6 +276,17 @@ void Draw_Sign(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign, u
         if (Points_At_Zone(sign)) Draw_Arrow_To_Zone(canvas, sign, colour);
     }
     Write_Sign_Label(face, canvas, sign);
+}
+
+std::string Lower_Case(std::string text)
+{
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool Reached_In_Second_Part(int chapter_index, int location)
+{
+    return chapter_index == GATED_CHAPTER && Exit_Target(GATED_CHAPTER, GATED_LOCATION, GATED_EXIT) == location;
 }
 
 std::vector<std::string> Sample_Location_Titles(int chapter_index)

@@ -26,10 +26,19 @@ using Sample_Exit = Sample_Sign;
 // it then adds its own.
 Sample_Sign Place_Sign(const Text_Face& face, const Box& zone, const std::string& label,
                        const std::string& label_beside, std::vector<Box>& keep_clear);
+// The sign of a zone whose label lies inside it, however small it is: the label's words laid on as
+// many lines as the zone's width needs, at the largest size at which they fit in the zone.
+Sample_Sign Sign_Inside(const Text_Face& face, const Box& zone, const std::string& label);
 // Lays the labels' dark ground over the box, so that light letters on it read over any picture.
 void Ground_Box(Canvas* canvas, const Box& box);
 // Shades the zone in the colour, grounds a label beside it with an arrow pointing at the zone, and writes the label.
 void Draw_Sign(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign, uint32_t colour, uint32_t alpha);
+
+// The text with its letters in lower case, as a label names a place or a thing within its words.
+std::string Lower_Case(std::string text);
+// Whether the player reaches the location only in the chapter's second part, through the one exit that
+// stays shut until then.
+bool Reached_In_Second_Part(int chapter_index, int location);
 
 // The titles of the locations of the chapter with that index, location 0 first, as their backgrounds
 // name them.

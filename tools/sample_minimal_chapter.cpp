@@ -291,10 +291,7 @@ Location_Signs Minimal_Location_Signs(const Text_Face& face, const Minimal_Chapt
     const std::vector<Box> drawn = Drawn_Places(chapter, l);
     Location_Signs signs;
     signs.exits = Sample_Exits(face, chapter.chapter_index, l, Sample_Location_Titles(chapter.chapter_index), drawn);
-    std::vector<Box> kept = drawn;
-    for (const Sample_Sign& exit : signs.exits) kept.insert(kept.end(), {exit.zone, exit.label_box});
-    for (const Region& mark : Marks(chapter, l))
-        signs.marks.push_back(Place_Sign(face, mark.box, mark.name, mark.name, kept));
+    for (const Region& mark : Marks(chapter, l)) signs.marks.push_back(Sign_Inside(face, mark.box, mark.name));
     return signs;
 }
 
@@ -352,6 +349,51 @@ Location_Title Minimal_Location_Title(const Text_Face& face, const Minimal_Chapt
 
 namespace {
 
+// What a hotspot's picture says under its name until it is done: a hidden-object scene is searched, a
+// plain hotspot (made available by the exploration, opening nothing) is done by a click, anything
+// else is solved; and, for one that a click cannot take when the location explores, what has to come
+// first: its object's completion, or its object's first opening; or that it stays shut.
+std::string Hotspot_Unsolved_Words(const Minimal_Location& location, const Minimal_Hotspot& hotspot)
+{
+    if (hotspot.next_exploration) return "(click it)";
+    const std::string how = hotspot.hidden_object ? "(search it)" : "(unsolved)";
+    for (const Minimal_Object& object : location.objects)
+        if (object.arms_hotspot == hotspot.index) return how + "\n(after the " + Lower_Case(object.name) + ")";
+    // Nothing offers a hotspot that only stands at its index so that the one after it can be there.
+    if (hotspot.not_armed_by_object || hotspot.owner_object >= int(location.objects.size())) return "(stays shut)";
+    return how + "\n(" + Lower_Case(location.objects[size_t(hotspot.owner_object)].name) + " first)";
+}
+
+} // namespace
+
+std::string Minimal_Object_Label(const Minimal_Chapter& chapter, int l, int o)
+{
+    // Object 1 of a location is armed once the location explores in the chapter's second part, which the first
+    // collection's item begins; where the player arrives only then, with the others.
+    const bool second_part = o == 1 && !Reached_In_Second_Part(chapter.chapter_index, l);
+    return chapter.locations[size_t(l)].objects[size_t(o)].name + (second_part ? "\n(after collection 1)" : "");
+}
+
+std::string Minimal_Item_Label(const Minimal_Chapter& chapter, int l, int o, int u)
+{
+    const Minimal_Object& object = chapter.locations[size_t(l)].objects[size_t(o)];
+    const Minimal_Use& use = object.uses[size_t(u)];
+    std::string first = Lower_Case(object.name);
+    if (use.lies_in >= 0 && use.lies_in != l)
+        first = Lower_Case(Sample_Location_Titles(chapter.chapter_index)[size_t(l)]) + "'s " + first;
+    return Item_Label(use.name) + "\n" + Item_Label("(" + first + " first)");
+}
+
+std::string Minimal_Hotspot_Label(const Minimal_Chapter& chapter, int l, int index)
+{
+    const Minimal_Location& location = chapter.locations[size_t(l)];
+    for (const Minimal_Hotspot& hotspot : location.hotspots)
+        if (hotspot.index == index) return hotspot.name + "\n" + Hotspot_Unsolved_Words(location, hotspot);
+    return "";
+}
+
+namespace {
+
 void Write_Background(Sample_Folder& folder, const std::string& file, const Minimal_Chapter& chapter, int l)
 {
     const Text_Face& face = folder.Face();
@@ -365,9 +407,10 @@ void Write_Background(Sample_Folder& folder, const std::string& file, const Mini
     // Where each object takes its items, its name on a dark ground that reads over the sky too; the
     // places the location marks and its exits; the game draws each hotspot's picture where it takes its
     // click.
-    for (const Minimal_Object& object : location.objects) {
+    for (size_t o = 0; o < location.objects.size(); ++o) {
+        const Minimal_Object& object = location.objects[o];
         Ground_Box(&canvas, {object.x - OBJECT_RADIUS, object.y - OBJECT_RADIUS, 2 * OBJECT_RADIUS, OBJECT_NAME_ROWS});
-        Draw_Object_Place(face, &canvas, object.name, object.x, object.y, OBJECT_RADIUS);
+        Draw_Object_Place(face, &canvas, Minimal_Object_Label(chapter, l, int(o)), object.x, object.y, OBJECT_RADIUS);
     }
     const Location_Signs signs = Minimal_Location_Signs(face, chapter, l);
     for (const Sample_Sign& mark : signs.marks) Draw_Sign(face, &canvas, mark, MARK_COLOUR, MARK_ALPHA);
@@ -376,23 +419,21 @@ void Write_Background(Sample_Folder& folder, const std::string& file, const Mini
     Write_Picture(folder, file, canvas);
 }
 
-// What a hotspot's picture says under its name until it is done: a hidden-object scene is searched, a
-// plain hotspot (made available by the exploration, opening nothing) is done by a click, anything
-// else is solved.
-std::string Unsolved_Word(const Minimal_Hotspot& hotspot)
-{
-    if (hotspot.hidden_object) return "(search it)";
-    return hotspot.next_exploration ? "(click it)" : "(unsolved)";
-}
+// A light that moves along the bottom of a done object's animation from frame to frame, under its words.
+const int DONE_LIGHT_ROWS = 6, DONE_LIGHT_MARGIN = 6;
 
-void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_Location& location)
+void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_Chapter& chapter, int l)
 {
+    const Minimal_Location& location = chapter.locations[size_t(l)];
     Canvas canvas(location.atlas_width > 0 ? location.atlas_width : MINIMAL_ATLAS_SIZE, Atlas_Height(location));
     // The scenery is faint, with a thin edge and its name small in a corner, so that what lies under
-    // it on the screen can still be read; what the player acts on stands out.
+    // it on the screen can still be read; what the player acts on stands out. The frames of one
+    // animation are alike.
+    int cut = -1;
     for (size_t i = 0; i < location.atlas_art.size(); ++i) {
         const Region& scenery = location.atlas_art[i];
-        const uint32_t colour = Palette(int(i)) & 0x00FFFFFF;
+        if (i == 0 || scenery.name != location.atlas_art[i - 1].name) ++cut;
+        const uint32_t colour = Palette(cut) & 0x00FFFFFF;
         canvas.Fill(scenery.box, colour | SCENERY_ALPHA << 24);
         canvas.Outline(scenery.box, 1, colour | SCENERY_EDGE_ALPHA << 24);
         if (scenery.label != LABEL_NONE)
@@ -410,16 +451,21 @@ void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_L
         Draw_Region(folder.Face(), &canvas, {"reward", location.search_reward, LABEL_CENTRE}, Palette(5), THING_ALPHA);
     for (size_t h = 0; h < location.hotspots.size(); ++h)
         Draw_Hotspot_Pictures(folder.Face(), &canvas, location.hotspots[h].name, Hotspot_Picture(location, h),
-                              Unsolved_Word(location.hotspots[h]));
+                              Hotspot_Unsolved_Words(location, location.hotspots[h]));
     for (size_t o = 0; o < location.objects.size(); ++o) {
         const Minimal_Object& object = location.objects[o];
-        for (int n = 0; n < OBJECT_FRAMES; ++n)
-            Draw_Region(folder.Face(), &canvas,
-                        {object.name + "\n(done) " + std::to_string(n + 1), Object_Frame(int(o), n), LABEL_CENTRE},
-                        Palette(int(o)), 0xC0);
+        for (int n = 0; n < OBJECT_FRAMES; ++n) {
+            const Box frame = Object_Frame(int(o), n);
+            const int light_top = frame.y + frame.h - DONE_LIGHT_MARGIN - DONE_LIGHT_ROWS;
+            const int step = (frame.w - 2 * DONE_LIGHT_MARGIN) / OBJECT_FRAMES;
+            Draw_Region(folder.Face(), &canvas, {"", frame, LABEL_NONE}, Palette(int(o)), 0xC0);
+            Draw_Label(folder.Face(), &canvas, {frame.x, frame.y, frame.w, light_top - frame.y},
+                       object.name + "\n(done)", 48, 0xFFFFFFFF);
+            canvas.Fill({frame.x + DONE_LIGHT_MARGIN + n * step, light_top, step, DONE_LIGHT_ROWS}, 0x70FFFFFF);
+        }
         for (size_t u = 0; u < object.uses.size(); ++u)
             Draw_Region(folder.Face(), &canvas,
-                        {Item_Label(object.uses[u].name), Item_Picture(location, o, u), LABEL_CENTRE},
+                        {Minimal_Item_Label(chapter, l, int(o), int(u)), Item_Picture(location, o, u), LABEL_CENTRE},
                         Palette(3 + int(u)), 0xE0);
     }
     folder.Write_Png(file, canvas);
@@ -431,8 +477,10 @@ void Write_Icon_Atlas(Sample_Folder& folder, const std::string& file, const Mini
     Canvas canvas(2 * ICON_SIZE, rows * ICON_SIZE);
     for (int u = 0; u < rows; ++u) {
         const std::string name = u < int(object.uses.size()) ? Item_Label(object.uses[size_t(u)].name) : "item";
-        Draw_Region(folder.Face(), &canvas, {name, {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE}, 0xFF404040,
-                    0x80);
+        // The picture of the item still missing, at its place by the object and, for an item still lying in
+        // the location, faint in the bar.
+        Draw_Region(folder.Face(), &canvas,
+                    {name + "\n(needed)", {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE}, 0xFF404040, 0x80);
         Draw_Region(folder.Face(), &canvas, {name, {ICON_SIZE, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
                     Palette(3 + u), 0xFF);
     }
@@ -459,7 +507,7 @@ void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter
                 Write_Background(folder, file, chapter, int(l));
                 written = true;
             } else if (file == prefix + "img.png") {
-                Write_Atlas(folder, file, chapter.locations[l]);
+                Write_Atlas(folder, file, chapter, int(l));
                 written = true;
             }
             const std::vector<Minimal_Object>& objects = chapter.locations[l].objects;

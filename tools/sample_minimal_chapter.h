@@ -126,8 +126,8 @@ Minimal_Chapter Sample_Minimal_Chapter_8();
 // The places a location marks for the player, where the program takes an item or a click of its own,
 // are boxes framed in this colour, shaded with it at this alpha and labelled.
 const uint32_t MARK_COLOUR = 0xFFE0C060, MARK_ALPHA = 0x80;
-// What a location's background shows the player: its exits and the places it marks, each with its
-// label, laid clear of the places the location draws.
+// What a location's background shows the player: its exits, each with its label laid clear of the
+// places the location draws, and the places it marks, each with its label inside it.
 struct Location_Signs
 {
     std::vector<Sample_Sign> exits, marks;
@@ -142,6 +142,15 @@ struct Location_Title
     float size; // the height of its letters
 };
 Location_Title Minimal_Location_Title(const Text_Face& face, const Minimal_Chapter& chapter, int location);
+// The words a location writes on the things it draws. Each thing that a click cannot take yet when the
+// location is first explored says what has to come first. On object o's place: its name, and for an
+// object that waits for the chapter's second part, so. On the picture of use u of object o of location l,
+// where the item lies: its name and the object whose first opening frees it. On the picture of the
+// hotspot with that index until it is solved: its name, what the player does with it and, unless the
+// exploration offers it, the object whose completion or first opening offers it.
+std::string Minimal_Object_Label(const Minimal_Chapter& chapter, int location, int object);
+std::string Minimal_Item_Label(const Minimal_Chapter& chapter, int location, int object, int use);
+std::string Minimal_Hotspot_Label(const Minimal_Chapter& chapter, int location, int hotspot_index);
 // The sections of "data/ALL_TEXT.txt" that name the chapter's objects, their items and its hotspots.
 std::string Minimal_Chapter_Name_Texts(const Minimal_Chapter& chapter);
 // A task line's two texts. The chapter line shows its first text in the chapter's first part and its

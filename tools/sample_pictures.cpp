@@ -137,9 +137,8 @@ std::vector<Region> Atlas_Regions(int atlas_width, const std::vector<Atlas_Cut>&
         const std::vector<Box> frames =
             Animation_Frames(atlas_width, cut.first.x, cut.first.y, cut.first.w, cut.first.h, cut.frames);
         for (size_t n = 0; n < frames.size(); n++) {
-            const std::string name = cut.frames > 1 ? cut.name + " " + std::to_string(n + 1) : cut.name;
             const bool named = frames[n].w >= 60 && frames[n].h >= 30;
-            regions.push_back({name, frames[n], named ? LABEL_CENTRE : LABEL_NONE});
+            regions.push_back({cut.name, frames[n], named ? LABEL_CENTRE : LABEL_NONE});
         }
     }
     return regions;

@@ -3,7 +3,8 @@
 // no item lies on the screen where it can never be taken; an item that a hotspot frees names that
 // hotspot; each location's task line names the job whose reward strikes it through, in the text that
 // shows in that part of the chapter; the names drawn on the screen lie on it, clear of the panels, of
-// the exits and of each other; a thing's picture shows only as that thing; and the passage that ends a
+// the exits and of each other; a thing's picture shows only as that thing; an animation's words stay the
+// same from frame to frame; and the passage that ends a
 // chapter shows where it takes its click, and only there.
 #include <gtest/gtest.h>
 
@@ -665,6 +666,73 @@ TEST_F(Sample_Locations_Test, No_Picture_Of_A_Thing_Is_Drawn_Again_From_A_Cut_Of
                             << "chapter index " << c << ", location " << l << (second_part ? ", second part" : "")
                             << ": the cut " << Text_Of(cut) << " of the atlas, drawn at (" << int(drawn.quad.v[0].x)
                             << ", " << int(drawn.quad.v[0].y) << "), shows part of " << picture.what;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// Which texels of the cut of the texture show the light letters of words, row by row.
+std::vector<bool> Letter_Texels(HGE* hge, HTEXTURE texture, const hgeRect& cut)
+{
+    const int width = hge->Texture_GetWidth(texture), height = hge->Texture_GetHeight(texture);
+    std::vector<bool> letters;
+    const uint32_t* texels = hge->Texture_Lock(texture, true);
+    if (!texels) return letters;
+    const uint32_t light = 0xE8, shown = 0x80;
+    for (int row = int(std::lround(cut.y1)); row < int(std::lround(cut.y2)); ++row)
+        for (int column = int(std::lround(cut.x1)); column < int(std::lround(cut.x2)); ++column) {
+            const bool inside = row >= 0 && column >= 0 && row < height && column < width;
+            const uint32_t texel = inside ? texels[size_t(row) * size_t(width) + size_t(column)] : 0;
+            letters.push_back((texel >> 24) >= shown && (texel >> 16 & 0xFF) >= light && (texel >> 8 & 0xFF) >= light &&
+                              (texel & 0xFF) >= light);
+        }
+    hge->Texture_Unlock(texture);
+    return letters;
+}
+
+// An animation the game plays from a location's atlas shows the same words in every frame, so that its label reads
+// steadily: its objects' animations once they are done and the location's own animations that play with its scenery
+// (not those that a location's own drawing shows at a moment of its own), in every location of every chapter, as the
+// chapter loads them. Each frame is drawn, from the one shown on, until the first comes round.
+TEST_F(Sample_Locations_Test, Every_Animation_Of_A_Location_Shows_The_Same_Words_In_Each_Frame)
+{
+    const int most_frames = 64;
+    int checked = 0;
+    for (int c : All_Chapters()) {
+        auto game = Load_Chapter(c);
+        for (int l = 0; l < game->location_count; ++l) {
+            Cls_Location& location = game->locations[l];
+            std::vector<std::pair<std::string, const hgeAnimation*>> animations;
+            for (int o = 0; o < location.object_count; ++o)
+                if (location.objects[o].animation)
+                    animations.push_back({"object " + Names_Of(c).Object(l, o), location.objects[o].animation.get()});
+            for (int k = 0; k < location.animations.count; ++k)
+                if (location.animations.slots[k].animation && !location.animations.slots[k].custom_drawn)
+                    animations.push_back(
+                        {"animation " + std::to_string(k), location.animations.slots[k].animation.get()});
+            for (const auto& [what, animation] : animations) {
+                const HTEXTURE texture = animation->GetTexture();
+                const float width = float(hge->Texture_GetWidth(texture)),
+                            height = float(hge->Texture_GetHeight(texture));
+                const auto cut_of_frame = [&](int n) {
+                    hgeAnimation frame = *animation;
+                    frame.SetFrame(n);
+                    hge->Gfx_BeginScene();
+                    frame.Render(0, 0);
+                    hge->Gfx_EndScene();
+                    return Texels_Shown(Headless()->Presented().back().drawn.back().quad, width, height);
+                };
+                const hgeRect first = cut_of_frame(0);
+                const std::vector<bool> first_letters = Letter_Texels(hge, texture, first);
+                for (int n = 1; n < most_frames; ++n) {
+                    const hgeRect cut = cut_of_frame(n);
+                    if (Same_Cut(cut, first)) break;
+                    EXPECT_TRUE(Letter_Texels(hge, texture, cut) == first_letters)
+                        << "chapter index " << c << ", location " << l << ": the " << what << "'s frame "
+                        << Text_Of(cut) << " shows other words than its frame " << Text_Of(first);
+                    ++checked;
                 }
             }
         }

@@ -3,6 +3,7 @@
 // objects are not hidden under the task panel, and each hotspot's pictures name its state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "tools/canvas.h"
 #include "tools/sample_data.h"
 #include "tools/sample_folder.h"
+#include "tools/sample_minimal_chapter.h"
 
 namespace {
 
@@ -68,15 +70,16 @@ bool White(uint32_t texel)
 class Sample_Screens_Test : public Sample_Set_Test, public testing::WithParamInterface<int>
 {
 protected:
-    // The lower half of the sprite's picture, the second line of its label, against the line the sample
-    // set writes there.
-    Label_Match Match_Second_Line(const hgeSprite& sprite, const std::string& line)
+    // The part of the sprite's picture under the first line of its label, the words under its name, against the
+    // label the sample set writes there.
+    Label_Match Match_Words_Under_Name(const hgeSprite& sprite, const std::string& label)
     {
         float tx, ty, w, h;
         sprite.GetTextureRect(&tx, &ty, &w, &h);
-        const int width = int(w), height = int(h), top = height / 2;
+        const int width = int(w), height = int(h);
+        const int lines = int(std::count(label.begin(), label.end(), '\n')) + 1, top = height / lines;
         Canvas expected(width, height);
-        Draw_Label(face, &expected, {0, top, width, top}, line, 48, 0xFFFFFFFF);
+        Draw_Label(face, &expected, {0, 0, width, height}, label, 48, 0xFFFFFFFF);
         const HTEXTURE texture = sprite.GetTexture();
         const int texture_width = hge->Texture_GetWidth(texture);
         const uint32_t* texels = hge->Texture_Lock(texture, true);
@@ -96,10 +99,12 @@ protected:
     // Under its name, every hotspot's solved picture says "(solved)" and its unsolved one "(unsolved)";
     // the first chapter's close-ups hand over their rewards and leave their hotspots unsolved, which say
     // "(close look)" instead, and its hotspots that are searched say how far: a second round's hotspot, which lies
-    // over the first round's, has no picture until it is solved.
+    // over the first round's, has no picture until it is solved. In the later chapters an unsolved picture says
+    // under that what has to come first, where something does, or that the hotspot stays shut.
     void Expect_Hotspot_States_Named(const Cls_Game& game)
     {
         const double least_match = 0.9;
+        const Minimal_Chapter chapter = Sample_Minimal_Chapter(game.chapter_index);
         for (int l = 0; l < game.location_count; ++l)
             for (int h = 0; h < game.locations[l].hotspot_count; ++h) {
                 const Cls_Hotspot& hotspot = game.locations[l].hotspots[h];
@@ -107,7 +112,14 @@ protected:
                     const hgeSprite* picture = solved ? hotspot.solved_sprite.get() : hotspot.unsolved_sprite.get();
                     const std::string state = State_Word(game.chapter_index, l, h, hotspot, solved);
                     if (state.empty()) continue;
-                    const Label_Match match = Match_Second_Line(*picture, state);
+                    std::string label = "name\n" + state; // only the lines under the name are matched
+                    if (!solved && !chapter.locations.empty()) {
+                        label = Minimal_Hotspot_Label(chapter, l, h);
+                        const std::string words = label.substr(label.find('\n') + 1);
+                        EXPECT_TRUE(words.rfind(state, 0) == 0 || words == "(stays shut)")
+                            << "location " << l << " hotspot " << h << " reads \"" << label << "\"";
+                    }
+                    const Label_Match match = Match_Words_Under_Name(*picture, label);
                     EXPECT_GE(match.letters_shown, least_match) << "location " << l << " hotspot " << h << " " << state;
                     EXPECT_GE(match.white_in_letters, least_match)
                         << "location " << l << " hotspot " << h << " " << state;

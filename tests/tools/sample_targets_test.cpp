@@ -1,9 +1,9 @@
 // Where the sample set's locations take an item, checked for every location of every chapter on the frames the game
 // draws: each object, each place where a collection's item is used and each place for the click task's reward is
-// drawn as a box of its own, and a drop anywhere on that box is taken; nothing else cut from the atlas shows on a
-// marked place's box. Every task line of every chapter ends on the task panel's left half, clear of the inventory bar.
-// And at each stage of chapter 3's first location in which the game shows a task line, the line shows and names what
-// comes next.
+// drawn as a box of its own, with its label on it, and a drop anywhere on that box is taken; nothing else cut from the
+// atlas shows on a marked place's box. Every task line of every chapter ends on the task panel's left half, clear of
+// the inventory bar. And at each stage of chapter 3's first location in which the game shows a task line, the line
+// shows and names what comes next.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -316,9 +316,24 @@ TEST_F(Sample_Targets_Test, Every_Task_Line_Ends_On_The_Left_Half_Of_The_Task_Pa
     EXPECT_GT(measured, 0);
 }
 
+// How many pixels of the box, inside its frame, show the light letters of a label.
+int Letter_Pixels(Frame_Pixels& pixels, const Pixel_Box& box)
+{
+    const int frame = 3, light = 0xC0;
+    int letters = 0;
+    for (int y = box.top + frame; y <= box.bottom - frame; ++y)
+        for (int x = box.left + frame; x <= box.right - frame; ++x) {
+            const uint32_t pixel = pixels.Pixel(x, y);
+            letters +=
+                int(pixel >> 16 & 0xFF) >= light && int(pixel >> 8 & 0xFF) >= light && int(pixel & 0xFF) >= light;
+        }
+    return letters;
+}
+
 // For every place that takes an item, in the frame of the stage in which it takes it: the box framed round it in
 // the colour of its kind (an object's place, or a place the location marks) lies where a drop, or the click that
-// uses a collection's item without a picture, is taken, every point of it.
+// uses a collection's item without a picture, is taken, every point of it; and a marked place's label lies on its
+// box, where a drop on it is taken.
 TEST_F(Sample_Targets_Test, A_Drop_Anywhere_On_The_Box_Drawn_For_A_Place_That_Takes_An_Item_Is_Taken)
 {
     Text_Face face;
@@ -339,6 +354,11 @@ TEST_F(Sample_Targets_Test, A_Drop_Anywhere_On_The_Box_Drawn_For_A_Place_That_Ta
                         << "chapter index " << c << ", location " << l << ": " << target.what << " is drawn as the box "
                         << Text_Of(box) << ", " << outside
                         << " of whose points do not take it (where no frame is met, the box runs to the screen's edge)";
+                    const int least_letters = 20;
+                    if (target.frame_colour == MARK_COLOUR)
+                        EXPECT_GE(Letter_Pixels(pixels, box), least_letters)
+                            << "chapter index " << c << ", location " << l << ": the label of " << target.what
+                            << " does not lie on its box " << Text_Of(box);
                 }
             });
     EXPECT_GT(checked, 0);
