@@ -309,9 +309,12 @@ std::vector<Sample_Exit> Sample_Exits(const Text_Face& face, int chapter_index, 
         const Box zone = Box_Of(Exit_Click_Zone(chapter_index, location, exit));
         const std::string name = Lower_Case(titles[size_t(target)]);
         if (exit == EXIT_BACK_STRIP) {
-            // In the strip's top rows, above the panels.
-            exits.push_back(
-                {zone, "back to the " + name, {zone.x, zone.y, zone.w, BOTTOM_PANEL_TOP - zone.y}, STRIP_LABEL_SIZE});
+            // In the strip's top rows, above the panels: the strip reaches down under them, so a click on the
+            // task panel or on the bar's empty part leaves the location too.
+            exits.push_back({zone,
+                             "back to the " + name + ": click here, or the panels' empty parts below",
+                             {zone.x, zone.y, zone.w, BOTTOM_PANEL_TOP - zone.y},
+                             STRIP_LABEL_SIZE});
             continue;
         }
         const bool gated = chapter_index == GATED_CHAPTER && location == GATED_LOCATION && exit == GATED_EXIT;
