@@ -340,7 +340,7 @@ const char* const attic_page = "The attic. Open the chest, then take a close loo
 // the job that strikes it. The hall's automatic leave arms its clock in the first part already, so the
 // portrait's puzzle can strike the hall's line then too: its first-part text names both.
 const char* const task_lines[][2] = {
-    {"Collection 1, a puzzle in each of 4 rooms:", "Collection 2, one per room's new puzzle:"},
+    {"Collection 1, a puzzle per room:", "Collection 2, a new puzzle per room:"},
     {"Hall: solve the portrait's puzzle", "Hall: solve the trapdoor's (or portrait's) puzzle"},
     {"Garden: solve the fireplace's puzzle", "Garden: mend the well, then the shed's puzzle"},
     {"Cellar: solve the sack's puzzle", "Cellar: mend the barrel, look at the crate"},
@@ -828,7 +828,7 @@ void Write_Chapter_Data(Sample_Folder& folder)
     }
     folder.Write_Bytes("data/data_subj_names.txt", subjects + "<end>\n");
     folder.Write_Bytes("data/data_obj_names.txt", hotspots + "<end>\n");
-    folder.Write_Bytes("data/task_click.txt", "<0>Find the ten marked things<end>\n");
+    folder.Write_Bytes("data/task_click.txt", "<0>Find the marked things 1 to 10<end>\n");
 }
 
 // The flames over the garden's hearth and the drips of the cellar, which burn for ever, and the golden
@@ -920,7 +920,7 @@ std::string Chapter_1_Texts()
     for (int line = 0; line < int(sizeof task_lines / sizeof task_lines[0]); line++)
         for (int text = 0; text < 2; text++)
             texts += "<" + Digit(line) + Digit(text) + ">" + task_lines[line][text] + "\n";
-    texts += "[taskscl]\n<0>Find the ten marked things\n";
+    texts += "[taskscl]\n<0>Find the marked things 1 to 10\n";
 
     for (int scene : hidden_object_scenes) texts += Hidden_Object_Texts(scene);
 

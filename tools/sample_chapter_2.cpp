@@ -175,18 +175,19 @@ std::vector<Task_Line_Texts> Task_Lines()
     };
 }
 
-// One placeholder per record of the chapter's tooltip table, in index order: the items that lie in
-// another location than their object's, the collectible piece and the collection's item.
+// One text per record of the chapter's tooltip table, in index order: the items that lie in another
+// location than their object's, the collectible piece and the collection's item. Each says where its
+// thing goes, short enough to lie on the screen wherever the thing rests in the bar.
 const char* const tooltips[] = {
-    "Gate token: for the courtyard's fountain",
-    "Lantern cap: for the gate's lantern post",
-    "Chapel flint: for the gate's lantern post",
-    "A collectible piece",
-    "Courtyard pin: for the tower's ledge",
-    "Tower spoke: for the courtyard's cart",
-    "Plaque: for the gate's statue base",
-    "Chapel strap: for the tower's bell",
-    "Collection 2's item: use it on the marked place at the gate",
+    "For the courtyard fountain",             // gate token
+    "For the gate's lantern post",            // lantern cap
+    "For the gate's lantern post",            // chapel flint
+    "A collectible piece",                    // never released
+    "For the tower's ledge",                  // courtyard pin
+    "For the courtyard's cart",               // tower spoke
+    "For the gate's statue base",             // plaque
+    "For the tower's bell",                   // chapel strap
+    "Use it on the marked place at the gate", // collection 2's item
 };
 
 // A sky from deep blue at the top to pale at the horizon, with a few light streaks.

@@ -169,7 +169,7 @@ std::vector<Task_Line_Texts> Task_Lines()
     const std::string crypt_job = "click the sarcophagus, solve the tiles";
     return {
         {"Collection 1, its item to the gatehouse:", "Collection 2, its item to the crypt:"},
-        Location_Line(titles[0], "mend the winch, look at the blade", "click the bench, see the watering can"),
+        Location_Line(titles[0], "mend the winch, look at the blade", "click bench, see the watering can"),
         Location_Line(titles[1], "lay the table, solve the chandelier", "click the stand, look at the tripod"),
         Location_Line(titles[2], "mend the lectern, solve the rings", "click the book cart, solve the maze"),
         Location_Line(titles[3], "fit the workbench, solve the stones", "click the cabinet, solve the levers"),
@@ -193,20 +193,21 @@ const Location_Dialogue dialogues[] = {
       "Placeholder dialogue in the crypt, later. The last of the marked things has been found."}},
 };
 
-// One placeholder per record of the chapter's tooltip table, in index order.
+// One text per record of the chapter's tooltip table, in index order: each says where its thing goes,
+// short enough to lie on the screen wherever the thing rests in the bar.
 const char* const tooltips[] = {
-    "Reward of the search: put it in its box",
-    "Crank: for the gatehouse winch",
-    "Laboratory gear: for the gatehouse winch",
-    "Laboratory seal: for the library's lectern",
-    "Bookmark: for the library's lectern",
-    "The first collectible piece",
-    "Collection 1's item: use it on the marked place in the gatehouse",
-    "Cushion: for the gatehouse bench",
-    "Index: for the library's book cart",
-    "Library lens: for the laboratory's cabinet",
-    "The second collectible piece",
-    "Collection 2's item: use it on the marked place in the crypt",
+    "Reward of the search: put it in its box",     // the gatehouse search's reward
+    "For the gatehouse winch",                     // crank
+    "For the gatehouse winch",                     // laboratory gear
+    "For the library's lectern",                   // laboratory seal
+    "For the library's lectern",                   // bookmark
+    "The first collectible piece",                 // never released
+    "Use it on the marked place in the gatehouse", // collection 1's item
+    "For the gatehouse bench",                     // cushion
+    "For the library's book cart",                 // index
+    "For the laboratory cabinet",                  // library lens
+    "The second collectible piece",                // never released
+    "Use it on the marked place in the crypt",     // collection 2's item
 };
 
 Minimal_Chapter Chapter_3()
@@ -243,8 +244,9 @@ std::string Chapter_3_Texts()
         for (int page = 0; page < 2; ++page) texts += "<0" + std::to_string(page) + ">" + dialogue.pages[page] + "<\n";
     }
     // A click task's key is the chapter digit, then the location's unless it is the first.
-    texts += "[taskscl]\n<" + std::to_string(CHAPTER_INDEX) + ">Find the marked things; put their reward in its box\n";
-    texts += "<" + std::to_string(CHAPTER_INDEX) + std::to_string(CRYPT) + ">Find the marked things in the crypt\n";
+    texts += "[taskscl]\n<" + std::to_string(CHAPTER_INDEX) + ">Find marks 1 to 10; put their reward in its box\n";
+    texts +=
+        "<" + std::to_string(CHAPTER_INDEX) + std::to_string(CRYPT) + ">Find the marked things 1 to 10 in the crypt\n";
     texts += "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
     for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)
         texts += "<" + Two_Digits(int(k)) + ">" + tooltips[k] + "\n";

@@ -211,39 +211,42 @@ Minimal_Chapter Chapter_4()
 }
 
 // The chapter line, and each location's line by the sub-scene whose reward strikes it, which the
-// location's object 0 opens when done in the first part and its object 1 in the second.
+// location's object 0 opens when done in the first part and its object 1 in the second. The quay shows
+// the numbered things of its search from the chapter's start, and the search begins the second part:
+// the first part's chapter line says so.
 std::vector<Task_Line_Texts> Task_Lines()
 {
     const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
     return {
-        Chapter_Line(),
+        {"Marks 1 to 10 come after collection 1:", Chapter_Line().second},
         Location_Line(titles[0], "tie up the mooring post, look at the fires", "fit out the boat, open the chest"),
-        Location_Line(titles[1], "fill the wardrobe, sort the clothes", "mend the mirror, solve the lines"),
+        Location_Line(titles[1], "fill wardrobe, sort the clothes", "fix the mirror, solve the lines"),
         Location_Line(titles[2], "mend the pump, solve the knobs", "fire the boiler, solve the pipes"),
-        Location_Line(titles[3], "fix the telescope, solve the tokens", "mend the clock, look at the column"),
+        Location_Line(titles[3], "fix the telescope, solve the tokens", "mend the clock, see the column"),
         Location_Line(titles[4], "fit out the anvil, solve the levers", "mend the bellows, solve the tiles"),
     };
 }
 
-// One text per record of the chapter's tooltip table, in index order: the click task's things, the
+// One text per record of the chapter's tooltip table, in index order: the click task's reward, the
 // items the hidden-object rounds hand out and those that lie in other locations, the collectible
-// pieces and the collections' items.
+// pieces and the collections' items. Each says where its thing goes, short enough to lie on the screen
+// wherever the thing rests in the bar.
 const char* const tooltips[] = {
-    "The things found for the click task",
-    "Knot: for the quay's mooring post",
-    "Pump-house ring: for the quay's mooring post",
-    "Quay glove: for the wardrobe room's wardrobe",
-    "A collectible piece",
-    "Valve: for the pump house's pump",
-    "A collectible piece",
-    "A collectible piece",
-    "Collection 1's item: use it on the marked place in the wardrobe room",
-    "Rudder: for the quay's boat",
-    "Tower flag: for the quay's boat",
-    "A collectible piece",
-    "Whistle: for the pump house's boiler",
-    "Forge spring: for the tower room's clock",
-    "Collection 2's item: use it on the marked place in the forge",
+    "Reward of the search: put it in its box",         // the quay search's reward
+    "For the quay mooring post",                       // knot
+    "For the quay mooring post",                       // pump-house ring
+    "For the wardrobe",                                // quay glove
+    "A collectible piece",                             // never released
+    "For the pump house pump",                         // valve
+    "A collectible piece",                             // never released
+    "A collectible piece",                             // never released
+    "Use it on the marked place in the wardrobe room", // collection 1's item
+    "For the quay's boat",                             // rudder
+    "For the quay's boat",                             // tower flag
+    "A collectible piece",                             // never released
+    "For the pump house boiler",                       // whistle
+    "For the tower room clock",                        // forge spring
+    "Use it on the marked place in the forge",         // collection 2's item
 };
 
 // A disc around a screen point, drawn into a background.
@@ -484,6 +487,8 @@ std::string Chapter_4_Texts()
     std::string texts = Name_Texts() + "[chapdialog" + std::to_string(CHAPTER_INDEX) + "0]\n";
     for (int page = 0; page < 2; ++page) texts += "<0" + std::to_string(page) + ">" + greeting_pages[page] + "<\n";
     texts += Minimal_Chapter_Task_Texts(CHAPTER_INDEX, Task_Lines());
+    // The quay's search: the key is the chapter's digit alone for the first location.
+    texts += "[taskscl]\n<" + std::to_string(CHAPTER_INDEX) + ">Find marks 1 to 10; put their reward in its box\n";
     // The section is known by "to" at places 1 and 2 and the chapter digit at place 10.
     texts += "[tooltips_" + std::to_string(CHAPTER_INDEX) + "]\n";
     for (size_t k = 0; k < sizeof tooltips / sizeof tooltips[0]; ++k)

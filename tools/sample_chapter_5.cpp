@@ -176,18 +176,19 @@ std::vector<Task_Line_Texts> Task_Lines()
 
 // One text per record of the chapter's tooltip table, in index order: the items the hidden-object
 // rounds hand out and those that lie in other locations, the collectible pieces and the first
-// collection's item.
+// collection's item. Each says where its thing goes, short enough to lie on the screen wherever the
+// thing rests in the bar.
 const char* const tooltips[] = {
-    "Harness: for the orchard gate's cart",
-    "Clock room lamp: for the orchard gate's cart",
-    "A collectible piece",
-    "Chapel chain: for the clock room's clock case",
-    "Cellar lantern: for the glasshouse's planter",
-    "Collection 1's item: use it on the marked place in the clock room",
-    "Winch: for the orchard gate's well",
-    "A collectible piece",
-    "A collectible piece",
-    "A collectible piece",
+    "For the orchard gate cart",                    // harness
+    "For the orchard gate cart",                    // clock room lamp
+    "A collectible piece",                          // never released
+    "For the clock case",                           // chapel chain
+    "For the glasshouse planter",                   // cellar lantern
+    "Use it on the marked place in the clock room", // collection 1's item
+    "For the orchard gate well",                    // winch
+    "A collectible piece",                          // never released
+    "A collectible piece",                          // never released
+    "A collectible piece",                          // never released
 };
 
 // The clock room and the glasshouse open with a dialogue, shown as the location is entered; its last

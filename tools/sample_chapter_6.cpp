@@ -213,25 +213,25 @@ std::vector<Task_Line_Texts> Task_Lines()
         Chapter_Line(),
         Location_Line(titles[0], "click the desk, solve the shards", "click the cabinet, solve the coins"),
         Location_Line(titles[1], "click the barrel, solve the stones", "click the rack, look at the layers"),
-        Location_Line(titles[2], "fit out the easel, click the piece it gives",
-                      "click the picture frame, solve the arrows"),
+        Location_Line(titles[2], "fit out the easel, click its piece", "click the picture frame, solve the arrows"),
         Location_Line(titles[3], "click the lathe, solve the parts", "click the vice, look at the pieces"),
         Location_Line(titles[4], "click the altar, look under the cover", "click the bell rope, solve the rings"),
         {to_the_gallery, to_the_gallery},
     };
 }
 
-// One text per record of the chapter's tooltip table, in index order: the click task's things, the
+// One text per record of the chapter's tooltip table, in index order: the click task's reward, the
 // items the hidden-object rounds hand out, the collectible pieces and the first collection's item.
+// Each says where its thing goes, short enough to lie on the screen wherever the thing rests in the bar.
 const char* const tooltips[] = {
-    "The things found for the click task",
-    "Seal: for the study's desk",
-    "A collectible piece",
-    "The easel's piece: click it to place it",
-    "Collection 1's item: use it on the marked place in the gallery",
-    "Lens: for the study's cabinet",
-    "A collectible piece",
-    "A collectible piece",
+    "Reward of the search: put it in its box",   // the gallery search's reward
+    "Seal: for the study's desk",                // seal
+    "A collectible piece",                       // never released
+    "The easel's piece: click it to place it",   // released by the easel
+    "Use it on the marked place in the gallery", // collection 1's item
+    "Lens: for the study's cabinet",             // lens
+    "A collectible piece",                       // never released
+    "A collectible piece",                       // never released
 };
 
 // The names of the objects, their items and the hotspots, the click task's line and the names of the
@@ -241,7 +241,7 @@ std::string Chapter_6_Names()
     const Minimal_Chapter chapter = Chapter_6();
     const std::string c = Digit(CHAPTER_INDEX);
     std::string texts = Minimal_Chapter_Name_Texts(chapter);
-    texts += "[taskscl]\n<" + c + Digit(GALLERY) + ">Find the ten marked things in the gallery\n";
+    texts += "[taskscl]\n<" + c + Digit(GALLERY) + ">Find the marked things 1 to 10 in the gallery\n";
     return texts + Hidden_Object_Texts(HIDDEN_OBJECT_SCENE);
 }
 

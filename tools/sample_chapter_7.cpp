@@ -145,7 +145,7 @@ std::vector<Task_Line_Texts> Task_Lines()
     const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
     return {
         Chapter_Line(),
-        Location_Line(titles[0], "mend the gate bar, open the chest", "click the wall lamp, look in the niche"),
+        Location_Line(titles[0], "mend the gate bar, open the chest", "click the wall lamp, see the niche"),
         Location_Line(titles[1], "fit out the workbench, solve the tiles", "fit out the easel, solve the picture"),
         Location_Line(titles[2], "fix the telescope, solve the tokens", "fix the star chart, solve the board"),
         Location_Line(titles[3], "light the brazier, look at the picture", "light the beacon, solve the lights"),

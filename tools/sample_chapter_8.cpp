@@ -156,9 +156,8 @@ std::vector<Task_Line_Texts> Task_Lines()
     const std::vector<std::string> titles = Sample_Location_Titles(CHAPTER_INDEX);
     return {
         Chapter_Line(),
-        Location_Line(titles[0], "mend the boat, click the piece it gives", "fill the net rack, open the locker"),
-        Location_Line(titles[1], "mend the millstone, click the piece it gives",
-                      "mend the sack hoist, open the gear box"),
+        Location_Line(titles[0], "mend the boat, click its piece", "fill the net rack, open the locker"),
+        Location_Line(titles[1], "mend the millstone, click its piece", "mend the sack hoist, open the gear box"),
         Location_Line(titles[2], "dress the altar, solve the slots", "fill the font, solve the flags"),
         Location_Line(titles[3], "light the tomb, solve the bolts", "fill the reliquary, open the casket"),
         {"Go through the chapel to the crypt", "Go through the chapel to the crypt once more"},

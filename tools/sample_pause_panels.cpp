@@ -11,7 +11,10 @@ namespace {
 
 // The click messages of chapters 1 to 5, one per click zone in the zone order of each chapter. Each tells
 // what the location's objects need and where it comes from, or what its puzzles, searches and marked places
-// wait for, true whenever it can show, and names what lies under its zone where there is something.
+// wait for, true whenever it can show, and names what lies under its zone where there is something. A zone
+// that reaches over an exit or the back strip shows its message also with the click that leaves, and the
+// message stays on over the next location: it names its own location and where the way leads, and says
+// nothing that the way's use makes untrue.
 //
 // Chapter 1: the hall has four zones (the first round the clock hand, the second speaks in the second part
 // only, the third and fourth during the click task only), the garden two (the first in the second part
@@ -49,12 +52,12 @@ const std::vector<const char*> chapter_2_messages = {
 // Chapter 3: the gatehouse's zones lie on the way to the great hall, on the crypt's door (which opens in
 // the second part), on the shelves and below the marked place of collection 1; the great hall's on the
 // table, on the floor and on the chandelier's puzzle; the library's on the rings' and the maze's puzzles
-// and the book cart; the laboratory's on the top rows of items, on the floor, on the puzzles and the
-// cabinet; the crypt's on collection 2's marked place, on the floor, on the tiles' puzzle and the
-// sarcophagus.
+// and the book cart, which reaches the back strip; the laboratory's on the top rows of items, on the floor,
+// on the puzzles and the cabinet, which reaches the back strip; the crypt's on collection 2's marked place,
+// on the floor by the back strip, on the tiles' puzzle and the sarcophagus.
 const std::vector<const char*> chapter_3_messages = {
-    "The way to the great hall leads on to the library and the laboratory",
-    "The crypt door stays shut until collection 1's item is used in this gatehouse",
+    "The gatehouse's way to the great hall leads on to the library and the laboratory",
+    "The gatehouse door to the crypt opens once collection 1's item is used",
     "The shelves hold the winch's crank, the lower shelves the bench's cushion",
     "Collection 1's item, once whole, is used on its marked place above",
     "The table needs a plate and a goblet, both lying in this hall",
@@ -62,25 +65,26 @@ const std::vector<const char*> chapter_3_messages = {
     "The chandelier's puzzle opens once the table is laid",
     "The rings' puzzle opens with the mended lectern; its seal is in the laboratory",
     "The maze's puzzle opens once the book cart has been clicked",
-    "The book cart needs tome, scroll, map, atlas and the lower book stacks' index",
+    "Library book cart: tome, scroll, map, atlas, the lower stacks' index; the way back: great hall",
     "The gear up here is for the gatehouse winch, the seal for the library's lectern",
     "The workbench needs the tongs and the mortar lying in this laboratory",
     "Click the cabinet for the levers; the stones open once the workbench is done",
-    "The cabinet needs a flask, a funnel, a retort, a burner and the library's lens",
+    "Laboratory cabinet: flask, funnel, retort, burner, the library's lens; the way back: great hall",
     "Collection 2's item is used on this marked place: the way on then opens",
-    "The crypt's search asks for ten marked things, numbered 1 to 10",
+    "The crypt's search asks for the marked things 1 to 10; the way back leads to the gatehouse",
     "The tiles' puzzle opens once the sarcophagus has been clicked",
     "The sarcophagus needs a lid stone and an urn, both lying in this crypt",
 };
 // Chapter 4: the quay's first zone (silent in the second part) lies on the way to the wardrobe room and
-// the mooring post's items, its second on the nets; the wardrobe room's on the top row of items and the
-// marked place of collection 1; the pump house's on the top row, the crates and the pipes' puzzle; the
-// tower room's on the two halves of the top row, on the floor, between the puzzles and by the telescope;
-// the forge's on its floor, by the anvil and the bellows and on collection 2's marked place.
+// the mooring post's items, its second on the nets; the wardrobe room's on the top row of items, with the
+// way to the tower room, and the marked place of collection 1; the pump house's on the top row, the crates
+// and the pipes' puzzle; the tower room's on the two halves of the top row, on the floor, between the
+// puzzles and by the telescope, which reaches the back strip; the forge's on its floor, by the anvil and
+// the bellows and on collection 2's marked place.
 const std::vector<const char*> chapter_4_messages = {
-    "The mooring post needs rope, hook, cleat, buoy, a knot and the pump house's ring",
+    "Quay mooring post: rope, hook, cleat, buoy, knot, pump-house ring; way to the wardrobe room",
     "The nets hold the mooring post's knot, the lower nets the boat's rudder",
-    "The wardrobe needs a coat, a hat, a scarf and the glove lying on the quay",
+    "Wardrobe room's wardrobe: coat, hat, scarf, the quay's glove; a way to the tower room",
     "Collection 1's item is used on this marked place: the second part then begins",
     "The pump-house ring up here is for the mooring post on the quay",
     "The crates hold the pump's valve, the lower crates the boiler's whistle",
@@ -89,7 +93,7 @@ const std::vector<const char*> chapter_4_messages = {
     "Dial and key are the clock's too; its spring lies in the forge",
     "The tower flag up top is for the boat on the quay",
     "The tokens' puzzle opens with the mended telescope, the column with the clock",
-    "The telescope needs a lens and a cap, both lying in this room",
+    "Tower room telescope: the lens and the cap lying there; the way back: wardrobe room",
     "The levers' puzzle opens with the finished anvil, the tiles' with the bellows",
     "The forge spring up top is for the clock in the tower room",
     "The anvil needs a hammer and tongs, both lying in this forge",
@@ -103,7 +107,7 @@ const std::vector<const char*> chapter_4_messages = {
 // chapel's over its title, left of the puzzles and by the candle stand.
 const std::vector<const char*> chapter_5_messages = {
     "The cart needs wheel, axle, shaft, yoke, a harness and the clock room's lamp",
-    "The orchard cart's search holds the cart's harness, the well's search the winch",
+    "Orchard gate searches: the cart's harness, the well's winch; a way to the clock room",
     "The well needs a bucket, a rope and the winch from the orchard well's search",
     "Collection 1's item goes on its mark; once collection 2 is done, click its mark twice",
     "The clock case needs a weight, a key, a hand and the chapel's chain",
