@@ -229,23 +229,6 @@ protected:
         return checked;
     }
 
-    // How far right the task panel's drawing of its lines ends (the chapter line's box, the letters, the count), as
-    // the game draws it in its present state; 0 when it draws none.
-    float Right_Of_Task_Texts(Cls_Game& game)
-    {
-        hge->Gfx_BeginScene();
-        game.Render_Task_Messages();
-        hge->Gfx_EndScene();
-        const HTEXTURE panel_texture = game.task_panel.left_panel->GetTexture();
-        float right = 0;
-        for (const Drawn& drawn : Headless()->Presented().back().drawn) {
-            const hgeQuad& quad = drawn.quad;
-            if (drawn.kind != Drawn::QUAD || quad.tex == panel_texture || quad.v[0].col >> 24 < 0x80) continue;
-            for (const hgeVertex& corner : quad.v) right = std::max(right, corner.x);
-        }
-        return right;
-    }
-
     // The letters the frame draws in the task panel's two slots, where the task lines and the click task's line
     // show, and how far right the last of them ends in each slot.
     struct Task_Letters
@@ -270,51 +253,6 @@ protected:
         return letters;
     }
 };
-
-// Every text the task panel writes ends on the panel's left half, with a little room before the inventory bar that
-// covers the right half: in every location of every chapter, while it explores and while it waits to be left, in
-// either part of the chapter, with the second collection's fifth piece placed or not (which shows or hides chapter
-// index 1's list), with the location's line at either text. The chapter line is measured with its box and its count
-// of the collection's pieces, all placed; the texts that some chapters lend the upper slot are measured where they
-// show.
-TEST_F(Sample_Targets_Test, Every_Task_Line_Ends_On_The_Left_Half_Of_The_Task_Panel)
-{
-    const float panel_right = 512, room = 8;
-    const uint32_t opaque = 0xFF000000;
-    int measured = 0;
-    for (int c = 0; c < CHAPTER_COUNT; ++c) {
-        auto game = Load_Chapter(c);
-        Cls_Task_Panel& panel = game->task_panel;
-        Cls_Quest_Collection& quests = game->quest_collections;
-        quests.first_placed_count = quests.first_piece_count;
-        quests.second_placed_count = quests.second_piece_count;
-        for (int k = 0; k < panel.line_count; ++k) panel.lines[k].text_alpha = opaque;
-        for (int l = 0; l < game->location_count; ++l)
-            for (int stage_type : {STAGE_EXPLORATION, STAGE_TO_EXIT}) {
-                Cls_Location& location = game->locations[l];
-                location.stage_index = First_Stage(location, stage_type);
-                if (location.stage_index == STAGE_COUNT) continue;
-                game->location_index = l;
-                for (bool second_part : {false, true})
-                    for (bool handed_over : {false, true})
-                        for (int text = 0; text < 2; ++text) {
-                            game_globals.second_part = second_part;
-                            quests.second_pieces[4].placed = handed_over;
-                            if (l + 1 < panel.line_count) panel.lines[l + 1].text_index = text;
-                            const float right = Right_Of_Task_Texts(*game);
-                            measured += right > 0;
-                            EXPECT_LT(right, panel_right - room)
-                                << "chapter index " << c << ", location " << l << ", stage type " << stage_type
-                                << (second_part ? ", second part" : ", first part")
-                                << (handed_over ? ", fifth piece placed" : "") << ", location line at text " << text
-                                << ": \"" << Utf16_To_Utf8(panel.lines[0].texts[second_part ? 1 : 0]) << "\" or \""
-                                << (l + 1 < panel.line_count ? Utf16_To_Utf8(panel.lines[l + 1].texts[text]) : "")
-                                << "\" or a text lent to the upper slot";
-                        }
-            }
-    }
-    EXPECT_GT(measured, 0);
-}
 
 // How many pixels of the box, inside its frame, show the light letters of a label.
 int Letter_Pixels(Frame_Pixels& pixels, const Pixel_Box& box)
@@ -355,10 +293,11 @@ TEST_F(Sample_Targets_Test, A_Drop_Anywhere_On_The_Box_Drawn_For_A_Place_That_Ta
                         << Text_Of(box) << ", " << outside
                         << " of whose points do not take it (where no frame is met, the box runs to the screen's edge)";
                     const int least_letters = 20;
-                    if (target.frame_colour == MARK_COLOUR)
+                    if (target.frame_colour == MARK_COLOUR) {
                         EXPECT_GE(Letter_Pixels(pixels, box), least_letters)
                             << "chapter index " << c << ", location " << l << ": the label of " << target.what
                             << " does not lie on its box " << Text_Of(box);
+                    }
                 }
             });
     EXPECT_GT(checked, 0);
