@@ -40,6 +40,10 @@ const std::vector<Search_Thing> gatehouse_things = {{{470, 350, 80, 60}, 887, 57
                                                     {{320, 70, 50, 60}, 74, 514},   {{120, 190, 60, 40}, 818, 496}};
 const Box GATEHOUSE_REWARD = {990, 0, 58, 58};
 const int GATEHOUSE_ATLAS_WIDTH = 2048;
+// The crypt's door, which the gatehouse plays once collection 1's item is used: its last frame wraps onto the next
+// row, so the hotspot pictures lie lower, below it.
+const std::vector<Atlas_Cut> gatehouse_cuts = {{"crypt door", {0, 410, 220, 330}, 10}};
+const int GATEHOUSE_HOTSPOT_ART_BOTTOM = 1260;
 const std::vector<Search_Thing> crypt_things = {{{330, 150, 70, 40}, 958, 450}, {{330, 40, 60, 40}, 969, 585},
                                                 {{390, 40, 40, 50}, 900, 55},   {{290, 110, 40, 80}, 142, 474},
                                                 {{250, 40, 80, 40}, 305, 596},  {{200, 100, 50, 70}, 44, 122},
@@ -65,7 +69,7 @@ Minimal_Location Gatehouse()
              Opened_By(1, 2, "Watering can (close look)", {110, 530, 110, 80}),
              Opened_By(0, 3, "Shelves", {280, 310, 110, 80}, true, 7),
              Opened_By(1, 4, "Shelves, lower", {390, 310, 110, 80}, true)},
-            {},
+            Atlas_Regions(GATEHOUSE_ATLAS_WIDTH, gatehouse_cuts),
             {{"Winch",
               560,
               540,
@@ -80,7 +84,7 @@ Minimal_Location Gatehouse()
               1},
              {"Bench", 600, 240, {Reward_Of_Round("Cushion", 4)}}},
             GATEHOUSE_ATLAS_WIDTH,
-            0,
+            GATEHOUSE_HOTSPOT_ART_BOTTOM,
             {},
             {},
             gatehouse_things,
