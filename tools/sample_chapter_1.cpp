@@ -615,7 +615,7 @@ void Write_Icon_Atlases(Sample_Folder& folder, int l)
         for (int u = 0; u < rows; u++) {
             const std::string name = object && u < object->item_count ? Item_Label(object->items[u].name) : "item";
             Draw_Region(folder.Face(), &canvas,
-                        {name + "\ngoes here", {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE}, 0xFF404040,
+                        {name + "\n(needed)", {0, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE}, 0xFF404040,
                         0x80);
             Draw_Region(folder.Face(), &canvas, {name, {ICON_SIZE, u * ICON_SIZE, ICON_SIZE, ICON_SIZE}, LABEL_CENTRE},
                         Palette(3 + u), 0xFF);
