@@ -313,7 +313,12 @@ void Write_Cursors(Sample_Folder& folder)
         canvas.Fill_Triangle(x + 16, y + 35, x + 48, y + 35, x + 32, y + 53, 0xFF80C0F0);
     }
     canvas.Fill_Triangle(239, 498, 239, 519, 255, 510, INK);
-    Draw_Region(face, &canvas, {"marker", {0, 520, 64, 64}, LABEL_CENTRE}, 0xFFE8C860, 0x90);
+    // The mark over the picture of an item still lying in another location, in the ring of the object that needs
+    // it: a frame, and a band that says so over the picture's last line, leaving the item's name clear.
+    const Box marker = {0, 520, 64, 64}, marker_band = {0, 520 + 46, 64, 18};
+    canvas.Outline(marker, 2, 0xFFE8C860);
+    Draw_Region(face, &canvas, {"", marker_band, LABEL_NONE}, 0xFF6A5430, 0xF0);
+    Draw_Label(face, &canvas, marker_band, "elsewhere", 12, 0xFFFFFFFF);
     Draw_Cut_Scene_Buttons(face, &canvas);
     folder.Write_Png("textures/cursor_a.png", canvas);
 }
