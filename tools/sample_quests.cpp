@@ -42,7 +42,7 @@ struct Sample_Collectible_Cell
     int chapter, x, y;
 };
 
-const Sample_Collectible_Cell collectible_cells[] = {{7, 640, 398}, {7, 640, 334}};
+const Sample_Collectible_Cell collectible_cells[] = {{5, 520, 440}, {7, 640, 398}, {7, 640, 334}};
 const int COLLECTIBLE_CELL = 64;
 
 // Chapter 1's portrait can be solved before its collection begins: its piece says where it came from.
@@ -192,15 +192,12 @@ void Write_Quest_Picture(Sample_Folder& folder, int chapter, int collection, con
             face, &canvas,
             {"", {layout.item_x, layout.item_y, int(ASSEMBLED_ITEM_SIZE), int(ASSEMBLED_ITEM_SIZE)}, LABEL_NONE},
             Palette(5), 0xFF);
-    for (const Sample_Collectible_Cell& cell : collectible_cells)
-        if (cell.chapter == chapter && collection == 0)
-            Draw_Region(face, &canvas,
-                        {"found\npiece", {cell.x, cell.y, COLLECTIBLE_CELL, COLLECTIBLE_CELL}, LABEL_CENTRE},
-                        Palette(6), 0xFF);
+    for (const Quest_Label& label : words.found)
+        Draw_Region(face, &canvas, {"", label.box, LABEL_NONE}, Palette(6), 0xFF);
     Draw(face, &canvas, words.title);
     Draw(face, &canvas, words.hint);
-    for (const Quest_Label& label : words.pieces) Draw(face, &canvas, label);
-    for (const Quest_Label& label : words.item) Draw(face, &canvas, label);
+    for (const std::vector<Quest_Label>* labels : {&words.pieces, &words.item, &words.found})
+        for (const Quest_Label& label : *labels) Draw(face, &canvas, label);
     folder.Write_Png(file, canvas);
 }
 
@@ -255,6 +252,10 @@ Quest_Words Sample_Quest_Words(const Text_Face& face, int chapter, int collectio
                               {layout.item_x, layout.item_y, int(ASSEMBLED_ITEM_SIZE), int(ASSEMBLED_ITEM_SIZE)},
                               NAME_SIZE,
                               WHITE});
+    for (const Sample_Collectible_Cell& cell : collectible_cells)
+        if (cell.chapter == chapter && collection == 0)
+            words.found.push_back(
+                {"found\npiece", {cell.x, cell.y, COLLECTIBLE_CELL, COLLECTIBLE_CELL}, NAME_SIZE, WHITE});
     return words;
 }
 

@@ -1,7 +1,7 @@
 // What the game draws of the sample set's quest collections, in every chapter and for both collections: after each
 // prize the collection's own panel with its title and its hint, readable, and the piece in hand with its name; the
-// assembled item resting in the bar's first slot with its name, whole and readable; and nowhere on the screen a
-// picture that the set leaves as a plain placeholder.
+// assembled item resting in the bar's first slot with its name, whole and readable; each piece that an object releases
+// named while it waits in the bar; and nowhere on the screen a picture that the set leaves as a plain placeholder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -275,6 +275,47 @@ TEST_P(Sample_Collections_Test, After_Each_Prize_The_Panel_Shows_Its_Words_And_T
         Expect_Label_Shown(pixels, words.item.front(), *item.sprite, item.x, item.y, "the item's name in the bar");
         Expect_No_Placeholder_Shown(*resting, placeholders, "the item in the bar");
     }
+}
+
+// Every piece that a location object releases to the bar once it is done, in every chapter, flies there, waits in its
+// slot and shows the name that its cell of the chapter's first quest picture gives it.
+TEST_F(Sample_Collections_Test, Every_Piece_An_Object_Releases_Shows_Its_Name_While_It_Waits_In_The_Bar)
+{
+    int released = 0;
+    for (int chapter = 0; chapter < CHAPTER_COUNT; ++chapter) {
+        auto game = Load_Chapter(chapter);
+        game_globals.frame_delta_time = 0.01f;
+        const std::vector<Quest_Label> found = Sample_Quest_Words(face, chapter, 0).found;
+        for (int k = 0; k < game->collectible_piece_count; ++k) {
+            SCOPED_TRACE("chapter index " + std::to_string(chapter) + ", piece " + std::to_string(k));
+            Cls_Collectible_Piece& piece = game->collectible_pieces[k];
+            if (piece.location < 0) continue;
+            // Every item the object needs is in place: it completes.
+            ASSERT_TRUE(Enter_Stage(*game, piece.location, STAGE_EXPLORATION));
+            Cls_Location_Object& object = game->locations[piece.location].objects[piece.object];
+            for (int u = 0; u < object.use_count; ++u) object.uses[u].done = true;
+            Pointer_At(*game, AWAY_X, AWAY_Y, false);
+            for (int frame = 0; frame < MOST_FRAMES && !object.done; ++frame) game->Update_Location_Objects();
+            ASSERT_TRUE(object.done) << "its object never completes";
+            if (!piece.flying) continue;
+            ++released;
+            const Presented_Frame* waiting = nullptr;
+            for (int frame = 0; frame < MOST_FRAMES && !piece.landed; ++frame) {
+                game->Update_Collectible_Pieces();
+                waiting = &Render(*game);
+            }
+            ASSERT_TRUE(piece.landed) << "it never reaches the bar";
+            float cut_x, cut_y, cut_w, cut_h;
+            piece.sprite->GetTextureRect(&cut_x, &cut_y, &cut_w, &cut_h);
+            const auto label = std::find_if(found.begin(), found.end(), [&](const Quest_Label& name) {
+                return float(name.box.x) == cut_x && float(name.box.y) == cut_y;
+            });
+            ASSERT_NE(label, found.end()) << "the set writes no name in its cell at " << cut_x << "," << cut_y;
+            Frame_Pixels pixels(hge, *waiting);
+            Expect_Label_Shown(pixels, *label, *piece.sprite, piece.x, piece.y, "the piece waiting in the bar");
+        }
+    }
+    EXPECT_GT(released, 0);
 }
 
 // Every location of the chapter at every stage of its script, in either part of the chapter, shows nothing of a
