@@ -219,12 +219,13 @@ Minimal_Chapter Chapter_3()
     return {CHAPTER_INDEX,
             {Gatehouse(), Great_Hall(), Library(), Laboratory(), Crypt()},
             // Chapter 2 draws the clouds; the sub-scene writer draws the help pictures; the maze, stones and
-            // tiles have art of their own; the hidden-object writer draws the scenes' pictures and item atlases.
+            // tiles have art of their own; the hidden-object writer draws the scenes' pictures and item atlases, and
+            // the quest writer the collections' pictures.
             {"textures/clouds.png", "textures/3_mg_help.png", "textures/3_3_mg_2_fon.jpg", "textures/3_3_mg_2_img.png",
              "textures/3_4_mg_2_fon.jpg", "textures/3_4_mg_2_img.png", "textures/3_5_mg_1_fon.jpg",
              "textures/3_5_mg_1_img.png", "textures/3_3_hog_img_1.png", "textures/3_3_hog_img_2.png",
              "textures/3_1_hog_img_1.png", "textures/3_1_hog_img_2.png", "textures/3_3_hog_fon.jpg",
-             "textures/3_1_hog_fon.jpg"}};
+             "textures/3_1_hog_fon.jpg", "textures/3_quest.png", "textures/3_quest_2.png"}};
 }
 
 } // namespace

@@ -182,7 +182,8 @@ void Write_Sample_Hidden_Objects(Sample_Folder& folder);
 // The sections of "data/ALL_TEXT.txt" that name the items of both rounds of a hidden-object scene
 // (counted from 0) as its atlases show them.
 std::string Hidden_Object_Texts(int scene);
-// Chapters 1, 2, 5 and 6's quest pictures and textures/mess_par.psi, the task lines' sparkle.
+// Every chapter's two quest pictures, their words laid as Sample_Quest_Words (tools/sample_quests.h) lays them, and
+// textures/mess_par.psi, the task lines' sparkle.
 void Write_Sample_Quests(Sample_Folder& folder);
 // textures/inv_par.psi, the inventory bar's sparkle.
 void Write_Sample_Inventory(Sample_Folder& folder);
