@@ -93,14 +93,32 @@ std::vector<Box> Clear_Label_Boxes(const std::vector<Heaped_Picture>& pictures, 
     return labels;
 }
 
+namespace {
+
+// The parts of a piece cut to its picture: where a part reaches beyond it, the cut beside it is another picture's.
+std::vector<Box> Parts_In_Picture(const Heap_Piece& piece)
+{
+    if (piece.parts.empty()) return {piece.on_screen};
+    std::vector<Box> parts;
+    const Box& shown = piece.on_screen;
+    for (const Box& part : piece.parts) {
+        const int x1 = std::max(part.x, shown.x), y1 = std::max(part.y, shown.y);
+        const int x2 = std::min(part.x + part.w, shown.x + shown.w), y2 = std::min(part.y + part.h, shown.y + shown.h);
+        if (x2 > x1 && y2 > y1) parts.push_back({x1, y1, x2 - x1, y2 - y1});
+    }
+    return parts;
+}
+
+} // namespace
+
 void Draw_Heap(const Text_Face& face, Canvas* atlas, const std::vector<Heap_Piece>& heap, float name_height)
 {
     const int margin = 4;
     std::vector<Heaped_Picture> pictures;
     for (const Heap_Piece& piece : heap) {
         const float width = face.Text_Width(std::u16string(piece.name.begin(), piece.name.end()), name_height);
-        pictures.push_back({piece.parts.empty() ? std::vector<Box>{piece.on_screen} : piece.parts,
-                            int(std::ceil(width)) + margin, int(std::ceil(name_height)) + margin});
+        pictures.push_back(
+            {Parts_In_Picture(piece), int(std::ceil(width)) + margin, int(std::ceil(name_height)) + margin});
     }
     const std::vector<Box> labels = Clear_Label_Boxes(pictures, Frame_Parts_Over_Boards());
     for (size_t i = 0; i < heap.size(); ++i) {
