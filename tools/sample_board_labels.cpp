@@ -65,6 +65,18 @@ const std::vector<Box>& Frame_Parts_Over_Boards()
     return parts;
 }
 
+void Clear_Under_Title(Canvas* canvas, const Box& cut, float screen_x, float screen_y)
+{
+    const Box& title = Frame_Parts_Over_Boards().front();
+    for (int y = 0; y < cut.h; ++y)
+        for (int x = 0; x < cut.w; ++x) {
+            const float sx = screen_x + float(x) + 0.5f, sy = screen_y + float(y) + 0.5f;
+            if (sx >= float(title.x) && sx < float(title.x + title.w) && sy >= float(title.y) &&
+                sy < float(title.y + title.h))
+                canvas->Fill({cut.x + x, cut.y + y, 1, 1}, 0);
+        }
+}
+
 std::vector<Box> Clear_Label_Boxes(const std::vector<Heaped_Picture>& pictures, const std::vector<Box>& over)
 {
     const std::vector<int> top = Top_Pictures(pictures, over);

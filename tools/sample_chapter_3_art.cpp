@@ -10,6 +10,7 @@
 #include "sub_scenes/levers.h"
 #include "sub_scenes/rings_and_pieces.h"
 #include "tools/data_writers/particle_presets.h"
+#include "tools/sample_board_labels.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
 
@@ -368,6 +369,8 @@ void Write_Close_Up_16(Sample_Folder& folder)
         atlas.Vertical_Gradient(plank, 0xFF8A6A4A, 0xFF6A4A2A);
         atlas.Outline(plank, 2, 0xFF3A2A1A);
     }
+    // The cover is drawn over the frame, its point (300, 290) at the screen's centre.
+    Clear_Under_Title(&atlas, {0, 0, 540, 580}, 512 - 300, 384 - 290);
     // The blade turns about (175, 190) of its picture, at (715, 190) of the atlas: a rod down to a wide
     // blade.
     Line(&atlas, 715, 190, 715, 290, 12, 0xFF5A3A20);
@@ -379,7 +382,9 @@ void Write_Close_Up_16(Sample_Folder& folder)
     folder.Write_Png("textures/3_1_closeup_1_img.png", atlas);
 }
 
-// Close-up 19: an earth mound over the object, the watering can and a drop.
+// Close-up 19: an earth mound over the object, the watering can and a drop. The can passes over the frame's title
+// at the top of the picture: it is drawn in the top rows of its cut, above the title, its spout where the drops
+// start falling.
 void Write_Close_Up_19(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -389,9 +394,9 @@ void Write_Close_Up_19(Sample_Folder& folder)
     Fill_Disc(&atlas, 150, 160, 60, 0xFF7A5A3A);
     Draw_Reward_Piece(&atlas, {0, 380, 90, 90}, false);
     Draw_Reward_Piece(&atlas, {90, 380, 90, 90}, true);
-    atlas.Fill({230, 395, 80, 50}, 0xFF5A7A8A);
-    atlas.Fill_Triangle(230, 405, 230, 420, 182, 392, 0xFF5A7A8A);
-    Line(&atlas, 300, 398, 318, 420, 5, 0xFF3A5A6A);
+    atlas.Fill({222, 382, 76, 22}, 0xFF5A7A8A);
+    atlas.Fill_Triangle(222, 388, 222, 398, 184, 382, 0xFF5A7A8A);
+    Line(&atlas, 292, 384, 312, 384, 4, 0xFF3A5A6A);
     Fill_Disc(&atlas, 330, 402, 7, 0xFF70A0F0);
     atlas.Fill_Triangle(323, 400, 337, 400, 330, 382, 0xFF70A0F0);
     folder.Write_Png("textures/3_1_closeup_2_img.png", atlas);
@@ -405,6 +410,8 @@ void Write_Close_Up_20(Sample_Folder& folder)
     Canvas atlas(960, 600);
     atlas.Fill({0, 0, 800, 600}, 0xE07A7066);
     for (int k = 0; k < 400; k++) Fill_Disc(&atlas, float((k * 197) % 800), float((k * 131) % 600), 3, 0x60504840);
+    // The dust is drawn over the frame, across the whole picture.
+    Clear_Under_Title(&atlas, {0, 0, 800, 600}, 112, 84);
     Line(&atlas, 900, 4, 860, 110, 6, 0xFF6A4A2A);
     atlas.Fill_Triangle(860, 100, 810, 156, 900, 156, 0xFFC8A860);
     Draw_Reward_Piece(&atlas, {800, 160, 150, 90}, false);

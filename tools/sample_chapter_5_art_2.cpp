@@ -344,6 +344,12 @@ void Write_Mosaic_Atlas(Sample_Folder& folder)
                         Palette(i + 3)});
     }
     Draw_Heap(face, &atlas, heap, 30);
+    // Lying about and set on its place, a piece is drawn over the frame.
+    for (const Cls_Mg29_Piece_Param& piece : Mg29_Piece_Params) {
+        const Box cut = {int(piece.source_x), int(piece.source_y), int(piece.source_width), int(piece.source_height)};
+        for (const auto& [x, y] : {std::pair(piece.start_x, piece.start_y), std::pair(piece.home_x, piece.home_y)})
+            Clear_Under_Title(&atlas, cut, x - float(cut.w / 2), y - float(cut.h / 2));
+    }
     folder.Write_Png("textures/5_5_mg_1_img.png", atlas);
 }
 

@@ -106,9 +106,10 @@ void Write_Opening_Targets(Sample_Folder& folder)
                            part.Loose_Y + int(part.Loose_Hot_Y) - PICK_HALF_SIZE, 2 * PICK_HALF_SIZE,
                            2 * PICK_HALF_SIZE};
         Draw_Region(face, &atlas, {name, loose, LABEL_CENTRE}, Palette(i), 0xE0);
-        Draw_Region(face, &atlas,
-                    {name + "\nfitted", {part.Fitted_X, part.Fitted_Y, part.Fitted_W, part.Fitted_H}, LABEL_CENTRE},
-                    Palette(i), 0xFF);
+        const Box fitted = {part.Fitted_X, part.Fitted_Y, part.Fitted_W, part.Fitted_H};
+        Draw_Region(face, &atlas, {name + "\nfitted", fitted, LABEL_CENTRE}, Palette(i), 0xFF);
+        // Fitted on its target, a part is drawn over the frame.
+        Clear_Under_Title(&atlas, fitted, part.Target_X - part.Fitted_Hot_X, part.Target_Y - part.Fitted_Hot_Y);
     }
     // The reward lies over the result's left half once it is solved: the result is named in its right half.
     Draw_Region(face, &atlas, {"", {330, 460, 230, 210}, LABEL_NONE}, 0xFF6A6A4A, 0xC0);
@@ -185,9 +186,15 @@ void Write_Close_Up_37(Sample_Folder& folder)
     Mark_Place(face, &fon, {310 - FON_LEFT, 150 - FON_TOP, 230, 300}, "rub here", 0xFFE0C080);
     folder.Write_Jpeg(fon_file, fon);
     Canvas atlas(730, 820);
-    Draw_Region(face, &atlas, {"layer 2 (top)", {0, 0, 330, 400}, LABEL_CENTRE}, 0xFF6A5A4A, 0xFF);
-    Draw_Region(face, &atlas, {"layer 1", {0, 400, 330, 400}, LABEL_CENTRE}, 0xFF5A6A4A, 0xFF);
-    Draw_Region(face, &atlas, {"layer 0", {330, 0, 330, 400}, LABEL_CENTRE}, 0xFF4A5A6A, 0xFF);
+    // The layers are drawn over the frame, their point (250, 270) at (512, 384).
+    const Region layers[] = {{"layer 2 (top)", {0, 0, 330, 400}, LABEL_CENTRE},
+                             {"layer 1", {0, 400, 330, 400}, LABEL_CENTRE},
+                             {"layer 0", {330, 0, 330, 400}, LABEL_CENTRE}};
+    const uint32_t layer_colours[] = {0xFF6A5A4A, 0xFF5A6A4A, 0xFF4A5A6A};
+    for (size_t k = 0; k < 3; ++k) {
+        Draw_Region(face, &atlas, layers[k], layer_colours[k], 0xFF);
+        Clear_Under_Title(&atlas, layers[k].box, 512 - 250, 384 - 270);
+    }
     Draw_Reward_Piece(&atlas, {330, 400, 200, 250}, false);
     Draw_Reward_Piece(&atlas, {530, 400, 200, 250}, true);
     Draw_Region(face, &atlas, {"cloth", {330, 650, 150, 170}, LABEL_CENTRE}, 0xFFD0D0C0, 0xC0);

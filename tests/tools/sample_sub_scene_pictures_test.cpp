@@ -1,13 +1,16 @@
-// Where the sample set draws what its puzzles take a click or a drop on: in every mini-game and close-up of
-// every chapter, each thing a click or a drop acts on (a piece, a tool, a lever, a place, the reward) is
-// drawn where the game takes that click, so that a click on any part of its picture is taken.
+// What the sample set draws in its mini-games and close-ups as they are played, in every chapter: each thing a
+// click or a drop acts on (a piece, a tool, a lever, a place, the reward) is drawn where the game takes that
+// click, so that a click on any part of its picture is taken; and no picture hides the frame's title.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "game/texture_table.h"
 #include "sub_scenes/sub_scene_blocks.h"
 #include "sub_scenes/sub_scene_list.h"
 #include "sub_scenes/sub_scene_openings.h"
@@ -56,7 +59,7 @@ struct Sub_Scene_Things
     std::vector<Click_Thing> puzzle;
     Click_Thing reward;
     // Where a close-up that waits for the player is clicked until it frees its reward.
-    std::vector<hgeVector> play_at = {};
+    std::optional<hgeVector> play_at = std::nullopt;
 };
 
 Click_Thing Reward(const std::unique_ptr<hgeSprite>& reward, const std::unique_ptr<hgeSprite>& hover,
@@ -338,10 +341,11 @@ Sub_Scene_Things Mini_Game_29(Cls_Game& game)
 Sub_Scene_Things Close_Up_30(Cls_Game& game)
 {
     Cls_Close_Ups_30_32& block = game.sub_scenes->close_ups_30_32;
+    // Well inside the strike area, where the tool that hangs on the mouse keeps below the frame's title.
     const hgeRect& strike = block.Cu30_Swing.Strike_Box;
     return {{},
             Reward(block.Cu30_Reward, block.Cu30_Reward_Hover, block.Cu30_Reward_Box),
-            {{(strike.x1 + strike.x2) / 2, (strike.y1 + strike.y2) / 2}}};
+            hgeVector((strike.x1 + strike.x2) / 2, (strike.y1 + strike.y2) / 2 + 200)};
 }
 
 Sub_Scene_Things Close_Up_31(Cls_Game& game)
@@ -356,7 +360,7 @@ Sub_Scene_Things Close_Up_32(Cls_Game& game)
     const hgeRect& strike = block.Cu32_Swing.Strike_Box;
     return {{},
             Reward(block.Cu32_Reward, block.Cu32_Reward_Hover, block.Cu32_Reward_Box),
-            {{(strike.x1 + strike.x2) / 2, (strike.y1 + strike.y2) / 2}}};
+            hgeVector((strike.x1 + strike.x2) / 2, (strike.y1 + strike.y2) / 2)};
 }
 
 Sub_Scene_Things Mini_Game_33(Cls_Game& game)
@@ -401,13 +405,13 @@ Sub_Scene_Things Close_Up_37(Cls_Game& game)
     const hgeRect& spot = block.Cu37_Spot;
     return {{},
             Reward(block.Cu37_Reward, block.Cu37_Reward_Hover, block.Cu37_Reward_Box),
-            {{(spot.x1 + spot.x2) / 2, (spot.y1 + spot.y2) / 2}}};
+            hgeVector((spot.x1 + spot.x2) / 2, (spot.y1 + spot.y2) / 2)};
 }
 
 Sub_Scene_Things Close_Up_38(Cls_Game& game)
 {
     Cls_Close_Ups_35_37_38& block = game.sub_scenes->close_ups_35_37_38;
-    return {{}, Reward(block.Cu38_Reward, block.Cu38_Reward_Hover, block.Cu38_Reward_Box), {{512, 384}}};
+    return {{}, Reward(block.Cu38_Reward, block.Cu38_Reward_Hover, block.Cu38_Reward_Box), hgeVector(512, 384)};
 }
 
 // The tiles of a sliding board: each takes the click of the place it stands on.
@@ -465,12 +469,12 @@ Sub_Scene_Things Close_Up_42(Cls_Game& game)
     const hgeRect& spot = block.Cu42_Click_Area;
     return {{{"the closed spot", {block.Cu42_Closed.get()}, In(spot)}},
             Close_Up_Object(block),
-            {{(spot.x1 + spot.x2) / 2, (spot.y1 + spot.y2) / 2}}};
+            hgeVector((spot.x1 + spot.x2) / 2, (spot.y1 + spot.y2) / 2)};
 }
 
 Sub_Scene_Things Close_Up_43(Cls_Game& game)
 {
-    return {{}, Close_Up_Object(game.sub_scenes->close_up_43), {{512, 384}}};
+    return {{}, Close_Up_Object(game.sub_scenes->close_up_43), hgeVector(512, 384)};
 }
 
 Sub_Scene_Things Close_Up_44(Cls_Game& game)
@@ -672,7 +676,7 @@ Sub_Scene_Things Close_Up_65(Cls_Game& game)
     const hgeRect& spot = block.Cu65_Click_Rect;
     return {{{"the closed spot", {block.Cu65_Closed.get()}, In(spot)}},
             Close_Up_Object(block),
-            {{(spot.x1 + spot.x2) / 2, (spot.y1 + spot.y2) / 2}}};
+            hgeVector((spot.x1 + spot.x2) / 2, (spot.y1 + spot.y2) / 2)};
 }
 
 Sub_Scene_Things Close_Up_66(Cls_Game& game)
@@ -842,9 +846,38 @@ bool Taken_Near(const Area& takes, float x, float y)
     return false;
 }
 
-class Sample_Puzzle_Clicks_Test : public Sample_Set_Test, public testing::WithParamInterface<int>
+// The letters of the frame's title: the screen pixels they ink, the drawing that starts them and the pictures
+// they are cut from.
+struct Title_Letters
+{
+    std::vector<std::pair<int, int>> pixels;
+    hgeQuad first{};
+    std::set<HTEXTURE> textures;
+};
+
+bool Same_Place(const hgeQuad& a, const hgeQuad& b)
+{
+    return a.tex == b.tex && a.v[0].x == b.v[0].x && a.v[0].y == b.v[0].y && a.v[0].tx == b.v[0].tx &&
+           a.v[0].ty == b.v[0].ty;
+}
+
+// The screen box round a drawing's corners.
+Screen_Rect Bounds(const hgeQuad& quad)
+{
+    Screen_Rect box = {1e9f, 1e9f, -1e9f, -1e9f};
+    for (const hgeVertex& corner : quad.v) {
+        box.x1 = std::min(box.x1, corner.x), box.x2 = std::max(box.x2, corner.x);
+        box.y1 = std::min(box.y1, corner.y), box.y2 = std::max(box.y2, corner.y);
+    }
+    return box;
+}
+
+class Sample_Sub_Scene_Pictures_Test : public Sample_Set_Test, public testing::WithParamInterface<int>
 {
 protected:
+    // Called after every step's render, with the frame it drew.
+    std::function<void(Cls_Game& game, const Presented_Frame& frame)> watch = nullptr;
+
     // An update and the sub-scene's render, which runs its animations, with the mouse at (x, y), clicked there
     // or resting.
     void Step(Cls_Game& game, float x, float y, bool click = false)
@@ -854,6 +887,7 @@ protected:
         hge->Gfx_BeginScene();
         Render_Sub_Scene(game);
         hge->Gfx_EndScene();
+        if (watch) watch(game, Headless()->Presented().back());
     }
 
     void Update_Away(Cls_Game& game) { Step(game, AWAY_X, AWAY_Y); }
@@ -862,6 +896,56 @@ protected:
     {
         Step(game, x, y, true);
         Update_Away(game);
+    }
+
+    // The sub-scene's entry in the table, opened as its hotspot opens it, its frame faded in.
+    const Sub_Scene_Entry* Open(Cls_Game& game, int number, bool mini_game)
+    {
+        const Sub_Scene_Entry* entry = nullptr;
+        for (const Sub_Scene_Entry& e : sub_scene_entries)
+            if (e.number == number) entry = &e;
+        if (!entry || !(mini_game ? game.Open_Mini_Game(number) : game.Open_Close_Up(number))) return nullptr;
+        for (int update = 0; update < 200 && game.sub_scene_frame.alpha != 0xFF000000; ++update) Update_Away(game);
+        return entry;
+    }
+
+    // The mini-game's skip button, charged and clicked; the tile pile's skip leaves its key tile, which is
+    // clicked too.
+    void Skip(Cls_Game& game, int number)
+    {
+        game.sub_scene_frame.skip_charge = SKIP_SEGMENT_COUNT;
+        Update_Away(game);
+        const hgeRect& skip = game.sub_scene_frame.skip_button_rect;
+        Click(game, (skip.x1 + skip.x2) / 2, (skip.y1 + skip.y2) / 2);
+        if (number == 23) {
+            const Cls_Mg23_Tile& key = game.sub_scenes->tile_pairs.Mg23_Tiles[MG23_KEY_TILE];
+            Click(game, key.Pos_X, key.Pos_Y);
+        }
+    }
+
+    // Plays the sub-scene on until the reward step has set the reward's box about the reward: a mini-game by its
+    // skip button, a close-up that waits for the player clicked where it takes the click, the mouse resting there.
+    // False when the reward step never begins.
+    bool Play_To_Reward(Cls_Game& game, int number, bool mini_game, const Sub_Scene_Things& things)
+    {
+        const int CLICK_EVERY = 25;
+        if (mini_game) Skip(game, number);
+        for (int update = 0; update < UPDATE_LIMIT; ++update) {
+            const hgeVector point = game.Sub_Scene_Reward_Point(game.sub_scene);
+            if (game.sub_scene_frame.solved && things.reward.takes(point.x, point.y)) return true;
+            if (things.play_at)
+                Step(game, things.play_at->x, things.play_at->y, update % CLICK_EVERY == 0);
+            else
+                Update_Away(game);
+        }
+        return false;
+    }
+
+    // Closes the frame and lets it fade out.
+    void Close(Cls_Game& game)
+    {
+        game.sub_scene_frame.open = false;
+        for (int update = 0; update < 200 && game.sub_scene != 0; ++update) Update_Away(game);
     }
 
     // The screen pixels where the pictures, drawn by the sub-scene's render after an update, are not clear.
@@ -887,15 +971,11 @@ protected:
         for (size_t i = 0; i < frame.drawn.size(); ++i) {
             const Drawn& drawn = frame.drawn[i];
             if (drawn.kind != Drawn::QUAD || drawn.quad.v[0].z != TAG) continue;
-            float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-            for (const hgeVertex& corner : drawn.quad.v) {
-                left = std::min(left, corner.x), right = std::max(right, corner.x);
-                top = std::min(top, corner.y), bottom = std::max(bottom, corner.y);
-            }
-            for (int y = std::max(int(top), 0); y < std::min(int(bottom) + 1, 768); ++y)
-                for (int x = std::max(int(left), 0); x < std::min(int(right) + 1, 1024); ++x) {
+            const Screen_Rect box = Bounds(drawn.quad);
+            for (int y = std::max(int(box.y1), 0); y < std::min(int(box.y2) + 1, 768); ++y)
+                for (int x = std::max(int(box.x1), 0); x < std::min(int(box.x2) + 1, 1024); ++x) {
                     // A pixel whose centre lies on the right or bottom edge is not drawn.
-                    if (float(x) + 0.5f >= right || float(y) + 0.5f >= bottom) continue;
+                    if (float(x) + 0.5f >= box.x2 || float(y) + 0.5f >= box.y2) continue;
                     if (pixels.Texel_Alpha(i, x, y) < 0.25f) continue;
                     ++coverage.drawn;
                     if (Taken_Near(thing.takes, float(x) + 0.5f, float(y) + 0.5f)) continue;
@@ -914,81 +994,129 @@ protected:
                                       << "," << coverage.astray_y << " takes no click";
     }
 
-    // The mini-game's skip button, charged and clicked; the tile pile's skip leaves its key tile, which is
-    // clicked too.
-    void Skip(Cls_Game& game, int number)
-    {
-        game.sub_scene_frame.skip_charge = SKIP_SEGMENT_COUNT;
-        Update_Away(game);
-        const hgeRect& skip = game.sub_scene_frame.skip_button_rect;
-        Click(game, (skip.x1 + skip.x2) / 2, (skip.y1 + skip.y2) / 2);
-        if (number == 23) {
-            const Cls_Mg23_Tile& key = game.sub_scenes->tile_pairs.Mg23_Tiles[MG23_KEY_TILE];
-            Click(game, key.Pos_X, key.Pos_Y);
-        }
-    }
-
-    // Updates until the reward step has set the reward's box about the reward; false when it never does. A
-    // close-up that waits for the player is clicked where it takes the click, the mouse resting there.
-    bool Until_Reward_Taken_Here(Cls_Game& game, const Sub_Scene_Things& things)
-    {
-        const int CLICK_EVERY = 25;
-        for (int update = 0; update < UPDATE_LIMIT; ++update) {
-            const hgeVector point = game.Sub_Scene_Reward_Point(game.sub_scene);
-            if (game.sub_scene_frame.solved && things.reward.takes(point.x, point.y)) return true;
-            if (things.play_at.empty()) {
-                Update_Away(game);
-                continue;
-            }
-            const hgeVector& play = things.play_at[size_t(update / CLICK_EVERY) % things.play_at.size()];
-            Step(game, play.x, play.y, update % CLICK_EVERY == 0);
-        }
-        return false;
-    }
-
-    // Closes the frame and lets it fade out.
-    void Close(Cls_Game& game)
-    {
-        game.sub_scene_frame.open = false;
-        for (int update = 0; update < 200 && game.sub_scene != 0; ++update) Update_Away(game);
-    }
-
     void Expect_Things_Drawn_Where_Taken(Cls_Game& game, int number, bool mini_game)
     {
         SCOPED_TRACE((mini_game ? "mini-game " : "close-up ") + std::to_string(number));
-        const Sub_Scene_Entry* entry = nullptr;
-        for (const Sub_Scene_Entry& e : sub_scene_entries)
-            if (e.number == number) entry = &e;
-        ASSERT_NE(entry, nullptr) << "not in the table";
-        ASSERT_TRUE(mini_game ? game.Open_Mini_Game(number) : game.Open_Close_Up(number));
-        for (int update = 0; update < 200 && game.sub_scene_frame.alpha != 0xFF000000; ++update) Update_Away(game);
+        const Sub_Scene_Entry* entry = Open(game, number, mini_game);
+        ASSERT_NE(entry, nullptr) << "not in the table, or it does not open";
         Sub_Scene_Things things = entry->things(game);
         for (const Click_Thing& thing : things.puzzle) Expect_Drawn_Where_Taken(game, thing);
-        if (mini_game) Skip(game, number);
-        ASSERT_TRUE(Until_Reward_Taken_Here(game, things))
-            << "the reward step never began: solved " << game.sub_scene_frame.solved << " open "
-            << game.sub_scene_frame.open << " sub-scene " << game.sub_scene << " point "
-            << game.Sub_Scene_Reward_Point(number).x << "," << game.Sub_Scene_Reward_Point(number).y;
+        ASSERT_TRUE(Play_To_Reward(game, number, mini_game, things)) << "the reward step never began";
         // Under the mouse the reward is lit.
         const hgeVector point = game.Sub_Scene_Reward_Point(number);
         Headless()->Set_Current_Input(Mouse_At(point.x, point.y));
         Update(game);
-        Expect_Drawn_Where_Taken(game, entry->things(game).reward);
+        Expect_Drawn_Where_Taken(game, things.reward);
         Close(game);
+    }
+
+    // The title's letters, written by the frame alone.
+    Title_Letters Letters_Of_Title(Cls_Game& game, int title)
+    {
+        Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
+        const bool solved = frame.solved, band = frame.hog_band;
+        frame.solved = frame.hog_band = true; // the title alone: no border, buttons or skip label
+        hge->Gfx_BeginScene();
+        game.Render_Sub_Scene_Frame(title, FRAME_PASS_BORDER);
+        hge->Gfx_EndScene();
+        frame.solved = solved, frame.hog_band = band;
+        const Presented_Frame& drawn = Headless()->Presented().back();
+        Frame_Pixels pixels(hge, drawn);
+        Title_Letters letters;
+        for (size_t i = 0; i < drawn.drawn.size(); ++i) {
+            const hgeQuad& quad = drawn.drawn[i].quad;
+            if (i == 0) letters.first = quad;
+            letters.textures.insert(quad.tex);
+            const Screen_Rect box = Bounds(quad);
+            for (int y = int(box.y1); y < int(box.y2) + 1; ++y)
+                for (int x = int(box.x1); x < int(box.x2) + 1; ++x)
+                    if (pixels.Texel_Alpha(i, x, y) >= 0.5f) letters.pixels.emplace_back(x, y);
+        }
+        return letters;
+    }
+
+    // The letters' pixels that a picture drawn after the title covers at least half opaque; the pictures given
+    // and other writing left out.
+    static int Letters_Hidden(HGE* hge, const Presented_Frame& frame, const Title_Letters& letters,
+                              const std::set<HTEXTURE>& frame_pictures, std::string* by)
+    {
+        // The frame may write its title twice: the last writing is what shows.
+        size_t title = frame.drawn.size();
+        for (size_t i = 0; i < frame.drawn.size(); ++i)
+            if (Same_Place(frame.drawn[i].quad, letters.first)) title = i;
+        Frame_Pixels pixels(hge, frame);
+        int hidden = 0;
+        for (size_t i = title + 1; i < frame.drawn.size(); ++i) {
+            const hgeQuad& quad = frame.drawn[i].quad;
+            if (frame.drawn[i].kind != Drawn::QUAD || letters.textures.count(quad.tex) ||
+                frame_pictures.count(quad.tex))
+                continue;
+            const Screen_Rect box = Bounds(quad);
+            const float colour_alpha = float(quad.v[0].col >> 24) / 255;
+            for (const auto& [x, y] : letters.pixels) {
+                if (float(x) + 0.5f < box.x1 || float(x) + 0.5f >= box.x2 || float(y) + 0.5f < box.y1 ||
+                    float(y) + 0.5f >= box.y2 || pixels.Texel_Alpha(i, x, y) * colour_alpha < 0.5f)
+                    continue;
+                if (hidden++ == 0 && by)
+                    *by = "a picture drawn at " + std::to_string(int(box.x1)) + "," + std::to_string(int(box.y1)) +
+                          " to " + std::to_string(int(box.x2)) + "," + std::to_string(int(box.y2)) +
+                          " covers the title at " + std::to_string(x) + "," + std::to_string(y);
+            }
+        }
+        return hidden;
+    }
+
+    // Plays the sub-scene from its opening to its reward: no picture drawn over the frame's title, while the frame
+    // writes it, covers its letters for longer than a piece takes to fly past.
+    void Expect_Title_Clear(Cls_Game& game, int number, bool mini_game)
+    {
+        const int FLIGHT_PAST = 25; // steps
+        SCOPED_TRACE((mini_game ? "mini-game " : "close-up ") + std::to_string(number));
+        const Title_Letters letters = Letters_Of_Title(game, mini_game ? number : CLOSE_UP_TITLE);
+        ASSERT_FALSE(letters.pixels.empty()) << "no title";
+        const Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
+        // The frame's own pictures, and the sparks and bursts that fly over everything for a moment.
+        const std::set<HTEXTURE> frame_pictures = {frame.help_panel->GetTexture(), frame.help_pictures[0]->GetTexture(),
+                                                   game.textures[TEXTURE_PARTICLES]};
+        int hidden_steps = 0;
+        std::string by;
+        watch = [&](Cls_Game&, const Presented_Frame& drawn) {
+            hidden_steps += Letters_Hidden(hge, drawn, letters, frame_pictures, hidden_steps == 0 ? &by : nullptr) > 0;
+        };
+        const Sub_Scene_Entry* entry = Open(game, number, mini_game);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(Play_To_Reward(game, number, mini_game, entry->things(game)));
+        watch = nullptr;
+        Close(game);
+        EXPECT_LE(hidden_steps, FLIGHT_PAST) << "steps in which " << by;
     }
 };
 
-TEST_P(Sample_Puzzle_Clicks_Test, Every_Thing_A_Puzzle_Takes_A_Click_On_Is_Drawn_Where_The_Click_Is_Taken)
+// The mini-games and close-ups of the chapter.
+std::vector<std::pair<int, bool>> Sub_Scenes_Of(int chapter)
 {
-    const int chapter = GetParam();
-    std::unique_ptr<Cls_Game> game = Load_Chapter(chapter);
+    std::vector<std::pair<int, bool>> sub_scenes;
     for (const Mini_Game_Row& row : mini_game_rows)
-        if (row.chapter == chapter) Expect_Things_Drawn_Where_Taken(*game, row.number, true);
+        if (row.chapter == chapter) sub_scenes.emplace_back(row.number, true);
     for (const Close_Up_Row& row : close_up_rows)
-        if (row.chapter == chapter) Expect_Things_Drawn_Where_Taken(*game, row.number, false);
+        if (row.chapter == chapter) sub_scenes.emplace_back(row.number, false);
+    return sub_scenes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, Sample_Puzzle_Clicks_Test, testing::Range(0, 8),
+TEST_P(Sample_Sub_Scene_Pictures_Test, Every_Thing_A_Puzzle_Takes_A_Click_On_Is_Drawn_Where_The_Click_Is_Taken)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(GetParam());
+    for (const auto& [number, mini_game] : Sub_Scenes_Of(GetParam()))
+        Expect_Things_Drawn_Where_Taken(*game, number, mini_game);
+}
+
+TEST_P(Sample_Sub_Scene_Pictures_Test, No_Picture_Of_A_Sub_Scene_Hides_The_Frames_Title)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(GetParam());
+    for (const auto& [number, mini_game] : Sub_Scenes_Of(GetParam())) Expect_Title_Clear(*game, number, mini_game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, Sample_Sub_Scene_Pictures_Test, testing::Range(0, 8),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Chapter_" + std::to_string(info.param + 1);
                          });
