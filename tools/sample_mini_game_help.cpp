@@ -358,9 +358,9 @@ const Help_Entry help_entries[] = {
      "(wait till it has fallen) and a new hidden angle is drawn.<Goal: aim within 10 degrees of the hidden angle and "
      "swing.<"},
     {14, "Put out all six candles", nullptr,
-     "Move the mouse to aim and click to shoot a stone there. It flies about a second and hits what is there when "
-     "it lands: aim a little ahead of a candle, the way the chandelier swings (the top two move least). A hit puts "
-     "a candle out, a miss lights one again. Wait till the stone lands.<Goal: put out all six candles.<"},
+     "Click to shoot a stone at the pointer. It flies about a second and hits what is there as it lands: aim a little "
+     "ahead of a candle the way the chandelier swings, or right at it as the swing nears its end and turns back. A "
+     "hit puts a candle out, a miss lights one again. Wait till the stone lands.<Goal: put out all six candles.<"},
     {15, "Notches in line, then pieces", nullptr,
      "First click the rings: each click turns a ring a step clockwise (wait till it stops to click it again). Then "
      "click a piece beside the board, carry it and click its numbered place on the board; anywhere else it goes "
