@@ -151,7 +151,7 @@ void Draw_Tool_In_Hand(Canvas* canvas, const Cls_Mg56_Tool_Param& tool)
 
 // A stone, or a half of a big stone, as the game draws it centred on the stone's point: its cut is filled only
 // where its picture lies over one of the screen boxes where a click takes it, with a rim along the edge (green
-// on the stones to start with), and the tool it needs written in its largest box.
+// on the stones to start with), and the tool it needs written in the largest of its own boxes.
 void Draw_Stone(const Text_Face& face, Canvas* canvas, const Cls_Mg56_Stone_Param& row,
                 const std::vector<hgeRect>& boxes, uint32_t rim)
 {
@@ -173,10 +173,13 @@ void Draw_Stone(const Text_Face& face, Canvas* canvas, const Cls_Mg56_Stone_Para
                 !inside(x - edge, y) || !inside(x + edge, y) || !inside(x, y - edge) || !inside(x, y + edge);
             canvas->Fill({x, y, 1, 1}, on_edge ? rim : Stone_Colour(row.Tool_Kind));
         }
-    const hgeRect* largest = &boxes.front();
-    for (const hgeRect& box : boxes)
+    // Its own largest box: a big stone's split zone carries the disc of the tool that splits it.
+    const hgeRect* largest = &row.Hit_Rects[0];
+    for (int r = 1; r < row.Hit_Count; r++) {
+        const hgeRect& box = row.Hit_Rects[r];
         if ((box.x2 - box.x1) * (box.y2 - box.y1) > (largest->x2 - largest->x1) * (largest->y2 - largest->y1))
             largest = &box;
+    }
     Draw_Label(face, canvas,
                Box_Of(largest->x1 - left + 2, largest->y1 - top + 2, largest->x2 - largest->x1 - 4,
                       largest->y2 - largest->y1 - 4),
