@@ -306,7 +306,7 @@ void Write_Swing(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     Canvas background = Background(face, 0xFF3A4A3A, "Aim at the hidden angle and swing");
     Mark(face, &background, Screen_Box(495, 504, 180, 180), "");
-    Mark(face, &background, Screen_Box(346, 274, 220, 150), "reward");
+    Mark(face, &background, Screen_Box(346, 274, 80, 80), "reward");
     folder.Write_Jpeg(BACKGROUNDS[7], background);
 
     Canvas atlas(980, 414);
