@@ -65,6 +65,18 @@ const std::vector<Box>& Frame_Parts_Over_Boards()
     return parts;
 }
 
+void Clear_Under_Title(Canvas* canvas, const Box& cut, float screen_x, float screen_y)
+{
+    const Box& title = Frame_Parts_Over_Boards().front();
+    for (int y = 0; y < cut.h; ++y)
+        for (int x = 0; x < cut.w; ++x) {
+            const float sx = screen_x + float(x) + 0.5f, sy = screen_y + float(y) + 0.5f;
+            if (sx >= float(title.x) && sx < float(title.x + title.w) && sy >= float(title.y) &&
+                sy < float(title.y + title.h))
+                canvas->Fill({cut.x + x, cut.y + y, 1, 1}, 0);
+        }
+}
+
 std::vector<Box> Clear_Label_Boxes(const std::vector<Heaped_Picture>& pictures, const std::vector<Box>& over)
 {
     const std::vector<int> top = Top_Pictures(pictures, over);
@@ -93,14 +105,32 @@ std::vector<Box> Clear_Label_Boxes(const std::vector<Heaped_Picture>& pictures, 
     return labels;
 }
 
+namespace {
+
+// The parts of a piece cut to its picture: where a part reaches beyond it, the cut beside it is another picture's.
+std::vector<Box> Parts_In_Picture(const Heap_Piece& piece)
+{
+    if (piece.parts.empty()) return {piece.on_screen};
+    std::vector<Box> parts;
+    const Box& shown = piece.on_screen;
+    for (const Box& part : piece.parts) {
+        const int x1 = std::max(part.x, shown.x), y1 = std::max(part.y, shown.y);
+        const int x2 = std::min(part.x + part.w, shown.x + shown.w), y2 = std::min(part.y + part.h, shown.y + shown.h);
+        if (x2 > x1 && y2 > y1) parts.push_back({x1, y1, x2 - x1, y2 - y1});
+    }
+    return parts;
+}
+
+} // namespace
+
 void Draw_Heap(const Text_Face& face, Canvas* atlas, const std::vector<Heap_Piece>& heap, float name_height)
 {
     const int margin = 4;
     std::vector<Heaped_Picture> pictures;
     for (const Heap_Piece& piece : heap) {
         const float width = face.Text_Width(std::u16string(piece.name.begin(), piece.name.end()), name_height);
-        pictures.push_back({piece.parts.empty() ? std::vector<Box>{piece.on_screen} : piece.parts,
-                            int(std::ceil(width)) + margin, int(std::ceil(name_height)) + margin});
+        pictures.push_back(
+            {Parts_In_Picture(piece), int(std::ceil(width)) + margin, int(std::ceil(name_height)) + margin});
     }
     const std::vector<Box> labels = Clear_Label_Boxes(pictures, Frame_Parts_Over_Boards());
     for (size_t i = 0; i < heap.size(); ++i) {

@@ -19,6 +19,10 @@ struct Heaped_Picture
 // middle, the help and close buttons at the top right and the skip bar under the middle.
 const std::vector<Box>& Frame_Parts_Over_Boards();
 
+// Clears the pixels of a cut that, drawn with its top left corner at the screen point, lie under the frame's
+// title line: a picture the game draws over the frame leaves the title to be read.
+void Clear_Under_Title(Canvas* canvas, const Box& cut, float screen_x, float screen_y);
+
 // For each picture, drawn in the order given, the box on the screen of the room its name needs
 // (or of less room, down to half, where that is not free) nearest the middle of its parts that the
 // picture shows whole: no later picture and none of the boxes over them all covers it. Where it shows

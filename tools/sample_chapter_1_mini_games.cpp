@@ -372,8 +372,9 @@ void Write_Flasks(Sample_Folder& folder)
     for (int c = 0; c < MG5_SOURCE_COUNT; ++c)
         for (int s = 0; s < MG5_SOURCE_SPRITES; ++s) {
             const float x = 90.0f * float(c) + 45, y = 90.0f * float(s) + 45;
-            Fill_Disc(&atlas, x, y, s == 1 ? 42 : 36, s == 1 ? 0xC0FFFFFF : 0xFF404040);
-            Fill_Disc(&atlas, x, y, 30, Rgb(Mg5_Source_Colours[c]));
+            // Inside the square of 60 x 60 where a click takes the colour.
+            Fill_Disc(&atlas, x, y, 29, s == 1 ? 0xC0FFFFFF : 0xFF404040);
+            Fill_Disc(&atlas, x, y, 24, Rgb(Mg5_Source_Colours[c]));
             Draw_Label(face, &atlas, {int(x) - 30, int(y) - 10, 60, 20}, states[s], 14, WHITE);
         }
     // The glass of the flasks, drawn over the liquid: clear inside, the walls round it.
@@ -403,23 +404,22 @@ void Write_Flasks(Sample_Folder& folder)
 
 // A branch lying loose: a thin bar of wood with a round knot in its middle, which carries its number in the
 // stacking order (from 0, as the help page says). Only the knot takes clicks and lights up under the mouse, so
-// the knot is all of the branch that looks like something to click; the top branch's knot lies over the rest.
-// A dark halo round the branch falls on whatever lies under it, so the pile shows which branch lies on top,
-// and the number is underlined, so that a 6 and a 9 can be told apart however the branch lies.
+// the knot is drawn strong and the bar, its twig and a dark halo round them faint, as the scenery is; the top
+// branch's knot lies over the rest. The number is underlined, so that a 6 and a 9 can be told apart however the
+// branch lies.
 const float BRANCH_KNOT_RADIUS = 20; // the branches' hit squares reach 20 px round their middles
 // The middles of the stack's layers in its 300 x 300 picture, the lowest first; the gold square spans 75 to 225.
 const int STACK_BOTTOM_LAYER_Y = 205, STACK_LAYER_STEP = 14;
-const uint32_t BRANCH_HALO = 0xA0000000;
+const uint32_t FAINT = 0x38000000;
 
 void Draw_Loose_Branch(const Text_Face& face, Canvas* canvas, const Box& box, int number)
 {
     const float cx = float(box.x) + float(box.w) / 2, cy = float(box.y) + float(box.h) / 2;
     const float half = float(box.w) * 0.42f;
-    canvas->Stroke(cx - half - 4, cy, cx + half + 4, cy, 24, BRANCH_HALO);
-    Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS + 6, BRANCH_HALO);
-    canvas->Stroke(cx + half * 0.5f, cy, cx + half * 0.75f, cy - 18, 4, 0xFF4A3018);
-    canvas->Stroke(cx - half, cy, cx + half, cy, 12, 0xFF3A2414);
-    canvas->Stroke(cx - half + 2, cy, cx + half - 2, cy, 8, 0xFF9A6A3A);
+    canvas->Stroke(cx - half - 4, cy, cx + half + 4, cy, 24, FAINT);
+    canvas->Stroke(cx + half * 0.5f, cy, cx + half * 0.75f, cy - 18, 4, FAINT | 0x4A3018);
+    canvas->Stroke(cx - half, cy, cx + half, cy, 12, FAINT | 0x3A2414);
+    canvas->Stroke(cx - half + 2, cy, cx + half - 2, cy, 8, FAINT | 0x9A6A3A);
     Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS, GOLD);
     Fill_Disc(canvas, cx, cy, BRANCH_KNOT_RADIUS - 3, 0xFF7A5A30);
     Draw_Label(face, canvas, {int(cx) - 16, int(cy) - 19, 32, 32}, std::to_string(number), 32, WHITE);

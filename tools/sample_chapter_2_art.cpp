@@ -61,11 +61,11 @@ void Region_At(const Text_Face& face, Canvas* canvas, const std::string& name, c
     Draw_Region(face, canvas, {name, box, box.w >= 60 && box.h >= 30 ? LABEL_CENTRE : LABEL_NONE}, colour, alpha);
 }
 
-// A toothed wheel filling the box.
-void Gear(Canvas* canvas, const Box& box, uint32_t colour)
+// A toothed wheel in the middle of the box, its teeth reaching the radius.
+void Gear(Canvas* canvas, const Box& box, float outer, uint32_t colour)
 {
     const float cx = float(box.x) + float(box.w) / 2, cy = float(box.y) + float(box.h) / 2;
-    const float outer = float(box.w) / 2 - 1, inner = outer * 0.8f;
+    const float inner = outer * 0.8f;
     const int teeth = 8 + box.w / 20;
     for (int k = 0; k < teeth; k++) {
         const float a = TWO_PI * float(k) / float(teeth), half = TWO_PI / float(teeth) / 4;
@@ -124,19 +124,20 @@ void Write_Pairs(Sample_Folder& folder)
         Draw_Region(face, &atlas, {"?", {open.x, open.y + piece.face.h, w, h}, LABEL_CENTRE}, STONE, 0xFF);
     }
     Region_At(face, &atlas, "cover", {420, 20, 150, 80}, STONE, 0xFF);
-    Region_At(face, &atlas, "reward", {570, 60, 150, 80}, GOLD);
-    Region_At(face, &atlas, "reward, lit", {570, 140, 150, 80}, 0xFFF0D890);
+    Draw_Reward_Piece(&atlas, {570, 60, 150, 80}, false);
+    Draw_Reward_Piece(&atlas, {570, 140, 150, 80}, true);
     folder.Write_Png(ATLASES[0], atlas);
 }
 
-// The pegs, and on each gear's own peg a ring of that gear's size and colour: where it belongs.
+// The pegs, and on each gear's own peg a ring of that gear's size and colour: where it belongs. A gear's
+// teeth reach the edge of the square where a click takes it.
 void Write_Gear_Train(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas background = Background(face, 0xFF3A4A5A, "Set each gear on its peg");
     for (const Cls_Mg7_Gear_Param& gear : Mg7_Gear_Params) {
         const Cls_Mg7_Peg_Param& peg = Mg7_Peg_Params[gear.Correct_Peg];
-        const float x = peg.X - LEFT, y = peg.Y - TOP, outer = gear.Source_W / 2 - 1;
+        const float x = peg.X - LEFT, y = peg.Y - TOP, outer = gear.Hit_Half_Size;
         const uint32_t colour = Palette(int(&gear - Mg7_Gear_Params));
         for (int k = 0; k < 72; k++) {
             const float a = TWO_PI * float(k) / 72;
@@ -153,13 +154,14 @@ void Write_Gear_Train(Sample_Folder& folder)
     Canvas atlas(620, 320);
     for (int g = 0; g < MG7_GEAR_COUNT; g++) {
         const Cls_Mg7_Gear_Param& gear = Mg7_Gear_Params[g];
-        Gear(&atlas, {int(gear.Source_X), int(gear.Source_Y), int(gear.Source_W), int(gear.Source_H)}, Palette(g));
+        Gear(&atlas, {int(gear.Source_X), int(gear.Source_Y), int(gear.Source_W), int(gear.Source_H)},
+             gear.Hit_Half_Size, Palette(g));
     }
-    Gear(&atlas, {220, 250, 70, 70}, 0xFFB08040); // the driving wheel
-    Gear(&atlas, {150, 250, 70, 70}, 0xFF8090A0); // the output wheel
+    Gear(&atlas, {220, 250, 70, 70}, 34, 0xFFB08040); // the driving wheel
+    Gear(&atlas, {150, 250, 70, 70}, 34, 0xFF8090A0); // the output wheel
     Region_At(face, &atlas, "cover", {320, 0, 150, 150}, STONE, 0xFF);
-    Region_At(face, &atlas, "reward", {320, 150, 150, 150}, GOLD);
-    Region_At(face, &atlas, "reward, lit", {470, 150, 150, 150}, 0xFFF0D890);
+    Draw_Reward_Piece(&atlas, {320, 150, 150, 150}, false);
+    Draw_Reward_Piece(&atlas, {470, 150, 150, 150}, true);
     folder.Write_Png(ATLASES[1], atlas);
 }
 
@@ -198,8 +200,8 @@ void Write_Vessels(Sample_Folder& folder)
     folder.Write_Jpeg(BACKGROUNDS[2], background);
 
     Canvas atlas(440, 440);
-    Region_At(face, &atlas, "reward", {0, 0, 70, 80}, GOLD, 0xFF);
-    Region_At(face, &atlas, "lit", {70, 0, 70, 80}, 0xFFF0D890, 0xFF);
+    Draw_Reward_Piece(&atlas, {0, 0, 70, 80}, false);
+    Draw_Reward_Piece(&atlas, {70, 0, 70, 80}, true);
     const char* const valves[] = {"valve", "off", "on"};
     const uint32_t valve_colours[] = {0xFF8A6A3A, 0xFF5A5A5A, 0xFFC0A050};
     for (int k = 0; k < 3; k++) {
@@ -227,8 +229,8 @@ void Write_Close_Up_9(Sample_Folder& folder)
     Mark(face, &background, Screen_Box(518, 427, 200, 140), "");
     folder.Write_Jpeg(BACKGROUNDS[3], background);
     Canvas atlas(400, 140);
-    Region_At(face, &atlas, "reward", {0, 0, 200, 140}, 0xFF8E5A3E, 0xFF);
-    Region_At(face, &atlas, "reward, lit", {200, 0, 200, 140}, 0xFFC08A5E, 0xFF);
+    Draw_Reward_Piece(&atlas, {0, 0, 200, 140}, false);
+    Draw_Reward_Piece(&atlas, {200, 0, 200, 140}, true);
     folder.Write_Png(ATLASES[3], atlas);
 }
 
@@ -267,8 +269,8 @@ void Write_Flip_Tiles(Sample_Folder& folder)
     // left clear.
     Region_At(face, &atlas, "complete", {0, 480, 250, 70}, 0xFF4E7E4A, 0xFF);
     Region_At(face, &atlas, "not complete", {250, 480, 250, 70}, 0xFF6A6A6A, 0xFF);
-    Region_At(face, &atlas, "reward", {500, 320, 170, 70}, GOLD, 0xFF);
-    Region_At(face, &atlas, "reward, lit", {500, 390, 170, 70}, 0xFFF0D890, 0xFF);
+    Draw_Reward_Piece(&atlas, {500, 320, 170, 70}, false);
+    Draw_Reward_Piece(&atlas, {500, 390, 170, 70}, true);
     folder.Write_Png(ATLASES[4], atlas);
 }
 
@@ -280,8 +282,8 @@ void Write_Close_Up_11(Sample_Folder& folder)
     Mark(face, &background, Screen_Box(529, 554, 180, 210), "");
     folder.Write_Jpeg(BACKGROUNDS[5], background);
     Canvas atlas(390, 210);
-    Region_At(face, &atlas, "reward", {0, 0, 180, 210}, 0xFF3E6E8E, 0xFF);
-    Region_At(face, &atlas, "reward, lit", {180, 0, 180, 210}, 0xFF6EA0C0, 0xFF);
+    Draw_Reward_Piece(&atlas, {0, 0, 180, 210}, false);
+    Draw_Reward_Piece(&atlas, {180, 0, 180, 210}, true);
     atlas.Vertical_Gradient({360, 0, 30, 140}, 0xFF80B0F0, WATER);
     folder.Write_Png(ATLASES[5], atlas);
 }
@@ -294,8 +296,8 @@ void Write_Close_Up_12(Sample_Folder& folder)
     folder.Write_Jpeg(BACKGROUNDS[6], background);
     Canvas atlas(420, 320);
     Region_At(face, &atlas, "cover", {0, 0, 310, 250}, STONE, 0xFF);
-    Region_At(face, &atlas, "reward", {310, 0, 110, 160}, 0xFF7A4E8A, 0xFF);
-    Region_At(face, &atlas, "lit", {310, 160, 110, 160}, 0xFFA07AB0, 0xFF);
+    Draw_Reward_Piece(&atlas, {310, 0, 110, 160}, false);
+    Draw_Reward_Piece(&atlas, {310, 160, 110, 160}, true);
     folder.Write_Png(ATLASES[6], atlas);
 }
 
@@ -304,13 +306,13 @@ void Write_Swing(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     Canvas background = Background(face, 0xFF3A4A3A, "Aim at the hidden angle and swing");
     Mark(face, &background, Screen_Box(495, 504, 180, 180), "");
-    Mark(face, &background, Screen_Box(346, 274, 220, 150), "reward");
+    Mark(face, &background, Screen_Box(346, 274, 80, 80), "reward");
     folder.Write_Jpeg(BACKGROUNDS[7], background);
 
     Canvas atlas(980, 414);
     Region_At(face, &atlas, "cover", {0, 0, 800, 264}, STONE, 0xF0);
-    Region_At(face, &atlas, "reward", {0, 264, 220, 150}, GOLD, 0xFF);
-    Region_At(face, &atlas, "reward, lit", {220, 264, 220, 150}, 0xFFF0D890, 0xFF);
+    Draw_Reward_Piece(&atlas, {0, 264, 220, 150}, false);
+    Draw_Reward_Piece(&atlas, {220, 264, 220, 150}, true);
     Region_At(face, &atlas, "rider", {440, 265, 350, 148}, 0xFF8A3E52, 0xC0);
     Fill_Disc(&atlas, 890, 90, 88, 0xFF6A6A8A); // the disc
     atlas.Fill({886, 4, 8, 60}, INK);           // its mark, so that the turning shows

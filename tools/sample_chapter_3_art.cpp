@@ -10,6 +10,7 @@
 #include "sub_scenes/levers.h"
 #include "sub_scenes/rings_and_pieces.h"
 #include "tools/data_writers/particle_presets.h"
+#include "tools/sample_board_labels.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
 
@@ -121,21 +122,22 @@ void Write_Presets(Sample_Folder& folder)
                                                    hgeColorRGB(0.6f, 0.1f, 0.1f, 0.0f))));
 }
 
-// The chandelier hanging from the middle of its top edge, arms out to its candles, each candle under
-// its base point; lit candles glow.
+// The chandelier hanging from the middle of its top edge, arms out to its candles. What a stone puts out is
+// drawn strong, each candle in the 20 x 20 square about its base point where the game tests the stone's landing;
+// the rod, the hub and the arms, which take no stone, faint.
 void Draw_Chandelier(Canvas* canvas, int top, bool lit)
 {
     const float hang_x = 125, hub_y = float(top) + 60;
-    const uint32_t metal = lit ? BRASS : SOOT;
-    Line(canvas, hang_x, float(top), hang_x, hub_y, 4, IRON);
-    Fill_Disc(canvas, hang_x, hub_y, 14, metal);
+    const uint32_t faint = 0x30000000, metal = (lit ? BRASS : SOOT) & 0x00FFFFFF;
+    Line(canvas, hang_x, float(top), hang_x, hub_y, 4, faint | (IRON & 0x00FFFFFF));
+    canvas->Fill(Box_Of(hang_x - 12, hub_y - 12, 24, 24), faint | metal);
     for (const Cls_Mg14_Candle_Param& candle : Mg14_Candle_Params) {
         // The candle's base point, as the chandelier hangs from (511, 130).
         const float x = candle.Base_X - 511 + hang_x, y = candle.Base_Y - MG14_HANGING_Y + float(top);
-        Line(canvas, hang_x, hub_y, x, y + 16, 5, metal);
-        canvas->Fill(Box_Of(x - 8, y + 14, 16, 5), metal);
-        canvas->Fill(Box_Of(x - 3, y + 2, 6, 12), lit ? WAX : 0xFF9A968C);
-        if (lit) Fill_Disc(canvas, x, y, 6, 0x80FFD070);
+        Line(canvas, hang_x, hub_y, x, y + 8, 5, faint | metal);
+        canvas->Fill(Box_Of(x - 8, y + 6, 16, 3), 0xFF000000 | metal);
+        canvas->Fill(Box_Of(x - 3, y - 2, 6, 8), lit ? WAX : 0xFF9A968C);
+        if (lit) Fill_Disc(canvas, x, y - 5, 4, 0xFFFFD070);
     }
 }
 
@@ -165,8 +167,8 @@ void Write_Mini_Game_14(Sample_Folder& folder)
     Line(&atlas, 338, 0, 338, 200, 4, IRON);
     atlas.Fill_Triangle(308, 200, 368, 200, 338, 249, BRASS);
     Fill_Disc(&atlas, 338, 200, 30, BRASS);
-    Draw_Region(face, &atlas, {"reward", {420, 0, 260, 130}, LABEL_CENTRE}, 0xFF8E6A3E, 0xFF);
-    Draw_Region(face, &atlas, {"reward, lit", {420, 130, 260, 130}, LABEL_CENTRE}, 0xFFC09A5E, 0xFF);
+    Draw_Reward_Piece(&atlas, {420, 0, 260, 130}, false);
+    Draw_Reward_Piece(&atlas, {420, 130, 260, 130}, true);
     Fill_Disc(&atlas, 259, 259, 8.5f, 0xFF8A8070);
     // The aiming cross: a ring and its hairs.
     Fill_Annulus(&atlas, 297, 272, 14, 18, 0xFFE04030);
@@ -216,6 +218,29 @@ void Draw_Ring(Canvas* canvas, const Cls_Mg15_Ring_Param& ring, float inner, uin
         }
 }
 
+// Clears every pixel of the ring's picture that some resting turn of the ring carries off its click boxes: the
+// ring shows only where a click takes it, however it stands.
+void Keep_Where_The_Ring_Takes_Clicks(Canvas* canvas, const Cls_Mg15_Ring_Param& ring, const hgeRect* boxes)
+{
+    const float x = ring.Source_X + ring.Hot_X, y = ring.Source_Y + ring.Hot_Y;
+    const auto taken = [&](float sx, float sy) {
+        for (int b = 0; b < ring.Hit_Rect_Count; b++)
+            if (sx > boxes[b].x1 + 1 && sx < boxes[b].x2 - 1 && sy > boxes[b].y1 + 1 && sy < boxes[b].y2 - 1)
+                return true;
+        return false;
+    };
+    for (int row = int(ring.Source_Y); row < int(ring.Source_Y + ring.Source_H); row++)
+        for (int column = int(ring.Source_X); column < int(ring.Source_X + ring.Source_W); column++) {
+            const float dx = float(column) + 0.5f - x, dy = float(row) + 0.5f - y;
+            bool kept = true;
+            for (int k = 0; k < ring.Positions && kept; k++) {
+                const float a = ring.Ring_Step * float(k), c = std::cos(a), s = std::sin(a);
+                kept = taken(MG15_CENTRE_X + dx * c - dy * s, MG15_CENTRE_Y + dx * s + dy * c);
+            }
+            if (!kept) canvas->Fill({column, row, 1, 1}, 0);
+        }
+}
+
 void Write_Mini_Game_15(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -240,8 +265,8 @@ void Write_Mini_Game_15(Sample_Folder& folder)
             const uint32_t mark = places.Pixels()[size_t(row * places.Width() + column)];
             if (mark >> 24) atlas.Blend(column, row, mark | 0xFF000000, int(mark >> 24));
         }
-    Draw_Region(face, &atlas, {"reward", {470, 0, 400, 380}, LABEL_CENTRE}, 0xFF6A5A8E, 0xFF);
-    Draw_Region(face, &atlas, {"reward, lit", {470, 380, 400, 380}, LABEL_CENTRE}, 0xFF9A8ABE, 0xFF);
+    Draw_Reward_Piece(&atlas, {470, 0, 400, 380}, false);
+    Draw_Reward_Piece(&atlas, {470, 380, 400, 380}, true);
     Draw_Region(face, &atlas, {"side picture", {870, 0, 140, 510}, LABEL_CENTRE}, 0xFF4E7E6A, 0xFF);
     Fill_Disc(&atlas, 915, 555, 44, BRASS);
     Fill_Disc(&atlas, 915, 555, 20, 0xFF8A6A30);
@@ -249,49 +274,61 @@ void Write_Mini_Game_15(Sample_Folder& folder)
     float inner = 0;
     for (int i = 0; i < MG15_RING_COUNT; i++) {
         Draw_Ring(&atlas, Mg15_Ring_Params[i], i == 0 ? 20 : inner, ring_colours[i], places);
+        Keep_Where_The_Ring_Takes_Clicks(&atlas, Mg15_Ring_Params[i], Mg15_Ring_Hit_Rects[i]);
         inner = Mg15_Ring_Params[i].Source_W / 2;
     }
     for (int i = 0; i < MG15_PIECE_COUNT; i++) {
         const Cls_Mg15_Piece_Param& piece = Mg15_Piece_Params[i];
-        Fill_Disc(&atlas, piece.Source_X + piece.R, piece.Source_Y + piece.R, piece.R - 1, Palette(i));
+        // Inside the square where a click picks it up from its tray, 5 px smaller than the piece on every side.
+        Fill_Disc(&atlas, piece.Source_X + piece.R, piece.Source_Y + piece.R, piece.R - 6, Palette(i));
         Draw_Label(face, &atlas, Box_Of(piece.Source_X, piece.Source_Y, piece.Source_W, piece.Source_H),
                    std::to_string(i + 1), piece.R, WHITE);
     }
     folder.Write_Png("textures/3_3_mg_1_img.png", atlas);
 }
 
-// A lever in one of its states: a handle from its pivot, at the middle of the picture, towards where
-// the state's click area lies.
-void Draw_Lever(Canvas* canvas, const Box& cell, const Cls_Mg17_Lever_Param& lever, int state)
+// A lever in one of its states, drawn only inside the box where a click takes it in that state: a handle along
+// the box's longer side and, at its end away from the pivot, a knob showing the state's number.
+void Draw_Lever(const Text_Face& face, Canvas* canvas, const Box& cell, const Cls_Mg17_Lever_Param& lever, int state)
 {
     const hgeRect& area = lever.State_Rects[state];
+    // The cell is drawn with its middle, the pivot, at the lever's draw point.
     const float pivot_x = float(cell.x) + float(cell.w) / 2, pivot_y = float(cell.y) + float(cell.h) / 2;
-    // The lever is drawn centred on its draw point.
-    const float dx = (area.x1 + area.x2) / 2 - lever.X, dy = (area.y1 + area.y2) / 2 - lever.Y;
-    const float length = std::max(std::hypot(dx, dy), 1.0f);
-    const float reach = float(std::min(cell.w, cell.h)) / 2 - 10;
-    const float end_x = pivot_x + dx / length * reach, end_y = pivot_y + dy / length * reach;
-    Line(canvas, pivot_x, pivot_y, end_x, end_y, 10, IRON);
-    Fill_Disc(canvas, end_x, end_y, 8, 0xFFB03A2A);
-    Fill_Disc(canvas, pivot_x, pivot_y, 9, BRASS);
+    const float x1 = std::max(area.x1 - lever.X + pivot_x, float(cell.x)) + 2;
+    const float x2 = std::min(area.x2 - lever.X + pivot_x, float(cell.x + cell.w)) - 2;
+    const float y1 = std::max(area.y1 - lever.Y + pivot_y, float(cell.y)) + 2;
+    const float y2 = std::min(area.y2 - lever.Y + pivot_y, float(cell.y + cell.h)) - 2;
+    const float knob = std::min(x2 - x1, y2 - y1) / 2;
+    float near_x = (x1 + x2) / 2, near_y = (y1 + y2) / 2, far_x = near_x, far_y = near_y;
+    if (x2 - x1 >= y2 - y1) {
+        near_x = x1 + knob, far_x = x2 - knob;
+        if (std::fabs(near_x - pivot_x) > std::fabs(far_x - pivot_x)) std::swap(near_x, far_x);
+    } else {
+        near_y = y1 + knob, far_y = y2 - knob;
+        if (std::fabs(near_y - pivot_y) > std::fabs(far_y - pivot_y)) std::swap(near_y, far_y);
+    }
+    Line(canvas, near_x, near_y, far_x, far_y, knob, IRON);
+    Fill_Disc(canvas, near_x, near_y, knob * 0.6f, BRASS);
+    Fill_Disc(canvas, far_x, far_y, knob, 0xFFB03A2A);
+    Draw_Label(face, canvas, Box_Of(far_x - knob, far_y - knob, 2 * knob, 2 * knob), std::to_string(state), knob * 1.5f,
+               WHITE);
 }
 
-// The goal: every lever drawn small in its target state above its place, in a strip over the groups.
+// The goal: the number each lever must show, in a box above the lever, the upper levers' in a row over the
+// lower levers', in a strip over the groups.
 void Draw_Lever_Goals(const Text_Face& face, Canvas* canvas)
 {
-    const float upper_y = 181, lower_y = 203, reach = 21; // on the screen
-    Draw_Label(face, canvas, {18, 175 - SCREEN_TO_BACKGROUND_Y - 22, 80, 34}, "goal", 24, WHITE);
+    const int side = 28, upper_y = 158, lower_y = 192; // on the screen
+    Draw_Label(face, canvas, {130 - SCREEN_TO_BACKGROUND_X, upper_y - SCREEN_TO_BACKGROUND_Y, 56, 2 * side + 6}, "goal",
+               24, WHITE);
     for (int g = 0; g < MG17_GROUP_COUNT; g++)
         for (int l = 0; l < MG17_LEVER_COUNT; l++) {
             const Cls_Mg17_Lever_Param& lever = Mg17_Group_Params[g].Levers[l];
-            const hgeRect& area = lever.State_Rects[Mg17_Target_States[g][l]];
-            const float dx = (area.x1 + area.x2) / 2 - lever.X, dy = (area.y1 + area.y2) / 2 - lever.Y;
-            const float length = std::max(std::hypot(dx, dy), 1.0f);
-            const float x = lever.X - SCREEN_TO_BACKGROUND_X;
-            const float y = (l < 2 ? upper_y : lower_y) - SCREEN_TO_BACKGROUND_Y;
-            Line(canvas, x, y, x + dx / length * reach, y + dy / length * reach, 6, IRON);
-            Fill_Disc(canvas, x + dx / length * reach, y + dy / length * reach, 5, 0xFFB03A2A);
-            Fill_Disc(canvas, x, y, 5, BRASS);
+            const Box box = {int(lever.X) - side / 2 - SCREEN_TO_BACKGROUND_X,
+                             (l < 2 ? upper_y : lower_y) - SCREEN_TO_BACKGROUND_Y, side, side};
+            canvas->Fill(box, 0xFF2A2420);
+            canvas->Outline(box, 2, BRASS);
+            Draw_Label(face, canvas, box, std::to_string(Mg17_Target_States[g][l]), 24, WHITE);
         }
 }
 
@@ -307,16 +344,17 @@ void Write_Mini_Game_17(Sample_Folder& folder)
     const int lever_w[MG17_LEVER_COUNT] = {110, 110, 70, 70};
     for (int l = 0; l < MG17_LEVER_COUNT; l++)
         for (int s = 0; s < MG17_STATE_COUNT; s++)
-            Draw_Lever(&atlas, {lever_x[l], 140 * s, lever_w[l], 140}, Mg17_Group_Params[0].Levers[l], s);
+            Draw_Lever(face, &atlas, {lever_x[l], 140 * s, lever_w[l], 140}, Mg17_Group_Params[0].Levers[l], s);
     for (int g = 0; g < MG17_GROUP_COUNT; g++) {
         atlas.Fill({372, 140 * g + 10, 36, 120}, 0xFF6A5A4A);
         atlas.Outline({372, 140 * g + 10, 36, 120}, 3, 0xFF3A2A1A);
     }
-    // The counter panels stand under the lower levers of the middle group: their top rows stay clear.
-    Draw_Region(face, &atlas, {"counter, solved", {0, 470, 210, 90}, LABEL_CORNER}, 0xFF4E7E4A, 0xFF);
-    Draw_Region(face, &atlas, {"counter", {210, 470, 210, 90}, LABEL_CORNER}, 0xFF6A6A6A, 0xFF);
-    Draw_Region(face, &atlas, {"reward", {0, 560, 110, 50}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"reward, lit", {110, 560, 110, 50}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    // The counter panels stand under the lower levers of the middle group, drawn over them: their top rows stay
+    // clear down to the lowest a lever reaches (y 536 on the screen, with its group dropped).
+    Draw_Region(face, &atlas, {"counter, solved", {0, 490, 210, 70}, LABEL_CORNER}, 0xFF4E7E4A, 0xFF);
+    Draw_Region(face, &atlas, {"counter", {210, 490, 210, 70}, LABEL_CORNER}, 0xFF6A6A6A, 0xFF);
+    Draw_Reward_Piece(&atlas, {0, 560, 110, 50}, false);
+    Draw_Reward_Piece(&atlas, {110, 560, 110, 50}, true);
     folder.Write_Png("textures/3_4_mg_1_img.png", atlas);
 }
 
@@ -331,18 +369,22 @@ void Write_Close_Up_16(Sample_Folder& folder)
         atlas.Vertical_Gradient(plank, 0xFF8A6A4A, 0xFF6A4A2A);
         atlas.Outline(plank, 2, 0xFF3A2A1A);
     }
+    // The cover is drawn over the frame, its point (300, 290) at the screen's centre.
+    Clear_Under_Title(&atlas, {0, 0, 540, 580}, 512 - 300, 384 - 290);
     // The blade turns about (175, 190) of its picture, at (715, 190) of the atlas: a rod down to a wide
     // blade.
     Line(&atlas, 715, 190, 715, 290, 12, 0xFF5A3A20);
     atlas.Fill({590, 280, 250, 90}, 0xFFB8C0C8);
     atlas.Fill({590, 360, 250, 10}, 0xFFE8F0F8);
     Fill_Disc(&atlas, 715, 190, 14, IRON);
-    Draw_Region(face, &atlas, {"reward", {540, 380, 160, 220}, LABEL_CENTRE}, 0xFF3E6E8E, 0xFF);
-    Draw_Region(face, &atlas, {"reward, lit", {700, 380, 160, 220}, LABEL_CENTRE}, 0xFF6E9EBE, 0xFF);
+    Draw_Reward_Piece(&atlas, {540, 380, 160, 220}, false);
+    Draw_Reward_Piece(&atlas, {700, 380, 160, 220}, true);
     folder.Write_Png("textures/3_1_closeup_1_img.png", atlas);
 }
 
-// Close-up 19: an earth mound over the object, the watering can and a drop.
+// Close-up 19: an earth mound over the object, the watering can and a drop. The can passes over the frame's title
+// at the top of the picture: it is drawn in the top rows of its cut, above the title, its spout where the drops
+// start falling.
 void Write_Close_Up_19(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -350,11 +392,11 @@ void Write_Close_Up_19(Sample_Folder& folder)
     Canvas atlas(512, 512);
     Fill_Disc(&atlas, 190, 200, 180, 0xFF6A4A2E);
     Fill_Disc(&atlas, 150, 160, 60, 0xFF7A5A3A);
-    Draw_Region(face, &atlas, {"reward", {0, 380, 90, 90}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"reward, lit", {90, 380, 90, 90}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
-    atlas.Fill({230, 395, 80, 50}, 0xFF5A7A8A);
-    atlas.Fill_Triangle(230, 405, 230, 420, 182, 392, 0xFF5A7A8A);
-    Line(&atlas, 300, 398, 318, 420, 5, 0xFF3A5A6A);
+    Draw_Reward_Piece(&atlas, {0, 380, 90, 90}, false);
+    Draw_Reward_Piece(&atlas, {90, 380, 90, 90}, true);
+    atlas.Fill({222, 382, 76, 22}, 0xFF5A7A8A);
+    atlas.Fill_Triangle(222, 388, 222, 398, 184, 382, 0xFF5A7A8A);
+    Line(&atlas, 292, 384, 312, 384, 4, 0xFF3A5A6A);
     Fill_Disc(&atlas, 330, 402, 7, 0xFF70A0F0);
     atlas.Fill_Triangle(323, 400, 337, 400, 330, 382, 0xFF70A0F0);
     folder.Write_Png("textures/3_1_closeup_2_img.png", atlas);
@@ -368,10 +410,12 @@ void Write_Close_Up_20(Sample_Folder& folder)
     Canvas atlas(960, 600);
     atlas.Fill({0, 0, 800, 600}, 0xE07A7066);
     for (int k = 0; k < 400; k++) Fill_Disc(&atlas, float((k * 197) % 800), float((k * 131) % 600), 3, 0x60504840);
+    // The dust is drawn over the frame, across the whole picture.
+    Clear_Under_Title(&atlas, {0, 0, 800, 600}, 112, 84);
     Line(&atlas, 900, 4, 860, 110, 6, 0xFF6A4A2A);
     atlas.Fill_Triangle(860, 100, 810, 156, 900, 156, 0xFFC8A860);
-    Draw_Region(face, &atlas, {"reward", {800, 160, 150, 90}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"reward, lit", {800, 250, 150, 90}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    Draw_Reward_Piece(&atlas, {800, 160, 150, 90}, false);
+    Draw_Reward_Piece(&atlas, {800, 250, 150, 90}, true);
     folder.Write_Png("textures/3_2_closeup_1_img.png", atlas);
 }
 

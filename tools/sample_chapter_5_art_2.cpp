@@ -1,19 +1,25 @@
 // Chapter 5's turning blocks, items in a fixed order and triangle tiling in the sample data set: their
 // backgrounds, showing the board, the turn points, the drop area, the items' homes and the tray where
-// the sub-scenes put them, and their atlases with a labelled picture at every cut the sub-scenes take.
+// the sub-scenes put them, and their atlases with a labelled picture at every cut the sub-scenes take; and the
+// atlases of the chapter's other puzzles, with what a click takes drawn where the game takes it.
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "sub_scenes/combination_lock.h"
 #include "sub_scenes/items_in_order.h"
+#include "sub_scenes/mosaic.h"
+#include "sub_scenes/pieces_decoys.h"
+#include "sub_scenes/toggle_links.h"
 #include "sub_scenes/triangle_tiling.h"
 #include "sub_scenes/turning_blocks.h"
+#include "tools/sample_board_labels.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
 
 namespace {
 
-const uint32_t WHITE = 0xFFFFFFFF;
+const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020, DECOY_GREY = 0xFF787878;
 // A background is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
 
@@ -63,8 +69,9 @@ void Write_Turning_Blocks(Sample_Folder& folder)
     Canvas atlas(950, 760);
     for (int k = 0; k < MG55_POINT_COUNT; ++k) {
         const Box cell = {int(points[k].source_x), int(points[k].source_y), int(POINT_SIZE), int(POINT_SIZE)};
-        Fill_Disc(&atlas, float(cell.x) + 85, float(cell.y) + 85, 30, 0xE0C09050);
-        Fill_Disc(&atlas, float(cell.x) + 85, float(cell.y) + 85, 22, 0xE0806030);
+        // Inside the square of 50 x 50 where a click turns the block.
+        Fill_Disc(&atlas, float(cell.x) + 85, float(cell.y) + 85, 24, 0xE0C09050);
+        Fill_Disc(&atlas, float(cell.x) + 85, float(cell.y) + 85, 18, 0xE0806030);
         face.Draw_Centred(&atlas, {cell.x + 65, cell.y + 65, 40, 40}, std::to_string(k), 30, WHITE);
     }
     for (int kind = 0; kind < MG55_KIND_COUNT; ++kind) {
@@ -74,8 +81,8 @@ void Write_Turning_Blocks(Sample_Folder& folder)
         // The corner the piece turns about.
         Fill_Disc(&atlas, float(cell.x) + PIECE_HOT, float(cell.y) + PIECE_HOT, 5, WHITE);
     }
-    Region_At(face, &atlas, "reward", {0, 650, 110, 110}, 0xFF8E5A3E);
-    Region_At(face, &atlas, "reward, lit", {110, 650, 110, 110}, 0xFFC08A5E);
+    Draw_Reward_Piece(&atlas, {0, 650, 110, 110}, false);
+    Draw_Reward_Piece(&atlas, {110, 650, 110, 110}, true);
     // The finished board: each corner block of its own kind.
     const Box result = {340, 0, 610, 480};
     atlas.Fill(result, 0xFF3A3026);
@@ -135,8 +142,8 @@ void Write_Items_In_Order(Sample_Folder& folder)
                   {beast.source_x, beast.source_y, beast.source_width, beast.source_height}, 0xFF5AA05A);
     }
     Region_At(face, &atlas, "item 3\ngrown over", {480, 270, 180, 260}, Palette(3));
-    Region_At(face, &atlas, "reward", {300, 530, 120, 110}, 0xFF8E5A3E);
-    Region_At(face, &atlas, "reward, lit", {540, 530, 120, 110}, 0xFFC08A5E);
+    Draw_Reward_Piece(&atlas, {300, 530, 120, 110}, false);
+    Draw_Reward_Piece(&atlas, {540, 530, 120, 110}, true);
     folder.Write_Png("textures/5_1_mg_1_img.png", atlas);
 }
 
@@ -191,7 +198,6 @@ void Draw_Piece(Canvas* canvas, const Cls_Triangle_Tiling& board, int kind, cons
     const float top = figure.Pos.y - shape.Hot_Spot.y - float(cell.y);
     for (int k = 0; k < shape.Triangle_Count; ++k)
         Fill_Board_Triangle(canvas, board.Mg63_Triangles[figure.Triangles[k]], left, top, 1, colour);
-    canvas->Outline(cell, 1, Dim(Dim(colour)));
 }
 
 void Write_Triangle_Tiling(Sample_Folder& folder)
@@ -225,8 +231,8 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
         Fill_Board_Triangle(&atlas, triangle, 111 - 70, 83, 1, ZONE_COLOURS[triangle.Zone]);
     Draw_Label(face, &atlas, {70, 540, 800, 50}, "finished board", 36, WHITE);
     Region_At(face, &atlas, "reward\nplace", {870, 380, 190, 380}, 0xFF5A4A3A, 0xA0);
-    Region_At(face, &atlas, "reward", {870, 760, 190, 380}, 0xFF8E5A3E);
-    Region_At(face, &atlas, "reward,\nlit", {870, 0, 190, 380}, 0xFFC08A5E);
+    Draw_Reward_Piece(&atlas, {870, 760, 190, 380}, false);
+    Draw_Reward_Piece(&atlas, {870, 0, 190, 380}, true);
     // Each kind: its variants in the zones' colours leftwards from the tray picture (variant 0), the
     // carried picture to its right.
     for (int kind = 0; kind < MG63_KIND_COUNT; ++kind) {
@@ -235,8 +241,162 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
         for (int j = 0; j < board.Mg63_Kinds[kind].Picture_Count; ++j)
             Draw_Piece(&atlas, board, kind, {slot.source_x - j * w, slot.source_y, w, h}, ZONE_COLOURS[j]);
         Draw_Piece(&atlas, board, kind, {slot.source_x + w, slot.source_y, w, h}, CARRIED_COLOUR);
+        // Variant 0 is the tray's picture too, drawn about its middle: it keeps inside the box where a click takes
+        // it there.
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float sx = slot.pos.x - float(w / 2) + float(x) + 0.5f;
+                const float sy = slot.pos.y - float(h / 2) + float(y) + 0.5f;
+                if (sx <= slot.hit_x1 + 1 || sx >= slot.hit_x2 - 1 || sy <= slot.hit_y1 + 1 || sy >= slot.hit_y2 - 1)
+                    atlas.Fill({slot.source_x + x, slot.source_y + y, 1, 1}, 0);
+            }
     }
     folder.Write_Png("textures/5_3_mg_2_img.png", atlas);
+}
+
+// ---- The atlases of the toggles, the combination lock, the mosaic, the pieces and decoys and close-up 31, each
+// thing a click takes drawn where the game takes it. They are written over those the chapter's own writer wrote,
+// with their backgrounds.
+
+// A cut of an atlas as a labelled region.
+void Cut(const Text_Face& face, Canvas* atlas, const std::string& name, const Box& box, int colour)
+{
+    Draw_Region(face, atlas, {name, box, LABEL_CENTRE}, Palette(colour), 0xE0);
+}
+
+// Toggles: the reward and its highlight, the cover, the four rails, a toggle's face and back, inside the square
+// of 60 x 60 where a click turns it, and its marker.
+void Write_Toggles_Atlas(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas atlas(770, 410);
+    Draw_Reward_Piece(&atlas, {310, 0, 230, 300}, false);
+    Draw_Reward_Piece(&atlas, {540, 0, 230, 300}, true);
+    const Box rails[] = {{0, 80, 220, 20}, {0, 100, 220, 20}, {270, 0, 20, 220}, {290, 0, 20, 220}};
+    for (size_t k = 0; k < 4; ++k) Cut(face, &atlas, "rail", rails[k], int(k) + 2);
+    Cut(face, &atlas, "marker", {160, 0, 40, 24}, 6);
+    // The cover hides the reward under it until the toggles are set.
+    Draw_Region(face, &atlas, {"cover", {0, 120, 270, 290}, LABEL_CENTRE}, Palette(2), 0xFF);
+    // The face shows its turn by a bar across it; the back is a plain darker disc.
+    Fill_Disc(&atlas, 40, 40, 28, 0xFFD0B060);
+    atlas.Fill({16, 34, 48, 12}, 0xFF5A3A10);
+    Fill_Disc(&atlas, 120, 40, 28, 0xFF4A4030);
+    folder.Write_Png("textures/5_5_mg_2_img.png", atlas);
+}
+
+// Combination lock: the lock shut and open, the reward and its highlight, the hands and their lit forms, the
+// roll frames and the ten digits, each digit inside the square of 30 x 30 about its wheel's middle where a
+// click turns the wheel. The long hand reaches from its pivot as far as its line of click boxes.
+void Write_Lock_Atlas(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas atlas(360, 390);
+    Draw_Reward_Piece(&atlas, {0, 160, 90, 130}, false);
+    Draw_Reward_Piece(&atlas, {90, 160, 90, 130}, true);
+    for (const Box& frame : Animation_Frames(atlas.Width(), 0, 290, 30, 50, 5))
+        Draw_Region(face, &atlas, {"", {frame.x + 2, frame.y + 12, 26, 26}, LABEL_NONE}, 0xFFC0B8A8, 0xE0);
+    // The lock hides the reward under its left half until it opens; the open lock is drawn over the
+    // reward too, as a frame round it named in its right half.
+    Draw_Region(face, &atlas, {"lock", {0, 0, 180, 160}, LABEL_CENTRE}, Palette(0), 0xFF);
+    Draw_Label(face, &atlas, {180 + 100, 60, 76, 40}, "open", 30, WHITE);
+    // The hands point up from their pivots (the short one's at 110, the long one's at 130 down their cuts).
+    const struct
+    {
+        int x, pivot, reach;
+        uint32_t colour;
+    } hands[] = {{180, 110, 100, 0xFF303030},
+                 {220, 110, 100, 0xFFC0A040},
+                 {260, 130, 116, 0xFF303030},
+                 {300, 130, 116, 0xFFC0A040}};
+    for (const auto& hand : hands) {
+        atlas.Fill({hand.x + 16, 160 + hand.pivot - hand.reach, 8, hand.reach + 8}, hand.colour);
+        Fill_Disc(&atlas, float(hand.x) + 20, 160 + float(hand.pivot), 8, hand.colour);
+    }
+    for (int d = 0; d < MG28_DIGIT_COUNT; ++d) {
+        const Box cell = {30 * d + 2, 340 + 12, 26, 26};
+        atlas.Fill(cell, 0xFFF0E8D8);
+        atlas.Outline(cell, 1, INK);
+        face.Draw_Centred(&atlas, cell, std::to_string(d), 24, INK);
+    }
+    folder.Write_Png("textures/5_2_mg_1_img.png", atlas);
+}
+
+// Mosaic: the reward, its highlight, the cover over it and the 38 pieces, which lie in a heap round the board,
+// each shown in the square of 50 x 50 about its start where a click takes it, numbered where the pieces drawn
+// over it leave room.
+void Write_Mosaic_Atlas(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas atlas(610, 560);
+    Draw_Reward_Piece(&atlas, {350, 430, 130, 130}, false);
+    Draw_Reward_Piece(&atlas, {480, 430, 130, 130}, true);
+    const float cover_x = 353, cover_y = 389; // where the game draws the cover
+    std::vector<Heap_Piece> heap = {
+        {{480, 300, 130, 130}, {int(cover_x) - 65, int(cover_y) - 65, 130, 130}, {}, "cover", Palette(2)}};
+    for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
+        const Cls_Mg29_Piece_Param& piece = Mg29_Piece_Params[i];
+        const int w = int(piece.source_width), h = int(piece.source_height);
+        const Box taken = {int(piece.start_x) - 24, int(piece.start_y) - 24, 48, 48};
+        heap.push_back({{int(piece.source_x), int(piece.source_y), w, h},
+                        {int(piece.start_x) - w / 2, int(piece.start_y) - h / 2, w, h},
+                        {taken},
+                        std::to_string(i),
+                        Palette(i + 3)});
+    }
+    Draw_Heap(face, &atlas, heap, 30);
+    // Lying about and set on its place, a piece is drawn over the frame.
+    for (const Cls_Mg29_Piece_Param& piece : Mg29_Piece_Params) {
+        const Box cut = {int(piece.source_x), int(piece.source_y), int(piece.source_width), int(piece.source_height)};
+        for (const auto& [x, y] : {std::pair(piece.start_x, piece.start_y), std::pair(piece.home_x, piece.home_y)})
+            Clear_Under_Title(&atlas, cut, x - float(cut.w / 2), y - float(cut.h / 2));
+    }
+    folder.Write_Png("textures/5_5_mg_1_img.png", atlas);
+}
+
+// Pieces and decoys: the reward and its highlight, each piece beside its set picture, and the six decoys. The
+// pieces and decoys lie in a heap at the board's left: each shows only where it takes clicks, named where the
+// ones drawn over it leave room; a piece is numbered, in its colour on the heap and once set; a decoy is grey and
+// unnamed.
+void Write_Pieces_Decoys_Atlas(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas atlas(560, 1010);
+    Draw_Reward_Piece(&atlas, {0, 0, 340, 340}, true);
+    Draw_Reward_Piece(&atlas, {0, 340, 340, 340}, false);
+    std::vector<Heap_Piece> heap;
+    for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
+        const Cls_Mg53_Piece_Param& piece = Mg53_Piece_Params[i];
+        const int w = int(piece.source_width), h = int(piece.source_height);
+        const Box source = {int(piece.source_x), int(piece.source_y), w, h};
+        const bool has_place = i < MG53_PLACED_PIECE_COUNT;
+        const uint32_t colour = has_place ? Palette(i) : DECOY_GREY;
+        if (has_place)
+            Draw_Region(face, &atlas, {std::to_string(i) + " set", {source.x + w, source.y, w, h}, LABEL_CENTRE},
+                        colour, 0xF0);
+        std::vector<Box> parts;
+        for (const float* area : piece.hit_rects)
+            if (area[0] >= 0)
+                parts.push_back({int(area[0]), int(area[1]), int(area[2] - area[0]), int(area[3] - area[1])});
+        heap.push_back({source,
+                        {int(piece.start_x) - w / 2, int(piece.start_y) - h / 2, w, h},
+                        parts,
+                        has_place ? std::to_string(i) : "",
+                        colour});
+    }
+    Draw_Heap(face, &atlas, heap, 24);
+    folder.Write_Png("textures/5_1_mg_2_img.png", atlas);
+}
+
+// Close-up 31: the picture that fades in, the reward and its highlight, and the front picture.
+void Write_Close_Up_31_Atlas(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas atlas(1070, 570);
+    Cut(face, &atlas, "fading in", {0, 0, 400, 570}, 0);
+    Draw_Reward_Piece(&atlas, {400, 30, 100, 80}, false);
+    Draw_Reward_Piece(&atlas, {500, 30, 100, 80}, true);
+    Cut(face, &atlas, "front, fading out", {400, 110, 670, 460}, 3);
+    folder.Write_Png("textures/5_3_closeup_1_img.png", atlas);
 }
 
 } // namespace
@@ -246,4 +406,9 @@ void Write_Sample_Chapter_5_Art_2(Sample_Folder& folder)
     Write_Turning_Blocks(folder);
     Write_Items_In_Order(folder);
     Write_Triangle_Tiling(folder);
+    Write_Toggles_Atlas(folder);
+    Write_Lock_Atlas(folder);
+    Write_Mosaic_Atlas(folder);
+    Write_Pieces_Decoys_Atlas(folder);
+    Write_Close_Up_31_Atlas(folder);
 }

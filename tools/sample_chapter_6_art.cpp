@@ -71,8 +71,11 @@ void Write_Shard_Pairs(Sample_Folder& folder)
             {{x, y, w, h}, {int(place.X) - w / 2, int(place.Y) - h / 2, w, h}, parts, name, Palette(entry / 2)});
     }
     Draw_Heap(face, &atlas, heap, 22);
-    Draw_Region(face, &atlas, {"object", {360, 380, 80, 150}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"object, lit", {440, 380, 80, 150}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    // The object, and its lit twin, small enough for the wide one of the two boxes where a click takes it.
+    for (const Box& object : {Box{360, 380, 80, 150}, Box{440, 380, 80, 150}}) {
+        atlas.Fill(object, 0);
+        Draw_Reward_Piece(&atlas, {object.x + 9, object.y + 44, 62, 62}, object.x == 440);
+    }
     folder.Write_Png("textures/6_1_mg_1_img.png", atlas);
 }
 
@@ -103,15 +106,16 @@ void Write_Opening_Targets(Sample_Folder& folder)
                            part.Loose_Y + int(part.Loose_Hot_Y) - PICK_HALF_SIZE, 2 * PICK_HALF_SIZE,
                            2 * PICK_HALF_SIZE};
         Draw_Region(face, &atlas, {name, loose, LABEL_CENTRE}, Palette(i), 0xE0);
-        Draw_Region(face, &atlas,
-                    {name + "\nfitted", {part.Fitted_X, part.Fitted_Y, part.Fitted_W, part.Fitted_H}, LABEL_CENTRE},
-                    Palette(i), 0xFF);
+        const Box fitted = {part.Fitted_X, part.Fitted_Y, part.Fitted_W, part.Fitted_H};
+        Draw_Region(face, &atlas, {name + "\nfitted", fitted, LABEL_CENTRE}, Palette(i), 0xFF);
+        // Fitted on its target, a part is drawn over the frame.
+        Clear_Under_Title(&atlas, fitted, part.Target_X - part.Fitted_Hot_X, part.Target_Y - part.Fitted_Hot_Y);
     }
     // The reward lies over the result's left half once it is solved: the result is named in its right half.
     Draw_Region(face, &atlas, {"", {330, 460, 230, 210}, LABEL_NONE}, 0xFF6A6A4A, 0xC0);
     Draw_Label(face, &atlas, {330 + 120, 460 + 80, 106, 50}, "result", 30, WHITE);
-    Draw_Region(face, &atlas, {"reward", {194, 520, 70, 110}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"lit", {264, 520, 70, 110}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    Draw_Reward_Piece(&atlas, {194, 520, 70, 110}, false);
+    Draw_Reward_Piece(&atlas, {264, 520, 70, 110}, true);
     folder.Write_Png("textures/6_4_mg_1_img.png", atlas);
 }
 
@@ -151,8 +155,8 @@ void Write_Coin_Pile(Sample_Folder& folder)
                   i);
     }
     Draw_Region(face, &atlas, {"pile, lit", {260, 0, 170, 180}, LABEL_CENTRE}, 0xFFF0E0A0, 0x60);
-    Draw_Region(face, &atlas, {"reward", {260, 180, 120, 70}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"reward, lit", {260, 250, 120, 70}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    Draw_Reward_Piece(&atlas, {260, 180, 120, 70}, false);
+    Draw_Reward_Piece(&atlas, {260, 250, 120, 70}, true);
     Draw_Region(face, &atlas, {"result", {0, 260, 260, 90}, LABEL_CENTRE}, 0xFF6A5A3A, 0xE0);
     folder.Write_Png("textures/6_1_mg_2_img.png", atlas);
 }
@@ -167,8 +171,8 @@ void Write_Close_Up_35(Sample_Folder& folder)
     folder.Write_Jpeg(fon_file, fon);
     Canvas atlas(510, 260);
     Draw_Region(face, &atlas, {"cover", {0, 0, 310, 260}, LABEL_CENTRE}, 0xFF6A6A70, 0xFF);
-    Draw_Region(face, &atlas, {"object, lit", {310, 0, 200, 110}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
-    Draw_Region(face, &atlas, {"object", {310, 110, 200, 110}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Reward_Piece(&atlas, {310, 0, 200, 110}, true);
+    Draw_Reward_Piece(&atlas, {310, 110, 200, 110}, false);
     folder.Write_Png("textures/6_5_closeup_1_img.png", atlas);
 }
 
@@ -182,11 +186,17 @@ void Write_Close_Up_37(Sample_Folder& folder)
     Mark_Place(face, &fon, {310 - FON_LEFT, 150 - FON_TOP, 230, 300}, "rub here", 0xFFE0C080);
     folder.Write_Jpeg(fon_file, fon);
     Canvas atlas(730, 820);
-    Draw_Region(face, &atlas, {"layer 2 (top)", {0, 0, 330, 400}, LABEL_CENTRE}, 0xFF6A5A4A, 0xFF);
-    Draw_Region(face, &atlas, {"layer 1", {0, 400, 330, 400}, LABEL_CENTRE}, 0xFF5A6A4A, 0xFF);
-    Draw_Region(face, &atlas, {"layer 0", {330, 0, 330, 400}, LABEL_CENTRE}, 0xFF4A5A6A, 0xFF);
-    Draw_Region(face, &atlas, {"object", {330, 400, 200, 250}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"object, lit", {530, 400, 200, 250}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    // The layers are drawn over the frame, their point (250, 270) at (512, 384).
+    const Region layers[] = {{"layer 2 (top)", {0, 0, 330, 400}, LABEL_CENTRE},
+                             {"layer 1", {0, 400, 330, 400}, LABEL_CENTRE},
+                             {"layer 0", {330, 0, 330, 400}, LABEL_CENTRE}};
+    const uint32_t layer_colours[] = {0xFF6A5A4A, 0xFF5A6A4A, 0xFF4A5A6A};
+    for (size_t k = 0; k < 3; ++k) {
+        Draw_Region(face, &atlas, layers[k], layer_colours[k], 0xFF);
+        Clear_Under_Title(&atlas, layers[k].box, 512 - 250, 384 - 270);
+    }
+    Draw_Reward_Piece(&atlas, {330, 400, 200, 250}, false);
+    Draw_Reward_Piece(&atlas, {530, 400, 200, 250}, true);
     Draw_Region(face, &atlas, {"cloth", {330, 650, 150, 170}, LABEL_CENTRE}, 0xFFD0D0C0, 0xC0);
     folder.Write_Png("textures/6_2_closeup_1_img.png", atlas);
 }
@@ -210,8 +220,8 @@ void Write_Close_Up_38(Sample_Folder& folder)
                     0xFF);
     }
     folder.Write_Jpeg(fon_file, fon);
-    Draw_Region(face, &atlas, {"object", {800, 0, 140, 140}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"object, lit", {800, 140, 140, 140}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    Draw_Reward_Piece(&atlas, {800, 0, 140, 140}, false);
+    Draw_Reward_Piece(&atlas, {800, 140, 140, 140}, true);
     folder.Write_Png("textures/6_4_closeup_1_img.png", atlas);
 }
 

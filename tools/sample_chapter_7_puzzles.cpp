@@ -53,11 +53,14 @@ void Draw_Line(Canvas* canvas, float x0, float y0, float x1, float y1, float wid
 }
 
 // An arrow from the centre of the box pointing east: the way a token faces at angle 0.
-void Draw_East_Arrow(Canvas* canvas, const Box& box, float hot_y, uint32_t colour)
+// A token facing east about its point, hot_y down its cut: a disc inside the square of 40 x 40 where a click
+// takes it whichever way it faces, its arrow along its east edge and its number.
+void Draw_Token(const Text_Face& face, Canvas* canvas, const Box& cut, float hot_y, int number, uint32_t colour)
 {
-    const float x = float(box.x) + float(box.w) / 2, y = float(box.y) + hot_y;
-    Draw_Line(canvas, x - 22, y, x + 14, y, 5, colour);
-    canvas->Fill_Triangle(x + 26, y, x + 12, y - 9, x + 12, y + 9, colour);
+    const float x = float(cut.x) + float(cut.w) / 2, y = float(cut.y) + hot_y;
+    Fill_Disc(canvas, x, y, 18, colour);
+    canvas->Fill_Triangle(x + 17, y, x + 7, y - 8, x + 7, y + 8, 0xFF2A2010);
+    Draw_Label(face, canvas, {int(x) - 15, int(y) - 9, 20, 18}, std::to_string(number), 16, WHITE);
 }
 
 // Numbered tiles: the 4x4 board with its places numbered, and the niche the reward slides out into.
@@ -92,8 +95,8 @@ Canvas Tiles_39_Atlas(const Text_Face& face)
         Draw_Label(face, &canvas, box, std::to_string(i + 1), 44, 0xFF2A1E10);
     }
     Draw_Region(face, &canvas, {"cover", {0, 344, 70, 130}, LABEL_CENTRE}, 0xFF6A5A44, 0xFF);
-    Draw_Region(face, &canvas, {"reward", {70, 344, 70, 130}, LABEL_CENTRE}, 0xFFB08030, 0xFF);
-    Draw_Region(face, &canvas, {"reward\n(lit)", {140, 344, 70, 130}, LABEL_CENTRE}, 0xFFE8C060, 0xFF);
+    Draw_Reward_Piece(&canvas, {70, 344, 70, 130}, false);
+    Draw_Reward_Piece(&canvas, {140, 344, 70, 130}, true);
     return canvas;
 }
 
@@ -127,8 +130,8 @@ Canvas Tiles_72_Atlas(const Text_Face& face)
         Draw_Label(face, &canvas, {box.x + 40, box.y + 40, 60, 60}, std::to_string(i + 1), 48, WHITE);
     }
     Draw_Region(face, &canvas, {"uncovered", {0, 420, 120, 120}, LABEL_CENTRE}, 0xFF2A2A34, 0xFF);
-    Draw_Region(face, &canvas, {"reward", {120, 420, 120, 120}, LABEL_CENTRE}, 0xFFB08030, 0xFF);
-    Draw_Region(face, &canvas, {"reward\n(lit)", {240, 420, 120, 120}, LABEL_CENTRE}, 0xFFE8C060, 0xFF);
+    Draw_Reward_Piece(&canvas, {120, 420, 120, 120}, false);
+    Draw_Reward_Piece(&canvas, {240, 420, 120, 120}, true);
     return canvas;
 }
 
@@ -170,17 +173,12 @@ Canvas Network_Atlas(const Text_Face& face)
 {
     Canvas canvas(350, 320);
     for (int t = 0; t < MG40_TOKEN_COUNT; t++) {
-        const Box plain = {70 * t, 0, 70, 60}, on_target = {70 * t, 60, 70, 60};
-        Draw_Region(face, &canvas, {"", plain, LABEL_NONE}, 0xFF8A7A5A, 0xFF);
-        Draw_Region(face, &canvas, {"", on_target, LABEL_NONE}, 0xFFD8B850, 0xFF);
-        Draw_East_Arrow(&canvas, plain, 30, 0xFF2A2010);
-        Draw_East_Arrow(&canvas, on_target, 25, 0xFF2A2010);
-        Draw_Label(face, &canvas, {plain.x + 2, plain.y + 2, 22, 22}, std::to_string(t), 18, WHITE);
-        Draw_Label(face, &canvas, {on_target.x + 2, on_target.y + 2, 22, 22}, std::to_string(t), 18, WHITE);
+        Draw_Token(face, &canvas, {70 * t, 0, 70, 60}, 30, t, 0xFF8A7A5A);
+        Draw_Token(face, &canvas, {70 * t, 60, 70, 60}, 25, t, 0xFFD8B850);
     }
     Draw_Region(face, &canvas, {"cover", {0, 160, 170, 80}, LABEL_CENTRE}, 0xFF5A6A4A, 0xFF);
-    Draw_Region(face, &canvas, {"reward", {170, 160, 170, 80}, LABEL_CENTRE}, 0xFFB08030, 0xFF);
-    Draw_Region(face, &canvas, {"reward (lit)", {170, 240, 170, 80}, LABEL_CENTRE}, 0xFFE8C060, 0xFF);
+    Draw_Reward_Piece(&canvas, {170, 160, 170, 80}, false);
+    Draw_Reward_Piece(&canvas, {170, 240, 170, 80}, true);
     return canvas;
 }
 
@@ -208,8 +206,8 @@ Canvas Swap_Background(const Text_Face& face)
 Canvas Swap_Atlas(const Text_Face& face)
 {
     Canvas canvas(320, 340);
-    Draw_Region(face, &canvas, {"reward\n(lit)", {0, 0, 140, 340}, LABEL_CENTRE}, 0xFFE8C060, 0xFF);
-    Draw_Region(face, &canvas, {"reward", {140, 0, 140, 340}, LABEL_CENTRE}, 0xFFB08030, 0xFF);
+    Draw_Reward_Piece(&canvas, {0, 0, 140, 340}, true);
+    Draw_Reward_Piece(&canvas, {140, 0, 140, 340}, false);
     for (int r = 20; r > 0; r -= 4) Fill_Disc(&canvas, 300, 20, float(r), (0xFFu - 8u * uint32_t(r)) << 24 | 0xFFFFFF);
     return canvas;
 }

@@ -79,16 +79,20 @@ Canvas Knight_Background(const Text_Face& face)
 Canvas Knight_Atlas(const Text_Face& face)
 {
     Canvas canvas(656, 609);
-    Region_At(face, &canvas, "reward\n(lit)", {0, 0, 200, 200}, 0xFFE8C060);
-    Region_At(face, &canvas, "reward", {0, 200, 200, 200}, 0xFFB08030);
+    Draw_Reward_Piece(&canvas, {0, 0, 200, 200}, true);
+    Draw_Reward_Piece(&canvas, {0, 200, 200, 200}, false);
     Draw_Region(face, &canvas, {"", {200, 0, 456, 309}, LABEL_NONE}, 0xFF5A5070, 0x30);
     // The reward starts at (606, 472); the foreground stands at (565, 454) with its hot spot (228, 154).
     Region_At(face, &canvas, "foreground", {369, 72, 200, 200}, 0xFF5A5070);
     Region_At(face, &canvas, "panel", {200, 309, 450, 300}, 0xFF3A3450);
     Region_At(face, &canvas, "figure", {80, 400, 60, 100}, 0xFFD84040);
-    // The marker lights a cell the figure can jump to: a clear diamond, so that the cell's name shows.
-    canvas.Fill_Triangle(20, 530, 65, 502, 110, 530, 0x8040C0F0);
-    canvas.Fill_Triangle(20, 530, 110, 530, 65, 558, 0x8040C0F0);
+    // The marker lights a cell the figure can jump to: clear, so that the cell's name shows, and a stepped
+    // diamond of the three boxes about the cell's point where a click takes the jump.
+    const float marker_x = 65, marker_y = 530;
+    for (const float* box : Mg75_Diff_Rects)
+        canvas.Fill({int(marker_x - box[0]) + 1, int(marker_y - box[1]) + 1, int(box[0] + box[2]) - 2,
+                     int(box[1] + box[3]) - 2},
+                    0x8040C0F0);
     Region_At(face, &canvas, "link", {110, 500, 90, 60}, 0xFF8A80B0);
     return canvas;
 }
@@ -104,10 +108,12 @@ Canvas Close_Up_42_Background(const Text_Face& face)
 Canvas Close_Up_42_Atlas(const Text_Face& face)
 {
     Canvas canvas(750, 330);
-    Region_At(face, &canvas, "closed", {0, 0, 320, 330}, 0xFF7A5A3A);
+    // The closed spot's cut is drawn with its point (217, 207) at the screen's centre: it shows only where a
+    // click opens it, (310, 180) to (630, 500), from (15, 3) of the cut.
+    Region_At(face, &canvas, "closed", {17, 5, 301, 316}, 0xFF7A5A3A);
     Region_At(face, &canvas, "opened", {320, 120, 310, 210}, 0xFF3A2A1A);
-    Region_At(face, &canvas, "object", {630, 120, 60, 190}, 0xFFB08030, LABEL_CORNER);
-    Region_At(face, &canvas, "lit", {690, 120, 60, 190}, 0xFFE8C060, LABEL_CORNER);
+    Draw_Reward_Piece(&canvas, {630, 120, 60, 190}, false);
+    Draw_Reward_Piece(&canvas, {690, 120, 60, 190}, true);
     return canvas;
 }
 
@@ -127,8 +133,8 @@ Canvas Close_Up_43_Atlas(const Text_Face& face)
     Canvas canvas(650, 360);
     Region_At(face, &canvas, "whole picture", {0, 0, 540, 360}, 0xFF4A7A7A);
     Region_At(face, &canvas, "piece", {540, 0, 60, 40}, 0xFFD0A040);
-    Region_At(face, &canvas, "object", {540, 40, 110, 110}, 0xFFB08030);
-    Region_At(face, &canvas, "lit", {540, 150, 110, 110}, 0xFFE8C060);
+    Draw_Reward_Piece(&canvas, {540, 40, 110, 110}, false);
+    Draw_Reward_Piece(&canvas, {540, 150, 110, 110}, true);
     return canvas;
 }
 
@@ -146,9 +152,9 @@ Canvas Close_Up_44_Atlas(const Text_Face& face)
     Canvas canvas(260, 430);
     Region_At(face, &canvas, "cover", {0, 0, 260, 350}, 0xFF6A7A4A);
     Region_At(face, &canvas, "B", {0, 350, 40, 70}, 0xFF9A6A4A);
-    Region_At(face, &canvas, "object", {40, 350, 50, 80}, 0xFFB08030, LABEL_CORNER);
+    Draw_Reward_Piece(&canvas, {40, 350, 50, 80}, false);
     Region_At(face, &canvas, "front", {90, 350, 50, 70}, 0xFF5A5A3A, LABEL_CORNER);
-    Region_At(face, &canvas, "lit", {140, 350, 50, 80}, 0xFFE8C060, LABEL_CORNER);
+    Draw_Reward_Piece(&canvas, {140, 350, 50, 80}, true);
     Region_At(face, &canvas, "A", {190, 350, 70, 40}, 0xFF4A6A9A);
     return canvas;
 }
@@ -164,9 +170,11 @@ Canvas Close_Up_65_Background(const Text_Face& face)
 Canvas Close_Up_65_Atlas(const Text_Face& face)
 {
     Canvas canvas(610, 400);
-    Region_At(face, &canvas, "object", {10, 0, 200, 160}, 0xFFB08030);
-    Region_At(face, &canvas, "lit", {410, 0, 200, 160}, 0xFFE8C060);
-    Region_At(face, &canvas, "closed", {0, 160, 200, 190}, 0xFF7A4A6A);
+    Draw_Reward_Piece(&canvas, {10, 0, 200, 160}, false);
+    Draw_Reward_Piece(&canvas, {410, 0, 200, 160}, true);
+    // The closed spot's cut is drawn with its middle at (619, 420): it shows only where a click opens it,
+    // (520, 390) to (700, 470), from (1, 65) of the cut.
+    Region_At(face, &canvas, "closed", {3, 227, 176, 76}, 0xFF7A4A6A);
     Region_At(face, &canvas, "opened", {410, 160, 200, 240}, 0xFF3A2A34);
     return canvas;
 }
@@ -186,8 +194,8 @@ Canvas Close_Up_66_Atlas(const Text_Face& face)
     Canvas canvas(560, 1030);
     Draw_Region(face, &canvas, {"panel", {0, 0, 560, 369}, LABEL_CORNER}, 0xFF4A6A8A, 0x60);
     Draw_Region(face, &canvas, {"front", {0, 370, 510, 550}, LABEL_CORNER}, 0xFF6A5A4A, 0x30);
-    Region_At(face, &canvas, "lit", {0, 920, 160, 110}, 0xFFE8C060);
-    Region_At(face, &canvas, "object", {320, 920, 160, 110}, 0xFFB08030);
+    Draw_Reward_Piece(&canvas, {0, 920, 160, 110}, true);
+    Draw_Reward_Piece(&canvas, {320, 920, 160, 110}, false);
     return canvas;
 }
 
@@ -203,8 +211,8 @@ Canvas Close_Up_67_Atlas(const Text_Face& face)
 {
     Canvas canvas(560, 500);
     Region_At(face, &canvas, "cover", {0, 0, 320, 380}, 0xFF7A6A3A);
-    Region_At(face, &canvas, "lit", {320, 0, 240, 190}, 0xFFE8C060);
-    Region_At(face, &canvas, "object", {320, 190, 240, 190}, 0xFFB08030);
+    Draw_Reward_Piece(&canvas, {320, 0, 240, 190}, true);
+    Draw_Reward_Piece(&canvas, {320, 190, 240, 190}, false);
     Region_At(face, &canvas, "uncovered", {20, 380, 300, 120}, 0xFF3A3424);
     return canvas;
 }
@@ -232,10 +240,13 @@ Canvas Slot_Pieces_Atlas(const Text_Face& face)
     Canvas canvas(520, 550);
     Region_At(face, &canvas, "solved", {0, 0, 80, 550}, 0xFF4A6A3A);
     Region_At(face, &canvas, "unsolved", {80, 0, 170, 530}, 0xFF6A3A3A);
-    Region_At(face, &canvas, "reward", {250, 0, 100, 230}, 0xFFB08030);
-    Region_At(face, &canvas, "lit", {350, 0, 100, 230}, 0xFFE8C060);
+    Draw_Reward_Piece(&canvas, {250, 0, 100, 230}, false);
+    Draw_Reward_Piece(&canvas, {350, 0, 100, 230}, true);
+    // A piece takes clicks in the square of 50 x 50 about its middle: it is drawn there alone.
+    const int side = 2 * int(MG64_PIECE_HALF_SIZE) - 2;
     for (int i = 0; i < MG64_PIECE_COUNT; i++) {
-        const Box box = {250 + 52 * (i % 4), 230 + 70 * (i / 4), 52, 70};
+        const Box cut = {250 + 52 * (i % 4), 230 + 70 * (i / 4), 52, 70};
+        const Box box = {cut.x + (cut.w - side) / 2, cut.y + (cut.h - side) / 2, side, side};
         Region_At(face, &canvas, "", box, 0xFFC8A870, LABEL_NONE);
         Draw_Label(face, &canvas, box, std::to_string(4 + i), 40, 0xFF2A1E10);
     }
@@ -261,13 +272,15 @@ Canvas Flags_Background(const Text_Face& face)
 Canvas Flags_Atlas(const Text_Face& face)
 {
     Canvas canvas(580, 860);
-    Region_At(face, &canvas, "lit", {50, 0, 130, 100}, 0xFFE8C060);
-    Region_At(face, &canvas, "reward", {50, 100, 130, 100}, 0xFFB08030);
+    Draw_Reward_Piece(&canvas, {50, 0, 130, 100}, true);
+    Draw_Reward_Piece(&canvas, {50, 100, 130, 100}, false);
     Region_At(face, &canvas, "lid", {10, 300, 170, 110}, 0xFF4A6A5A);
     Region_At(face, &canvas, "uncovered", {0, 410, 180, 160}, 0xFF2A3A30);
     for (int k = 0; k < MG74_FLAG_COUNT; k++) {
         for (int carried = 0; carried < 2; carried++) {
-            const Box box = {carried ? 180 : 250, 90 * k, 70, 90};
+            // A standing flag (70 x 90, drawn about its middle) takes clicks from 28 px left of its point to
+            // 33 px right and from 55 px above to 42 px below: it is drawn there alone.
+            const Box box = {(carried ? 180 : 250) + 8, 90 * k, 59, 86};
             Region_At(face, &canvas, "", box, Palette(k), LABEL_NONE);
             Draw_Label(face, &canvas, box, std::to_string(k + 1), 36, WHITE);
         }
@@ -303,13 +316,16 @@ Canvas Bolts_Atlas(const Text_Face& face)
     Canvas canvas(950, 600);
     for (int i = 0; i < MG73_BRICK_COUNT; i++) {
         const Cls_Mg73_Brick_Param& brick = Mg73_Brick_Params[i];
+        // Drawn about its middle, a brick takes clicks within its extents of it: it is drawn there alone.
+        const int x = int(brick.source_x + brick.source_width / 2), y = int(brick.source_y + brick.source_height / 2);
         Region_At(face, &canvas, "brick " + std::to_string(i),
-                  {int(brick.source_x), int(brick.source_y), int(brick.source_width), int(brick.source_height)},
+                  {x - int(brick.left) + 1, y - int(brick.up) + 1, int(brick.left + brick.right) - 2,
+                   int(brick.up + brick.down) - 2},
                   Palette(i));
     }
-    Region_At(face, &canvas, "lit", {170, 60, 190, 90}, 0xFFE8C060);
+    Draw_Reward_Piece(&canvas, {170, 60, 190, 90}, true);
     Region_At(face, &canvas, "cover", {170, 150, 190, 90}, 0xFF5A5468);
-    Region_At(face, &canvas, "reward", {170, 240, 190, 90}, 0xFFB08030);
+    Draw_Reward_Piece(&canvas, {170, 240, 190, 90}, false);
     return canvas;
 }
 

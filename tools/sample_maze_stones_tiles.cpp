@@ -3,7 +3,9 @@
 // atlases with a picture at every rectangle the mini-games cut, drawn from their own layout tables.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "sub_scenes/hundred_tiles.h"
 #include "sub_scenes/magnet_maze.h"
@@ -41,37 +43,6 @@ Canvas Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, const std:
     Canvas canvas = Sub_Scene_Backdrop(face, top, bottom, "");
     Draw_Board_Title(face, &canvas, title);
     return canvas;
-}
-
-enum E_Oval_Part
-{
-    WHOLE_OVAL,
-    LEFT_UPPER_HALF,
-    RIGHT_LOWER_HALF,
-};
-
-// An opaque oval filling the box, or one half of it split along the rising diagonal, with a darker rim
-// and a label when there is room.
-void Fill_Oval(const Text_Face& face, Canvas* canvas, const Box& box, uint32_t colour, const std::string& label,
-               E_Oval_Part part = WHOLE_OVAL)
-{
-    const float rx = float(box.w) / 2, ry = float(box.h) / 2;
-    const float cx = float(box.x) + rx, cy = float(box.y) + ry;
-    const uint32_t rim = (colour & 0xFF000000) | (colour >> 1 & 0x007F7F7F);
-    for (int y = box.y; y < box.y + box.h; y++)
-        for (int x = box.x; x < box.x + box.w; x++) {
-            const float dx = (float(x) + 0.5f - cx) / rx, dy = (float(y) + 0.5f - cy) / ry;
-            const float d = dx * dx + dy * dy;
-            if (d > 1 || (part == LEFT_UPPER_HALF && dx + dy > 0) || (part == RIGHT_LOWER_HALF && dx + dy < 0))
-                continue;
-            canvas->Blend(x, y, d > 0.75f || (part != WHOLE_OVAL && std::fabs(dx + dy) < 0.08f) ? rim : colour, 255);
-        }
-    Box label_box = box;
-    if (part != WHOLE_OVAL) {
-        label_box = {box.x + box.w / 8, box.y + box.h / 8, box.w / 2, box.h / 2};
-        if (part == RIGHT_LOWER_HALF) label_box = {box.x + box.w * 3 / 8, box.y + box.h * 3 / 8, box.w / 2, box.h / 2};
-    }
-    if (!label.empty()) Draw_Label(face, canvas, label_box, label, 16, WHITE);
 }
 
 // Magnet maze: walls where a passage is closed, the goal cell lit, a ring at every magnet spot.
@@ -115,8 +86,8 @@ Canvas Maze_Atlas(const Text_Face& face)
     const int clear = maze_bottom - cover_top;
     Draw_Region(face, &canvas, {"cover", {0, clear, 120, 70 - clear}, LABEL_CENTRE}, 0xFF6A5A44, 0xFF);
     Draw_Region(face, &canvas, {"slide", {0, 70 + clear, 120, 70 - clear}, LABEL_CENTRE}, 0xFF4A4038, 0xFF);
-    Draw_Region(face, &canvas, {"reward", {120, 0, 70, 60}, LABEL_CENTRE}, 0xFFC89A3A, 0xFF);
-    Draw_Region(face, &canvas, {"reward", {120, 60, 70, 60}, LABEL_CENTRE}, 0xFFF0C860, 0xFF);
+    Draw_Reward_Piece(&canvas, {120, 0, 70, 60}, false);
+    Draw_Reward_Piece(&canvas, {120, 60, 70, 60}, true);
     canvas.Fill({198, 4, 32, 26}, 0xFF8A2A2A);
     canvas.Fill({198, 30, 10, 16}, 0xFFC0C0C8);
     canvas.Fill({220, 30, 10, 16}, 0xFFC0C0C8);
@@ -127,7 +98,8 @@ Canvas Maze_Atlas(const Text_Face& face)
     return canvas;
 }
 
-// Stones: a spot at every stone's place and the tray of the tools.
+// Stones: a spot at every stone's place and the tray of the tools, each tool's number written on the tray
+// beside its place, where it shows while the tool is in the hand.
 Canvas Stones_Background(const Text_Face& face)
 {
     Canvas canvas = Backdrop(face, 0xFF5A5048, 0xFF3A3430, "Stones and tools (sample)");
@@ -135,6 +107,11 @@ Canvas Stones_Background(const Text_Face& face)
         Fill_Disc(&canvas, row.X + SCREEN_TO_BACKGROUND_X, row.Y + SCREEN_TO_BACKGROUND_Y, 4, 0xFF2A2420);
     canvas.Fill({Background_X(360), Background_Y(585), 400, 60}, 0xFF4A3A2A);
     canvas.Outline({Background_X(360), Background_Y(585), 400, 60}, 3, 0xFF2A1E14);
+    for (int t = 0; t < MG56_TOOL_COUNT; t++) {
+        const Cls_Mg56_Tool_Param& tool = Tools_Params[t];
+        Draw_Label(face, &canvas, {Background_X(tool.Home_X + 32), Background_Y(tool.Home_Y - 12), 16, 24},
+                   std::to_string(t), 22, WHITE);
+    }
     return canvas;
 }
 
@@ -144,14 +121,21 @@ uint32_t Stone_Colour(int tool)
     return colours[std::clamp(tool, 0, MG56_TOOL_COUNT - 1)];
 }
 
-// A tool lying upright in its icon picture, its head at the top, with its number.
-void Draw_Tool_Icon(const Text_Face& face, Canvas* canvas, const Box& box, int tool)
+// A tool's icon is drawn turned by its angle and shrunk to 0.37 about its home, where a click takes it in a
+// square of 60 x 60: a picture in the middle 116 x 116 of its cut stays inside that square however it is turned
+// (within 20 degrees of upright or flat, as the tools lie).
+const int TOOL_ICON_SIDE = 116;
+
+// A tool lying upright in the middle of its icon picture, its head at the top, with its number.
+void Draw_Tool_Icon(const Text_Face& face, Canvas* canvas, const Box& cut, int tool)
 {
+    const int w = std::min(cut.w, TOOL_ICON_SIDE), h = TOOL_ICON_SIDE;
+    const Box box = {cut.x + (cut.w - w) / 2, cut.y + (cut.h - h) / 2, w, h};
     const int handle = std::max(8, box.w / 5);
     canvas->Fill({box.x + (box.w - handle) / 2, box.y + box.h / 3, handle, box.h * 2 / 3}, 0xFF7A5030);
     canvas->Fill({box.x, box.y, box.w, box.h / 3}, 0xFFA8A8B0);
     canvas->Outline({box.x, box.y, box.w, box.h / 3}, 2, 0xFF505058);
-    Draw_Label(face, canvas, {box.x, box.y + box.h / 3, box.w, box.h / 3}, std::to_string(tool), 60, WHITE);
+    Draw_Label(face, canvas, {box.x, box.y + box.h / 3, box.w, box.h / 3}, std::to_string(tool), 50, WHITE);
 }
 
 // A tool in the hand: its working tip at the in-hand hot spot, its handle towards the lower left.
@@ -161,47 +145,84 @@ void Draw_Tool_In_Hand(Canvas* canvas, const Cls_Mg56_Tool_Param& tool)
     const float tip_x = x + float(tool.Hot_X), tip_y = y + float(tool.Hot_Y);
     canvas->Fill_Triangle(x + 4, y + tool.Hand_H - 4, x + 12, y + tool.Hand_H - 4, tip_x, tip_y, 0xFF7A5030);
     canvas->Fill_Triangle(x + 4, y + tool.Hand_H - 4, x + 4, y + tool.Hand_H - 12, tip_x, tip_y, 0xFF7A5030);
-    Fill_Disc(canvas, tip_x - 1, tip_y + 1, 4, 0xFFC8C8D0);
+    // Its tip lies at the top of the cut: the disc keeps out of the stones cut above it.
+    Fill_Disc(canvas, tip_x - 2, tip_y + 3, 3, 0xFFC8C8D0);
 }
 
-// The reward and its lit twin, every stone and half at its layout row's rectangle coloured by the tool
-// it needs (with the tool's number), and the four tools at rest and in the hand.
+// A stone, or a half of a big stone, as the game draws it centred on the stone's point: its cut is filled only
+// where its picture lies over one of the screen boxes where a click takes it, with a rim along the edge (green
+// on the stones to start with), and the tool it needs written in the largest of its own boxes.
+void Draw_Stone(const Text_Face& face, Canvas* canvas, const Cls_Mg56_Stone_Param& row,
+                const std::vector<hgeRect>& boxes, uint32_t rim)
+{
+    // The screen point of the cut's top left corner.
+    const float left = row.X - float(int(row.Source_W) / 2) - row.Source_X;
+    const float top = row.Y - float(int(row.Source_H) / 2) - row.Source_Y;
+    const auto inside = [&](int x, int y) {
+        const float sx = float(x) + 0.5f + left, sy = float(y) + 0.5f + top;
+        for (const hgeRect& box : boxes)
+            if (sx > box.x1 + 1 && sx < box.x2 - 1 && sy > box.y1 + 1 && sy < box.y2 - 1) return true;
+        return false;
+    };
+    const Box cut = Box_Of(row.Source_X, row.Source_Y, row.Source_W, row.Source_H);
+    const int edge = 3;
+    for (int y = cut.y; y < cut.y + cut.h; y++)
+        for (int x = cut.x; x < cut.x + cut.w; x++) {
+            if (!inside(x, y)) continue;
+            const bool on_edge =
+                !inside(x - edge, y) || !inside(x + edge, y) || !inside(x, y - edge) || !inside(x, y + edge);
+            canvas->Fill({x, y, 1, 1}, on_edge ? rim : Stone_Colour(row.Tool_Kind));
+        }
+    // Its own largest box: a big stone's split zone carries the disc of the tool that splits it.
+    const hgeRect* largest = &row.Hit_Rects[0];
+    for (int r = 1; r < row.Hit_Count; r++) {
+        const hgeRect& box = row.Hit_Rects[r];
+        if ((box.x2 - box.x1) * (box.y2 - box.y1) > (largest->x2 - largest->x1) * (largest->y2 - largest->y1))
+            largest = &box;
+    }
+    Draw_Label(face, canvas,
+               Box_Of(largest->x1 - left + 2, largest->y1 - top + 2, largest->x2 - largest->x1 - 4,
+                      largest->y2 - largest->y1 - 4),
+               std::to_string(row.Tool_Kind), 16, WHITE);
+}
+
+std::vector<hgeRect> Hit_Boxes(const Cls_Mg56_Stone_Param& row)
+{
+    return std::vector<hgeRect>(row.Hit_Rects, row.Hit_Rects + row.Hit_Count);
+}
+
+// The reward and its lit twin; every stone and half, coloured by the tool it needs, where a click takes it; and
+// the four tools at rest and in the hand. A big stone shows the tool that splits it in a disc on its split zone,
+// on both halves, which the split zone takes too.
 Canvas Stones_Atlas(const Text_Face& face)
 {
     Canvas canvas(1870, 540);
-    Draw_Region(face, &canvas, {"reward (lit)", {0, 20, 410, 380}, LABEL_CENTRE}, 0xFFE0B050, 0xFF);
-    Draw_Region(face, &canvas, {"reward", {410, 20, 410, 380}, LABEL_CENTRE}, 0xFFB08030, 0xFF);
-    E_Oval_Part parts[MG56_LAYOUT_ROW_COUNT] = {};
-    for (int i = 0; i < MG56_BIG_STONE_COUNT; i++) {
-        parts[Mg56_Row_Of_Stone(n_sprite_lu[i])] = LEFT_UPPER_HALF;
-        parts[n_sprite_rd[i]] = RIGHT_LOWER_HALF;
-    }
-    for (int r = 0; r < MG56_LAYOUT_ROW_COUNT; r++) {
-        const Cls_Mg56_Stone_Param& row = Stones_Param[r];
-        const Box box = Box_Of(row.Source_X, row.Source_Y, row.Source_W, row.Source_H);
-        Fill_Oval(face, &canvas, box, Stone_Colour(row.Tool_Kind), std::to_string(row.Tool_Kind), parts[r]);
-    }
-    // The five stones to start with wear a green ring; a big stone shows the tool that splits it in a
-    // disc on its split zone.
-    for (int stone : Mg56_Start_Stones) {
+    Draw_Reward_Piece(&canvas, {0, 20, 410, 380}, true);
+    Draw_Reward_Piece(&canvas, {410, 20, 410, 380}, false);
+    const uint32_t rim = 0xFF2A2420, start_rim = 0xFF60E060;
+    for (int stone = 0; stone < MG56_STONE_COUNT; stone++) {
+        const bool start =
+            std::find(std::begin(Mg56_Start_Stones), std::end(Mg56_Start_Stones), stone) != std::end(Mg56_Start_Stones);
         const Cls_Mg56_Stone_Param& row = Stones_Param[Mg56_Row_Of_Stone(stone)];
-        const Box box = Box_Of(row.Source_X, row.Source_Y, row.Source_W, row.Source_H);
-        for (int k = 0; k < 90; k++) {
-            const float a = 6.2831853f * float(k) / 90;
-            Fill_Disc(&canvas, float(box.x) + float(box.w) / 2 * (1 + 0.9f * std::cos(a)),
-                      float(box.y) + float(box.h) / 2 * (1 + 0.9f * std::sin(a)), 2, 0xFF60E060);
+        std::vector<hgeRect> boxes = Hit_Boxes(row);
+        const int big = int(std::find(n_sprite_lu, n_sprite_lu + MG56_BIG_STONE_COUNT, stone) - n_sprite_lu);
+        if (big == MG56_BIG_STONE_COUNT) {
+            Draw_Stone(face, &canvas, row, boxes, start ? start_rim : rim);
+            continue;
         }
-    }
-    for (int i = 0; i < MG56_BIG_STONE_COUNT; i++) {
-        // Both halves are drawn about the stone's point, each carrying the disc, so that it shows whole.
-        const Cls_Mg56_Stone_Param& stone = Stones_Param[Mg56_Row_Of_Stone(n_sprite_lu[i])];
-        const hgeRect& zone = big_stones_rects[i];
-        for (const Cls_Mg56_Stone_Param* half : {&stone, &Stones_Param[n_sprite_rd[i]]}) {
-            const float x = half->Source_X + half->Source_W / 2 + (zone.x1 + zone.x2) / 2 - stone.X;
-            const float y = half->Source_Y + half->Source_H / 2 + (zone.y1 + zone.y2) / 2 - stone.Y;
+        const hgeRect& zone = big_stones_rects[big];
+        const Cls_Mg56_Stone_Param& half = Stones_Param[n_sprite_rd[big]];
+        std::vector<hgeRect> half_boxes = Hit_Boxes(half);
+        boxes.push_back(zone);
+        half_boxes.push_back(zone);
+        Draw_Stone(face, &canvas, row, boxes, rim);
+        Draw_Stone(face, &canvas, half, half_boxes, rim);
+        for (const Cls_Mg56_Stone_Param* part : {&row, &half}) {
+            const float x = part->Source_X + part->Source_W / 2 + (zone.x1 + zone.x2) / 2 - row.X;
+            const float y = part->Source_Y + part->Source_H / 2 + (zone.y1 + zone.y2) / 2 - row.Y;
             Fill_Disc(&canvas, x, y, 13, 0xFF202020);
-            Fill_Disc(&canvas, x, y, 11, Stone_Colour(big_stones_kind[i]));
-            Draw_Label(face, &canvas, Box_Of(x - 9, y - 9, 18, 18), std::to_string(big_stones_kind[i]), 16, WHITE);
+            Fill_Disc(&canvas, x, y, 11, Stone_Colour(big_stones_kind[big]));
+            Draw_Label(face, &canvas, Box_Of(x - 9, y - 9, 18, 18), std::to_string(big_stones_kind[big]), 16, WHITE);
         }
     }
     for (int t = 0; t < MG56_TOOL_COUNT; t++) {
@@ -236,8 +257,8 @@ Canvas Tiles_Atlas(const Text_Face& face)
                              WHITE);
         Draw_Label(face, &canvas, {x + 4, y + 18, tile - 8, 20}, std::to_string(t), 16, 0xFF101010);
     }
-    Draw_Region(face, &canvas, {"reward", {420, 0, 100, 260}, LABEL_CENTRE}, 0xFF9A6A3A, 0xFF);
-    Draw_Region(face, &canvas, {"reward\n(lit)", {520, 0, 100, 260}, LABEL_CENTRE}, 0xFFD09A5A, 0xFF);
+    Draw_Reward_Piece(&canvas, {420, 0, 100, 260}, false);
+    Draw_Reward_Piece(&canvas, {520, 0, 100, 260}, true);
     return canvas;
 }
 

@@ -8,6 +8,7 @@
 #include "sub_scenes/combination_lock.h"
 #include "sub_scenes/fireplace.h"
 #include "sub_scenes/flasks.h"
+#include "sub_scenes/levers.h"
 #include "sub_scenes/linked_knobs.h"
 #include "sub_scenes/stepping_pieces.h"
 #include "sub_scenes/token_jumps.h"
@@ -18,6 +19,10 @@ const uint32_t Turning_Block_Kind_Colours[4] = {0xFFD04040, 0xFF40A0E0, 0xFF50C0
 const uint32_t Stepping_Piece_Colours[5] = {0xFF2A5AA8, 0xFF2A8A4A, 0xFF8A3A9A, 0xFFB0601A, 0xFF1A8A8A};
 
 namespace {
+
+// The reward step takes its click in a box of at least 80 x 80 about the reward point: the piece, its lit rim
+// included, keeps 2 px inside it.
+const int REWARD_PIECE_SIDE = 66;
 
 std::vector<std::string> painted_board_titles;
 
@@ -76,7 +81,7 @@ Canvas Board_Background(const Text_Face& face, uint32_t colour, const std::strin
 
 void Draw_Reward_Piece(Canvas* canvas, const Box& box, bool lit)
 {
-    const int side = std::max(20, std::min(box.w, box.h) - 12);
+    const int side = std::clamp(std::min(box.w, box.h) - 12, 20, REWARD_PIECE_SIDE);
     const Box tile = {box.x + (box.w - side) / 2, box.y + (box.h - side) / 2, side, side};
     if (lit) canvas->Outline({tile.x - 5, tile.y - 5, side + 10, side + 10}, 5, 0xC0FFF8D0);
     canvas->Vertical_Gradient(tile, lit ? 0xFF9AD0F8 : 0xFF6A9AC8, lit ? 0xFF6A9A5A : 0xFF3A6A2A);
@@ -252,14 +257,31 @@ void Block_Kinds(const Text_Face& face, Canvas* canvas, const Box& page)
         }
 }
 
-// Mini-game 58: the pieces in the order they go onto the figure.
+// Mini-game 58: the pieces in the order they go onto the figure, each under its placement's number.
 void Clothes_Order(const Text_Face& face, Canvas* canvas, const Box& page)
 {
     const std::vector<int> order = Clothes_Placement_Order();
-    const int side = 26, left = page.x + (page.w - side * int(order.size())) / 2, top = page.y + 50;
-    Draw_Label(face, canvas, {page.x, page.y + 14, page.w, 26}, "first to last", 22, WHITE);
-    for (size_t k = 0; k < order.size(); ++k)
+    const int side = 26, left = page.x + (page.w - side * int(order.size())) / 2, top = page.y + 64;
+    Draw_Label(face, canvas, {page.x, page.y + 8, page.w, 26}, "first to last", 22, WHITE);
+    for (size_t k = 0; k < order.size(); ++k) {
+        Draw_Label(face, canvas, {left + side * int(k), top - 20, side, 18}, "#" + std::to_string(k + 1), 12, WHITE);
         Number_Box(face, canvas, {left + side * int(k), top, side, side}, order[k], Palette(order[k]));
+    }
+}
+
+// Mini-game 17: the number each lever needs, the levers of each group as they stand, the upper two over the
+// lower two.
+void Lever_Goals(const Text_Face& face, Canvas* canvas, const Box& page)
+{
+    const int side = 32, group_w = page.w / MG17_GROUP_COUNT;
+    for (int g = 0; g < MG17_GROUP_COUNT; ++g) {
+        const int x = page.x + group_w * g + (group_w - 3 * side) / 2;
+        for (int l = 0; l < MG17_LEVER_COUNT; ++l) {
+            const Box box = l < 2 ? Box{x + 2 * side * l, page.y + 18, side, side}
+                                  : Box{x + side / 2 + side * (l - 2) + side / 2 * (l - 2), page.y + 66, side, side};
+            Number_Box(face, canvas, box, Mg17_Target_States[g][l], 0xFF5A4A3A);
+        }
+    }
 }
 
 const uint32_t KNOT = 0xFF7A5A30;
@@ -336,27 +358,28 @@ const Help_Entry help_entries[] = {
      "(wait till it has fallen) and a new hidden angle is drawn.<Goal: aim within 10 degrees of the hidden angle and "
      "swing.<"},
     {14, "Put out all six candles", nullptr,
-     "Move the mouse to aim the slingshot and click to shoot a stone at that point; wait till it lands. A stone that "
-     "hits a burning candle puts it out; a miss lights one that was out again.<Goal: put out all six candles of the "
-     "swinging chandelier.<"},
+     "Click to shoot a stone at the pointer. It flies about a second and hits what is there as it lands: aim a little "
+     "ahead of a candle the way the chandelier swings, or right at it as the swing nears its end and turns back. A "
+     "hit puts a candle out, a miss lights one again. Wait till the stone lands.<Goal: put out all six candles.<"},
     {15, "Notches in line, then pieces", nullptr,
      "First click the rings: each click turns a ring a step clockwise (wait till it stops to click it again). Then "
      "click a piece beside the board, carry it and click its numbered place on the board; anywhere else it goes "
      "back.<Goal: line up all five light notches under the gold mark at the top, then put all seven pieces on their "
      "places.<"},
-    {17, "Levers as the goal shows", nullptr,
-     "Click a lever to move it on to its next position. You have 16 clicks, counted on the panel; then the levers run "
-     "back (wait till they stop) and you start again.<Goal: set all twelve levers as the goal picture at the top "
-     "shows.<"},
+    {17, "", Lever_Goals,
+     "Each lever shows its number, 0, 1 or 2; a click moves it on (2 to 0). The goal above shows the number each "
+     "lever needs. You have 16 clicks, counted on the panel, just what the goal takes: after a wrong click the "
+     "levers run back once all are used (wait till they stop), and you start again.<Goal: every lever on its goal "
+     "number.<"},
     {18, "Ball to the gold cell", nullptr,
      "Click a spot round the maze: the magnet travels there. A magnet in line with the ball pulls it towards itself "
      "for as long as the passage is open. Wait till the magnet and the ball stop before the next click.<Goal: bring "
      "the ball to the gold cell at the bottom of the maze.<"},
     {56, "Clear every stone", nullptr,
-     "Click a tool to take it, then click stones with it: the number on a stone is the tool it needs. Split a big "
-     "stone first with the tool in the disc on its split line. Start with the five stones ringed in green; each stone "
-     "you clear frees its neighbours. A click on nothing sends the tool home: wait till it lands.<Goal: clear every "
-     "stone off the object.<"},
+     "Click a tool to take it; a stone it can clear now lights up under the pointer: click it. A stone's number is "
+     "its tool; it is free once a neighbour is cleared (first the five ringed in green). A big stone is split first "
+     "by the tool in its disc. A click where nothing lights up sends the tool home: wait till it lands.<Goal: clear "
+     "every stone.<"},
     {57, "Every arrow up", nullptr,
      "Click a tile to give it a quarter turn; wait till it stops before the next click.<Goal: turn every tile so that "
      "its arrow points up and the picture is whole.<"},
@@ -373,9 +396,10 @@ const Help_Entry help_entries[] = {
      "tile, which "
      "lies in the bottom layer.<"},
     {58, "", Clothes_Order,
-     "Click a piece to pick it up and click the figure to put it on; a piece out of turn flies back (wait till it "
-     "lands). The pieces go on in this order: 1, 7, 1, 7, 1, 7, 5, 7, 6, 7, 9, 2, 3, 4, 8.<Goal: dress the figure in "
-     "all fifteen steps.<"},
+     "Click a piece to pick it up and click the figure (head, arms or body) to put it on; a piece out of turn "
+     "flies back (wait till it lands). The strip shows the order, #1 to #15; each piece put on marks the figure "
+     "with its number there, so the newest mark is the last one done.<Goal: dress the figure in all fifteen "
+     "steps.<"},
     {59, "Every arrow up or down", nullptr,
      "Click a knob to give it a quarter turn; the knobs linked to it turn along. Wait till they stop before the next "
      "click.<Goal: every knob's arrow points straight up or straight down.<"},

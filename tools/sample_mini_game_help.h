@@ -38,6 +38,7 @@ extern const uint32_t Turning_Block_Kind_Colours[4];
 // The colours of the five pieces of the stepping pieces (1), on the board and on the help page.
 extern const uint32_t Stepping_Piece_Colours[5];
 
-// A reward of chapter 1's mini-games and close-ups as the player sees it: a framed piece of a picture, the kind
-// the collections gather, centred in the box; lit, with a light rim, for the highlight under the mouse.
+// A reward of a mini-game or close-up as the player sees it: a framed piece of a picture, the kind the collections
+// gather, centred in the box and small enough for the smallest box a reward step takes its click in (80 x 80
+// about the reward point); lit, with a light rim, for the highlight under the mouse.
 void Draw_Reward_Piece(Canvas* canvas, const Box& box, bool lit);

@@ -131,6 +131,23 @@ void Draw_Piece(const Text_Face& face, Canvas* atlas, const Box& cell, const Cls
                std::to_string(ring) + "." + std::to_string(index), 14, in_tray ? WHITE : INK);
 }
 
+// Clears every pixel of a piece's tray picture that lies off the boxes where a click in the tray takes it.
+void Keep_Where_The_Tray_Takes_Clicks(Canvas* atlas, const Box& cut, const Cls_Mg71_Element_Param& piece)
+{
+    const float left = piece.Tray.x - piece.Hot_Spot.x - float(cut.x),
+                top = piece.Tray.y - piece.Hot_Spot.y - float(cut.y);
+    for (int y = cut.y; y < cut.y + cut.h; ++y)
+        for (int x = cut.x; x < cut.x + cut.w; ++x) {
+            const float sx = float(x) + 0.5f + left, sy = float(y) + 0.5f + top;
+            bool taken = false;
+            for (int r = 0; r < piece.Hit_Count; ++r) {
+                const hgeRect& box = piece.Hit_Rects[r];
+                taken = taken || (sx > box.x1 + 1 && sx < box.x2 - 1 && sy > box.y1 + 1 && sy < box.y2 - 1);
+            }
+            if (!taken) atlas->Fill({x, y, 1, 1}, CLEAR);
+        }
+}
+
 void Write_Rings_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -140,10 +157,11 @@ void Write_Rings_Atlas(Sample_Folder& folder)
             const Cls_Mg71_Element_Param& piece = Elements_Params[ring * MG71_SLOT_COUNT + index];
             const Box tray = {piece.Cell_X, piece.Cell_Y, piece.Cell_W, piece.Cell_H};
             Draw_Piece(face, &atlas, tray, piece, ring, index, true);
+            Keep_Where_The_Tray_Takes_Clicks(&atlas, tray, piece);
             Draw_Piece(face, &atlas, {tray.x - tray.w, tray.y, tray.w, tray.h}, piece, ring, index, false);
         }
-    Draw_Region(face, &atlas, {"reward", {1187, 0, 587, 602}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"reward, lit", {600, 0, 587, 602}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    Draw_Reward_Piece(&atlas, {1187, 0, 587, 602}, false);
+    Draw_Reward_Piece(&atlas, {600, 0, 587, 602}, true);
     Draw_Region(face, &atlas, {"result: the disc complete", {600, 602, 587, 602}, LABEL_CENTRE}, 0xFF4A7A5A, 0xE0);
     folder.Write_Png("textures/6_5_mg_1_img.png", atlas);
 }
@@ -189,8 +207,8 @@ void Write_Stones_Atlas(Sample_Folder& folder)
                            WHITE);
             }
     }
-    Draw_Region(face, &atlas, {"reward", {0, 360, 180, 80}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"reward, lit", {180, 360, 180, 80}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    Draw_Reward_Piece(&atlas, {0, 360, 180, 80}, false);
+    Draw_Reward_Piece(&atlas, {180, 360, 180, 80}, true);
     folder.Write_Png("textures/6_2_mg_1_img.png", atlas);
 }
 
@@ -240,8 +258,8 @@ void Write_Arrows_Atlas(Sample_Folder& folder)
         const int number = (frame.x - 160) / 100 + 1;
         Draw_Region(face, &atlas, {"finale " + std::to_string(number), frame, LABEL_CENTRE}, Palette(number), 0xFF);
     }
-    Draw_Region(face, &atlas, {"reward, lit", {0, 140, 280, 198}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
-    Draw_Region(face, &atlas, {"reward", {280, 140, 280, 198}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
+    Draw_Reward_Piece(&atlas, {0, 140, 280, 198}, true);
+    Draw_Reward_Piece(&atlas, {280, 140, 280, 198}, false);
     // The cover stands over the upper middle of the picture it hides: the picture's name lies below it.
     Draw_Region(face, &atlas, {"", {280, 338, 280, 198}, LABEL_NONE}, 0xFF5A4A3A, 0xFF);
     Draw_Label(face, &atlas, {290, 338 + 198 - 40, 260, 34}, "reward before", 26, WHITE);

@@ -1,6 +1,8 @@
 // The slingshot and chandelier played in the great hall of chapter 3: shots aimed with a lead at the
 // swinging candles, the fall, the reward, the aiming cross in place of the cursor, and the hall's own
 // chandelier that hangs until it falls here.
+#include <cmath>
+
 #include "locations/location_visuals.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "tests/sub_scenes/sub_scene_seam.h"
@@ -163,6 +165,48 @@ TEST_F(Chandelier_Play_Test, OneStoneFliesAtATimeAndAMissRelightsTheLowestDarkCa
     EXPECT_TRUE(block.Mg14_Candles[2].Lit);
     EXPECT_NE(block.Mg14_Candles[2].Flame->GetAge(), -2.0f) << "its flame still stopped";
     EXPECT_EQ(Plays("3_2_svechi"), 1);
+}
+
+// What the help page tells the player: a stone takes about a second to reach any candle and hits what is at the
+// clicked point when it lands. Through the middle of the swing a lower candle leaves its square in that time, so
+// that a stone shot straight at it misses and one aimed ahead of it puts it out; shot straight at it as the swing
+// nears its end, the stone lands as it swings back and puts it out too.
+TEST_F(Chandelier_Play_Test, AStoneTakesAboutASecondAndHitsWhereTheCandleIsWhenItLands)
+{
+    Start(CHAPTER, GREAT_HALL);
+    ASSERT_TRUE(Open(14));
+    Frame();
+    Cls_Chandelier& block = Block();
+    for (const Cls_Candle& candle : block.Mg14_Candles) {
+        const int updates = Flight_Updates(candle.X, candle.X, candle.Y);
+        EXPECT_GE(updates, 80);
+        EXPECT_LE(updates, 140);
+    }
+    const int low = 2;
+    const Cls_Candle& candle = block.Mg14_Candles[low];
+    const auto shoot_straight = [&] {
+        Point(candle.X, candle.Y);
+        Frame();
+        Click(candle.X, candle.Y);
+        Frame();
+        ASSERT_TRUE(block.Mg14_Stone_Flying);
+        ASSERT_GT(Frames_Until([&] { return !block.Mg14_Stone_Flying; }), 0);
+    };
+    ASSERT_LT(std::fabs(block.Mg14_Swing_Angle), 0.02f) << "the swing's middle";
+    shoot_straight();
+    EXPECT_TRUE(candle.Lit) << "shot straight through the swing's middle";
+    ASSERT_TRUE(Shoot_At_Candle(low));
+    ASSERT_GT(Frames_Until([&] { return !block.Mg14_Stone_Flying; }), 0);
+    EXPECT_FALSE(candle.Lit) << "aimed ahead";
+
+    // A miss lights it again; then the swing nears an end.
+    Click(300, 500);
+    Frame();
+    ASSERT_GT(Frames_Until([&] { return !block.Mg14_Stone_Flying; }), 0);
+    ASSERT_TRUE(candle.Lit);
+    ASSERT_GT(Frames_Until([&] { return std::fabs(block.Mg14_Swing_Angle) > 0.055f; }), 0);
+    shoot_straight();
+    EXPECT_FALSE(candle.Lit) << "shot straight as the swing nears its end";
 }
 
 // The skip puts the candles out silently and the chandelier starts to fall in the same frame.

@@ -121,6 +121,23 @@ TEST_F(Clothes_Order_Play_Test, TheFixedOrderBuildsTheFigureAndThePictureLeaves)
     EXPECT_TRUE(frame().solved);
 }
 
+// The figure takes a piece in its turn on any of its three drop rectangles, the head, the arms or the body: piece 7
+// among them, on the arms and on the head.
+TEST_F(Clothes_Order_Play_Test, TheHeadTheArmsAndTheBodyEachTakeAPieceInItsTurn)
+{
+    Open_Clothes_Order();
+    for (int step = 0; step < 6; ++step) {
+        const int i = ORDER[step];
+        if (block().Mg58_Flying) Wait_For_Landing();
+        Pick_Up(i);
+        ASSERT_EQ(block().Mg58_Carried_Index, i);
+        const hgeRect& target = Mg58_Target_Rects[step % MG58_TARGET_COUNT];
+        Click((target.x1 + target.x2) / 2, (target.y1 + target.y2) / 2);
+        Frame();
+        EXPECT_EQ(block().Mg58_Step, step + 1) << "piece " << i << " on drop rectangle " << step % MG58_TARGET_COUNT;
+    }
+}
+
 // The skip, taken with a piece in hand, completes the figure at once; once finished it shows the same
 // pictures as the figure built by play.
 TEST_F(Clothes_Order_Play_Test, TheSkipShowsTheFigureAsPlayBuildsIt)

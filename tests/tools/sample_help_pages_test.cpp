@@ -1,7 +1,8 @@
 // What the sample set tells a player about its mini-games: every help page of every chapter says in full,
-// inside the help panel as the frame draws it, what the mini-game wants, and says to wait where the mini-game
-// takes no click while something moves; the titles the frame writes are names that fit its title line; and the
-// boards' own labels keep clear of the frame's title, buttons and skip bar, which are drawn over them.
+// inside the help panel as the frame draws it, what the mini-game wants, names the cue for what its board does
+// not show at rest, and says to wait where the mini-game takes no click while something moves; the titles the frame
+// writes are names that fit its title line; and the boards' own labels keep clear of the frame's title, buttons and
+// skip bar, which are drawn over them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -140,6 +141,69 @@ const struct
     {73, SAYS_TO_WAIT, "a brick slides"},
 };
 
+// What each mini-game's board leaves unseen while it rests, which the player needs to reach the goal: the cue the
+// game gives for it, named in the help page by these words; nullptr where the board at rest shows all of it.
+const struct
+{
+    int mini_game;
+    const char* named_by;
+    const char* unseen; // what the board does not show at rest, and how the game shows it
+} unseen_states[] = {
+    // Chapter 1.
+    {1, "yellow disc", "where a piece can step: discs round the chosen piece"},
+    {2, nullptr, ""},
+    {5, nullptr, ""},
+    {50, nullptr, ""},
+    {51, "stays lit", "the patch clicked first: it stays lit"},
+    {52, "turns one or two others along", "which knobs turn together: only by trying"},
+    // Chapter 2.
+    {6, "five seconds", "the faces: shown for five seconds at the opening and while turned"},
+    {7, nullptr, ""},
+    {8, nullptr, ""},
+    {10, nullptr, ""},
+    {54, "the farther the disc swings", "the hidden angle: the swing grows as the pointer nears it"},
+    // Chapter 3.
+    {14, "as it lands", "where a stone hits: at the candle's place when it lands, a second after the shot"},
+    {15, nullptr, ""},
+    {17, nullptr, ""},
+    {18, nullptr, ""},
+    {56, "lights up under the pointer", "the stones a tool can clear now: they brighten under the held tool"},
+    {57, nullptr, ""},
+    // Chapter 4.
+    {21, nullptr, ""},
+    {22, nullptr, ""},
+    {23, nullptr, ""},
+    {58, "newest mark", "how many pieces are on: the figure's newest picture"},
+    {59, "turn along", "which knobs turn together: only by trying"},
+    {60, "its partner keeps both on", "the levers' partners: only by trying"},
+    {61, nullptr, ""},
+    // Chapter 5.
+    {27, "turn along", "which toggles turn together: only by trying"},
+    {28, nullptr, ""},
+    {29, nullptr, ""},
+    {62, nullptr, ""},
+    {53, "decoys", "which pieces have no place: they fly back from every square"},
+    {55, nullptr, ""},
+    {63, "light up", "where the piece in hand fits: the triangles it would cover light up"},
+    // Chapter 6.
+    {33, nullptr, ""},
+    {34, "only after", "which targets take a part yet: those opened by parts fitted before"},
+    {36, nullptr, ""},
+    {69, nullptr, ""},
+    {70, nullptr, ""},
+    {71, nullptr, ""},
+    // Chapter 7.
+    {39, nullptr, ""},
+    {40, nullptr, ""},
+    {41, nullptr, ""},
+    {72, nullptr, ""},
+    {75, nullptr, ""},
+    // Chapter 8.
+    {64, nullptr, ""},
+    {74, nullptr, ""},
+    {73, nullptr, ""},
+};
+
 class Sample_Help_Pages_Test : public Sample_Set_Test
 {
 };
@@ -209,6 +273,23 @@ TEST_F(Sample_Help_Pages_Test, Every_Mini_Game_That_Takes_No_Click_While_Somethi
             unlisted.push_back("mini-game " + std::to_string(mini_game) + " of chapter " + std::to_string(chapter + 1));
     EXPECT_EQ(unlisted, std::vector<std::string>()) << "does it take a click while something on its board moves?";
     EXPECT_EQ(strays, std::vector<int>()) << "listed twice, or not a mini-game of the set";
+}
+
+// Every mini-game a hotspot of the set opens is in the table, and only those, each once.
+TEST_F(Sample_Help_Pages_Test, Every_Help_Page_Names_The_Cue_For_What_Its_Board_Does_Not_Show_At_Rest)
+{
+    std::string all_text;
+    ASSERT_TRUE(Read_Whole_File(folder->Path("data/ALL_TEXT.txt"), &all_text));
+    std::set<int> set_games, listed;
+    for (const Mini_Game_Row& row : mini_game_rows) set_games.insert(row.number);
+    for (const auto& [mini_game, named_by, unseen] : unseen_states) {
+        EXPECT_TRUE(set_games.count(mini_game) && listed.insert(mini_game).second) << "mini-game " << mini_game;
+        if (!named_by) continue;
+        EXPECT_NE(Help_Entry(all_text, mini_game).find(named_by), std::string::npos)
+            << "mini-game " << mini_game << " leaves unseen " << unseen << "; its help page does not say \"" << named_by
+            << "\"";
+    }
+    EXPECT_EQ(listed, set_games);
 }
 
 // The frame writes a mini-game's title centred over the board: each chapter's titles fit between the board's
