@@ -255,21 +255,8 @@ void Fon_Disc(Canvas* canvas, float screen_x, float screen_y, float radius, uint
     Fill_Disc(canvas, screen_x - FON_LEFT, screen_y - FON_TOP, radius, colour);
 }
 
-// A ring: a disc with a smaller clear one inside, drawn into an atlas cell.
-void Ring(Canvas* canvas, const Box& cell, float thickness, uint32_t colour)
-{
-    const float cx = float(cell.x) + float(cell.w) / 2, cy = float(cell.y) + float(cell.h) / 2;
-    const float outer = float(cell.w) / 2 - 2;
-    for (int y = cell.y; y < cell.y + cell.h; ++y)
-        for (int x = cell.x; x < cell.x + cell.w; ++x) {
-            const float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
-            if (d <= outer && d >= outer - thickness) canvas->Fill({x, y, 1, 1}, colour);
-        }
-}
-
-// Token jumps: the ten holes and the undo button on the board, named small in its corner; in the atlas
-// the result picture, the reward and its highlight, nine numbered tokens, the selection ring and the two
-// hole marks.
+// Token jumps: the ten holes and the undo button on the board, named small in its corner (the chapter's art
+// writes the atlas).
 void Write_Token_Jumps(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -284,32 +271,10 @@ void Write_Token_Jumps(Sample_Folder& folder)
     Fon_Disc(&fon, 630, 520, 28, 0xFF6A3A2A);
     Draw_Label(face, &fon, {630 - FON_LEFT - 30, 520 - FON_TOP - 10, 60, 20}, "undo", 16, WHITE);
     folder.Write_Jpeg(fon_file, fon);
-
-    Canvas atlas(1024, 448);
-    // The result shows over the board once it is solved, the reward over its middle: its name lies in its
-    // bottom rows, below the reward.
-    const Box result = {0, 0, 450, 420};
-    Draw_Region(face, &atlas, {"", result, LABEL_NONE}, 0xFF6A5A2A, 0xC0);
-    Draw_Label(face, &atlas, {result.x + 10, result.y + 330, result.w - 20, 70}, "solved: tokens 1 and 4 left", 30,
-               WHITE);
-    Draw_Region(face, &atlas, {"reward", {450, 0, 280, 290}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"reward, lit", {730, 0, 280, 290}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
-    for (int token = 0; token < 9; ++token) {
-        const Box cell = token < 5 ? Box{450 + 74 * token, 290, 74, 74} : Box{80 + 74 * token, 364, 74, 74};
-        const float cx = float(cell.x) + 37, cy = float(cell.y) + 37;
-        Fill_Disc(&atlas, cx, cy, 31, 0xFFE8C040);
-        Fill_Disc(&atlas, cx, cy, 25, 0xFFF8DC70);
-        face.Draw_Centred(&atlas, {cell.x + 17, cell.y + 17, 40, 40}, std::to_string(token), 30, INK);
-    }
-    Ring(&atlas, {820, 364, 74, 74}, 6, 0xFF60E0FF);
-    Ring(&atlas, {746, 364, 74, 74}, 10, 0xC040E040);
-    Ring(&atlas, {820, 290, 74, 74}, 10, 0xC0E04040);
-    folder.Write_Png("textures/4_4_mg_1_img.png", atlas);
 }
 
 // Pipe tiles: the grid of eight columns by four rows (the corners empty), the spring and the outlet,
-// named, and the board's name small in its corner; in the atlas the reward, its highlight, the basin
-// over it and the two pipe pieces, a bend and a straight one.
+// named, and the board's name small in its corner (the chapter's art writes the atlas).
 void Write_Pipe_Tiles(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -328,33 +293,9 @@ void Write_Pipe_Tiles(Sample_Folder& folder)
     fon.Fill(outlet, 0xFF2A3A5A);
     Draw_Label(face, &fon, {outlet.x, outlet.y + 50, outlet.w, 26}, "outlet", 20, WHITE);
     folder.Write_Jpeg(fon_file, fon);
-
-    Canvas atlas(290, 300);
-    Draw_Region(face, &atlas, {"reward", {0, 0, 220, 100}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"reward, lit", {0, 100, 220, 100}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
-    // The basin is drawn over the reward, which it hides until the water lifts it out: its name lies in its
-    // top rows, above the frame's skip bar.
-    const Box basin = {0, 200, 220, 100};
-    Draw_Region(face, &atlas, {"", basin, LABEL_NONE}, 0xFF5A6A70, 0xFF);
-    Draw_Label(face, &atlas, {basin.x, basin.y + 6, basin.w, 34}, "basin", 30, WHITE);
-    const uint32_t pipe = 0xFFB0B8C0;
-    for (int kind = 0; kind < 2; ++kind) {
-        const Box tile = {220, 70 * kind, 70, 70};
-        atlas.Fill(tile, 0xFF2E3E3A);
-        atlas.Outline(tile, 2, 0xFF101810);
-        atlas.Fill({220 + 25, 70 * kind + 25, 20, 20}, pipe);
-        if (kind == 0) {
-            atlas.Fill({220, 70 * kind + 25, 45, 20}, pipe);      // a bend from the left
-            atlas.Fill({220 + 25, 70 * kind + 25, 20, 45}, pipe); // down to the bottom
-        } else {
-            atlas.Fill({220, 70 * kind + 25, 70, 20}, pipe); // straight across
-        }
-    }
-    folder.Write_Png("textures/4_3_mg_1_img.png", atlas);
 }
 
-// Close-up 24: the three fire points on the background; the object, its highlight, the water and the
-// jug's back and front in the atlas.
+// Close-up 24: the three fire points on the background (the chapter's art writes the atlas).
 void Write_Close_Up_24(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -365,28 +306,12 @@ void Write_Close_Up_24(Sample_Folder& folder)
         Fon_Disc(&fon, point.first, point.second, 10, 0xFFE08020);
     }
     folder.Write_Jpeg(fon_file, fon);
-
-    Canvas atlas(770, 540);
-    Draw_Region(face, &atlas, {"object", {0, 0, 350, 410}, LABEL_CENTRE}, 0xFF6E4A8E, 0xE0);
-    Draw_Region(face, &atlas, {"object, lit", {350, 0, 350, 410}, LABEL_CENTRE}, 0xFF9E7ABE, 0xE0);
-    atlas.Vertical_Gradient({700, 0, 70, 190}, 0xE080B0F0, 0x6080B0F0);
-    // The jug pours at the board's top edge, under the frame's title: each half is named in its bottom rows.
-    const Box jug_back = {0, 410, 210, 130}, jug_front = {210, 410, 210, 130};
-    Draw_Region(face, &atlas, {"", jug_back, LABEL_NONE}, 0xFF7A5A3A, 0xFF);
-    Draw_Region(face, &atlas, {"", jug_front, LABEL_NONE}, 0xFF9A7A5A, 0xFF);
-    Draw_Label(face, &atlas, {jug_back.x, jug_back.y + 80, jug_back.w, 44}, "jug, back", 34, WHITE);
-    Draw_Label(face, &atlas, {jug_front.x, jug_front.y + 80, jug_front.w, 44}, "jug, front", 34, WHITE);
-    folder.Write_Png("textures/4_1_closeup_1_img.png", atlas);
 }
 
+// Close-up 25: a plain board (the chapter's art writes the atlas).
 void Write_Close_Up_25(Sample_Folder& folder)
 {
-    const Text_Face& face = folder.Face();
-    folder.Write_Jpeg("textures/4_1_closeup_2_fon.jpg", Board_Background(face, 0xFF3A4A3A, ""));
-    Canvas atlas(560, 320);
-    Draw_Region(face, &atlas, {"object", {0, 0, 280, 320}, LABEL_CENTRE}, 0xFF3E6E8E, 0xE0);
-    Draw_Region(face, &atlas, {"object, lit", {280, 0, 280, 320}, LABEL_CENTRE}, 0xFF6E9EBE, 0xE0);
-    folder.Write_Png("textures/4_1_closeup_2_img.png", atlas);
+    folder.Write_Jpeg("textures/4_1_closeup_2_fon.jpg", Board_Background(folder.Face(), 0xFF3A4A3A, ""));
 }
 
 // Close-up 26: the column, banded so that its rise shows, its front and the object.

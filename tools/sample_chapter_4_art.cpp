@@ -430,7 +430,7 @@ void Write_Presets(Sample_Folder& folder)
 }
 
 // ---- The atlases of the token jumps, the pipe tiles and close-ups 24 and 25, with the reward drawn where the
-// game takes it. They are written over those the chapter's own writer wrote, with their backgrounds.
+// game takes it; the chapter's own writer writes their backgrounds.
 
 // A ring: a disc with a smaller clear one inside, drawn into an atlas cell.
 void Ring(Canvas* canvas, const Box& cell, float thickness, uint32_t colour)

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "sub_scenes/combination_lock.h"
 #include "sub_scenes/mosaic.h"
 #include "sub_scenes/pieces_decoys.h"
 #include "sub_scenes/toggle_links.h"
@@ -24,7 +23,7 @@ namespace {
 
 const int CHAPTER_INDEX = 4;
 const int HIDDEN_OBJECT_SCENE = 7; // the orchard gate's
-const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020, DECOY_GREY = 0xFF787878;
+const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
 // A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
 
@@ -254,8 +253,8 @@ void Draw_Cuts(const Text_Face& face, Canvas* atlas, const std::vector<Atlas_Cut
 }
 
 // Toggles: the twelve toggle points round the covered panel on the background, named small in its
-// corner (the toggles ring the board up to the frame's title, so they go unnumbered); in the atlas the
-// reward and its highlight, the cover, the four rails and a toggle's face, back and marker.
+// corner (the toggles ring the board up to the frame's title, so they go unnumbered; the chapter's art writes
+// the atlas).
 void Write_Toggles(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -263,29 +262,10 @@ void Write_Toggles(Sample_Folder& folder)
     fon.Fill(On_Fon(374, 248, 270, 290), 0xFF2A2630);
     for (const Cls_Mg27_Toggle_Param& toggle : Mg27_Toggle_Params) Fon_Disc(&fon, toggle.x, toggle.y, 36, 0xFF1A1820);
     folder.Write_Jpeg(Fon_File("5_5_mg_2"), fon);
-
-    Canvas atlas(770, 410);
-    Draw_Cuts(face, &atlas,
-              {{"reward", {310, 0, 230, 300}, 1},
-               {"reward, lit", {540, 0, 230, 300}, 1},
-               {"rail", {0, 80, 220, 20}, 1},
-               {"rail", {0, 100, 220, 20}, 1},
-               {"rail", {270, 0, 20, 220}, 1},
-               {"rail", {290, 0, 20, 220}, 1},
-               {"marker", {160, 0, 40, 24}, 1}},
-              0xE0);
-    // The cover hides the reward under it until the toggles are set.
-    Draw_Region(face, &atlas, {"cover", {0, 120, 270, 290}, LABEL_CENTRE}, Palette(2), 0xFF);
-    // The face shows its turn by a bar across it; the back is a plain darker disc.
-    Fill_Disc(&atlas, 40, 40, 36, 0xFFD0B060);
-    atlas.Fill({12, 34, 56, 12}, 0xFF5A3A10);
-    Fill_Disc(&atlas, 120, 40, 38, 0xFF4A4030);
-    folder.Write_Png(Atlas_File("5_5_mg_2"), atlas);
 }
 
 // Combination lock: the dial round (512, 280) with its twelve marks and the four wheel windows on the
-// background, named small in its corner; in the atlas the lock shut and open, the reward and its
-// highlight, the hands and their lit forms, the roll frames and the ten digits.
+// background, named small in its corner (the chapter's art writes the atlas).
 void Write_Combination_Lock(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -300,37 +280,10 @@ void Write_Combination_Lock(Sample_Folder& folder)
     }
     for (int i = 0; i < 4; ++i) fon.Fill(On_Fon(330 + 34 * i - 17, 581 - 27, 34, 54), 0xFF101010);
     folder.Write_Jpeg(Fon_File("5_2_mg_1"), fon);
-
-    Canvas atlas(360, 390);
-    Draw_Cuts(face, &atlas,
-              {{"reward", {0, 160, 90, 130}, 1}, {"lit", {90, 160, 90, 130}, 1}, {"roll", {0, 290, 30, 50}, 5}}, 0xE0);
-    // The lock hides the reward under its left half until it opens; the open lock is drawn over the
-    // reward too, as a frame round it named in its right half.
-    Draw_Region(face, &atlas, {"lock", {0, 0, 180, 160}, LABEL_CENTRE}, Palette(0), 0xFF);
-    Draw_Region(face, &atlas, {"", {180, 0, 180, 160}, LABEL_NONE}, Palette(1), 0x00);
-    Draw_Label(face, &atlas, {180 + 100, 60, 76, 40}, "open", 30, WHITE);
-    // The hands point up from their pivots (the short one's at 110, the long one's at 130).
-    const struct
-    {
-        int x, length;
-        uint32_t colour;
-    } hands[] = {{180, 130, 0xFF303030}, {220, 130, 0xFFC0A040}, {260, 150, 0xFF303030}, {300, 150, 0xFFC0A040}};
-    for (const auto& hand : hands) {
-        atlas.Fill({hand.x + 16, 160 + 4, 8, hand.length - 8}, hand.colour);
-        Fill_Disc(&atlas, float(hand.x) + 20, 160 + float(hand.length) - 20, 9, hand.colour);
-    }
-    for (int d = 0; d < MG28_DIGIT_COUNT; ++d) {
-        const Box cell = {30 * d, 340, 30, 50};
-        atlas.Fill(cell, 0xFFF0E8D8);
-        atlas.Outline(cell, 1, INK);
-        face.Draw_Centred(&atlas, cell, std::to_string(d), 36, INK);
-    }
-    folder.Write_Png(Atlas_File("5_2_mg_1"), atlas);
 }
 
 // Mosaic: each piece's place on the board, with its number, on the background, named small in its
-// corner; in the atlas the reward, its highlight, the cover over it and the 38 pieces, which lie in a
-// heap round the board, each numbered where the pieces drawn over it leave room.
+// corner (the chapter's art writes the atlas).
 void Write_Mosaic(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -344,29 +297,10 @@ void Write_Mosaic(Sample_Folder& folder)
         Fon_Number(face, &fon, piece.home_x, piece.home_y, i, 0xC0FFFFFF);
     }
     folder.Write_Jpeg(Fon_File("5_5_mg_1"), fon);
-
-    Canvas atlas(610, 560);
-    Draw_Cuts(face, &atlas, {{"reward", {350, 430, 130, 130}, 1}, {"lit", {480, 430, 130, 130}, 1}}, 0xF0);
-    const float cover_x = 353, cover_y = 389; // where the game draws the cover
-    std::vector<Heap_Piece> heap = {
-        {{480, 300, 130, 130}, {int(cover_x) - 65, int(cover_y) - 65, 130, 130}, {}, "cover", Palette(2)}};
-    for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
-        const Cls_Mg29_Piece_Param& piece = Mg29_Piece_Params[i];
-        const int w = int(piece.source_width), h = int(piece.source_height);
-        heap.push_back({{int(piece.source_x), int(piece.source_y), w, h},
-                        {int(piece.start_x) - w / 2, int(piece.start_y) - h / 2, w, h},
-                        {},
-                        std::to_string(i),
-                        Palette(i + 3)});
-    }
-    Draw_Heap(face, &atlas, heap, 30);
-    folder.Write_Png(Atlas_File("5_5_mg_1"), atlas);
 }
 
-// Pieces and decoys: the drop squares of the ten places on the background, named small in its corner;
-// in the atlas the reward and its highlight, each piece beside its set picture, and the six decoys. The
-// pieces and decoys lie in a heap at the board's left: each shows only where it takes clicks, named
-// where the ones drawn over it leave room.
+// Pieces and decoys: the drop squares of the ten places on the background, named small in its corner (the
+// chapter's art writes the atlas).
 void Write_Pieces_Decoys(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -379,32 +313,6 @@ void Write_Pieces_Decoys(Sample_Folder& folder)
         Fon_Number(face, &fon, piece.home_x, piece.home_y + 24, i, WHITE);
     }
     folder.Write_Jpeg(Fon_File("5_1_mg_2"), fon);
-
-    Canvas atlas(560, 1010);
-    Draw_Cuts(face, &atlas, {{"reward, lit", {0, 0, 340, 340}, 1}, {"reward", {0, 340, 340, 340}, 1}}, 0xF0);
-    // A piece is numbered, in its colour on the heap and once set; a decoy is grey and unnamed.
-    std::vector<Heap_Piece> heap;
-    for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
-        const Cls_Mg53_Piece_Param& piece = Mg53_Piece_Params[i];
-        const int w = int(piece.source_width), h = int(piece.source_height);
-        const Box source = {int(piece.source_x), int(piece.source_y), w, h};
-        const bool has_place = i < MG53_PLACED_PIECE_COUNT;
-        const uint32_t colour = has_place ? Palette(i) : DECOY_GREY;
-        if (has_place)
-            Draw_Region(face, &atlas, {std::to_string(i) + " set", {source.x + w, source.y, w, h}, LABEL_CENTRE},
-                        colour, 0xF0);
-        std::vector<Box> parts;
-        for (const float* area : piece.hit_rects)
-            if (area[0] >= 0)
-                parts.push_back({int(area[0]), int(area[1]), int(area[2] - area[0]), int(area[3] - area[1])});
-        heap.push_back({source,
-                        {int(piece.start_x) - w / 2, int(piece.start_y) - h / 2, w, h},
-                        parts,
-                        has_place ? std::to_string(i) : "",
-                        colour});
-    }
-    Draw_Heap(face, &atlas, heap, 24);
-    folder.Write_Png(Atlas_File("5_1_mg_2"), atlas);
 }
 
 // Close-up 30: the strike area and the part's place on the background; in the atlas the part, the
@@ -431,19 +339,10 @@ void Write_Close_Up_30(Sample_Folder& folder)
     folder.Write_Png(Atlas_File("5_2_closeup_1"), atlas);
 }
 
-// Close-up 31: the picture that fades in, the reward and its highlight, and the front picture.
+// Close-up 31: a plain board (the chapter's art writes the atlas).
 void Write_Close_Up_31(Sample_Folder& folder)
 {
-    const Text_Face& face = folder.Face();
-    folder.Write_Jpeg(Fon_File("5_3_closeup_1"), Board_Background(face, 0xFF3A503E, ""));
-    Canvas atlas(1070, 570);
-    Draw_Cuts(face, &atlas,
-              {{"fading in", {0, 0, 400, 570}, 1},
-               {"reward", {400, 30, 100, 80}, 1},
-               {"lit", {500, 30, 100, 80}, 1},
-               {"front, fading out", {400, 110, 670, 460}, 1}},
-              0xE0);
-    folder.Write_Png(Atlas_File("5_3_closeup_1"), atlas);
+    folder.Write_Jpeg(Fon_File("5_3_closeup_1"), Board_Background(folder.Face(), 0xFF3A503E, ""));
 }
 
 // Close-up 32: the target's strike area on the background; in the atlas the three stages, the reward

@@ -255,8 +255,7 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
 }
 
 // ---- The atlases of the toggles, the combination lock, the mosaic, the pieces and decoys and close-up 31, each
-// thing a click takes drawn where the game takes it. They are written over those the chapter's own writer wrote,
-// with their backgrounds.
+// thing a click takes drawn where the game takes it; the chapter's own writer writes their backgrounds.
 
 // A cut of an atlas as a labelled region.
 void Cut(const Text_Face& face, Canvas* atlas, const std::string& name, const Box& box, int colour)

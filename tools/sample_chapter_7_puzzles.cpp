@@ -203,7 +203,7 @@ Canvas Swap_Background(const Text_Face& face)
 }
 
 // The reward's lit twin, the reward, and the glow every piece shows.
-Canvas Swap_Atlas(const Text_Face& face)
+Canvas Swap_Atlas()
 {
     Canvas canvas(320, 340);
     Draw_Reward_Piece(&canvas, {0, 0, 140, 340}, true);
@@ -249,6 +249,6 @@ void Write_Chapter_7_Puzzle_Art(Sample_Folder& folder)
     folder.Write_Jpeg("textures/7_3_mg_1_fon.jpg", Network_Background(face));
     folder.Write_Png("textures/7_3_mg_1_img.png", Network_Atlas(face));
     folder.Write_Jpeg("textures/7_4_mg_1_fon.jpg", Swap_Background(face));
-    folder.Write_Png("textures/7_4_mg_1_img.png", Swap_Atlas(face));
+    folder.Write_Png("textures/7_4_mg_1_img.png", Swap_Atlas());
     folder.Write_Bytes("textures/mini39_par.psi", Sparkle_Preset());
 }
