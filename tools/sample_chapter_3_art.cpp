@@ -316,19 +316,19 @@ void Draw_Lever(const Text_Face& face, Canvas* canvas, const Box& cell, const Cl
 
 // The goal: the number each lever must show, in a box above the lever, the upper levers' in a row over the
 // lower levers', in a strip over the groups.
-void Draw_Lever_Goals(const Text_Face& face, Canvas* canvas)
+void Draw_Lever_Goals(Goal_Painter& painter)
 {
     const int side = 28, upper_y = 158, lower_y = 192; // on the screen
-    Draw_Label(face, canvas, {130 - SCREEN_TO_BACKGROUND_X, upper_y - SCREEN_TO_BACKGROUND_Y, 56, 2 * side + 6}, "goal",
-               24, WHITE);
+    painter.Label({130 - SCREEN_TO_BACKGROUND_X, upper_y - SCREEN_TO_BACKGROUND_Y, 56, 2 * side + 6}, "goal", 24,
+                  WHITE);
     for (int g = 0; g < MG17_GROUP_COUNT; g++)
         for (int l = 0; l < MG17_LEVER_COUNT; l++) {
             const Cls_Mg17_Lever_Param& lever = Mg17_Group_Params[g].Levers[l];
             const Box box = {int(lever.X) - side / 2 - SCREEN_TO_BACKGROUND_X,
                              (l < 2 ? upper_y : lower_y) - SCREEN_TO_BACKGROUND_Y, side, side};
-            canvas->Fill(box, 0xFF2A2420);
-            canvas->Outline(box, 2, BRASS);
-            Draw_Label(face, canvas, box, std::to_string(Mg17_Target_States[g][l]), 24, WHITE);
+            painter.Mark_Box(box, 0xFF2A2420);
+            painter.Picture()->Outline(box, 2, BRASS);
+            painter.Label(box, std::to_string(Mg17_Target_States[g][l]), 24, WHITE);
         }
 }
 
@@ -337,7 +337,9 @@ void Write_Mini_Game_17(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     Canvas background = Background(face, 0xFF40362E, "Set the twelve levers", {192, 232, 640, 372});
     Shade(&background, {192 - SCREEN_TO_BACKGROUND_X, 152 - SCREEN_TO_BACKGROUND_Y, 640, 76}, 0x30FFFFFF);
-    Draw_Lever_Goals(face, &background);
+    Goal_Picture goal;
+    Goal_Painter painter(face, &background, &goal);
+    Draw_Lever_Goals(painter);
     folder.Write_Jpeg("textures/3_4_mg_1_fon.jpg", background);
     Canvas atlas(512, 640);
     const int lever_x[MG17_LEVER_COUNT] = {0, 110, 220, 290};
@@ -420,6 +422,15 @@ void Write_Close_Up_20(Sample_Folder& folder)
 }
 
 } // namespace
+
+Goal_Picture Lever_Board_Goal(const Text_Face& face)
+{
+    Canvas background(BACKGROUND_W, BACKGROUND_H);
+    Goal_Picture goal;
+    Goal_Painter painter(face, &background, &goal);
+    Draw_Lever_Goals(painter);
+    return goal;
+}
 
 void Write_Sample_Chapter_3_Art(Sample_Folder& folder)
 {

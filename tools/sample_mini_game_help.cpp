@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/text.h"
 #include "sub_scenes/clothes_order.h"
 #include "sub_scenes/combination_lock.h"
 #include "sub_scenes/fireplace.h"
@@ -103,26 +104,78 @@ std::vector<int> Clothes_Placement_Order()
 
 namespace {
 
-const int PAGE_W = 440, PAGE_H = 120;
+// The whole pixels that the area from (left, top) to (right, bottom) touches.
+Box Pixels_Under(float left, float top, float right, float bottom)
+{
+    const int x = int(std::floor(left)), y = int(std::floor(top));
+    return {x, y, int(std::ceil(right)) - x, int(std::ceil(bottom)) - y};
+}
+
+} // namespace
+
+Goal_Painter::Goal_Painter(const Text_Face& face, Canvas* canvas, Goal_Picture* picture)
+    : face(face), canvas(canvas), picture(picture)
+{
+}
+
+void Goal_Painter::Label(const Box& box, const std::string& text, float size, uint32_t colour)
+{
+    const std::u16string letters = Utf8_To_Utf16(text);
+    const float width = face.Text_Width(letters, size);
+    const float x = float(box.x) + (float(box.w) - width) / 2, top = float(box.y) + (float(box.h) - size) / 2;
+    face.Draw(canvas, x, top, letters, size, colour, {0, 0, canvas->Width(), canvas->Height()});
+    picture->labels.push_back({text, Pixels_Under(x, top, x + width, top + size), size});
+}
+
+void Goal_Painter::Fitted_Label(const Box& box, const std::string& text, float largest, uint32_t colour)
+{
+    const float width = face.Text_Width(Utf8_To_Utf16(text), largest);
+    Label(box, text, std::min(largest, largest * float(box.w) / width), colour);
+}
+
+void Goal_Painter::Mark_Box(const Box& box, uint32_t colour)
+{
+    canvas->Fill(box, colour);
+    picture->marks.push_back({box, float(std::min(box.w, box.h))});
+}
+
+void Goal_Painter::Mark_Disc(float x, float y, float radius, uint32_t colour)
+{
+    Fill_Disc(canvas, x, y, radius, colour);
+    picture->marks.push_back({Pixels_Under(x - radius, y - radius, x + radius, y + radius), 2 * radius});
+}
+
+void Goal_Painter::Mark_Stroke(float x0, float y0, float x1, float y1, float width, uint32_t colour)
+{
+    canvas->Stroke(x0, y0, x1, y1, width, colour);
+    const float reach = width / 2;
+    picture->marks.push_back({Pixels_Under(std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach,
+                                           std::max(y0, y1) + reach),
+                              width});
+}
+
+namespace {
+
 const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF2A2218, PLATE = 0xFF3A4650;
 const float PI = 3.1415927f;
 // The token colours of mini-game 2 by colour group (its board draws its tokens in them) and their names.
 const uint32_t TOKEN_COLOURS[3] = {0xFF4E9A3A, 0xFF3A6ABA, 0xFF8A3AAA};
 
 // A numbered square.
-void Number_Box(const Text_Face& face, Canvas* canvas, const Box& box, int number, uint32_t colour)
+void Number_Box(Goal_Painter& painter, const Box& box, int number, uint32_t colour)
 {
-    canvas->Fill(box, colour);
-    canvas->Outline(box, 1, INK);
-    Draw_Label(face, canvas, box, std::to_string(number), float(box.h) * 0.7f, WHITE);
+    painter.Mark_Box(box, colour);
+    painter.Picture()->Outline(box, 1, INK);
+    painter.Label(box, std::to_string(number), float(box.h) * 0.7f, WHITE);
 }
 
 // ---- Pictures of the targets, each drawn into its page.
 
 // Mini-game 1: each piece on a patch of the board as the board lies, a yellow disc on every cell its moves
 // reach.
-void Piece_Steps(const Text_Face& face, Canvas* canvas, const Box& page)
+void Piece_Steps(Goal_Painter& painter, const Box& page)
 {
+    Canvas* canvas = painter.Picture();
     const float* middle = Mg1_Cell_Centres[3][3];
     const float scale = 0.4f;
     const float column_x = (Mg1_Cell_Centres[3][4][0] - middle[0]) * scale,
@@ -150,29 +203,29 @@ void Piece_Steps(const Text_Face& face, Canvas* canvas, const Box& page)
         for (int move = 0; move < param.Move_Count; ++move) {
             float cx, cy;
             centre(param.Moves[move][0], param.Moves[move][1], cx, cy);
-            Fill_Disc(canvas, cx, cy, 6, 0xFFF0E060);
+            painter.Mark_Disc(cx, cy, 6, 0xFFF0E060);
         }
-        Fill_Disc(canvas, x, y, 8, Stepping_Piece_Colours[piece]);
-        Draw_Label(face, canvas, {int(x) - 30, page.y + 6, 60, 22}, "P" + std::to_string(piece), 20, WHITE);
+        painter.Mark_Disc(x, y, 8, Stepping_Piece_Colours[piece]);
+        painter.Label({int(x) - 30, page.y + 6, 60, 22}, "P" + std::to_string(piece), 20, WHITE);
     }
 }
 
 // Mini-game 2: the colour groups each slot wants.
-void Token_Pattern(const Text_Face&, Canvas* canvas, const Box& page)
+void Token_Pattern(Goal_Painter& painter, const Box& page)
 {
     const int w = 40, h = 30, left = page.x + (page.w - w * MG2_COLUMNS) / 2,
               top = page.y + (page.h - h * MG2_ROWS) / 2;
     for (int row = 0; row < MG2_ROWS; ++row)
         for (int column = 0; column < MG2_COLUMNS; ++column) {
             const Box cell = {left + w * column, top + h * row, w, h};
-            canvas->Fill(cell, TOKEN_COLOURS[Mg2_Target_Pattern[row][column]]);
-            canvas->Outline(cell, 2, INK);
+            painter.Mark_Box(cell, TOKEN_COLOURS[Mg2_Target_Pattern[row][column]]);
+            painter.Picture()->Outline(cell, 2, INK);
         }
 }
 
 // Mini-game 5: the flasks from left to right as the board shows them, each with its colours from the
 // bottom layer up.
-void Flask_Orders(const Text_Face&, Canvas* canvas, const Box& page)
+void Flask_Orders(Goal_Painter& painter, const Box& page)
 {
     int flasks[MG5_FLASK_COUNT];
     for (int f = 0; f < MG5_FLASK_COUNT; ++f) flasks[f] = f;
@@ -183,95 +236,99 @@ void Flask_Orders(const Text_Face&, Canvas* canvas, const Box& page)
     for (int k = 0; k < MG5_FLASK_COUNT; ++k) {
         const int x = left + k * (w + gap);
         for (int layer = 0; layer < MG5_LAYER_COUNT; ++layer)
-            canvas->Fill({x, top + (MG5_LAYER_COUNT - 1 - layer) * layer_h, w, layer_h},
-                         0xFF000000 | Mg5_Target_Colours[flasks[k]][layer]);
-        canvas->Outline({x - 3, top - 6, w + 6, MG5_LAYER_COUNT * layer_h + 9}, 3, 0xFFD0E0F0);
+            painter.Mark_Box({x, top + (MG5_LAYER_COUNT - 1 - layer) * layer_h, w, layer_h},
+                             0xFF000000 | Mg5_Target_Colours[flasks[k]][layer]);
+        painter.Picture()->Outline({x - 3, top - 6, w + 6, MG5_LAYER_COUNT * layer_h + 9}, 3, 0xFFD0E0F0);
     }
 }
 
 // Mini-game 21: the two tokens left at the end in their holes, the other holes empty.
-void Token_Jump_Goal(const Text_Face& face, Canvas* canvas, const Box& page)
+void Token_Jump_Goal(Goal_Painter& painter, const Box& page)
 {
     const float scale = 0.4f, centre_x = 506, centre_y = 412; // the board's middle
     for (int hole = 0; hole < MG21_HOLE_COUNT; ++hole) {
         const float x = float(page.x) + float(page.w) / 2 + (Mg21_Hole_Params[hole].X - centre_x) * scale;
         const float y = float(page.y) + float(page.h) / 2 + (Mg21_Hole_Params[hole].Y - centre_y) * scale;
-        Fill_Disc(canvas, x, y, 13, 0xFF1A1612);
+        painter.Mark_Disc(x, y, 14, 0xFF1A1612);
         const int token = hole == 3 ? 1 : hole == 4 ? 4 : -1;
         if (token < 0) continue;
-        Fill_Disc(canvas, x, y, 12, 0xFFF0C850);
-        Draw_Label(face, canvas, {int(x) - 10, int(y) - 10, 20, 20}, std::to_string(token), 18, INK);
+        painter.Mark_Disc(x, y, 13, 0xFFF0C850);
+        painter.Label({int(x) - 13, int(y) - 13, 26, 26}, std::to_string(token), 20, INK);
     }
 }
 
 // Mini-game 28: the clock at 6:40 and the wheels' digits.
-void Lock_Combination(const Text_Face& face, Canvas* canvas, const Box& page)
+void Lock_Combination(Goal_Painter& painter, const Box& page)
 {
+    Canvas* canvas = painter.Picture();
     const float x = float(page.x) + 90, y = float(page.y) + float(page.h) / 2, r = 50;
     Fill_Disc(canvas, x, y, r, 0xFFE8DCC0);
     for (int hour = 1; hour <= 12; ++hour) {
         const float a = float(hour) * PI / 6;
-        Fill_Disc(canvas, x + (r - 6) * std::sin(a), y - (r - 6) * std::cos(a), 2, INK);
+        painter.Mark_Disc(x + (r - 7) * std::sin(a), y - (r - 7) * std::cos(a), 3, INK);
     }
     const float long_hand = 240 * PI / 180, short_hand = (6 * 30 + 20) * PI / 180;
-    canvas->Stroke(x, y, x + 44 * std::sin(long_hand), y - 44 * std::cos(long_hand), 4, 0xFFC0A040);
-    canvas->Stroke(x, y, x + 28 * std::sin(short_hand), y - 28 * std::cos(short_hand), 6, INK);
+    painter.Mark_Stroke(x, y, x + 42 * std::sin(long_hand), y - 42 * std::cos(long_hand), 6, 0xFFC0A040);
+    painter.Mark_Stroke(x, y, x + 28 * std::sin(short_hand), y - 28 * std::cos(short_hand), 8, INK);
     for (int wheel = 0; wheel < MG28_WHEEL_COUNT; ++wheel) {
         const Box box = {page.x + 200 + 50 * wheel, page.y + 30, 40, 60};
-        canvas->Fill(box, 0xFFF0E8D8);
+        painter.Mark_Box(box, 0xFFF0E8D8);
         canvas->Outline(box, 2, INK);
-        Draw_Label(face, canvas, box, std::to_string(Mg28_Combination[wheel]), 44, INK);
+        painter.Label(box, std::to_string(Mg28_Combination[wheel]), 44, INK);
     }
 }
 
 // Mini-game 51: the patches' places, numbered in reading order.
-void Patch_Order(const Text_Face& face, Canvas* canvas, const Box& page)
+void Patch_Order(Goal_Painter& painter, const Box& page)
 {
     const int side = 26, left = page.x + (page.w - 4 * side) / 2, top = page.y + (page.h - 4 * side) / 2;
     for (int i = 0; i < 16; ++i)
-        Number_Box(face, canvas, {left + side * (i % 4), top + side * (i / 4), side, side}, i, 0xFF4A6A8A);
+        Number_Box(painter, {left + side * (i % 4), top + side * (i / 4), side, side}, i, 0xFF4A6A8A);
 }
 
 // Mini-game 52: each knob with its pointer at its goal angle and the red mark it points at.
-void Knob_Goals(const Text_Face&, Canvas* canvas, const Box& page)
+void Knob_Goals(Goal_Painter& painter, const Box& page)
 {
     const float step = float(page.w) / MG52_KNOB_COUNT, y = float(page.y) + float(page.h) / 2;
     for (int i = 0; i < MG52_KNOB_COUNT; ++i) {
         const float x = float(page.x) + step * (float(i) + 0.5f), goal = n_knobs_finish_angle_init[i] / 180 * PI;
-        Fill_Disc(canvas, x, y, 34, 0xFF8A8A8A);
-        Fill_Disc(canvas, x, y, 28, Palette(i));
-        canvas->Stroke(x, y, x + 30 * std::cos(goal), y - 30 * std::sin(goal), 5, WHITE);
-        Fill_Disc(canvas, x + 40 * std::cos(goal), y - 40 * std::sin(goal), 5, 0xFFE04040);
+        Fill_Disc(painter.Picture(), x, y, 34, 0xFF8A8A8A);
+        painter.Mark_Disc(x, y, 28, Palette(i));
+        painter.Mark_Stroke(x, y, x + 30 * std::cos(goal), y - 30 * std::sin(goal), 6, WHITE);
+        painter.Mark_Disc(x + 40 * std::cos(goal), y - 40 * std::sin(goal), 5, 0xFFE04040);
     }
 }
 
 // Mini-game 55: the kind each block of the board holds at the end.
-void Block_Kinds(const Text_Face& face, Canvas* canvas, const Box& page)
+void Block_Kinds(Goal_Painter& painter, const Box& page)
 {
     const int side = 26, left = page.x + (page.w - 4 * side) / 2, top = page.y + (page.h - 4 * side) / 2;
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column) {
             const int kind = row / 2 * 2 + column / 2;
-            Number_Box(face, canvas, {left + side * column, top + side * row, side, side}, kind,
+            Number_Box(painter, {left + side * column, top + side * row, side, side}, kind,
                        Turning_Block_Kind_Colours[kind]);
         }
 }
 
-// Mini-game 58: the pieces in the order they go onto the figure, each under its placement's number.
-void Clothes_Order(const Text_Face& face, Canvas* canvas, const Box& page)
+// Mini-game 58: the pieces in the order they go onto the figure, each under its placement's number, in two rows
+// read as lines of text.
+void Clothes_Order(Goal_Painter& painter, const Box& page)
 {
     const std::vector<int> order = Clothes_Placement_Order();
-    const int side = 26, left = page.x + (page.w - side * int(order.size())) / 2, top = page.y + 64;
-    Draw_Label(face, canvas, {page.x, page.y + 8, page.w, 26}, "first to last", 22, WHITE);
-    for (size_t k = 0; k < order.size(); ++k) {
-        Draw_Label(face, canvas, {left + side * int(k), top - 20, side, 18}, "#" + std::to_string(k + 1), 12, WHITE);
-        Number_Box(face, canvas, {left + side * int(k), top, side, side}, order[k], Palette(order[k]));
+    const int per_row = (int(order.size()) + 1) / 2, column_w = 52, side = 30, number_h = 20, row_h = 58;
+    const int left = page.x + (page.w - column_w * per_row) / 2, top = page.y + 6;
+    for (int k = 0; k < int(order.size()); ++k) {
+        const int x = left + column_w * (k % per_row), y = top + row_h * (k / per_row);
+        painter.Label({x, y, column_w, number_h}, "#" + std::to_string(k + 1), GOAL_LETTERS_LEAST_SIZE, WHITE);
+        Number_Box(painter, {x + (column_w - side) / 2, y + number_h, side, side}, order[size_t(k)],
+                   Palette(order[size_t(k)]));
     }
 }
 
 // Mini-game 17: the number each lever needs, the levers of each group as they stand, the upper two over the
 // lower two.
-void Lever_Goals(const Text_Face& face, Canvas* canvas, const Box& page)
+void Lever_Goals(Goal_Painter& painter, const Box& page)
 {
     const int side = 32, group_w = page.w / MG17_GROUP_COUNT;
     for (int g = 0; g < MG17_GROUP_COUNT; ++g) {
@@ -279,7 +336,7 @@ void Lever_Goals(const Text_Face& face, Canvas* canvas, const Box& page)
         for (int l = 0; l < MG17_LEVER_COUNT; ++l) {
             const Box box = l < 2 ? Box{x + 2 * side * l, page.y + 18, side, side}
                                   : Box{x + side / 2 + side * (l - 2) + side / 2 * (l - 2), page.y + 66, side, side};
-            Number_Box(face, canvas, box, Mg17_Target_States[g][l], 0xFF5A4A3A);
+            Number_Box(painter, box, Mg17_Target_States[g][l], 0xFF5A4A3A);
         }
     }
 }
@@ -288,19 +345,19 @@ const uint32_t KNOT = 0xFF7A5A30;
 
 // Mini-game 50: the order in which the branches come out of the fireplace, the top one first, and the order
 // in which they go back on the stack.
-void Branch_Orders(const Text_Face& face, Canvas* canvas, const Box& page)
+void Branch_Orders(Goal_Painter& painter, const Box& page)
 {
     const int side = 26, left = page.x + (page.w - side * MG50_BRANCH_COUNT) / 2;
     const int label_width = 90, out_top = page.y + 22, back_top = page.y + 64;
-    Draw_Label(face, canvas, {left - label_width - 6, out_top, label_width, side}, "take out", 18, WHITE);
-    Draw_Label(face, canvas, {left - label_width - 6, back_top, label_width, side}, "then stack", 18, WHITE);
+    painter.Label({left - label_width - 6, out_top, label_width, side}, "take out", 18, WHITE);
+    painter.Label({left - label_width - 6, back_top, label_width, side}, "then stack", 18, WHITE);
     for (int k = 0; k < MG50_BRANCH_COUNT; ++k) {
-        Number_Box(face, canvas, {left + side * k, out_top, side, side}, n_disassembly_branches_init[k], KNOT);
-        Number_Box(face, canvas, {left + side * k, back_top, side, side}, k, KNOT);
+        Number_Box(painter, {left + side * k, out_top, side, side}, n_disassembly_branches_init[k], KNOT);
+        Number_Box(painter, {left + side * k, back_top, side, side}, k, KNOT);
     }
 }
 
-using Picture_Drawer = void (*)(const Text_Face&, Canvas*, const Box&);
+using Picture_Drawer = void (*)(Goal_Painter&, const Box&);
 
 struct Help_Entry
 {
@@ -492,16 +549,16 @@ const Help_Entry* Entry_Of(int mini_game)
     return nullptr;
 }
 
-void Draw_Page(const Text_Face& face, Canvas* canvas, const Box& page, const Help_Entry* entry)
+void Draw_Page(Goal_Painter& painter, const Box& page, const Help_Entry* entry)
 {
-    canvas->Fill(page, PLATE);
-    canvas->Outline(page, 3, 0xFF1E262C);
+    painter.Picture()->Fill(page, PLATE);
+    painter.Picture()->Outline(page, 3, 0xFF1E262C);
     if (!entry)
-        Draw_Label(face, canvas, page, "(not shown)", 30, 0xFF9AA4AC);
+        Draw_Label(painter.Face(), painter.Picture(), page, "(not shown)", 30, 0xFF9AA4AC);
     else if (entry->picture)
-        entry->picture(face, canvas, page);
+        entry->picture(painter, page);
     else
-        Draw_Label(face, canvas, {page.x + 10, page.y, page.w - 20, page.h}, entry->caption, 40, WHITE);
+        painter.Fitted_Label({page.x + 18, page.y, page.w - 36, page.h}, entry->caption, 40, WHITE);
 }
 
 } // namespace
@@ -518,9 +575,20 @@ std::string Mini_Game_Help_Section(const std::vector<int>& mini_games)
 
 Canvas Help_Pages(const Text_Face& face, const std::vector<int>& mini_games, int pages)
 {
-    Canvas canvas(PAGE_W, PAGE_H * pages);
+    Canvas canvas(HELP_PAGE_WIDTH, HELP_PAGE_HEIGHT * pages);
+    Goal_Picture drawn;
+    Goal_Painter painter(face, &canvas, &drawn);
     for (int page = 0; page < pages; ++page)
-        Draw_Page(face, &canvas, {0, PAGE_H * page, PAGE_W, PAGE_H},
+        Draw_Page(painter, {0, HELP_PAGE_HEIGHT * page, HELP_PAGE_WIDTH, HELP_PAGE_HEIGHT},
                   page < int(mini_games.size()) ? Entry_Of(mini_games[size_t(page)]) : nullptr);
     return canvas;
+}
+
+Goal_Picture Help_Page_Goal(const Text_Face& face, int mini_game)
+{
+    Canvas canvas(HELP_PAGE_WIDTH, HELP_PAGE_HEIGHT);
+    Goal_Picture goal;
+    Goal_Painter painter(face, &canvas, &goal);
+    Draw_Page(painter, {0, 0, HELP_PAGE_WIDTH, HELP_PAGE_HEIGHT}, Entry_Of(mini_game));
+    return goal;
 }

@@ -11,10 +11,70 @@
 // A "[mini_help]" section with the help text of each of these mini-games: what a click does and, on a
 // line of its own that starts with "Goal:", what the mini-game wants.
 std::string Mini_Game_Help_Section(const std::vector<int>& mini_games);
-// A chapter's help pictures, one 440 x 120 page under the other: each shows the goal of the mini-game
-// it helps with (its target drawn where the goal is an order, a pattern or a position), pages past
-// the list "(not shown)".
+// A chapter's help pictures, one page under the other: each shows the goal of the mini-game it helps with
+// (its target drawn where the goal is an order, a pattern or a position, else its goal in words), pages past
+// the list "(not shown)". The frame shows a mini-game's page at this size on the screen.
+const int HELP_PAGE_WIDTH = 440, HELP_PAGE_HEIGHT = 120;
 Canvas Help_Pages(const Text_Face& face, const std::vector<int>& mini_games, int pages);
+
+// What a goal picture writes and draws, shown 1:1 on the screen, is this large at least. Letters are sized from
+// the highest ascender to the lowest descender, as Text_Face sizes them: at 18 a digit or a capital stands 11 px
+// tall, nearly as tall as in the help lines under the picture (written at 19, digits 12 px tall), which the
+// player reads at ease. A goal's numbers are read one by one with no words round them to guess from, so they are
+// held above the 14 of the labels on backgrounds. A mark (a box, a disc, a hand) is at least 6 px across, wide
+// enough that its colour and where it points show at a glance.
+const float GOAL_LETTERS_LEAST_SIZE = 18;
+const float GOAL_MARK_LEAST_WIDTH = 6;
+
+// Words a goal picture writes: the box its letters take (their line's width and height) and their size.
+struct Goal_Label
+{
+    std::string text;
+    Box letters;
+    float size;
+};
+// A mark a goal picture draws to show the goal: the box it lies in and its width across (a box's shorter side,
+// a disc's diameter, a stroke's width).
+struct Goal_Mark
+{
+    Box place;
+    float width;
+};
+struct Goal_Picture
+{
+    std::vector<Goal_Label> labels;
+    std::vector<Goal_Mark> marks;
+};
+
+// Draws the words and marks of a goal picture and lists each in the picture it is given.
+class Goal_Painter
+{
+public:
+    Goal_Painter(const Text_Face& face, Canvas* canvas, Goal_Picture* picture);
+
+    const Text_Face& Face() const { return face; }
+    Canvas* Picture() const { return canvas; }
+    // Writes the text centred in the box at exactly that size, even where it is wider than the box.
+    void Label(const Box& box, const std::string& text, float size, uint32_t colour);
+    // Writes the text centred in the box at the largest size up to the given one at which it is as wide as the
+    // box at most.
+    void Fitted_Label(const Box& box, const std::string& text, float largest, uint32_t colour);
+    void Mark_Box(const Box& box, uint32_t colour);
+    void Mark_Disc(float x, float y, float radius, uint32_t colour);
+    void Mark_Stroke(float x0, float y0, float x1, float y1, float width, uint32_t colour);
+
+private:
+    const Text_Face& face;
+    Canvas* canvas;
+    Goal_Picture* picture;
+};
+
+// What the help page of the mini-game writes and draws to show its goal, in a page at (0, 0); nothing where the
+// set has no help page for it.
+Goal_Picture Help_Page_Goal(const Text_Face& face, int mini_game);
+// What the levers' board (mini-game 17, drawn with chapter 3's art) writes and draws in its goal strip, in its
+// 800 x 600 picture.
+Goal_Picture Lever_Board_Goal(const Text_Face& face);
 
 // The name of a mini-game's board picture, small in its top left corner: clear of the frame's title over
 // the middle, of its buttons at the top right and of the skip bar under the middle, which the player

@@ -1,8 +1,8 @@
 // What the sample set tells a player about its mini-games: every help page of every chapter says in full,
-// inside the help panel as the frame draws it, what the mini-game wants, names the cue for what its board does
-// not show at rest, and says to wait where the mini-game takes no click while something moves; the titles the frame
-// writes are names that fit its title line; and the boards' own labels keep clear of the frame's title, buttons and
-// skip bar, which are drawn over them.
+// inside the help panel as the frame draws it, what the mini-game wants, shows its goal in words and marks large
+// enough to read, names the cue for what its board does not show at rest, and says to wait where the mini-game
+// takes no click while something moves; the titles the frame writes are names that fit its title line; and the
+// boards' own labels keep clear of the frame's title, buttons and skip bar, which are drawn over them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -247,6 +247,96 @@ TEST_F(Sample_Help_Pages_Test, Every_Help_Page_Shows_All_Its_Text_With_The_Goal_
                 }
         }
     }
+}
+
+// Whether the two boxes share a pixel.
+bool Overlap(const Box& a, const Box& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+std::string Where(const Box& box)
+{
+    return "at (" + std::to_string(box.x) + ", " + std::to_string(box.y) + ") " + std::to_string(box.w) + " x " +
+           std::to_string(box.h);
+}
+
+// What a goal picture shows reads on the screen, where the picture is shown whole at 1:1: the letters of every
+// label at least the least size, inside the picture and clear of every other label; every mark at least the
+// least width across, inside the picture.
+void Expect_Readable(const Goal_Picture& goal, const Box& picture)
+{
+    const auto inside = [&](const Box& box) {
+        return box.x >= picture.x && box.y >= picture.y && box.x + box.w <= picture.x + picture.w &&
+               box.y + box.h <= picture.y + picture.h;
+    };
+    for (size_t i = 0; i < goal.labels.size(); i++) {
+        const Goal_Label& label = goal.labels[i];
+        const std::string what = "\"" + label.text + "\" " + Where(label.letters);
+        EXPECT_GE(label.size, GOAL_LETTERS_LEAST_SIZE) << what;
+        EXPECT_TRUE(inside(label.letters)) << what;
+        for (size_t j = 0; j < i; j++)
+            EXPECT_FALSE(Overlap(label.letters, goal.labels[j].letters))
+                << what << " over \"" << goal.labels[j].text << "\"";
+    }
+    for (const Goal_Mark& mark : goal.marks) {
+        EXPECT_GE(mark.width, GOAL_MARK_LEAST_WIDTH) << "the mark " << Where(mark.place);
+        EXPECT_TRUE(inside(mark.place)) << "the mark " << Where(mark.place);
+    }
+}
+
+// Each page of a chapter's help picture, as the frame shows it over a mini-game's board, is the page the set draws
+// for that mini-game, on the screen at its own size: what the page lists of its words and marks is what the player
+// sees. The levers' board, shown 1:1, holds its goal strip to the same sizes.
+TEST_F(Sample_Help_Pages_Test, Every_Goal_Picture_Writes_And_Marks_Its_Goal_Large_Enough_To_Read_On_The_Screen)
+{
+    Text_Face face;
+    ASSERT_TRUE(face.Load(SAMPLE_FONT_FILE));
+    for (int chapter = 0; chapter < int(help_page_games.size()); chapter++) {
+        std::unique_ptr<Cls_Game> game = Load_Chapter(chapter);
+        const std::vector<int>& games = help_page_games[size_t(chapter)];
+        for (size_t page = 0; page < games.size(); page++) {
+            const int mini_game = games[page];
+            SCOPED_TRACE("chapter " + std::to_string(chapter + 1) + ", mini-game " + std::to_string(mini_game));
+            ASSERT_TRUE(game->Open_Mini_Game(mini_game));
+            game->sub_scene_frame.help_panel->SetColor(0xFF000000);
+            hge->Gfx_BeginScene();
+            game->Render_Sub_Scene_Frame(mini_game, FRAME_PASS_HELP);
+            hge->Gfx_EndScene();
+            const std::vector<Drawn>& drawn = Headless()->Presented().back().drawn;
+            ASSERT_GT(drawn.size(), 1u);
+            const hgeQuad& shown = drawn[1].quad; // over the panel, under the help lines
+            EXPECT_EQ(shown.v[2].x - shown.v[0].x, float(HELP_PAGE_WIDTH));
+            EXPECT_EQ(shown.v[2].y - shown.v[0].y, float(HELP_PAGE_HEIGHT));
+
+            const hgeSprite& picture = *game->sub_scene_frame.help_pictures[page];
+            float left, top, w, h;
+            picture.GetTextureRect(&left, &top, &w, &h);
+            ASSERT_EQ(w, float(HELP_PAGE_WIDTH));
+            ASSERT_EQ(h, float(HELP_PAGE_HEIGHT));
+            ASSERT_EQ(shown.tex, picture.GetTexture());
+            const int width = hge->Texture_GetWidth(shown.tex, true);
+            const uint32_t* pixels = hge->Texture_Lock(shown.tex, true);
+            const Canvas listed = Help_Pages(face, {mini_game}, 1);
+            int differing = 0;
+            for (int y = 0; y < HELP_PAGE_HEIGHT; y++)
+                for (int x = 0; x < HELP_PAGE_WIDTH; x++)
+                    differing += pixels[size_t(int(top) + y) * size_t(width) + size_t(int(left) + x)] !=
+                                 listed.Pixels()[size_t(y * HELP_PAGE_WIDTH + x)];
+            hge->Texture_Unlock(shown.tex);
+            EXPECT_EQ(differing, 0) << "the page shown is not the mini-game's page";
+
+            const Goal_Picture goal = Help_Page_Goal(face, mini_game);
+            EXPECT_FALSE(goal.labels.empty() && goal.marks.empty()) << "the page shows no goal";
+            Expect_Readable(goal, {0, 0, HELP_PAGE_WIDTH, HELP_PAGE_HEIGHT});
+        }
+    }
+    SCOPED_TRACE("the levers' board");
+    const HTEXTURE board = hge->Texture_Load("textures/3_4_mg_1_fon.jpg");
+    ASSERT_NE(board, 0u);
+    Expect_Readable(Lever_Board_Goal(face),
+                    {0, 0, hge->Texture_GetWidth(board, true), hge->Texture_GetHeight(board, true)});
+    hge->Texture_Free(board);
 }
 
 // Every mini-game a hotspot of the set opens is in the table, and only those, each once.
