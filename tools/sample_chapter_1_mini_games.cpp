@@ -266,15 +266,15 @@ const uint32_t group_colours[3] = {0xFF4E9A3A, 0xFF3A6ABA, 0xFF8A3AAA};
 
 // The tokens cover their slots, so the pattern they must make is shown small in the top strip, between the
 // frame's title and its help and close buttons: a cell per slot in the colour that belongs there.
-void Draw_Goal_Pattern(const Text_Face& face, Canvas* canvas)
+void Draw_Goal_Pattern(Goal_Painter& painter)
 {
     const int label_x = 466, grid_x = 524, grid_y = 5, cell_w = 22, cell_h = 12;
-    Draw_Label(face, canvas, {label_x, grid_y, grid_x - label_x - 4, 20}, "Goal:", 20, WHITE);
+    painter.Label({label_x, grid_y, grid_x - label_x - 4, 20}, "Goal:", GOAL_LETTERS_LEAST_SIZE, WHITE);
     for (int row = 0; row < MG2_ROWS; ++row)
         for (int column = 0; column < MG2_COLUMNS; ++column) {
             const Box cell = {grid_x + cell_w * column, grid_y + cell_h * row, cell_w, cell_h};
-            canvas->Fill(cell, group_colours[Mg2_Target_Pattern[row][column]]);
-            canvas->Outline(cell, 1, INK);
+            painter.Mark_Box(cell, group_colours[Mg2_Target_Pattern[row][column]]);
+            painter.Picture()->Outline(cell, 1, INK);
         }
 }
 
@@ -321,7 +321,9 @@ void Write_Token_Swap(Sample_Folder& folder)
             background.Fill({x - 32, y - 84, 64, 168}, 0xFF000000 | (wanted >> 1 & 0x7F7F7F));
             background.Outline({x - 32, y - 84, 64, 168}, 2, GOLD);
         }
-    Draw_Goal_Pattern(face, &background);
+    Goal_Picture goal;
+    Goal_Painter painter(face, &background, &goal);
+    Draw_Goal_Pattern(painter);
 
     Canvas atlas(640, 544);
     for (int k = 0; k < MG2_TOKEN_COUNT; ++k) {
@@ -608,6 +610,15 @@ void Write_Presets(Sample_Folder& folder)
 }
 
 } // namespace
+
+Goal_Picture Token_Swap_Board_Goal(const Text_Face& face)
+{
+    Canvas background(BACKGROUND_WIDTH, BACKGROUND_HEIGHT);
+    Goal_Picture goal;
+    Goal_Painter painter(face, &background, &goal);
+    Draw_Goal_Pattern(painter);
+    return goal;
+}
 
 void Write_Sample_Chapter_1_Mini_Games(Sample_Folder& folder)
 {

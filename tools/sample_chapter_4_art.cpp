@@ -248,6 +248,26 @@ void Draw_Stage_Pictures(const Text_Face& face, Canvas* atlas)
     }
 }
 
+// The order the pieces go on in, in a strip left of the figure, above what stands at its foot: each placement's
+// number over its piece's, in two rows read as lines of text, as the help page shows them.
+void Draw_Clothes_Goals(Goal_Painter& painter)
+{
+    const std::vector<int> order = Clothes_Placement_Order();
+    const int per_row = (int(order.size()) + 1) / 2, column_w = 44, side = 28, number_h = 20, row_h = 54;
+    const int left = 186, top = 156; // on the screen
+    painter.Label(On_Background(124, top, left - 4, top + number_h + side), "order:", GOAL_LETTERS_LEAST_SIZE, WHITE);
+    for (int k = 0; k < int(order.size()); k++) {
+        const int x = left + column_w * (k % per_row), y = top + row_h * (k / per_row);
+        painter.Label(On_Background(x, y, x + column_w, y + number_h), "#" + std::to_string(k + 1),
+                      GOAL_LETTERS_LEAST_SIZE, 0xFFD0C8E0);
+        const int box_x = x + (column_w - side) / 2;
+        const Box box = On_Background(box_x, y + number_h, box_x + side, y + number_h + side);
+        painter.Mark_Box(box, Palette(order[size_t(k)]));
+        painter.Picture()->Outline(box, 1, INK);
+        painter.Label(box, std::to_string(order[size_t(k)]), 20, WHITE);
+    }
+}
+
 // The figure with its three drop rectangles, the order the pieces go on in and the pieces' places about it.
 // In the atlas every piece at home and carried, every stage picture, the frames of the idle animation, the prop,
 // the picture that leaves and the three reward pictures.
@@ -263,19 +283,9 @@ void Write_Clothes_Order(Sample_Folder& folder)
         Draw_Label(face, &background, {box.x + 2, box.y + 2, 60, 14}, "drop " + std::to_string(t + 1), 12, INK);
     }
     Disc_On_Background(&background, 640, 165, 28, 0xFFB0A090); // the figure's head
-    // The order the pieces go on in, left of the figure: each placement's number over its piece's.
-    const std::vector<int> order = Clothes_Placement_Order();
-    const int side = 24, top = 150;
-    Draw_Label(face, &background, On_Background(130, top, 200, top + 2 * side), "order:", 18, WHITE);
-    for (size_t k = 0; k < order.size(); k++) {
-        const float x = 200 + float(side * int(k));
-        const Box step = On_Background(x, top, x + float(side), top + side);
-        const Box box = On_Background(x, top + side, x + float(side), top + 2 * side);
-        Draw_Label(face, &background, step, "#" + std::to_string(k + 1), 11, 0xFFD0C8E0);
-        background.Fill(box, Palette(order[k]));
-        background.Outline(box, 1, INK);
-        Draw_Label(face, &background, box, std::to_string(order[k]), 18, WHITE);
-    }
+    Goal_Picture goal;
+    Goal_Painter painter(face, &background, &goal);
+    Draw_Clothes_Goals(painter);
     for (const Cls_Mg58_Piece_Param& piece : Clothes_Params)
         for (int r = 0; r < piece.Hit_Rect_Count; r++) {
             const hgeRect& rect = piece.Hit_Rects[r];
@@ -526,6 +536,15 @@ void Write_Close_Up_25_Atlas(Sample_Folder& folder)
 }
 
 } // namespace
+
+Goal_Picture Clothes_Board_Goal(const Text_Face& face)
+{
+    Canvas background(BACKGROUND_W, BACKGROUND_H);
+    Goal_Picture goal;
+    Goal_Painter painter(face, &background, &goal);
+    Draw_Clothes_Goals(painter);
+    return goal;
+}
 
 void Write_Sample_Chapter_4_Art(Sample_Folder& folder)
 {

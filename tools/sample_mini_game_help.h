@@ -75,6 +75,12 @@ Goal_Picture Help_Page_Goal(const Text_Face& face, int mini_game);
 // What the levers' board (mini-game 17, drawn with chapter 3's art) writes and draws in its goal strip, in its
 // 800 x 600 picture.
 Goal_Picture Lever_Board_Goal(const Text_Face& face);
+// What the clothes' board (mini-game 58, drawn with chapter 4's art) writes and draws in its order strip, in its
+// 800 x 600 picture.
+Goal_Picture Clothes_Board_Goal(const Text_Face& face);
+// What the token swap's board (mini-game 2, drawn with chapter 1's mini-games) writes and draws in its goal
+// pattern, in its 800 x 600 picture.
+Goal_Picture Token_Swap_Board_Goal(const Text_Face& face);
 
 // The name of a mini-game's board picture, small in its top left corner: clear of the frame's title over
 // the middle, of its buttons at the top right and of the skip bar under the middle, which the player

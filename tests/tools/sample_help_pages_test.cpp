@@ -16,6 +16,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "sub_scenes/clothes_order.h"
 #include "sub_scenes/fireplace.h"
 #include "sub_scenes/stepping_pieces.h"
 #include "sub_scenes/sub_scene_blocks.h"
@@ -287,7 +288,9 @@ void Expect_Readable(const Goal_Picture& goal, const Box& picture)
 
 // Each page of a chapter's help picture, as the frame shows it over a mini-game's board, is the page the set draws
 // for that mini-game, on the screen at its own size: what the page lists of its words and marks is what the player
-// sees. The levers' board, shown 1:1, holds its goal strip to the same sizes.
+// sees. The boards that draw a goal of their own (the token swap's pattern, the levers' strip, the clothes' order),
+// shown 1:1, hold it to the same sizes; the clothes' order lies clear of the figure's drop boxes and of the pieces
+// lying about it, where the player's clicks go.
 TEST_F(Sample_Help_Pages_Test, Every_Goal_Picture_Writes_And_Marks_Its_Goal_Large_Enough_To_Read_On_The_Screen)
 {
     Text_Face face;
@@ -331,12 +334,39 @@ TEST_F(Sample_Help_Pages_Test, Every_Goal_Picture_Writes_And_Marks_Its_Goal_Larg
             Expect_Readable(goal, {0, 0, HELP_PAGE_WIDTH, HELP_PAGE_HEIGHT});
         }
     }
-    SCOPED_TRACE("the levers' board");
-    const HTEXTURE board = hge->Texture_Load("textures/3_4_mg_1_fon.jpg");
-    ASSERT_NE(board, 0u);
-    Expect_Readable(Lever_Board_Goal(face),
-                    {0, 0, hge->Texture_GetWidth(board, true), hge->Texture_GetHeight(board, true)});
-    hge->Texture_Free(board);
+    const struct
+    {
+        const char* board;
+        const char* picture;
+        Goal_Picture (*goal)(const Text_Face&);
+    } boards[] = {
+        {"the token swap's board", "textures/1_2_mg_fon.jpg", Token_Swap_Board_Goal},
+        {"the levers' board", "textures/3_4_mg_1_fon.jpg", Lever_Board_Goal},
+        {"the clothes' board", "textures/4_2_mg_1_fon.jpg", Clothes_Board_Goal},
+    };
+    for (const auto& board : boards) {
+        SCOPED_TRACE(board.board);
+        const HTEXTURE picture = hge->Texture_Load(board.picture);
+        ASSERT_NE(picture, 0u);
+        const Goal_Picture goal = board.goal(face);
+        EXPECT_FALSE(goal.labels.empty() || goal.marks.empty()) << "the board shows no goal";
+        Expect_Readable(goal, {0, 0, hge->Texture_GetWidth(picture, true), hge->Texture_GetHeight(picture, true)});
+        hge->Texture_Free(picture);
+    }
+    std::vector<hgeRect> clicked(std::begin(Mg58_Target_Rects), std::end(Mg58_Target_Rects));
+    for (const Cls_Mg58_Piece_Param& piece : Clothes_Params)
+        clicked.insert(clicked.end(), piece.Hit_Rects, piece.Hit_Rects + piece.Hit_Rect_Count);
+    const Goal_Picture clothes = Clothes_Board_Goal(face);
+    std::vector<Box> drawn;
+    for (const Goal_Label& label : clothes.labels) drawn.push_back(label.letters);
+    for (const Goal_Mark& mark : clothes.marks) drawn.push_back(mark.place);
+    const int board_left = (1024 - 800) / 2, board_top = (768 - 600) / 2; // the board drawn at the screen's centre
+    for (const hgeRect& rect : clicked) {
+        const Box on_board = {int(rect.x1) - board_left, int(rect.y1) - board_top, int(rect.x2 - rect.x1),
+                              int(rect.y2 - rect.y1)};
+        for (const Box& box : drawn)
+            EXPECT_FALSE(Overlap(box, on_board)) << "the clothes' order " << Where(box) << " over " << Where(on_board);
+    }
 }
 
 // Every mini-game a hotspot of the set opens is in the table, and only those, each once.
