@@ -112,4 +112,26 @@ TEST_F(Exits_Test, TheZonesHoldTheirPlacesFromTheChaptersStart)
     EXPECT_TRUE(game->hint_on_exit);
 }
 
+// The bottom of the screen belongs to the task panel, the item bar and the buttons: the left half of
+// the panel rises higher than its right half, and the diary's icon stands above the right half. Only
+// the back strip, which leaves by the panel's empty parts, lies there.
+TEST_F(Exits_Test, NoExitZoneOfAnyLocationMeetsThePanelTheBarOrTheButtons)
+{
+    const hgeRect bottom[] = {
+        {0, 638, 512, 768},    // the panel's left half, with the hint button and the task lines
+        {512, 688, 1024, 768}, // its right half, with the item bar and the options button
+        {921, 653, 1001, 733}, // the diary's icon
+    };
+    const std::vector<std::string> five_locations(5, "<sc>5<end>");
+    for (int chapter = 0; chapter < 8; ++chapter) {
+        auto game = Make_Chapter(chapter, five_locations);
+        for (int l = 0; l < game->location_count; ++l)
+            for (const hgeRect* zone : {&game->locations[l].exits.zone_1, &game->locations[l].exits.zone_2})
+                for (const hgeRect& part : bottom)
+                    EXPECT_FALSE(zone->Intersect(&part))
+                        << "chapter " << chapter << ", location " << l << ": zone (" << zone->x1 << ", " << zone->y1
+                        << ")-(" << zone->x2 << ", " << zone->y2 << ")";
+    }
+}
+
 } // namespace
