@@ -355,6 +355,9 @@ public:
     bool Open_Mini_Game(int number);
     // The point a sub-scene's reward step puts its box about: (512, 384) where the sub-scene has none.
     hgeVector Sub_Scene_Reward_Point(int number) const;
+    // The open sub-scene's update or render; numbers that name no sub-scene do nothing.
+    void Update_Sub_Scene();
+    void Render_Sub_Scene();
     // Whether the frame's close button may close the sub-scene, by its block's close-blocking flag.
     bool Close_Permitted(int number) const;
     // Whether the block of a mini-game that no chapter builds (45 to 49) has been built, so that it may
@@ -510,9 +513,6 @@ private:
     void Update_Components();
     void Choose_Hog_Slot();
     int Current_Stage_Type() const;
-    // The open sub-scene's update or render; numbers that name no sub-scene do nothing.
-    void Update_Sub_Scene();
-    void Render_Sub_Scene();
     // Whether the current location shows clouds (and, in chapter index 1, rain).
     bool Has_Clouds() const;
     // Sub-scene frame steps.

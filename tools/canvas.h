@@ -13,6 +13,12 @@ struct Box
     int x, y, w, h;
 };
 
+// Whether the two boxes share a pixel.
+inline bool Overlap(const Box& a, const Box& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 class Canvas
 {
 public:

@@ -220,22 +220,17 @@ void Draw_Ring(Canvas* canvas, const Cls_Mg15_Ring_Param& ring, float inner, uin
 
 // Clears every pixel of the ring's picture that some resting turn of the ring carries off its click boxes: the
 // ring shows only where a click takes it, however it stands.
-void Keep_Where_The_Ring_Takes_Clicks(Canvas* canvas, const Cls_Mg15_Ring_Param& ring, const hgeRect* boxes)
+void Keep_Where_The_Ring_Takes_Clicks(Canvas* canvas, const Cls_Mg15_Ring_Param& ring, const hgeRect* ring_boxes)
 {
     const float x = ring.Source_X + ring.Hot_X, y = ring.Source_Y + ring.Hot_Y;
-    const auto taken = [&](float sx, float sy) {
-        for (int b = 0; b < ring.Hit_Rect_Count; b++)
-            if (sx > boxes[b].x1 + 1 && sx < boxes[b].x2 - 1 && sy > boxes[b].y1 + 1 && sy < boxes[b].y2 - 1)
-                return true;
-        return false;
-    };
+    const std::vector<hgeRect> boxes(ring_boxes, ring_boxes + ring.Hit_Rect_Count);
     for (int row = int(ring.Source_Y); row < int(ring.Source_Y + ring.Source_H); row++)
         for (int column = int(ring.Source_X); column < int(ring.Source_X + ring.Source_W); column++) {
             const float dx = float(column) + 0.5f - x, dy = float(row) + 0.5f - y;
             bool kept = true;
             for (int k = 0; k < ring.Positions && kept; k++) {
                 const float a = ring.Ring_Step * float(k), c = std::cos(a), s = std::sin(a);
-                kept = taken(MG15_CENTRE_X + dx * c - dy * s, MG15_CENTRE_Y + dx * s + dy * c);
+                kept = Well_Inside(boxes, MG15_CENTRE_X + dx * c - dy * s, MG15_CENTRE_Y + dx * s + dy * c);
             }
             if (!kept) canvas->Fill({column, row, 1, 1}, 0);
         }

@@ -4,6 +4,7 @@
 // particle preset of the nails' sparks.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -153,14 +154,8 @@ Box Stage_On_Screen(const Cls_Mg58_Stage_Param& stage)
 
 bool Over_The_Figure(float x, float y)
 {
-    for (const hgeRect& target : Mg58_Target_Rects)
-        if (x > target.x1 + 1 && x < target.x2 - 1 && y > target.y1 + 1 && y < target.y2 - 1) return true;
-    return false;
-}
-
-bool Overlap(const Box& a, const Box& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    static const std::vector<hgeRect> targets(std::begin(Mg58_Target_Rects), std::end(Mg58_Target_Rects));
+    return Well_Inside(targets, x, y);
 }
 
 // A placement that brings a cut onto the figure: where the cut shows then, and what is drawn over it.

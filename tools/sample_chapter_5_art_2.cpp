@@ -243,13 +243,8 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
         Draw_Piece(&atlas, board, kind, {slot.source_x + w, slot.source_y, w, h}, CARRIED_COLOUR);
         // Variant 0 is the tray's picture too, drawn about its middle: it keeps inside the box where a click takes
         // it there.
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const float sx = slot.pos.x - float(w / 2) + float(x) + 0.5f;
-                const float sy = slot.pos.y - float(h / 2) + float(y) + 0.5f;
-                if (sx <= slot.hit_x1 + 1 || sx >= slot.hit_x2 - 1 || sy <= slot.hit_y1 + 1 || sy >= slot.hit_y2 - 1)
-                    atlas.Fill({slot.source_x + x, slot.source_y + y, 1, 1}, 0);
-            }
+        Keep_Over(&atlas, {slot.source_x, slot.source_y, w, h}, slot.pos.x - float(w / 2), slot.pos.y - float(h / 2),
+                  {hgeRect(slot.hit_x1, slot.hit_y1, slot.hit_x2, slot.hit_y2)});
     }
     folder.Write_Png("textures/5_3_mg_2_img.png", atlas);
 }

@@ -44,11 +44,6 @@ Box Box_Of(const hgeRect& rect)
             int(std::lrintf(rect.y2 - rect.y1))};
 }
 
-bool Overlap(const Box& a, const Box& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 std::vector<std::string> Lines_Of(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -195,52 +190,16 @@ Sample_Sign Place_Exit_Sign(const Text_Face& face, const Box& zone, const std::s
     return {zone, label_beside, across, BESIDE_LABEL_SIZE, true};
 }
 
-// The words of the text, whatever lines it was written on.
-std::vector<std::string> Words_Of(const std::string& text)
-{
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : text + " ")
-        if (c == ' ' || c == '\n') {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    return words;
-}
-
-// The words laid on lines no wider than that at that size, each line taking as many as fit.
-std::vector<std::string> Wrapped(const Text_Face& face, const std::vector<std::string>& words, float size, int width)
-{
-    std::vector<std::string> lines;
-    for (const std::string& word : words) {
-        const std::string longer = lines.empty() ? word : lines.back() + " " + word;
-        if (!lines.empty() && Label_Size(face, {longer}, size).w <= width)
-            lines.back() = longer;
-        else
-            lines.push_back(word);
-    }
-    return lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-    return text;
-}
-
 } // namespace
 
 Sample_Sign Sign_Inside(const Text_Face& face, const Box& zone, const std::string& label)
 {
-    const std::vector<std::string> words = Words_Of(label);
     for (float size = ZONE_LABEL_MOST_SIZE;; size -= 1) {
-        const std::vector<std::string> lines = Wrapped(face, words, size, zone.w);
+        const std::vector<std::string> lines =
+            Wrapped_Words(label, [&](const std::string& line) { return Label_Size(face, {line}, size).w <= zone.w; });
         const Box needed = Label_Size(face, lines, size);
         if ((needed.w <= zone.w && needed.h <= zone.h) || size <= INSIDE_LABEL_LEAST_SIZE)
-            return {zone, Joined(lines), zone, size};
+            return {zone, Joined_Lines(lines), zone, size};
     }
 }
 

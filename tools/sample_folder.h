@@ -3,9 +3,11 @@
 // fails the whole set and ends the writing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine_helpers/hgeRect.h"
 #include "tools/canvas.h"
 
 class Sample_Folder
@@ -103,6 +105,12 @@ Canvas Close_Up_Background(const Text_Face& face, uint32_t colour, const std::st
 std::vector<Region> Atlas_Regions(int atlas_width, const std::vector<Atlas_Cut>& cuts);
 // A round shape with its coverage at the edge.
 void Fill_Disc(Canvas* canvas, float centre_x, float centre_y, float radius, uint32_t colour);
+// Whether the screen point lies inside one of the boxes with a pixel to spare on every side: a picture drawn
+// only at such points lies wholly where the game takes a click in the boxes.
+bool Well_Inside(const std::vector<hgeRect>& boxes, float x, float y);
+// Clears every pixel of the cut that, the cut drawn with its top left corner at (left, top) on the screen, lies
+// well inside none of the boxes.
+void Keep_Over(Canvas* canvas, const Box& cut, float left, float top, const std::vector<hgeRect>& boxes);
 // Frames of an animation laid left to right from (x, y), continuing from the picture's left edge on
 // the rows below, the way the animations of the engine find them.
 std::vector<Box> Animation_Frames(int picture_width, int x, int y, int w, int h, int frames);
@@ -112,6 +120,11 @@ Box Part_Of_Frame(const Box& frame, const Box& part);
 // Draws the text centred in the box, one line per '\n'-separated part, each as large as fits.
 void Draw_Label(const Text_Face& face, Canvas* canvas, const Box& box, const std::string& text, float max_height,
                 uint32_t colour);
+// The text's words, whatever lines they were written on, laid on lines that each take as many words as `fits`
+// lets them hold; a word too wide alone still gets a line of its own.
+std::vector<std::string> Wrapped_Words(const std::string& text, const std::function<bool(const std::string&)>& fits);
+// The lines as one text, a line break between each two.
+std::string Joined_Lines(const std::vector<std::string>& lines);
 
 // textures/ and logo/: the shell's pictures and atlases.
 void Write_Sample_Pictures(Sample_Folder& folder);

@@ -158,12 +158,7 @@ void Draw_Stone(const Text_Face& face, Canvas* canvas, const Cls_Mg56_Stone_Para
     // The screen point of the cut's top left corner.
     const float left = row.X - float(int(row.Source_W) / 2) - row.Source_X;
     const float top = row.Y - float(int(row.Source_H) / 2) - row.Source_Y;
-    const auto inside = [&](int x, int y) {
-        const float sx = float(x) + 0.5f + left, sy = float(y) + 0.5f + top;
-        for (const hgeRect& box : boxes)
-            if (sx > box.x1 + 1 && sx < box.x2 - 1 && sy > box.y1 + 1 && sy < box.y2 - 1) return true;
-        return false;
-    };
+    const auto inside = [&](int x, int y) { return Well_Inside(boxes, float(x) + 0.5f + left, float(y) + 0.5f + top); };
     const Box cut = Box_Of(row.Source_X, row.Source_Y, row.Source_W, row.Source_H);
     const int edge = 3;
     for (int y = cut.y; y < cut.y + cut.h; y++)

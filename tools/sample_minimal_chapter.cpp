@@ -185,11 +185,6 @@ std::string Data_Line(const Minimal_Location& location)
     return line + "<end>\n";
 }
 
-bool Overlap(const Box& a, const Box& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 bool On_Screen(const Box& box)
 {
     return Overlap(box, {0, 0, SCREEN_W, SCREEN_H});

@@ -130,6 +130,21 @@ void Fill_Disc(Canvas* canvas, float centre_x, float centre_y, float radius, uin
         }
 }
 
+bool Well_Inside(const std::vector<hgeRect>& boxes, float x, float y)
+{
+    for (const hgeRect& box : boxes)
+        if (x > box.x1 + 1 && x < box.x2 - 1 && y > box.y1 + 1 && y < box.y2 - 1) return true;
+    return false;
+}
+
+void Keep_Over(Canvas* canvas, const Box& cut, float left, float top, const std::vector<hgeRect>& boxes)
+{
+    for (int y = 0; y < cut.h; ++y)
+        for (int x = 0; x < cut.w; ++x)
+            if (!Well_Inside(boxes, left + float(x) + 0.5f, top + float(y) + 0.5f))
+                canvas->Fill({cut.x + x, cut.y + y, 1, 1}, 0);
+}
+
 std::vector<Region> Atlas_Regions(int atlas_width, const std::vector<Atlas_Cut>& cuts)
 {
     std::vector<Region> regions;
@@ -337,6 +352,32 @@ void Draw_Label(const Text_Face& face, Canvas* canvas, const Box& box, const std
     for (size_t i = 0; i < lines.size(); i++)
         face.Draw_Centred(canvas, {box.x, box.y + int(i) * line_height, box.w, line_height}, lines[i], max_height,
                           colour);
+}
+
+std::vector<std::string> Wrapped_Words(const std::string& text, const std::function<bool(const std::string&)>& fits)
+{
+    std::vector<std::string> words(1);
+    for (const char c : text)
+        if (c != ' ' && c != '\n')
+            words.back() += c;
+        else if (!words.back().empty())
+            words.emplace_back();
+    std::vector<std::string> lines;
+    for (const std::string& word : words) {
+        if (word.empty()) continue;
+        if (!lines.empty() && fits(lines.back() + " " + word))
+            lines.back() += " " + word;
+        else
+            lines.push_back(word);
+    }
+    return lines;
+}
+
+std::string Joined_Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
 }
 
 void Write_Sample_Pictures(Sample_Folder& folder)

@@ -4,7 +4,6 @@
 #include "tools/sample_quests.h"
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -105,16 +104,9 @@ bool Fits(const Text_Face& face, const std::string& line, int width)
 // The text's words in as few lines as fit the width at the panel's size; none when a word alone is too wide.
 std::vector<std::string> Wrapped(const Text_Face& face, const std::string& text, int width)
 {
-    std::vector<std::string> lines;
-    std::istringstream words(text);
-    for (std::string word; words >> word;) {
-        if (!lines.empty() && Fits(face, lines.back() + " " + word, width))
-            lines.back() += " " + word;
-        else if (Fits(face, word, width))
-            lines.push_back(word);
-        else
-            return {};
-    }
+    const auto fits = [&](const std::string& line) { return Fits(face, line, width); };
+    const std::vector<std::string> lines = Wrapped_Words(text, fits);
+    if (!std::all_of(lines.begin(), lines.end(), fits)) return {};
     return lines;
 }
 
@@ -162,9 +154,7 @@ Quest_Label Laid_Out(const Text_Face& face, const std::string& text, const std::
             title ? std::make_tuple(box.y, count, -box.w) : std::make_tuple(count, box.y, -box.w);
         if (best.box.w > 0 && !(order < best_order)) continue;
         best_order = order;
-        std::string joined;
-        for (const std::string& line : lines) joined += (joined.empty() ? "" : "\n") + line;
-        best.text = joined;
+        best.text = Joined_Lines(lines);
         best.box = {box.x, title ? box.y : box.y + (box.h - rows) / 2, box.w, rows};
     }
     return best;

@@ -134,18 +134,8 @@ void Draw_Piece(const Text_Face& face, Canvas* atlas, const Box& cell, const Cls
 // Clears every pixel of a piece's tray picture that lies off the boxes where a click in the tray takes it.
 void Keep_Where_The_Tray_Takes_Clicks(Canvas* atlas, const Box& cut, const Cls_Mg71_Element_Param& piece)
 {
-    const float left = piece.Tray.x - piece.Hot_Spot.x - float(cut.x),
-                top = piece.Tray.y - piece.Hot_Spot.y - float(cut.y);
-    for (int y = cut.y; y < cut.y + cut.h; ++y)
-        for (int x = cut.x; x < cut.x + cut.w; ++x) {
-            const float sx = float(x) + 0.5f + left, sy = float(y) + 0.5f + top;
-            bool taken = false;
-            for (int r = 0; r < piece.Hit_Count; ++r) {
-                const hgeRect& box = piece.Hit_Rects[r];
-                taken = taken || (sx > box.x1 + 1 && sx < box.x2 - 1 && sy > box.y1 + 1 && sy < box.y2 - 1);
-            }
-            if (!taken) atlas->Fill({x, y, 1, 1}, CLEAR);
-        }
+    Keep_Over(atlas, cut, piece.Tray.x - piece.Hot_Spot.x, piece.Tray.y - piece.Hot_Spot.y,
+              std::vector<hgeRect>(piece.Hit_Rects, piece.Hit_Rects + piece.Hit_Count));
 }
 
 void Write_Rings_Atlas(Sample_Folder& folder)

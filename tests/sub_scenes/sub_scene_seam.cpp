@@ -14,21 +14,6 @@ namespace {
 const size_t PRESENTED_FRAMES_KEPT = 2;
 const int FADE_IN_LIMIT = 200;
 
-struct Sub_Scene_Update
-{
-    int number;
-    void (Cls_Game::*method)();
-};
-
-#define SUB_SCENE_UPDATE(n, file) {n, &Cls_Game::Update_Sub_Scene_##n},
-const Sub_Scene_Update sub_scene_updates[] = {
-    // clang-format off
-    FOR_EACH_SUB_SCENE(SUB_SCENE_UPDATE)
-    // clang-format on
-    {SUB_SCENE_HOG, &Cls_Game::Update_Hog_Scene},
-};
-#undef SUB_SCENE_UPDATE
-
 // The mini-games that no chapter builds: their initialisers, and the texture-table entries of the
 // pictures no chapter loads, with their writer (none: the chapter's own entries).
 struct Unbuilt_Mini_Game
@@ -312,12 +297,7 @@ bool Sub_Scene_Test::Step_With(const std::function<void()>& step, float delta_ti
 
 bool Sub_Scene_Test::Sub_Scene_Step(float delta_time)
 {
-    return Step_With(
-        [this] {
-            for (const Sub_Scene_Update& update : sub_scene_updates)
-                if (update.number == running->sub_scene) (running.get()->*update.method)();
-        },
-        delta_time);
+    return Step_With([this] { running->Update_Sub_Scene(); }, delta_time);
 }
 
 bool Sub_Scene_Test::Mini_Game_Frame_Step()

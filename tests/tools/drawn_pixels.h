@@ -54,3 +54,5 @@ private:
 // The relative luminance of an opaque sRGB colour, and the contrast ratio of two, from 1 to 21.
 double Luminance(uint32_t colour);
 double Contrast(uint32_t a, uint32_t b);
+// Whether the two colours differ by no more than the slack in each of red, green and blue.
+bool Near_Colour(uint32_t a, uint32_t b, int slack);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -17,6 +16,7 @@
 #include "panels/quest_collections.h"
 #include "platform/text.h"
 #include "tests/tools/sample_set_test.h"
+#include "tools/sample_exits.h"
 
 namespace {
 
@@ -24,12 +24,6 @@ const int CHAPTER_COUNT = 8;
 const float SCREEN_W = 1024;
 // Far enough either side of a slot's middle to leave anything that hovers it.
 const float SLOT_REACH = 66;
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 // The chapter's two parts, counted from 0. In every chapter of the set a location's object 0 belongs to the first
 // part and its object 1 to the second.
@@ -348,7 +342,7 @@ TEST_F(Sample_Bar_Texts_Test, The_Numbered_Marks_Of_Every_Click_Task_Are_Named_B
                 if (type == STAGE_EXPLORATION)
                     line = Utf16_To_Utf8(game->task_panel.lines[0].texts[game_globals.second_part ? 1 : 0]);
                 if (marks_shown && (type == STAGE_CLICK_TASK || type == STAGE_EXPLORATION)) {
-                    EXPECT_NE(Lower(line).find(numbers), std::string::npos)
+                    EXPECT_NE(Lower_Case(line).find(numbers), std::string::npos)
                         << "chapter index " << c << ", location " << l << ", stage " << location.stage_index
                         << ": the marks show and \"" << line << "\" does not name them " << numbers;
                     ++checked;

@@ -32,13 +32,6 @@ const int COLOUR_SLACK = 24;            // per channel, where a letter's edge bl
 const int MOST_FRAMES = 2000;           // 20 s of play at 1/100 s a frame
 const float AWAY_X = 512, AWAY_Y = 300; // the pointer, away from the bar
 
-bool Near(uint32_t a, uint32_t b)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > COLOUR_SLACK) return false;
-    return true;
-}
-
 // A plain placeholder picture of the set: one colour all over but for its dark frame and the line at its top that
 // names its file (and "placeholder").
 bool Plain_Placeholder(HGE* hge, HTEXTURE texture)
@@ -52,7 +45,7 @@ bool Plain_Placeholder(HGE* hge, HTEXTURE texture)
     bool plain = (at(1, 1) & 0xFF) <= dark && (at(1, 1) >> 8 & 0xFF) <= dark && (at(1, 1) >> 16 & 0xFF) <= dark;
     const uint32_t colour = at(width / 2, height / 2);
     for (int y = name_rows; y < height - frame && plain; ++y)
-        for (int x = frame; x < width - frame && plain; ++x) plain = Near(at(x, y), colour);
+        for (int x = frame; x < width - frame && plain; ++x) plain = Near_Colour(at(x, y), colour, COLOUR_SLACK);
     hge->Texture_Unlock(texture);
     return plain;
 }
@@ -167,7 +160,7 @@ protected:
                 }
                 if (ink < 0xF0) continue;
                 ++strong;
-                shown += Near(pixels.Pixel(left + column, top + row), label.colour);
+                shown += Near_Colour(pixels.Pixel(left + column, top + row), label.colour, COLOUR_SLACK);
             }
         ASSERT_GT(strong, 0) << "too small to be written";
         EXPECT_GE(double(shown) / strong, LEAST_LETTERS_SHOWN) << "its letters do not show at " << left << "," << top;

@@ -250,12 +250,6 @@ TEST_F(Sample_Help_Pages_Test, Every_Help_Page_Shows_All_Its_Text_With_The_Goal_
     }
 }
 
-// Whether the two boxes share a pixel.
-bool Overlap(const Box& a, const Box& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 std::string Where(const Box& box)
 {
     return "at (" + std::to_string(box.x) + ", " + std::to_string(box.y) + ") " + std::to_string(box.w) + " x " +

@@ -66,11 +66,6 @@ std::string Core_Name(const std::string& name)
     return bracket == std::string::npos ? name : name.substr(0, bracket);
 }
 
-bool Overlap(const Box& a, const Box& b)
-{
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 const Box SCREEN = {0, 0, SCREEN_W, SCREEN_H};
 
 Box Of_Rect(const hgeRect& rect)

@@ -12,7 +12,6 @@
 
 #include "game/texture_table.h"
 #include "sub_scenes/sub_scene_blocks.h"
-#include "sub_scenes/sub_scene_list.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "tests/tools/drawn_pixels.h"
 #include "tests/tools/sample_set_test.h"
@@ -801,27 +800,6 @@ const Sub_Scene_Entry sub_scene_entries[] = {
 
 // ---- Playing a sub-scene to where its things show.
 
-struct Sub_Scene_Render
-{
-    int number;
-    void (Cls_Game::*render)();
-};
-
-#define SUB_SCENE_RENDER(n, file) {n, &Cls_Game::Render_Sub_Scene_##n},
-const Sub_Scene_Render sub_scene_renders[] = {
-    // clang-format off
-    FOR_EACH_SUB_SCENE(SUB_SCENE_RENDER)
-    // clang-format on
-};
-#undef SUB_SCENE_RENDER
-
-// The open sub-scene's render alone, as the game's render calls it.
-void Render_Sub_Scene(Cls_Game& game)
-{
-    for (const Sub_Scene_Render& render : sub_scene_renders)
-        if (render.number == game.sub_scene) (game.*render.render)();
-}
-
 // The mouse rests here, in the screen's corner clear of every board, so that nothing is lit or hangs on it.
 const float AWAY_X = 1016, AWAY_Y = 760;
 const int UPDATE_LIMIT = 6000;
@@ -885,7 +863,7 @@ protected:
         Headless()->Set_Current_Input(click ? Click_At(x, y) : Mouse_At(x, y));
         Update(game);
         hge->Gfx_BeginScene();
-        Render_Sub_Scene(game);
+        game.Render_Sub_Scene();
         hge->Gfx_EndScene();
         if (watch) watch(game, Headless()->Presented().back());
     }
@@ -960,7 +938,7 @@ protected:
             if (picture) picture->SetZ(TAG);
         }
         hge->Gfx_BeginScene();
-        Render_Sub_Scene(game);
+        game.Render_Sub_Scene();
         hge->Gfx_EndScene();
         for (size_t k = 0; k < thing.pictures.size(); ++k)
             if (thing.pictures[k]) thing.pictures[k]->SetZ(depths[k]);

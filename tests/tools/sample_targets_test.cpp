@@ -36,13 +36,6 @@ const int COLOUR_LEEWAY = 40;
 // The lines along which a box's frame is sought, this far from the point inside it to either side.
 const int SCAN_OFFSETS[] = {-8, -4, 0, 4, 8};
 
-bool Near(uint32_t a, uint32_t b)
-{
-    for (int shift : {0, 8, 16})
-        if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > COLOUR_LEEWAY) return false;
-    return true;
-}
-
 // A place that takes an item: what it takes, the colour its box is framed in, the point of its zone from which its box
 // is sought (which the box must hold), the stage in whose frame it is sought, and whether a drop (or click) at a point
 // of the screen is taken there.
@@ -116,7 +109,7 @@ size_t Framing_Picture(Frame_Pixels& pixels, const Presented_Frame& frame, int x
     const float opaque = 0.9f;
     for (size_t i = 0; i < frame.drawn.size(); ++i)
         if (pixels.Texel_Alpha(i, x, y) >= opaque &&
-            Near(pixels.Pixel(x, y, [i](size_t other) { return other != i; }), colour))
+            Near_Colour(pixels.Pixel(x, y, [i](size_t other) { return other != i; }), colour, COLOUR_LEEWAY))
             return i;
     return SIZE_MAX;
 }
