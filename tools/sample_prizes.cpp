@@ -1,0 +1,54 @@
+#include "tools/sample_prizes.h"
+
+#include "sub_scenes/sub_scene_params.h"
+#include "tools/sample_folder.h"
+#include "tools/sample_mini_game_help.h"
+
+namespace {
+
+const uint32_t PLATE = 0xD0201810, WORDS = 0xFFFFFFFF;
+const float LARGEST_WORDS = 22;
+
+struct Prize_Row
+{
+    int sub_scene;
+    Prize_Piece prize;
+};
+
+// The pieces the reward steps of chapters 1 to 3, 7 and 8 hand out; chapters 4 to 6 keep theirs in the sub-scenes'
+// own table.
+const Prize_Row prize_rows[] = {
+    {1, {1, 0}},  {2, {1, 1}},  {3, {1, 2}},  {4, {1, 3}},  {5, {2, 0}},  {50, {2, 1}}, {51, {2, 3}}, {52, {2, 2}},
+    {6, {1, 0}},  {7, {1, 2}},  {8, {2, 2}},  {9, {1, 3}},  {10, {2, 3}}, {11, {2, 0}}, {12, {2, 1}}, {54, {1, 1}},
+    {14, {1, 1}}, {15, {1, 2}}, {16, {1, 0}}, {17, {2, 3}}, {18, {2, 2}}, {19, {2, 0}}, {20, {2, 1}}, {56, {1, 3}},
+    {57, {2, 4}}, {39, {1, 1}}, {40, {1, 2}}, {41, {2, 3}}, {42, {1, 0}}, {43, {1, 3}}, {44, {2, 0}}, {72, {2, 1}},
+    {75, {2, 2}}, {64, {1, 2}}, {65, {2, 0}}, {66, {2, 1}}, {67, {2, 3}}, {73, {1, 3}}, {74, {2, 2}},
+};
+
+} // namespace
+
+Prize_Piece Sub_Scene_Prize(int sub_scene)
+{
+    if (const Sub_Scene_Params* params = Find_Sub_Scene_Params(sub_scene)) return {params->collection, params->piece};
+    for (const Prize_Row& row : prize_rows)
+        if (row.sub_scene == sub_scene) return row.prize;
+    return {0, 0};
+}
+
+std::string Prize_Words(int sub_scene)
+{
+    return "Piece " + std::to_string(Sub_Scene_Prize(sub_scene).piece + 1) + "\nClick to take";
+}
+
+void Draw_Prize_Words(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene)
+{
+    const Box plate = {box.x + 2, box.y + box.h * 2 / 5, box.w - 4, box.h * 3 / 5 - 2};
+    canvas->Fill(plate, PLATE);
+    Draw_Label(face, canvas, plate, Prize_Words(sub_scene), LARGEST_WORDS, WORDS);
+}
+
+void Draw_Prize(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene, bool lit)
+{
+    Draw_Reward_Piece(canvas, box, lit);
+    Draw_Prize_Words(face, canvas, box, sub_scene);
+}
