@@ -52,6 +52,7 @@ Size Picture_Size(const std::string& file)
 Canvas Plain_Picture(const Text_Face& face, Size size, uint32_t colour, const std::string& file)
 {
     Canvas canvas(size.width, size.height, colour);
+    canvas.Declare_Whole();
     canvas.Outline({0, 0, size.width, size.height}, 4, 0xFF202020);
     face.Draw_Centred(&canvas, {0, 0, size.width, std::min(size.height, 60)}, file + " (placeholder)", 28, 0xFFE0E0E0);
     return canvas;
@@ -394,6 +395,7 @@ void Write_Background(Sample_Folder& folder, const std::string& file, const Mini
     const Text_Face& face = folder.Face();
     const Minimal_Location& location = chapter.locations[size_t(l)];
     Canvas canvas(SCREEN_W, SCREEN_H, location.colour);
+    canvas.Declare_Whole();
     canvas.Outline({0, 0, SCREEN_W, SCREEN_H}, 4, 0xFF202020);
     const Location_Title title = Minimal_Location_Title(face, chapter, l);
     if (title.box.w > 0) Draw_Label(face, &canvas, title.box, title.text, title.size, 0xFFFFFFFF);
@@ -429,6 +431,7 @@ void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_C
         const Region& scenery = location.atlas_art[i];
         if (i == 0 || scenery.name != location.atlas_art[i - 1].name) ++cut;
         const uint32_t colour = Palette(cut) & 0x00FFFFFF;
+        canvas.Declare_Picture(scenery.box);
         canvas.Fill(scenery.box, colour | SCENERY_ALPHA << 24);
         canvas.Outline(scenery.box, 1, colour | SCENERY_EDGE_ALPHA << 24);
         if (scenery.label != LABEL_NONE)
