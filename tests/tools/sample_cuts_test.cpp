@@ -283,12 +283,17 @@ protected:
         checker = std::make_unique<Cut_Checker>(hge, records);
     }
 
-    // An update with the mouse at (x, y), clicked there or resting, and the whole screen drawn.
+    // An update with the mouse at (x, y), clicked there or resting, and a drawing: of the open sub-scene alone, whose
+    // location and panels the walks of the locations draw, or of the whole screen.
     void Step(Cls_Game& game, const std::string& where, float x = AWAY_X, float y = AWAY_Y, bool click = false)
     {
         Headless()->Set_Current_Input(click ? Click_At(x, y) : Mouse_At(x, y));
         Update(game);
-        checker->Check(Render(game), where);
+        if (game.sub_scene == 0) return checker->Check(Render(game), where);
+        hge->Gfx_BeginScene();
+        game.Render_Sub_Scene();
+        hge->Gfx_EndScene();
+        checker->Check(Headless()->Presented().back(), where);
     }
 
     void Steps(Cls_Game& game, const std::string& where, int count)
