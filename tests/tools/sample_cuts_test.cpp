@@ -404,7 +404,7 @@ protected:
         Draw_Location_Pictures(location, place);
     }
 
-    // Sub-scene n opened in its location, its frame faded in and its help page clicked away, played a while, a
+    // The sub-scene opened in its location, its frame faded in and its help page clicked away, played a while, a
     // mini-game skipped, its prize shown and taken.
     void Play_Sub_Scene(Cls_Game& game, int number, int location, bool mini_game)
     {
