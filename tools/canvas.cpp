@@ -36,6 +36,11 @@ Canvas::Canvas(int width, int height, uint32_t background)
 {
 }
 
+void Canvas::Declare_Picture(const Box& box)
+{
+    if (std::find(pictures.begin(), pictures.end(), box) == pictures.end()) pictures.push_back(box);
+}
+
 void Canvas::Fill(const Box& box, uint32_t colour)
 {
     const int x0 = std::max(box.x, 0), x1 = std::min(box.x + box.w, width);

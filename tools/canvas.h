@@ -19,6 +19,11 @@ inline bool Overlap(const Box& a, const Box& b)
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+inline bool operator==(const Box& a, const Box& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 class Canvas
 {
 public:
@@ -27,6 +32,14 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const std::vector<uint32_t>& Pixels() const { return pixels; }
+
+    // Declares the box as one picture that the game cuts whole or in parts (a thing, an animation frame, a
+    // piece, a background): every cut the game takes from the file must lie within one such picture.
+    // Sample_Folder records the pictures of each file it writes.
+    void Declare_Picture(const Box& box);
+    // The whole canvas as one picture.
+    void Declare_Whole() { Declare_Picture({0, 0, width, height}); }
+    const std::vector<Box>& Pictures() const { return pictures; }
 
     // Sets every pixel of the box (cut to the canvas) to the colour.
     void Fill(const Box& box, uint32_t colour);
@@ -44,6 +57,7 @@ public:
 private:
     int width, height;
     std::vector<uint32_t> pixels;
+    std::vector<Box> pictures;
 };
 
 // A TrueType font, read from a file, that draws single lines of text. Sizes are pixel heights

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,14 @@ public:
     // Every write so far succeeded.
     bool Ok() const { return ok; }
 
-    // Each takes a name relative to the folder ("textures/interf2.png") and makes its folders.
+    // Each takes a name relative to the folder ("textures/interf2.png") and makes its folders. A picture file
+    // written again replaces the pictures recorded for it: a PNG holds the pictures its canvas declares, a JPEG,
+    // which has no clear texels to part pictures, one picture of its full size.
     void Write_Png(const std::string& name, const Canvas& canvas);
     void Write_Jpeg(const std::string& name, const Canvas& canvas);
     void Write_Bytes(const std::string& name, const std::string& bytes);
+    // PICTURE_RECORDS_FILE: every picture file written, one a line, its name and the boxes of its pictures.
+    void Write_Picture_Records();
 
 private:
     void Check(bool written, const std::string& name);
@@ -30,7 +35,13 @@ private:
     std::string folder;
     const Text_Face& face;
     bool ok = true;
+    std::map<std::string, std::vector<Box>> pictures; // by file name
 };
+
+// The records of the pictures in the set's picture files, at the set's root; the game never reads it. A line
+// names a file ("textures/4_3_img.png") and gives a box "x,y,w,h" of the file's texels for each picture in it,
+// separated by spaces; a file whose writer has declared no picture has none. Lines that start with '#' explain.
+extern const char* const PICTURE_RECORDS_FILE;
 
 enum E_Label
 {

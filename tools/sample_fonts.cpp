@@ -75,8 +75,9 @@ void Write_Glyph_Font(Sample_Folder& folder)
     Canvas canvas(width, height);
     for (int slot = 0; slot < GLYPH_RECTANGLES; slot++) {
         const char16_t letter = slots[size_t(slot)];
-        if (letter == NO_LETTER) continue;
         const Glyph_Rect rect = Glyph_Rectangle(slot);
+        canvas.Declare_Picture({rect.x, rect.y, rect.w, rect.h});
+        if (letter == NO_LETTER) continue;
         const float x = float(rect.x) + (float(rect.w) - face.Advance(letter, GLYPH_LETTER_SIZE)) / 2;
         face.Draw(&canvas, x, float(rect.y), std::u16string(1, letter), GLYPH_LETTER_SIZE, WHITE,
                   {rect.x, rect.y, rect.w, rect.h});
@@ -117,6 +118,7 @@ void Write_Letter_Font(Sample_Folder& folder)
     std::string description = "[HGEFONT]\r\nBitmap=font_p.png\r\n";
     for (const Letter& letter : letters) {
         const Box& box = letter.box;
+        canvas.Declare_Picture(box);
         face.Draw(&canvas, float(box.x), float(box.y + LETTER_TOP),
                   std::u16string(1, Letter_Of_Code(static_cast<unsigned char>(letter.code))), LETTER_SIZE, WHITE, box);
         char line[64];

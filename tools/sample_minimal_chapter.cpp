@@ -52,6 +52,7 @@ Size Picture_Size(const std::string& file)
 Canvas Plain_Picture(const Text_Face& face, Size size, uint32_t colour, const std::string& file)
 {
     Canvas canvas(size.width, size.height, colour);
+    canvas.Declare_Whole();
     canvas.Outline({0, 0, size.width, size.height}, 4, 0xFF202020);
     face.Draw_Centred(&canvas, {0, 0, size.width, std::min(size.height, 60)}, file + " (placeholder)", 28, 0xFFE0E0E0);
     return canvas;
@@ -89,6 +90,32 @@ std::string Item_Label(const std::string& name)
     std::string label = name;
     if (best != std::string::npos) label[best] = '\n';
     return label;
+}
+
+// Locations whose tables leave out art at cuts the game takes from their atlases across the usual row of hotspot
+// pictures, by chapter and location index, and the row where their hotspot pictures end instead, clear of those cuts.
+const struct
+{
+    int chapter, location;
+    int hotspot_art_bottom;
+} lowered_hotspot_rows[] = {
+    // The pump house's two animations of ten frames loop from rows 640 and 1060 down to row 1420, where its objects'
+    // pictures start: its hotspot pictures lie below those.
+    {3, 2, 1776},
+    // The tower room's animation wraps its last frame down to row 1030, and a mesh takes rows 1030 to 1250.
+    {3, 3, 1420},
+};
+
+// The chapter as its files are written: each location whose table leaves out cuts across the usual row of hotspot
+// pictures, and gives no row of its own, has its row lowered.
+Minimal_Chapter With_Hotspot_Rows_Clear(Minimal_Chapter chapter)
+{
+    for (const auto& lowered : lowered_hotspot_rows) {
+        if (lowered.chapter != chapter.chapter_index || size_t(lowered.location) >= chapter.locations.size()) continue;
+        int& bottom = chapter.locations[size_t(lowered.location)].hotspot_art_bottom;
+        if (bottom == 0) bottom = lowered.hotspot_art_bottom;
+    }
+    return chapter;
 }
 
 int Hotspot_Art_Bottom(const Minimal_Location& location)
@@ -394,6 +421,7 @@ void Write_Background(Sample_Folder& folder, const std::string& file, const Mini
     const Text_Face& face = folder.Face();
     const Minimal_Location& location = chapter.locations[size_t(l)];
     Canvas canvas(SCREEN_W, SCREEN_H, location.colour);
+    canvas.Declare_Whole();
     canvas.Outline({0, 0, SCREEN_W, SCREEN_H}, 4, 0xFF202020);
     const Location_Title title = Minimal_Location_Title(face, chapter, l);
     if (title.box.w > 0) Draw_Label(face, &canvas, title.box, title.text, title.size, 0xFFFFFFFF);
@@ -429,6 +457,7 @@ void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_C
         const Region& scenery = location.atlas_art[i];
         if (i == 0 || scenery.name != location.atlas_art[i - 1].name) ++cut;
         const uint32_t colour = Palette(cut) & 0x00FFFFFF;
+        canvas.Declare_Picture(scenery.box);
         canvas.Fill(scenery.box, colour | SCENERY_ALPHA << 24);
         canvas.Outline(scenery.box, 1, colour | SCENERY_EDGE_ALPHA << 24);
         if (scenery.label != LABEL_NONE)
@@ -484,8 +513,9 @@ void Write_Icon_Atlas(Sample_Folder& folder, const std::string& file, const Mini
 
 } // namespace
 
-void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter)
+void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& given)
 {
+    const Minimal_Chapter chapter = With_Hotspot_Rows_Clear(given);
     const int c = chapter.chapter_index;
     for (size_t l = 0; l < chapter.locations.size(); ++l)
         folder.Write_Bytes("data/data_s" + std::to_string(c) + "l" + std::to_string(l) + ".txt",

@@ -161,6 +161,7 @@ Canvas Diary_Background(const Text_Face& face)
 {
     const uint32_t page = 0xFFF0E6CC, edge = 0xFF6A5430;
     Canvas canvas(1024, 768);
+    canvas.Declare_Whole();
     canvas.Vertical_Gradient({0, 0, 1024, 768}, 0xFF3A2A1E, 0xFF1E150F);
     for (const Box& side : {Box{64, 84, 448, 620}, Box{512, 84, 448, 620}}) {
         canvas.Fill(side, page);

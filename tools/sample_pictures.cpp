@@ -31,6 +31,7 @@ static uint32_t Darker(uint32_t colour)
 
 void Draw_Region(const Text_Face& face, Canvas* canvas, const Region& region, uint32_t colour, uint32_t alpha)
 {
+    canvas->Declare_Picture(region.box);
     canvas->Fill(region.box, With_Alpha(colour, alpha));
     canvas->Outline(region.box, std::min({2, region.box.w / 4 + 1, region.box.h / 4 + 1}), Darker(colour));
     const Box& box = region.box;
@@ -52,6 +53,7 @@ void Draw_Hotspot_Pictures(const Text_Face& face, Canvas* canvas, const std::str
 void Draw_Object_Place(const Text_Face& face, Canvas* canvas, const std::string& name, int x, int y, int radius)
 {
     const Box zone = {x - radius, y - radius, 2 * radius, 2 * radius};
+    canvas->Declare_Picture(zone);
     canvas->Outline(zone, 3, OBJECT_PLACE);
     Draw_Label(face, canvas, {zone.x, zone.y, zone.w, OBJECT_NAME_ROWS}, name, 20, OBJECT_PLACE);
 }
@@ -88,6 +90,7 @@ Canvas Title_Picture(const Text_Face& face, int width, int height, uint32_t colo
                      uint32_t text_colour)
 {
     Canvas canvas(width, height);
+    canvas.Declare_Whole();
     canvas.Vertical_Gradient({0, 0, width, height}, colour, Darker(colour));
     canvas.Outline({0, 0, width, height}, std::max(2, width / 100), Darker(Darker(colour)));
     Draw_Label(face, &canvas, {0, height / 4, width, height / 3}, role, float(height) / 5, text_colour);
@@ -107,6 +110,7 @@ Canvas Sub_Scene_Backdrop(const Text_Face& face, uint32_t top, uint32_t bottom, 
 {
     const int width = 800, height = 600;
     Canvas canvas(width, height);
+    canvas.Declare_Whole();
     canvas.Vertical_Gradient({0, 0, width, height}, top, bottom);
     canvas.Outline({0, 0, width, height}, 6, 0xFF1A140E);
     Draw_Sub_Scene_Title(face, &canvas, title, 0xFFE8DCC0);
@@ -194,6 +198,7 @@ void Write_Title(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas canvas(400, 300);
+    canvas.Declare_Whole();
     canvas.Fill({0, 0, 400, 300}, 0x80203040);
     canvas.Outline({0, 0, 400, 300}, 3, 0xFFD6D7B9);
     Draw_Label(face, &canvas, {0, 40, 400, 90}, "Brumholt 2", 60, WHITE);
@@ -222,6 +227,7 @@ void Write_Menu_Picture(Sample_Folder& folder)
     const int screen_to_picture = 50, horizon = 420, ground = 560;
     const Box animation_window = {804 + screen_to_picture, 293, 230, 300};
     Canvas canvas(1124, 768);
+    canvas.Declare_Whole();
     canvas.Vertical_Gradient({0, horizon, 1124, ground - horizon}, 0xFF5E6E7E, 0xFF56683F);
     canvas.Vertical_Gradient({0, ground, 1124, 768 - ground}, 0xFF56683F, 0xFF2C3620);
     canvas.Fill({0, ground, 1124, 3}, 0xFF7C9458);
@@ -238,6 +244,7 @@ void Write_Menu_Picture(Sample_Folder& folder)
 void Draw_Menu_Bar(Canvas* canvas, int top)
 {
     const int width = 960, height = 90, light_end = 360;
+    canvas->Declare_Picture({0, top, width, height});
     canvas->Fill({0, top, light_end, height}, 0xFFE6DCC2);
     canvas->Fill({light_end, top, width - light_end, height}, 0xFF222B33);
     canvas->Outline({0, top, width, height}, 2, 0xFF6A5430);
@@ -315,22 +322,26 @@ void Write_Cursors(Sample_Folder& folder)
     Canvas canvas(width, 584);
     const std::vector<Box> pointing = Animation_Frames(width, 0, 0, size, size, 11);
     for (size_t n = 0; n < pointing.size(); n++) {
+        canvas.Declare_Picture(pointing[n]);
         const float x = float(pointing[n].x), y = float(pointing[n].y);
         const uint32_t colour = n % 2 ? 0xFFF0E0A0 : 0xFFE8C860;
         canvas.Fill_Triangle(x + 10, y + 13, x + 12, y + 48, x + 38, y + 36, INK);
         canvas.Fill_Triangle(x + 13, y + 19, x + 15, y + 42, x + 33, y + 34, colour);
     }
     for (const Box& frame : Animation_Frames(width, 192, 192, size, size, 5)) {
+        canvas.Declare_Picture(frame);
         const float x = float(frame.x), y = float(frame.y);
         canvas.Fill({frame.x + 25, frame.y + 12, 14, 22}, INK);
         canvas.Fill_Triangle(x + 10, y + 32, x + 54, y + 32, x + 32, y + 58, INK);
         canvas.Fill({frame.x + 28, frame.y + 15, 8, 19}, 0xFF80C0F0);
         canvas.Fill_Triangle(x + 16, y + 35, x + 48, y + 35, x + 32, y + 53, 0xFF80C0F0);
     }
+    canvas.Declare_Picture({239, 498, 17, 22});
     canvas.Fill_Triangle(239, 498, 239, 519, 255, 510, INK);
     // The mark over the picture of an item still lying in another location, in the ring of the object that needs
     // it: a frame, and a band that says so over the picture's last line, leaving the item's name clear.
     const Box marker = {0, 520, 64, 64}, marker_band = {0, 520 + 46, 64, 18};
+    canvas.Declare_Picture(marker);
     canvas.Outline(marker, 2, 0xFFE8C860);
     Draw_Region(face, &canvas, {"", marker_band, LABEL_NONE}, 0xFF6A5430, 0xF0);
     Draw_Label(face, &canvas, marker_band, "elsewhere", 12, 0xFFFFFFFF);
