@@ -1,5 +1,10 @@
 #include "tools/sample_prizes.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/text.h"
+
 #include "sub_scenes/sub_scene_params.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
@@ -8,6 +13,9 @@ namespace {
 
 const uint32_t PLATE = 0xD0201810, WORDS = 0xFFFFFFFF;
 const float LARGEST_WORDS = 22;
+// The least size at which the words' letters stand 10 px high, and the room a line of that size takes.
+const float READABLE_WORDS = 16.5f;
+const int LINE_ROOM = 21;
 
 struct Prize_Row
 {
@@ -42,9 +50,21 @@ std::string Prize_Words(int sub_scene)
 
 void Draw_Prize_Words(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene)
 {
-    const Box plate = {box.x + 2, box.y + box.h * 2 / 5, box.w - 4, box.h * 3 / 5 - 2};
+    // Each of the words' lines breaks where it would not fit the plate at a readable size.
+    const float room = float(box.w - 4) - 2 * std::max(2.0f, float(std::min(box.w - 4, LINE_ROOM)) / 12);
+    const auto fits = [&](const std::string& line) {
+        return face.Text_Width(Utf8_To_Utf16(line), READABLE_WORDS) <= room;
+    };
+    std::vector<std::string> lines;
+    const std::string words = Prize_Words(sub_scene);
+    for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = words.find('\n', start);
+        for (const std::string& line : Wrapped_Words(words.substr(start, end - start), fits)) lines.push_back(line);
+    }
+    const int height = std::min(std::max(int(lines.size()) * LINE_ROOM, box.h * 3 / 5 - 2), box.h - 4);
+    const Box plate = {box.x + 2, box.y + box.h - 2 - height, box.w - 4, height};
     canvas->Fill(plate, PLATE);
-    Draw_Label(face, canvas, plate, Prize_Words(sub_scene), LARGEST_WORDS, WORDS);
+    Draw_Label(face, canvas, plate, Joined_Lines(lines), LARGEST_WORDS, WORDS);
 }
 
 void Draw_Prize(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene, bool lit)
