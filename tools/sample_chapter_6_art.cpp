@@ -11,6 +11,7 @@
 #include "tools/sample_board_labels.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_prizes.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ void Write_Shard_Pairs(Sample_Folder& folder)
         const Cls_Mg33_Entry_Param& place = Shard_Place(entry);
         int x, y, w, h;
         Mg33_Entry_Cell(entry, x, y, w, h);
+        // A shard is drawn as several regions that make one shape: the game cuts its whole cell.
+        atlas.Declare_Picture({x, y, w, h});
         // The object, drawn over the pile, is the reward's picture too: it shows whole.
         std::vector<Box> parts;
         for (int r = 0; r < place.Hit_Rect_Count && entry != MG33_OBJECT_ENTRY; ++r) {
@@ -71,10 +74,12 @@ void Write_Shard_Pairs(Sample_Folder& folder)
             {{x, y, w, h}, {int(place.X) - w / 2, int(place.Y) - h / 2, w, h}, parts, name, Palette(entry / 2)});
     }
     Draw_Heap(face, &atlas, heap, 22);
-    // The object, and its lit twin, small enough for the wide one of the two boxes where a click takes it.
+    // The object, and its lit twin: the prize within the cross of two boxes about its middle where a click takes it
+    // as it lies under the pile.
     for (const Box& object : {Box{360, 380, 80, 150}, Box{440, 380, 80, 150}}) {
         atlas.Fill(object, 0);
-        Draw_Reward_Piece(&atlas, {object.x + 9, object.y + 44, 62, 62}, object.x == 440);
+        atlas.Declare_Picture(object);
+        Draw_Prize(face, &atlas, {object.x, object.y + 45, 74, 62}, 33, object.x == 440);
     }
     folder.Write_Png("textures/6_1_mg_1_img.png", atlas);
 }
@@ -111,11 +116,19 @@ void Write_Opening_Targets(Sample_Folder& folder)
         // Fitted on its target, a part is drawn over the frame.
         Clear_Under_Title(&atlas, fitted, part.Target_X - part.Fitted_Hot_X, part.Target_Y - part.Fitted_Hot_Y);
     }
-    // The reward lies over the result's left half once it is solved: the result is named in its right half.
-    Draw_Region(face, &atlas, {"", {330, 460, 230, 210}, LABEL_NONE}, 0xFF6A6A4A, 0xC0);
+    // The reward lies over the result's left half once it is solved: the result is named in its right half. The
+    // reward is narrower than its prize's words, which the result writes under it, across the box (171, 242) to
+    // (251, 322) where a click takes the prize: the reward shows its piece above them.
+    const Box result = {330, 460, 230, 210};
+    Draw_Region(face, &atlas, {"", result, LABEL_NONE}, 0xFF6A6A4A, 0xC0);
     Draw_Label(face, &atlas, {330 + 120, 460 + 80, 106, 50}, "result", 30, WHITE);
-    Draw_Reward_Piece(&atlas, {194, 520, 70, 110}, false);
-    Draw_Reward_Piece(&atlas, {264, 520, 70, 110}, true);
+    const int box_left = 171 - 132, box_top = 242 - 167; // in the result, drawn from (132, 167)
+    Draw_Prize_Words(face, &atlas, {result.x + box_left - 4, result.y + box_top, 88, 80}, 34);
+    for (const Box& reward : {Box{194, 520, 70, 110}, Box{264, 520, 70, 110}}) {
+        atlas.Declare_Picture(reward);
+        atlas.Fill(reward, 0);
+        Draw_Reward_Piece(&atlas, {reward.x, reward.y + 15, reward.w, 32}, reward.x == 264);
+    }
     folder.Write_Png("textures/6_4_mg_1_img.png", atlas);
 }
 
@@ -151,12 +164,15 @@ void Write_Coin_Pile(Sample_Folder& folder)
     Canvas atlas(430, 350);
     for (int i = 0; i < MG36_COIN_COUNT; ++i) {
         const Cls_Mg36_Coin_Param& coin = Mg36_Coin_Params[i];
+        atlas.Declare_Picture({coin.X, coin.Y, coin.W, coin.H});
         Draw_Coin(face, &atlas, float(coin.X) + coin.Hot_X, float(coin.Y) + coin.Hot_Y, float(coin.W), float(coin.H),
                   i);
     }
     Draw_Region(face, &atlas, {"pile, lit", {260, 0, 170, 180}, LABEL_CENTRE}, 0xFFF0E0A0, 0x60);
-    Draw_Reward_Piece(&atlas, {260, 180, 120, 70}, false);
-    Draw_Reward_Piece(&atlas, {260, 250, 120, 70}, true);
+    for (const Box& reward : {Box{260, 180, 120, 70}, Box{260, 250, 120, 70}}) {
+        atlas.Declare_Picture(reward);
+        Draw_Prize(face, &atlas, {reward.x + 16, reward.y, 88, reward.h}, 36, reward.y == 250);
+    }
     Draw_Region(face, &atlas, {"result", {0, 260, 260, 90}, LABEL_CENTRE}, 0xFF6A5A3A, 0xE0);
     folder.Write_Png("textures/6_1_mg_2_img.png", atlas);
 }
@@ -171,8 +187,10 @@ void Write_Close_Up_35(Sample_Folder& folder)
     folder.Write_Jpeg(fon_file, fon);
     Canvas atlas(510, 260);
     Draw_Region(face, &atlas, {"cover", {0, 0, 310, 260}, LABEL_CENTRE}, 0xFF6A6A70, 0xFF);
-    Draw_Reward_Piece(&atlas, {310, 0, 200, 110}, true);
-    Draw_Reward_Piece(&atlas, {310, 110, 200, 110}, false);
+    for (const Box& reward : {Box{310, 0, 200, 110}, Box{310, 110, 200, 110}}) {
+        atlas.Declare_Picture(reward);
+        Draw_Prize(face, &atlas, {reward.x + 56, reward.y + 15, 88, 80}, 35, reward.y == 0);
+    }
     folder.Write_Png("textures/6_5_closeup_1_img.png", atlas);
 }
 
@@ -195,8 +213,10 @@ void Write_Close_Up_37(Sample_Folder& folder)
         Draw_Region(face, &atlas, layers[k], layer_colours[k], 0xFF);
         Clear_Under_Title(&atlas, layers[k].box, 512 - 250, 384 - 270);
     }
-    Draw_Reward_Piece(&atlas, {330, 400, 200, 250}, false);
-    Draw_Reward_Piece(&atlas, {530, 400, 200, 250}, true);
+    for (const Box& reward : {Box{330, 400, 200, 250}, Box{530, 400, 200, 250}}) {
+        atlas.Declare_Picture(reward);
+        Draw_Prize(face, &atlas, {reward.x + 56, reward.y + 85, 88, 80}, 37, reward.x == 530);
+    }
     Draw_Region(face, &atlas, {"cloth", {330, 650, 150, 170}, LABEL_CENTRE}, 0xFFD0D0C0, 0xC0);
     folder.Write_Png("textures/6_2_closeup_1_img.png", atlas);
 }
@@ -209,6 +229,7 @@ void Write_Close_Up_38(Sample_Folder& folder)
     const char* fon_file = "textures/6_4_closeup_1_fon.jpg";
     Canvas fon = Board_Background(face, 0xFF4E5A3E, "");
     Canvas atlas(940, 600);
+    atlas.Declare_Picture({0, 0, FON_WIDTH, FON_HEIGHT});
     atlas.Vertical_Gradient({0, 0, FON_WIDTH, FON_HEIGHT}, 0xFF6E7A5E, 0xFF3E4A2E);
     Draw_Label(face, &atlas, {0, 92, FON_WIDTH, 30}, "finished", 26, WHITE);
     for (int i = 0; i < CU38_PIECE_COUNT; ++i) {
@@ -220,8 +241,10 @@ void Write_Close_Up_38(Sample_Folder& folder)
                     0xFF);
     }
     folder.Write_Jpeg(fon_file, fon);
-    Draw_Reward_Piece(&atlas, {800, 0, 140, 140}, false);
-    Draw_Reward_Piece(&atlas, {800, 140, 140, 140}, true);
+    for (const Box& reward : {Box{800, 0, 140, 140}, Box{800, 140, 140, 140}}) {
+        atlas.Declare_Picture(reward);
+        Draw_Prize(face, &atlas, {reward.x + 26, reward.y + 30, 88, 80}, 38, reward.y == 140);
+    }
     folder.Write_Png("textures/6_4_closeup_1_img.png", atlas);
 }
 

@@ -13,6 +13,7 @@
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_chapter_7.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_prizes.h"
 
 namespace {
 
@@ -95,8 +96,10 @@ Canvas Tiles_39_Atlas(const Text_Face& face)
         Draw_Label(face, &canvas, box, std::to_string(i + 1), 44, 0xFF2A1E10);
     }
     Draw_Region(face, &canvas, {"cover", {0, 344, 70, 130}, LABEL_CENTRE}, 0xFF6A5A44, 0xFF);
-    Draw_Reward_Piece(&canvas, {70, 344, 70, 130}, false);
-    Draw_Reward_Piece(&canvas, {140, 344, 70, 130}, true);
+    for (const Box& reward : {Box{70, 344, 70, 130}, Box{140, 344, 70, 130}}) {
+        canvas.Declare_Picture(reward);
+        Draw_Prize(face, &canvas, {reward.x, reward.y + 25, reward.w, 80}, 39, reward.x == 140);
+    }
     return canvas;
 }
 
@@ -121,6 +124,8 @@ Canvas Tiles_72_Atlas(const Text_Face& face)
 {
     const int tile = 140, side = 3 * tile;
     Canvas canvas(side, 540);
+    for (int i = 0; i < MG72_TILE_COUNT; i++)
+        canvas.Declare_Picture({tile * (i % MG72_WIDTH), tile * (i / MG72_WIDTH), tile, tile});
     canvas.Vertical_Gradient({0, 0, side, side}, 0xFF6AA0D0, 0xFF4A7A3A);
     Fill_Disc(&canvas, 150, 140, 80, 0xFFF0D060);
     Draw_Line(&canvas, 0, 330, float(side), 260, 30, 0xFF3A5A2A);
@@ -130,8 +135,10 @@ Canvas Tiles_72_Atlas(const Text_Face& face)
         Draw_Label(face, &canvas, {box.x + 40, box.y + 40, 60, 60}, std::to_string(i + 1), 48, WHITE);
     }
     Draw_Region(face, &canvas, {"uncovered", {0, 420, 120, 120}, LABEL_CENTRE}, 0xFF2A2A34, 0xFF);
-    Draw_Reward_Piece(&canvas, {120, 420, 120, 120}, false);
-    Draw_Reward_Piece(&canvas, {240, 420, 120, 120}, true);
+    for (const Box& reward : {Box{120, 420, 120, 120}, Box{240, 420, 120, 120}}) {
+        canvas.Declare_Picture(reward);
+        Draw_Prize(face, &canvas, {reward.x + 10, reward.y + 10, 100, 100}, 72, reward.x == 240);
+    }
     return canvas;
 }
 
@@ -173,12 +180,21 @@ Canvas Network_Atlas(const Text_Face& face)
 {
     Canvas canvas(350, 320);
     for (int t = 0; t < MG40_TOKEN_COUNT; t++) {
+        canvas.Declare_Picture({70 * t, 0, 70, 60});
+        canvas.Declare_Picture({70 * t, 60, 70, 60});
         Draw_Token(face, &canvas, {70 * t, 0, 70, 60}, 30, t, 0xFF8A7A5A);
         Draw_Token(face, &canvas, {70 * t, 60, 70, 60}, 25, t, 0xFFD8B850);
     }
-    Draw_Region(face, &canvas, {"cover", {0, 160, 170, 80}, LABEL_CENTRE}, 0xFF5A6A4A, 0xFF);
-    Draw_Reward_Piece(&canvas, {170, 160, 170, 80}, false);
-    Draw_Reward_Piece(&canvas, {170, 240, 170, 80}, true);
+    // The cover's rows above where the prize comes to rest, 44 px below where it starts under the cover.
+    const Box cover = {0, 160, 170, 80};
+    canvas.Declare_Picture(cover);
+    Draw_Region(face, &canvas,
+                {"cover", {cover.x, cover.y, cover.w, int(MG40_REWARD_END_Y - MG40_REWARD_START_Y)}, LABEL_CENTRE},
+                0xFF5A6A4A, 0xFF);
+    for (const Box& reward : {Box{170, 160, 170, 80}, Box{170, 240, 170, 80}}) {
+        canvas.Declare_Picture(reward);
+        Draw_Prize(face, &canvas, {reward.x + 41, reward.y, 88, 80}, 40, reward.y == 240);
+    }
     return canvas;
 }
 
@@ -203,11 +219,14 @@ Canvas Swap_Background(const Text_Face& face)
 }
 
 // The reward's lit twin, the reward, and the glow every piece shows.
-Canvas Swap_Atlas()
+Canvas Swap_Atlas(const Text_Face& face)
 {
     Canvas canvas(320, 340);
-    Draw_Reward_Piece(&canvas, {0, 0, 140, 340}, true);
-    Draw_Reward_Piece(&canvas, {140, 0, 140, 340}, false);
+    for (const Box& reward : {Box{0, 0, 140, 340}, Box{140, 0, 140, 340}}) {
+        canvas.Declare_Picture(reward);
+        Draw_Prize(face, &canvas, {reward.x + 26, reward.y + 130, 88, 80}, 41, reward.x == 0);
+    }
+    canvas.Declare_Picture({280, 0, 40, 40});
     for (int r = 20; r > 0; r -= 4) Fill_Disc(&canvas, 300, 20, float(r), (0xFFu - 8u * uint32_t(r)) << 24 | 0xFFFFFF);
     return canvas;
 }
@@ -249,6 +268,6 @@ void Write_Chapter_7_Puzzle_Art(Sample_Folder& folder)
     folder.Write_Jpeg("textures/7_3_mg_1_fon.jpg", Network_Background(face));
     folder.Write_Png("textures/7_3_mg_1_img.png", Network_Atlas(face));
     folder.Write_Jpeg("textures/7_4_mg_1_fon.jpg", Swap_Background(face));
-    folder.Write_Png("textures/7_4_mg_1_img.png", Swap_Atlas());
+    folder.Write_Png("textures/7_4_mg_1_img.png", Swap_Atlas(face));
     folder.Write_Bytes("textures/mini39_par.psi", Sparkle_Preset());
 }

@@ -13,6 +13,7 @@
 #include "sub_scenes/slot_pieces.h"
 #include "tools/sample_chapters_7_8.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_prizes.h"
 
 namespace {
 
@@ -41,6 +42,17 @@ void Mark(const Text_Face& face, Canvas* canvas, const Box& box, const std::stri
 {
     canvas->Outline(box, 3, colour);
     Draw_Label(face, canvas, box, name, 18, colour);
+}
+
+// A reward's picture and its lit twin, each cut whole: the prize in the box of each where a click takes it.
+void Draw_Prize_Pair(const Text_Face& face, Canvas* canvas, const Box& plain, const Box& lit, const Box& words,
+                     int sub_scene)
+{
+    for (const Box& cut : {plain, lit}) {
+        canvas->Declare_Picture(cut);
+        Draw_Prize(face, canvas, {cut.x + words.x, cut.y + words.y, words.w, words.h}, sub_scene,
+                   cut.x == lit.x && cut.y == lit.y);
+    }
 }
 
 void Region_At(const Text_Face& face, Canvas* canvas, const std::string& name, Box box, uint32_t colour,
@@ -79,8 +91,7 @@ Canvas Knight_Background(const Text_Face& face)
 Canvas Knight_Atlas(const Text_Face& face)
 {
     Canvas canvas(656, 609);
-    Draw_Reward_Piece(&canvas, {0, 0, 200, 200}, true);
-    Draw_Reward_Piece(&canvas, {0, 200, 200, 200}, false);
+    Draw_Prize_Pair(face, &canvas, {0, 200, 200, 200}, {0, 0, 200, 200}, {10, 10, 180, 180}, 75);
     Draw_Region(face, &canvas, {"", {200, 0, 456, 309}, LABEL_NONE}, 0xFF5A5070, 0x30);
     // The reward starts at (606, 472); the foreground stands at (565, 454) with its hot spot (228, 154).
     Region_At(face, &canvas, "foreground", {369, 72, 200, 200}, 0xFF5A5070);
@@ -89,6 +100,7 @@ Canvas Knight_Atlas(const Text_Face& face)
     // The marker lights a cell the figure can jump to: clear, so that the cell's name shows, and a stepped
     // diamond of the three boxes about the cell's point where a click takes the jump.
     const float marker_x = 65, marker_y = 530;
+    canvas.Declare_Picture({20, 500, 90, 60});
     for (const float* box : Mg75_Diff_Rects)
         canvas.Fill({int(marker_x - box[0]) + 1, int(marker_y - box[1]) + 1, int(box[0] + box[2]) - 2,
                      int(box[1] + box[3]) - 2},
@@ -110,10 +122,19 @@ Canvas Close_Up_42_Atlas(const Text_Face& face)
     Canvas canvas(750, 330);
     // The closed spot's cut is drawn with its point (217, 207) at the screen's centre: it shows only where a
     // click opens it, (310, 180) to (630, 500), from (15, 3) of the cut.
+    canvas.Declare_Picture({0, 0, 320, 330});
     Region_At(face, &canvas, "closed", {17, 5, 301, 316}, 0xFF7A5A3A);
+    // The opened spot is drawn over the object, from (291, 161): it is clear where the object waits, in the box
+    // (445, 262) to (525, 342) where a click takes it. The object is narrower than its prize's words, which the
+    // opened spot writes across that box: the object shows its piece above them.
     Region_At(face, &canvas, "opened", {320, 120, 310, 210}, 0xFF3A2A1A);
-    Draw_Reward_Piece(&canvas, {630, 120, 60, 190}, false);
-    Draw_Reward_Piece(&canvas, {690, 120, 60, 190}, true);
+    const Box box = {320 + 154, 120 + 101, 80, 80};
+    canvas.Fill({box.x - 1, box.y - 1, box.w + 2, box.h + 2}, 0);
+    Draw_Prize_Words(face, &canvas, {box.x - 4, box.y, box.w + 8, box.h}, 42);
+    for (const Box& object : {Box{630, 120, 60, 190}, Box{690, 120, 60, 190}}) {
+        canvas.Declare_Picture(object);
+        Draw_Reward_Piece(&canvas, {object.x, object.y + 55, object.w, 32}, object.x == 690);
+    }
     return canvas;
 }
 
@@ -133,8 +154,7 @@ Canvas Close_Up_43_Atlas(const Text_Face& face)
     Canvas canvas(650, 360);
     Region_At(face, &canvas, "whole picture", {0, 0, 540, 360}, 0xFF4A7A7A);
     Region_At(face, &canvas, "piece", {540, 0, 60, 40}, 0xFFD0A040);
-    Draw_Reward_Piece(&canvas, {540, 40, 110, 110}, false);
-    Draw_Reward_Piece(&canvas, {540, 150, 110, 110}, true);
+    Draw_Prize_Pair(face, &canvas, {540, 40, 110, 110}, {540, 150, 110, 110}, {11, 15, 88, 80}, 43);
     return canvas;
 }
 
@@ -152,9 +172,9 @@ Canvas Close_Up_44_Atlas(const Text_Face& face)
     Canvas canvas(260, 430);
     Region_At(face, &canvas, "cover", {0, 0, 260, 350}, 0xFF6A7A4A);
     Region_At(face, &canvas, "B", {0, 350, 40, 70}, 0xFF9A6A4A);
-    Draw_Reward_Piece(&canvas, {40, 350, 50, 80}, false);
     Region_At(face, &canvas, "front", {90, 350, 50, 70}, 0xFF5A5A3A, LABEL_CORNER);
-    Draw_Reward_Piece(&canvas, {140, 350, 50, 80}, true);
+    // The part B drawn beside the object at rest covers its first 6 columns.
+    Draw_Prize_Pair(face, &canvas, {40, 350, 50, 80}, {140, 350, 50, 80}, {6, 0, 44, 80}, 44);
     Region_At(face, &canvas, "A", {190, 350, 70, 40}, 0xFF4A6A9A);
     return canvas;
 }
@@ -170,12 +190,15 @@ Canvas Close_Up_65_Background(const Text_Face& face)
 Canvas Close_Up_65_Atlas(const Text_Face& face)
 {
     Canvas canvas(610, 400);
-    Draw_Reward_Piece(&canvas, {10, 0, 200, 160}, false);
-    Draw_Reward_Piece(&canvas, {410, 0, 200, 160}, true);
+    Draw_Prize_Pair(face, &canvas, {10, 0, 200, 160}, {410, 0, 200, 160}, {56, 40, 88, 80}, 65);
     // The closed spot's cut is drawn with its middle at (619, 420): it shows only where a click opens it,
     // (520, 390) to (700, 470), from (1, 65) of the cut.
+    canvas.Declare_Picture({0, 160, 200, 190});
     Region_At(face, &canvas, "closed", {3, 227, 176, 76}, 0xFF7A4A6A);
+    // The opened spot is drawn over the object, from (488, 232): it is clear where the object waits, in the box
+    // (548, 385) to (628, 465) where a click takes it.
     Region_At(face, &canvas, "opened", {410, 160, 200, 240}, 0xFF3A2A34);
+    canvas.Fill({410 + 60 - 1, 160 + 153 - 1, 82, 82}, 0);
     return canvas;
 }
 
@@ -194,8 +217,7 @@ Canvas Close_Up_66_Atlas(const Text_Face& face)
     Canvas canvas(560, 1030);
     Draw_Region(face, &canvas, {"panel", {0, 0, 560, 369}, LABEL_CORNER}, 0xFF4A6A8A, 0x60);
     Draw_Region(face, &canvas, {"front", {0, 370, 510, 550}, LABEL_CORNER}, 0xFF6A5A4A, 0x30);
-    Draw_Reward_Piece(&canvas, {0, 920, 160, 110}, true);
-    Draw_Reward_Piece(&canvas, {320, 920, 160, 110}, false);
+    Draw_Prize_Pair(face, &canvas, {320, 920, 160, 110}, {0, 920, 160, 110}, {36, 15, 88, 80}, 66);
     return canvas;
 }
 
@@ -211,8 +233,7 @@ Canvas Close_Up_67_Atlas(const Text_Face& face)
 {
     Canvas canvas(560, 500);
     Region_At(face, &canvas, "cover", {0, 0, 320, 380}, 0xFF7A6A3A);
-    Draw_Reward_Piece(&canvas, {320, 0, 240, 190}, true);
-    Draw_Reward_Piece(&canvas, {320, 190, 240, 190}, false);
+    Draw_Prize_Pair(face, &canvas, {320, 190, 240, 190}, {320, 0, 240, 190}, {76, 55, 88, 80}, 67);
     Region_At(face, &canvas, "uncovered", {20, 380, 300, 120}, 0xFF3A3424);
     return canvas;
 }
@@ -240,12 +261,12 @@ Canvas Slot_Pieces_Atlas(const Text_Face& face)
     Canvas canvas(520, 550);
     Region_At(face, &canvas, "solved", {0, 0, 80, 550}, 0xFF4A6A3A);
     Region_At(face, &canvas, "unsolved", {80, 0, 170, 530}, 0xFF6A3A3A);
-    Draw_Reward_Piece(&canvas, {250, 0, 100, 230}, false);
-    Draw_Reward_Piece(&canvas, {350, 0, 100, 230}, true);
+    Draw_Prize_Pair(face, &canvas, {250, 0, 100, 230}, {350, 0, 100, 230}, {0, 65, 100, 100}, 64);
     // A piece takes clicks in the square of 50 x 50 about its middle: it is drawn there alone.
     const int side = 2 * int(MG64_PIECE_HALF_SIZE) - 2;
     for (int i = 0; i < MG64_PIECE_COUNT; i++) {
         const Box cut = {250 + 52 * (i % 4), 230 + 70 * (i / 4), 52, 70};
+        canvas.Declare_Picture(cut);
         const Box box = {cut.x + (cut.w - side) / 2, cut.y + (cut.h - side) / 2, side, side};
         Region_At(face, &canvas, "", box, 0xFFC8A870, LABEL_NONE);
         Draw_Label(face, &canvas, box, std::to_string(4 + i), 40, 0xFF2A1E10);
@@ -272,14 +293,14 @@ Canvas Flags_Background(const Text_Face& face)
 Canvas Flags_Atlas(const Text_Face& face)
 {
     Canvas canvas(580, 860);
-    Draw_Reward_Piece(&canvas, {50, 0, 130, 100}, true);
-    Draw_Reward_Piece(&canvas, {50, 100, 130, 100}, false);
+    Draw_Prize_Pair(face, &canvas, {50, 100, 130, 100}, {50, 0, 130, 100}, {15, 0, 100, 100}, 74);
     Region_At(face, &canvas, "lid", {10, 300, 170, 110}, 0xFF4A6A5A);
     Region_At(face, &canvas, "uncovered", {0, 410, 180, 160}, 0xFF2A3A30);
     for (int k = 0; k < MG74_FLAG_COUNT; k++) {
         for (int carried = 0; carried < 2; carried++) {
             // A standing flag (70 x 90, drawn about its middle) takes clicks from 28 px left of its point to
             // 33 px right and from 55 px above to 42 px below: it is drawn there alone.
+            canvas.Declare_Picture({carried ? 180 : 250, 90 * k, 70, 90});
             const Box box = {(carried ? 180 : 250) + 8, 90 * k, 59, 86};
             Region_At(face, &canvas, "", box, Palette(k), LABEL_NONE);
             Draw_Label(face, &canvas, box, std::to_string(k + 1), 36, WHITE);
@@ -316,6 +337,8 @@ Canvas Bolts_Atlas(const Text_Face& face)
     Canvas canvas(950, 600);
     for (int i = 0; i < MG73_BRICK_COUNT; i++) {
         const Cls_Mg73_Brick_Param& brick = Mg73_Brick_Params[i];
+        canvas.Declare_Picture(
+            {int(brick.source_x), int(brick.source_y), int(brick.source_width), int(brick.source_height)});
         // Drawn about its middle, a brick takes clicks within its extents of it: it is drawn there alone.
         const int x = int(brick.source_x + brick.source_width / 2), y = int(brick.source_y + brick.source_height / 2);
         Region_At(face, &canvas, "brick " + std::to_string(i),
@@ -323,9 +346,8 @@ Canvas Bolts_Atlas(const Text_Face& face)
                    int(brick.up + brick.down) - 2},
                   Palette(i));
     }
-    Draw_Reward_Piece(&canvas, {170, 60, 190, 90}, true);
     Region_At(face, &canvas, "cover", {170, 150, 190, 90}, 0xFF5A5468);
-    Draw_Reward_Piece(&canvas, {170, 240, 190, 90}, false);
+    Draw_Prize_Pair(face, &canvas, {170, 240, 190, 90}, {170, 60, 190, 90}, {45, 0, 100, 90}, 73);
     return canvas;
 }
 

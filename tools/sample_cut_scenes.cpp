@@ -161,6 +161,7 @@ bool Covers_Whole(const Box& box, int width, int height)
 void Draw_Backdrop(const Text_Face& face, Canvas* canvas, uint32_t colour, const std::string& names)
 {
     const int width = canvas->Width(), height = canvas->Height();
+    canvas->Declare_Whole();
     canvas->Vertical_Gradient({0, 0, width, height}, colour, (colour & 0xFF000000) | (colour >> 1 & 0x007F7F7F));
     for (int x = GRID_STEP; x < width; x += GRID_STEP) canvas->Fill({x, 0, 1, height}, GRID);
     for (int y = GRID_STEP; y < height; y += GRID_STEP) canvas->Fill({0, y, width, 1}, GRID);
@@ -201,6 +202,7 @@ void Write_Picture(Sample_Folder& folder, const std::string& file, const Cut_Pic
 void Write_Mask(Sample_Folder& folder)
 {
     Canvas canvas(MASK_W, MASK_H, MASK_OPAQUE);
+    canvas.Declare_Whole();
     const int roofs = int(sizeof MASK_ROOF_HEIGHTS / sizeof MASK_ROOF_HEIGHTS[0]);
     for (int x = 0, n = 0; x < MASK_W; x += MASK_ROOF_STEP, ++n)
         canvas.Fill({x, 0, MASK_ROOF_STEP, MASK_ROOF_HEIGHTS[n % roofs]}, MASK_CLEAR);

@@ -11,6 +11,7 @@
 #include "sub_scenes/edge_rings.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_prizes.h"
 
 namespace {
 
@@ -146,12 +147,17 @@ void Write_Rings_Atlas(Sample_Folder& folder)
         for (int index = 0; index < MG71_SLOT_COUNT; ++index) {
             const Cls_Mg71_Element_Param& piece = Elements_Params[ring * MG71_SLOT_COUNT + index];
             const Box tray = {piece.Cell_X, piece.Cell_Y, piece.Cell_W, piece.Cell_H};
+            atlas.Declare_Picture(tray);
+            atlas.Declare_Picture({tray.x - tray.w, tray.y, tray.w, tray.h});
             Draw_Piece(face, &atlas, tray, piece, ring, index, true);
             Keep_Where_The_Tray_Takes_Clicks(&atlas, tray, piece);
             Draw_Piece(face, &atlas, {tray.x - tray.w, tray.y, tray.w, tray.h}, piece, ring, index, false);
         }
-    Draw_Reward_Piece(&atlas, {1187, 0, 587, 602}, false);
-    Draw_Reward_Piece(&atlas, {600, 0, 587, 602}, true);
+    // The prize in the middle of each, where a click takes it.
+    for (const Box& reward : {Box{1187, 0, 587, 602}, Box{600, 0, 587, 602}}) {
+        atlas.Declare_Picture(reward);
+        Draw_Prize(face, &atlas, {reward.x + 249, reward.y + 261, 88, 80}, 71, reward.x == 600);
+    }
     Draw_Region(face, &atlas, {"result: the disc complete", {600, 602, 587, 602}, LABEL_CENTRE}, 0xFF4A7A5A, 0xE0);
     folder.Write_Png("textures/6_5_mg_1_img.png", atlas);
 }
@@ -187,6 +193,7 @@ void Write_Stones_Atlas(Sample_Folder& folder)
     const uint32_t stone_colours[MG69_STONE_COUNT] = {0xFF8A8278, 0xFF7A8A96, 0xFF96867A};
     for (int stone = 0; stone < MG69_STONE_COUNT; ++stone) {
         const Cls_Mg69_Stone_Param& param = Stone_Params[stone];
+        atlas.Declare_Picture({param.Cell_X, param.Cell_Y, param.Cell_W, param.Cell_H});
         for (int r = 0; r < param.Rows; ++r)
             for (int c = 0; c < param.Cols; ++c) {
                 if (!param.Mask[r][c]) continue;
@@ -197,8 +204,10 @@ void Write_Stones_Atlas(Sample_Folder& folder)
                            WHITE);
             }
     }
-    Draw_Reward_Piece(&atlas, {0, 360, 180, 80}, false);
-    Draw_Reward_Piece(&atlas, {180, 360, 180, 80}, true);
+    for (const Box& reward : {Box{0, 360, 180, 80}, Box{180, 360, 180, 80}}) {
+        atlas.Declare_Picture(reward);
+        Draw_Prize(face, &atlas, {reward.x + 40, reward.y, 100, reward.h}, 69, reward.x == 180);
+    }
     folder.Write_Png("textures/6_2_mg_1_img.png", atlas);
 }
 
@@ -221,6 +230,10 @@ void Write_Arrows_Background(Sample_Folder& folder)
     folder.Write_Jpeg(file, fon);
 }
 
+// The cover (160 rows) is drawn with its middle at y 494, the prize with its point at y 586: the cover's rows above
+// the square of half-size 50 about that point where a click takes the prize.
+const int COVER_ROWS_ABOVE_PRIZE = (586 - 50) - (494 - 160 / 2);
+
 // An arrow pointing right in a cell.
 void Draw_Arrow(Canvas* atlas, const Box& cell, uint32_t colour)
 {
@@ -239,21 +252,30 @@ void Write_Arrows_Atlas(Sample_Folder& folder)
     const uint32_t drop_colours[MG70_ORDINARY_KIND + 1] = {0xFFE04848, 0xFF48C048, 0xFFE0C040, 0xFFB048D0, 0xFF6090C0};
     for (int kind = 0; kind <= MG70_ORDINARY_KIND; ++kind) {
         const Box cell = {200 + 40 * kind, 0, 40, 40};
+        atlas.Declare_Picture(cell);
         Fill_Disc(&atlas, float(cell.x) + 20, 20, 17, drop_colours[kind]);
         if (kind != MG70_ORDINARY_KIND)
             Draw_Label(face, &atlas, {cell.x + 8, 24, 24, 14}, "s" + std::to_string(kind), 12, WHITE);
     }
+    atlas.Declare_Picture({440, 0, 40, 40});
     Draw_Arrow(&atlas, {440, 0, 40, 40}, 0xFFF8F8F8);
     for (const Box& frame : Animation_Frames(560, 160, 40, 100, 100, 4)) {
         const int number = (frame.x - 160) / 100 + 1;
         Draw_Region(face, &atlas, {"finale " + std::to_string(number), frame, LABEL_CENTRE}, Palette(number), 0xFF);
     }
-    Draw_Reward_Piece(&atlas, {0, 140, 280, 198}, true);
-    Draw_Reward_Piece(&atlas, {280, 140, 280, 198}, false);
-    // The cover stands over the upper middle of the picture it hides: the picture's name lies below it.
+    // The prize waits below the cover, in the square about its middle where a click takes it.
+    for (const Box& reward : {Box{0, 140, 280, 198}, Box{280, 140, 280, 198}}) {
+        atlas.Declare_Picture(reward);
+        Draw_Prize(face, &atlas, {reward.x + 96, reward.y + 59, 88, 80}, 70, reward.x == 0);
+    }
+    // The cover stands over the upper middle of the picture it hides: the picture's name lies below it. It reaches
+    // down to the square where the prize waits, and leaves that clear.
     Draw_Region(face, &atlas, {"", {280, 338, 280, 198}, LABEL_NONE}, 0xFF5A4A3A, 0xFF);
     Draw_Label(face, &atlas, {290, 338 + 198 - 40, 260, 34}, "reward before", 26, WHITE);
-    Draw_Region(face, &atlas, {"cover", {100, 338, 180, 160}, LABEL_CENTRE}, 0xFF40484E, 0xFF);
+    const Box cover = {100, 338, 180, 160};
+    atlas.Declare_Picture(cover);
+    Draw_Region(face, &atlas, {"cover", {cover.x, cover.y, cover.w, COVER_ROWS_ABOVE_PRIZE}, LABEL_CENTRE}, 0xFF40484E,
+                0xFF);
     for (const Region& strip : {Region{"edge, top", {80, 536, 320, 40}, LABEL_CENTRE},
                                 Region{"edge, bottom", {80, 576, 320, 40}, LABEL_CENTRE},
                                 Region{"", {0, 338, 40, 320}, LABEL_NONE}, Region{"", {40, 338, 40, 320}, LABEL_NONE}})
