@@ -173,7 +173,9 @@ void Write_Coin_Pile(Sample_Folder& folder)
         atlas.Declare_Picture(reward);
         Draw_Prize(face, &atlas, {reward.x + 16, reward.y, 88, reward.h}, 36, reward.y == 250);
     }
-    Draw_Region(face, &atlas, {"result", {0, 260, 260, 90}, LABEL_CENTRE}, 0xFF6A5A3A, 0xE0);
+    // The prize waits over the result's middle: the result is named at its left end.
+    Draw_Region(face, &atlas, {"", {0, 260, 260, 90}, LABEL_NONE}, 0xFF6A5A3A, 0xE0);
+    Draw_Label(face, &atlas, {6, 260, 76, 90}, "result", 26, WHITE);
     folder.Write_Png("textures/6_1_mg_2_img.png", atlas);
 }
 

@@ -158,7 +158,10 @@ void Write_Rings_Atlas(Sample_Folder& folder)
         atlas.Declare_Picture(reward);
         Draw_Prize(face, &atlas, {reward.x + 249, reward.y + 261, 88, 80}, 71, reward.x == 600);
     }
-    Draw_Region(face, &atlas, {"result: the disc complete", {600, 602, 587, 602}, LABEL_CENTRE}, 0xFF4A7A5A, 0xE0);
+    // The result lies over the finished disc and the prize: faint, so that the disc shows through, and named below
+    // them.
+    Draw_Region(face, &atlas, {"", {600, 602, 587, 602}, LABEL_NONE}, 0xFF4A7A5A, 0x30);
+    Draw_Label(face, &atlas, {600, 602 + 490, 587, 50}, "result: the disc complete", 40, WHITE);
     folder.Write_Png("textures/6_5_mg_1_img.png", atlas);
 }
 
