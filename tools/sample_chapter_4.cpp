@@ -1,9 +1,9 @@
 // Chapter 4 of the sample data set: a minimal chapter of five locations with objects and their items,
 // a hotspot at every index that opens a close-up, a mini-game or a hidden-object round, the quay's
 // greeting, and a second exploration in every location for the chapter's second part (on the quay
-// after its click task); the art of token jumps, pipe tiles and close-ups 24 to 26 at every rectangle
-// they cut (tools/sample_chapter_4_art.cpp draws the other sub-scenes), the help pictures, the particle
-// presets of the sub-scenes, and the chapter's texts.
+// after its click task); the backgrounds of the token jumps and close-ups 24 to 26 and the column's atlas
+// (tools/sample_chapter_4_art.cpp draws the other sub-scenes and those close-ups' atlases), the help pictures, the
+// particle presets of the sub-scenes, and the chapter's texts.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,11 +12,12 @@
 #include "tools/sample_exits.h"
 #include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
+#include "tools/sample_prizes.h"
 
 namespace {
 
 const int CHAPTER_INDEX = 3;
-const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
+const uint32_t WHITE = 0xFFFFFFFF;
 // A background of a sub-scene is drawn with its centre at the screen's centre (512, 384).
 const int FON_LEFT = 112, FON_TOP = 84;
 
@@ -269,29 +270,7 @@ void Write_Token_Jumps(Sample_Folder& folder)
         Fon_Disc(&fon, hole[0], hole[1], 26, 0xFF2C261A);
     }
     Fon_Disc(&fon, 630, 520, 28, 0xFF6A3A2A);
-    Draw_Label(face, &fon, {630 - FON_LEFT - 30, 520 - FON_TOP - 10, 60, 20}, "undo", 16, WHITE);
-    folder.Write_Jpeg(fon_file, fon);
-}
-
-// Pipe tiles: the grid of eight columns by four rows (the corners empty), the spring and the outlet,
-// named, and the board's name small in its corner (the chapter's art writes the atlas).
-void Write_Pipe_Tiles(Sample_Folder& folder)
-{
-    const Text_Face& face = folder.Face();
-    const char* fon_file = "textures/4_3_mg_1_fon.jpg";
-    Canvas fon = Board_Background(face, 0xFF36504A, "Pipe tiles");
-    for (int col = 0; col < 8; ++col)
-        for (int row = 0; row < 4; ++row) {
-            if ((col == 0 || col == 7) && (row == 0 || row == 3)) continue;
-            const Box cell = {271 + 70 * col - 35 - FON_LEFT, 254 + 70 * row - 35 - FON_TOP, 70, 70};
-            fon.Fill(cell, 0xFF243630);
-            fon.Outline(cell, 2, 0xFF8AA89A);
-        }
-    Fon_Disc(&fon, 272, 428, 18, 0xFF3A6AA8);
-    Draw_Label(face, &fon, {122 - FON_LEFT, 416 - FON_TOP, 110, 24}, "spring", 20, WHITE);
-    const Box outlet = {644 - FON_LEFT, 505 - FON_TOP, 160, 80};
-    fon.Fill(outlet, 0xFF2A3A5A);
-    Draw_Label(face, &fon, {outlet.x, outlet.y + 50, outlet.w, 26}, "outlet", 20, WHITE);
+    Draw_Label(face, &fon, {630 - FON_LEFT - 28, 520 - FON_TOP - 13, 56, 26}, "undo", 20, WHITE);
     folder.Write_Jpeg(fon_file, fon);
 }
 
@@ -314,7 +293,8 @@ void Write_Close_Up_25(Sample_Folder& folder)
     folder.Write_Jpeg("textures/4_1_closeup_2_fon.jpg", Board_Background(folder.Face(), 0xFF3A4A3A, ""));
 }
 
-// Close-up 26: the column, banded so that its rise shows, its front and the object.
+// Close-up 26: the column, banded so that its rise shows and named where its top rows, cut off as it rises, leave
+// its name clear of the frame's title; its front, and the prize.
 void Write_Close_Up_26(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -322,10 +302,10 @@ void Write_Close_Up_26(Sample_Folder& folder)
     Canvas atlas(460, 600);
     for (int band = 0; band < 600; band += 40) atlas.Fill({0, band, 230, 40}, band / 40 % 2 ? 0xFFA09070 : 0xFF807050);
     atlas.Outline({0, 0, 230, 600}, 3, 0xFF403020);
-    Draw_Label(face, &atlas, {0, 260, 230, 60}, "column", 40, WHITE);
+    Draw_Label(face, &atlas, {0, 300, 230, 60}, "column", 40, WHITE);
     Draw_Region(face, &atlas, {"front", {230, 0, 230, 320}, LABEL_CENTRE}, 0xFF5A4A6A, 0xA0);
-    Draw_Region(face, &atlas, {"object", {230, 320, 90, 90}, LABEL_CENTRE}, 0xFF8E5A3E, 0xFF);
-    Draw_Region(face, &atlas, {"lit", {320, 320, 90, 90}, LABEL_CENTRE}, 0xFFC08A5E, 0xFF);
+    Draw_Prize(face, &atlas, {230, 320, 90, 90}, 26, false);
+    Draw_Prize(face, &atlas, {320, 320, 90, 90}, 26, true);
     folder.Write_Png("textures/4_4_closeup_1_img.png", atlas);
 }
 
@@ -387,7 +367,6 @@ void Write_Sample_Chapter_4(Sample_Folder& folder)
 {
     Write_Minimal_Chapter(folder, Chapter_4());
     Write_Token_Jumps(folder);
-    Write_Pipe_Tiles(folder);
     Write_Close_Up_24(folder);
     Write_Close_Up_25(folder);
     Write_Close_Up_26(folder);

@@ -1,9 +1,11 @@
-// Chapter 4's art for the tile pile, the clothes on the figure, the linked knobs, the lever pairs and
-// the untangling lines: backgrounds that show where each puzzle plays, at the places the sub-scenes'
-// own layout tables give, atlases with a picture at every rectangle the sub-scenes cut, and the
-// particle preset of the nails' sparks.
+// Chapter 4's art for the pipe tiles, the tile pile, the clothes on the figure, the linked knobs, the lever pairs
+// and the untangling lines: backgrounds that show where each puzzle plays, at the places the sub-scenes' own layout
+// tables give, atlases with a picture at every rectangle the sub-scenes cut, and the particle preset of the nails'
+// sparks; and the atlases of the token jumps and close-ups 24 to 26. Every prize names the quest piece it earns and
+// says to take it.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -11,12 +13,14 @@
 #include "sub_scenes/clothes_order.h"
 #include "sub_scenes/knob_turns.h"
 #include "sub_scenes/lever_pairs.h"
+#include "sub_scenes/pipe_tiles.h"
 #include "sub_scenes/tile_pairs.h"
 #include "sub_scenes/untangle_lines.h"
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_board_labels.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_prizes.h"
 
 namespace {
 
@@ -72,11 +76,42 @@ void Up_Arrow(Canvas* canvas, const Box& box, uint32_t colour)
     canvas->Fill_Triangle(middle, top, middle - head, top + head + 1, middle + head, top + head + 1, colour);
 }
 
-const int TILE_FACE = 38;
+// The part of a reward's cut that lies in its reward box, the cut drawn with its hot spot at the reward point and
+// the box reaching the given distances either side of it: the prize is drawn there, where a click takes it.
+Box Prize_Box(const Box& cut, int hot_x, int hot_y, int half_w, int half_h)
+{
+    const int left = std::max(hot_x - half_w, 0), top = std::max(hot_y - half_h, 0);
+    const int right = std::min(hot_x + half_w, cut.w), bottom = std::min(hot_y + half_h, cut.h);
+    return {cut.x + left, cut.y + top, right - left, bottom - top};
+}
 
-// The pile: the outline of every tile's place and the reward's hollow under the slider. In the atlas
-// every tile's cell shows its number and its pair, partners in one colour, the key tile marked; the
-// slider, the fixed panel and the reward.
+// The prize and its hover picture, each in its cut's part that lies in the reward box.
+void Draw_Prizes(const Text_Face& face, Canvas* atlas, int sub_scene, const Box& reward, const Box& hover, int hot_x,
+                 int hot_y, int half_w, int half_h)
+{
+    Draw_Prize(face, atlas, Prize_Box(reward, hot_x, hot_y, half_w, half_h), sub_scene, false);
+    Draw_Prize(face, atlas, Prize_Box(hover, hot_x, hot_y, half_w, half_h), sub_scene, true);
+}
+
+// A panel with its name along its top rows, clear of what the board draws over its middle.
+void Panel(const Text_Face& face, Canvas* canvas, const std::string& name, const Box& box, uint32_t colour)
+{
+    Draw_Region(face, canvas, {"", box, LABEL_NONE}, colour, 0xFF);
+    Draw_Label(face, canvas, {box.x, box.y + 4, box.w, 36}, name, 28, WHITE);
+}
+
+// A tile is drawn only in the square of 40 x 40 about its middle, where a click takes it.
+const int TILE_FACE = 40;
+
+// The label of a tile: its pair, partners alike; the last pair, the key tile and the tile the key shows once
+// pressed, say so.
+std::string Tile_Label(int pair)
+{
+    return pair == MG23_PAIR_COUNT - 1 ? "KEY" : "p" + std::to_string(pair);
+}
+
+// The pile: the outline of every tile's place and the reward's hollow under the slider. In the atlas every tile's
+// face shows its pair's label large, partners framed in one colour; the slider, the fixed panel and the prize.
 void Write_Tile_Pairs(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -92,20 +127,17 @@ void Write_Tile_Pairs(Sample_Folder& folder)
         for (int tile : {Mg23_Pair_Params[pair].First, Mg23_Pair_Params[pair].Second}) {
             float x, y;
             Mg23_Tile_Cell(tile, x, y);
-            // A tile takes clicks in the square of 40 x 40 about its middle: it is drawn there alone.
             const int inset = (int(MG23_CELL_SIZE) - TILE_FACE) / 2;
             const Box face_box = Box_Of(x + float(inset), y + float(inset), TILE_FACE, TILE_FACE);
-            atlas.Fill(face_box, 0xFFE8E0C8);
+            const bool pressed_key = pair == MG23_PAIR_COUNT - 1 && tile != MG23_KEY_TILE;
+            atlas.Fill(face_box, pressed_key ? 0xFF9AD090 : 0xFFE8E0C8);
             atlas.Outline(face_box, 3, Palette(pair));
-            const std::string label = tile == MG23_KEY_TILE ? "key" : std::to_string(tile);
-            Draw_Label(face, &atlas, {face_box.x + 3, face_box.y + 3, TILE_FACE - 6, 19}, label, 17, INK);
-            Draw_Label(face, &atlas, {face_box.x + 3, face_box.y + 22, TILE_FACE - 6, 13}, "p" + std::to_string(pair),
-                       12, Palette(pair));
+            Draw_Label(face, &atlas, {face_box.x + 2, face_box.y + 2, TILE_FACE - 4, TILE_FACE - 4}, Tile_Label(pair),
+                       22, INK);
         }
-    Picture(face, &atlas, "slider", {360, 0, 180, 140}, 0xFF6A5A48);
-    Picture(face, &atlas, "panel", {360, 140, 180, 140}, 0xFF5A4A3A);
-    Draw_Reward_Piece(&atlas, {0, 840, 140, 70}, false);
-    Draw_Reward_Piece(&atlas, {140, 840, 140, 70}, true);
+    Panel(face, &atlas, "slider", {360, 0, 180, 140}, 0xFF6A5A48);
+    Panel(face, &atlas, "panel", {360, 140, 180, 140}, 0xFF5A4A3A);
+    Draw_Prizes(face, &atlas, 23, {0, 840, 140, 70}, {140, 840, 140, 70}, 70, 35, 40, 40);
     folder.Write_Png("textures/4_5_mg_1_img.png", atlas);
 }
 
@@ -158,88 +190,218 @@ bool Over_The_Figure(float x, float y)
     return Well_Inside(targets, x, y);
 }
 
-// A placement that brings a cut onto the figure: where the cut shows then, and what is drawn over it.
-struct Cut_Shown
+// White dots on the stage pictures count the placements made: after each placement the figure shows as many dots
+// as pieces have been put on. A dot is ringed dark and keeps its room clear of the dots shown with it.
+const float DOT_RADIUS = 5, DOT_RIM = 1.5f, DOT_ROOM = DOT_RADIUS + DOT_RIM + 1;
+
+// A cut of the stage pictures (some pieces show one cut at two places): the screen boxes where the figure shows
+// it, the colour of the piece whose placement first brings it (as the order strip shows that placement), and its
+// dots, given as points of the cut.
+struct Stage_Cut
 {
-    int placement;
-    Box on_screen;
-    std::vector<Box> over;
+    Box cut;
+    uint32_t colour;
+    std::vector<Box> places;
+    int dots = 0;
+    std::vector<std::pair<float, float>> dot_points;
+    std::vector<char> over_figure; // of each pixel, row by row: it lies well inside the figure at every place
 };
 
-// One cut of the stage pictures, which some pieces show at two places, filled only where it lies over the figure
-// at each of them, and marked with the placements that bring it ("#1 #5") where nothing drawn over it then covers
-// the mark.
-void Draw_Stage_Cut(const Text_Face& face, Canvas* atlas, const Box& cut, uint32_t colour,
-                    const std::vector<Cut_Shown>& uses)
+// A cut the figure shows after a placement, and where.
+struct Shown_Cut
 {
-    const auto kept = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= cut.w || y >= cut.h) return false;
-        for (const Cut_Shown& use : uses)
-            if (!Over_The_Figure(float(use.on_screen.x + x) + 0.5f, float(use.on_screen.y + y) + 0.5f)) return false;
-        return true;
-    };
-    const int rim = 2;
-    for (int y = 0; y < cut.h; y++)
-        for (int x = 0; x < cut.w; x++)
-            if (kept(x, y))
-                atlas->Fill({cut.x + x, cut.y + y, 1, 1},
-                            kept(x - rim, y) && kept(x + rim, y) && kept(x, y - rim) && kept(x, y + rim) ? colour
-                                                                                                         : INK);
-    std::string mark;
-    for (const Cut_Shown& use : uses) mark += (mark.empty() ? "#" : " #") + std::to_string(use.placement);
-    const float height = 15;
-    const int w = int(face.Text_Width(std::u16string(mark.begin(), mark.end()), height)) + 4, h = int(height) + 4;
-    const auto free_at = [&](int x, int y) {
-        for (int yy = y; yy < y + h; yy++)
-            for (int xx = x; xx < x + w; xx++)
-                if (!kept(xx, yy)) return false;
-        for (const Cut_Shown& use : uses)
-            for (const Box& over : use.over)
-                if (Overlap({use.on_screen.x + x, use.on_screen.y + y, w, h}, over)) return false;
-        return true;
-    };
-    long best = -1;
-    Box label = {0, 0, 0, 0};
-    for (int y = 0; y + h <= cut.h; y++)
-        for (int x = 0; x + w <= cut.w; x++) {
-            const long dx = 2 * x + w - cut.w, dy = 2 * y + h - cut.h, distance = dx * dx + dy * dy;
-            if ((best < 0 || distance < best) && free_at(x, y)) best = distance, label = {cut.x + x, cut.y + y, w, h};
-        }
-    if (label.w > 0) Draw_Label(face, atlas, label, mark, height, WHITE);
-}
+    size_t cut;
+    Box place;
+};
 
-// The stage pictures, each cut drawn only over the figure and marked with the placements that bring it: the
-// newest mark tells how many pieces are on.
-void Draw_Stage_Pictures(const Text_Face& face, Canvas* atlas)
+// The stage pictures' cuts, and what the figure shows of them after each placement, in drawing order.
+struct Figure_Cuts
 {
-    const std::vector<std::vector<Figure_Picture>> figures = Figure_After_Each_Placement();
-    std::vector<std::pair<const Cls_Mg58_Stage_Param*, int>> cuts; // a stage of each cut, with its piece
-    std::vector<std::vector<Cut_Shown>> uses;
-    for (size_t placement = 0; placement < figures.size(); placement++) {
-        const std::vector<Figure_Picture>& figure = figures[placement];
-        for (size_t k = 0; k < figure.size(); k++) {
-            const bool shown_before =
-                placement > 0 &&
-                std::any_of(figures[placement - 1].begin(), figures[placement - 1].end(), [&](const auto& old) {
-                    return old.piece == figure[k].piece && old.stage == figure[k].stage;
-                });
-            if (shown_before) continue;
-            const Cls_Mg58_Stage_Param& stage = Stage_Of(figure[k]);
-            std::vector<Box> over = Frame_Parts_Over_Boards();
-            for (size_t later = k + 1; later < figure.size(); later++)
-                over.push_back(Stage_On_Screen(Stage_Of(figure[later])));
-            size_t c = 0;
-            while (c < cuts.size() && !(cuts[c].first->X == stage.X && cuts[c].first->Y == stage.Y)) c++;
-            if (c == cuts.size()) {
-                cuts.push_back({&stage, figure[k].piece});
-                uses.emplace_back();
-            }
-            uses[c].push_back({int(placement) + 1, Stage_On_Screen(stage), over});
+    std::vector<Stage_Cut> cuts;
+    std::vector<std::vector<Shown_Cut>> after;
+};
+
+// Gives each cut the dots that the placement which first shows it adds to those the figure shows already, so that
+// the dots count the placements made; cuts that come with one placement share its dots, one each and the rest on
+// the last.
+void Count_Dots(Figure_Cuts& figure)
+{
+    for (size_t placement = 0; placement < figure.after.size(); placement++) {
+        int shown = 0;
+        std::vector<size_t> fresh;
+        for (const Shown_Cut& s : figure.after[placement])
+            if (figure.cuts[s.cut].dots > 0)
+                shown += figure.cuts[s.cut].dots;
+            else
+                fresh.push_back(s.cut);
+        int left = int(placement) + 1 - shown;
+        for (size_t k = 0; k < fresh.size(); k++) {
+            const int dots = k + 1 < fresh.size() ? 1 : left;
+            figure.cuts[fresh[k]].dots = dots;
+            left -= dots;
         }
     }
-    for (size_t c = 0; c < cuts.size(); c++) {
-        const Cls_Mg58_Stage_Param& stage = *cuts[c].first;
-        Draw_Stage_Cut(face, atlas, {stage.X, stage.Y, stage.W, stage.H}, Palette(cuts[c].second), uses[c]);
+}
+
+Figure_Cuts Cuts_Of_The_Figure()
+{
+    const std::vector<int> order = Clothes_Placement_Order();
+    const std::vector<std::vector<Figure_Picture>> figures = Figure_After_Each_Placement();
+    Figure_Cuts figure;
+    for (size_t placement = 0; placement < figures.size(); placement++) {
+        std::vector<Shown_Cut> shown;
+        for (const Figure_Picture& picture : figures[placement]) {
+            const Cls_Mg58_Stage_Param& stage = Stage_Of(picture);
+            size_t c = 0;
+            while (c < figure.cuts.size() && !(figure.cuts[c].cut.x == stage.X && figure.cuts[c].cut.y == stage.Y)) c++;
+            if (c == figure.cuts.size())
+                figure.cuts.push_back({{stage.X, stage.Y, stage.W, stage.H}, Palette(order[placement]), {}, 0, {}, {}});
+            const Box place = Stage_On_Screen(stage);
+            std::vector<Box>& places = figure.cuts[c].places;
+            if (std::none_of(places.begin(), places.end(),
+                             [&](const Box& b) { return b.x == place.x && b.y == place.y; }))
+                places.push_back(place);
+            shown.push_back({c, place});
+        }
+        figure.after.push_back(shown);
+    }
+    for (Stage_Cut& cut : figure.cuts)
+        for (int y = 0; y < cut.cut.h; y++)
+            for (int x = 0; x < cut.cut.w; x++)
+                cut.over_figure.push_back(std::all_of(cut.places.begin(), cut.places.end(), [&](const Box& place) {
+                    return Over_The_Figure(float(place.x + x) + 0.5f, float(place.y + y) + 0.5f);
+                }));
+    Count_Dots(figure);
+    return figure;
+}
+
+// Whether the cut's pixel lies well inside the figure at every place the figure shows the cut.
+bool Over_The_Figure_Everywhere(const Stage_Cut& cut, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < cut.cut.w && y < cut.cut.h && cut.over_figure[size_t(y * cut.cut.w + x)];
+}
+
+// Whether the pixel's middle lies within a dot's room about the point.
+bool In_Dot_Room(float x, float y, float point_x, float point_y)
+{
+    return std::hypot(x + 0.5f - point_x, y + 0.5f - point_y) <= DOT_ROOM;
+}
+
+// Whether a dot's room about the point of the cut lies wholly on the cut's part over the figure.
+bool Dot_Fits(const Stage_Cut& cut, float u, float v)
+{
+    const int reach = int(std::ceil(DOT_ROOM));
+    for (int y = int(v) - reach; y <= int(v) + reach; y++)
+        for (int x = int(u) - reach; x <= int(u) + reach; x++)
+            if (In_Dot_Room(float(x), float(y), u, v) && !Over_The_Figure_Everywhere(cut, x, y)) return false;
+    return true;
+}
+
+// Calls the action with the place of the cut, for every placement after which the figure shows it, and the cuts
+// shown with it then, in drawing order, with the index of the cut among them.
+void For_Each_Showing(const Figure_Cuts& figure, size_t c,
+                      const std::function<void(const std::vector<Shown_Cut>& shown, size_t k)>& action)
+{
+    for (const std::vector<Shown_Cut>& shown : figure.after)
+        for (size_t k = 0; k < shown.size(); k++)
+            if (shown[k].cut == c) action(shown, k);
+}
+
+// Whether a dot at the point of the cut keeps its room clear of the frame's parts and of every dot placed on a cut
+// the figure shows with it.
+bool Dot_Free(const Figure_Cuts& figure, size_t c, float u, float v)
+{
+    bool free = true;
+    For_Each_Showing(figure, c, [&](const std::vector<Shown_Cut>& shown, size_t k) {
+        const float sx = float(shown[k].place.x) + u, sy = float(shown[k].place.y) + v;
+        const Box room = Box_Of(sx - DOT_ROOM, sy - DOT_ROOM, 2 * DOT_ROOM + 1, 2 * DOT_ROOM + 1);
+        for (const Box& part : Frame_Parts_Over_Boards()) free = free && !Overlap(room, part);
+        for (const Shown_Cut& other : shown)
+            for (const auto& [du, dv] : figure.cuts[other.cut].dot_points)
+                free = free &&
+                       std::hypot(sx - float(other.place.x) - du, sy - float(other.place.y) - dv) >= 2 * DOT_ROOM + 2;
+    });
+    return free;
+}
+
+// How often a cut drawn after this one lies over a dot at the point of the cut.
+long Dot_Under_Later_Cuts(const Figure_Cuts& figure, size_t c, float u, float v)
+{
+    long under = 0;
+    For_Each_Showing(figure, c, [&](const std::vector<Shown_Cut>& shown, size_t k) {
+        const float sx = float(shown[k].place.x) + u, sy = float(shown[k].place.y) + v;
+        for (size_t later = k + 1; later < shown.size(); later++) {
+            const Box& over = shown[later].place;
+            under += sx >= float(over.x) && sx < float(over.x + over.w) && sy >= float(over.y) &&
+                     sy < float(over.y + over.h);
+        }
+    });
+    return under;
+}
+
+// Places the dots of every cut, each on its cut's part over the figure, clear of the frame's parts and of the dots
+// shown with it; where the fewest cuts drawn after it lie over it (they leave it clear), nearest its cut's middle.
+void Place_Dots(Figure_Cuts& figure)
+{
+    for (size_t c = 0; c < figure.cuts.size(); c++) {
+        Stage_Cut& cut = figure.cuts[c];
+        for (int dot = 0; dot < cut.dots; dot++) {
+            long best = -1;
+            std::pair<float, float> chosen;
+            for (int y = 0; y < cut.cut.h; y++)
+                for (int x = 0; x < cut.cut.w; x++) {
+                    const float u = float(x) + 0.5f, v = float(y) + 0.5f;
+                    if (!Dot_Fits(cut, u, v) || !Dot_Free(figure, c, u, v)) continue;
+                    const long dx = long(2 * x - cut.cut.w), dy = long(2 * y - cut.cut.h);
+                    const long score = Dot_Under_Later_Cuts(figure, c, u, v) * 1000000 + dx * dx + dy * dy;
+                    if (best < 0 || score < best) best = score, chosen = {u, v};
+                }
+            if (best >= 0) cut.dot_points.push_back(chosen);
+        }
+    }
+}
+
+// Whether the cut's pixel, where the figure shows the cut, lies in the room of a dot of a cut drawn before it.
+bool Over_An_Earlier_Dot(const Figure_Cuts& figure, size_t c, int x, int y)
+{
+    bool over = false;
+    For_Each_Showing(figure, c, [&](const std::vector<Shown_Cut>& shown, size_t k) {
+        const float sx = float(shown[k].place.x + x), sy = float(shown[k].place.y + y);
+        for (size_t earlier = 0; earlier < k; earlier++)
+            for (const auto& [u, v] : figure.cuts[shown[earlier].cut].dot_points)
+                over =
+                    over || In_Dot_Room(sx, sy, float(shown[earlier].place.x) + u, float(shown[earlier].place.y) + v);
+    });
+    return over;
+}
+
+// The stage pictures: each cut filled in its piece's colour, framed dark, only where it lies over the figure at
+// each of its places and not over the dots of the pictures drawn before it; then its dots.
+void Draw_Stage_Pictures(Canvas* atlas)
+{
+    Figure_Cuts figure = Cuts_Of_The_Figure();
+    Place_Dots(figure);
+    const int rim = 2;
+    for (size_t c = 0; c < figure.cuts.size(); c++) {
+        const Stage_Cut& cut = figure.cuts[c];
+        std::vector<char> filled;
+        for (int y = 0; y < cut.cut.h; y++)
+            for (int x = 0; x < cut.cut.w; x++)
+                filled.push_back(Over_The_Figure_Everywhere(cut, x, y) && !Over_An_Earlier_Dot(figure, c, x, y));
+        const auto kept = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < cut.cut.w && y < cut.cut.h && filled[size_t(y * cut.cut.w + x)];
+        };
+        for (int y = 0; y < cut.cut.h; y++)
+            for (int x = 0; x < cut.cut.w; x++)
+                if (kept(x, y))
+                    atlas->Fill({cut.cut.x + x, cut.cut.y + y, 1, 1},
+                                kept(x - rim, y) && kept(x + rim, y) && kept(x, y - rim) && kept(x, y + rim)
+                                    ? cut.colour
+                                    : INK);
+        for (const auto& [u, v] : cut.dot_points) {
+            Fill_Disc(atlas, float(cut.cut.x) + u, float(cut.cut.y) + v, DOT_RADIUS + DOT_RIM, INK);
+            Fill_Disc(atlas, float(cut.cut.x) + u, float(cut.cut.y) + v, DOT_RADIUS, WHITE);
+        }
     }
 }
 
@@ -263,24 +425,34 @@ void Draw_Clothes_Goals(Goal_Painter& painter)
     }
 }
 
-// The figure with its three drop rectangles, the order the pieces go on in and the pieces' places about it.
-// In the atlas every piece at home and carried, every stage picture, the frames of the idle animation, the prop,
-// the picture that leaves and the three reward pictures.
+// The prop stands over the reward area in every state: a frame round its foot, open where the prize is taken.
+void Draw_Prop(Canvas* atlas, const Box& cut)
+{
+    const int bar = 14;
+    atlas->Fill({cut.x, cut.y, cut.w, bar}, 0xFF6A5A48);
+    atlas->Fill({cut.x, cut.y + cut.h - bar, cut.w, bar}, 0xFF6A5A48);
+    atlas->Fill({cut.x, cut.y, bar, cut.h}, 0xFF6A5A48);
+    atlas->Fill({cut.x + cut.w - bar, cut.y, bar, cut.h}, 0xFF6A5A48);
+    atlas->Outline(cut, 2, INK);
+}
+
+// The figure with its three drop rectangles, the order the pieces go on in, what the dots on the figure count and
+// the pieces' places about it. In the atlas every piece at home and carried, every stage picture, the frames of the
+// idle animation, the prop, the picture that leaves, the reward area and the prize.
 void Write_Clothes_Order(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas background = Background(face, 0xFF4E4458, "Clothes in order");
-    for (int t = 0; t < MG58_TARGET_COUNT; t++) {
-        const hgeRect& target = Mg58_Target_Rects[t];
+    for (const hgeRect& target : Mg58_Target_Rects) {
         const Box box = On_Background(target.x1, target.y1, target.x2, target.y2);
         background.Fill(box, 0xFF8A7A6A);
         background.Outline(box, 2, 0xFFF0E0A0);
-        Draw_Label(face, &background, {box.x + 2, box.y + 2, 60, 14}, "drop " + std::to_string(t + 1), 12, INK);
     }
     Disc_On_Background(&background, 640, 165, 28, 0xFFB0A090); // the figure's head
     Goal_Picture goal;
     Goal_Painter painter(face, &background, &goal);
     Draw_Clothes_Goals(painter);
+    Draw_Label(face, &background, On_Background(124, 270, 540, 298), "White dots on the figure: steps done", 20, WHITE);
     for (const Cls_Mg58_Piece_Param& piece : Clothes_Params)
         for (int r = 0; r < piece.Hit_Rect_Count; r++) {
             const hgeRect& rect = piece.Hit_Rects[r];
@@ -290,12 +462,10 @@ void Write_Clothes_Order(Sample_Folder& folder)
 
     Canvas atlas(1290, 980);
     Picture(face, &atlas, "leaves", {0, 0, 380, 200}, 0xFF7A6A9A);
-    Draw_Reward_Piece(&atlas, {380, 0, 460, 200}, true);
-    // The reward area, the prop and the idle animation lie one over the other round the figure's foot:
-    // only the reward shows its name.
+    // The reward area and the idle animation lie one over the other round the figure's foot, the prop over them.
     Draw_Region(face, &atlas, {"", {380, 200, 460, 200}, LABEL_NONE}, 0xFF5A4A3A, 0xFF);
-    Draw_Reward_Piece(&atlas, {380, 400, 460, 200}, false);
-    Draw_Region(face, &atlas, {"", {70, 200, 310, 260}, LABEL_NONE}, 0xFF6A5A48, 0xFF);
+    Draw_Prizes(face, &atlas, 58, {380, 400, 460, 200}, {380, 0, 460, 200}, 230, 100, 50, 50);
+    Draw_Prop(&atlas, {70, 200, 310, 260});
     for (const Box& frame : Animation_Frames(atlas.Width(), 10, 800, 170, 180, 4))
         Draw_Region(face, &atlas, {"", frame, LABEL_NONE}, Palette(7), 0xFF);
     // At home a piece shows only where a click takes it, so that the pieces lying about hide one another
@@ -317,12 +487,22 @@ void Write_Clothes_Order(Sample_Folder& folder)
         Picture(face, &atlas, name + "\ncarried", {x, y, piece.W, piece.H}, Palette(i));
     }
     Draw_Heap(face, &atlas, heap, 30);
-    Draw_Stage_Pictures(face, &atlas);
+    Draw_Stage_Pictures(&atlas);
     folder.Write_Png("textures/4_2_mg_1_img.png", atlas);
 }
 
-// The eleven knobs' sockets. In the atlas the three knob pictures, each with an "up" mark at the top
-// of its cell (a knob stands upright drawn as it is cut), and the reward.
+// A prize drawn over a piece of the solved board: a rim round its box, the quest piece small in the top right
+// corner and the words along the lower part, the rest clear so that the piece under it shows through.
+void Draw_Framed_Prize(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene, bool lit)
+{
+    canvas->Outline(box, 4, lit ? 0xFFFFF0B0 : 0xFFC09840);
+    const int corner = box.w * 2 / 5 - 4;
+    Draw_Reward_Piece(canvas, {box.x + box.w - corner - 4, box.y + 4, corner, corner}, lit);
+    Draw_Prize_Words(face, canvas, box, sub_scene);
+}
+
+// The eleven knobs' sockets, each numbered below. In the atlas the three knob pictures, each with an arrow up its
+// middle (a knob stands upright drawn as it is cut), and the prize, framed round the knob it lies over.
 void Write_Knob_Turns(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -331,14 +511,14 @@ void Write_Knob_Turns(Sample_Folder& folder)
         const hgeVector& place = Knobs_Param[k].Pos;
         Disc_On_Background(&background, place.x, place.y, 44, SOCKET);
         Disc_On_Background(&background, place.x, place.y, 38, 0xFF3A3630);
-        Draw_Label(face, &background, Square_On_Background(place.x + 40, place.y + 40, 10), std::to_string(k), 14,
-                   WHITE);
+        Draw_Label(face, &background, On_Background(place.x - 20, place.y + 46, place.x + 20, place.y + 70),
+                   std::to_string(k), 20, WHITE);
     }
     folder.Write_Jpeg("textures/4_3_mg_2_fon.jpg", background);
 
     Canvas atlas(450, 190);
-    Draw_Reward_Piece(&atlas, {0, 0, 190, 190}, false);
-    Draw_Reward_Piece(&atlas, {190, 0, 190, 190}, true);
+    for (const bool lit : {false, true})
+        Draw_Framed_Prize(face, &atlas, Prize_Box({lit ? 190 : 0, 0, 190, 190}, 95, 95, 50, 50), 59, lit);
     // A knob turns by quarter turns in the square of 80 x 80 where a click takes it: it is drawn no longer
     // than 76 px about the middle of its cut.
     for (const Box& cut : {Box{380, 0, 50, 90}, Box{380, 90, 30, 80}, Box{410, 90, 40, 70}}) {
@@ -347,14 +527,13 @@ void Write_Knob_Turns(Sample_Folder& folder)
         atlas.Fill({cell.x + 2, cell.y + 2, cell.w - 4, cell.h - 4}, BRASS);
         atlas.Outline(cell, 2, 0xFF5A4020);
         Up_Arrow(&atlas, cell, INK);
-        Draw_Label(face, &atlas, {cell.x, cell.y + cell.h - 16, cell.w, 14}, "up", 12, INK);
     }
     folder.Write_Png("textures/4_3_mg_2_img.png", atlas);
 }
 
 // The sixteen levers' slots and lamps' sockets in their two columns, and the niche of the reward
 // behind the covers. In the atlas the levers on and off of each column, the lamp, the two covers and
-// the reward.
+// the prize.
 void Write_Lever_Pairs(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -370,10 +549,10 @@ void Write_Lever_Pairs(Sample_Folder& folder)
     Canvas atlas(620, 520);
     Picture(face, &atlas, "cover 1", {70, 0, 280, 370}, 0xFF6A5A48);
     Picture(face, &atlas, "cover 2", {350, 0, 270, 370}, 0xFF5A4A3A);
-    Fill_Disc(&atlas, 40, 410, 36, 0xC0FFD060);
-    Fill_Disc(&atlas, 40, 410, 20, 0xFFFFF0B0);
-    Draw_Reward_Piece(&atlas, {80, 370, 180, 150}, false);
-    Draw_Reward_Piece(&atlas, {440, 370, 180, 150}, true);
+    // A lamp keeps clear of its lever and of the lamps above and below it.
+    Fill_Disc(&atlas, 40, 410, 22, 0xC0FFD060);
+    Fill_Disc(&atlas, 40, 410, 14, 0xFFFFF0B0);
+    Draw_Prizes(face, &atlas, 60, {80, 370, 180, 150}, {440, 370, 180, 150}, 90, 75, 50, 50);
     for (int column = 0; column < 2; column++) {
         const int x = 40 * column;
         // On: the handle up and green; off: the handle down and grey.
@@ -387,8 +566,18 @@ void Write_Lever_Pairs(Sample_Folder& folder)
     folder.Write_Png("textures/4_5_mg_2_img.png", atlas);
 }
 
-// The board with its eight nail places. In the atlas the result pictures, the reward (the third result
-// picture's cell) and its highlight, and the nail.
+// Clears the pixels of a cut, drawn at the screen box given, that lie in the other screen box.
+void Clear_Over(Canvas* canvas, const Box& cut, const Box& on_screen, const Box& cleared)
+{
+    for (int y = 0; y < cut.h; y++)
+        for (int x = 0; x < cut.w; x++)
+            if (Overlap({on_screen.x + x, on_screen.y + y, 1, 1}, cleared))
+                canvas->Fill({cut.x + x, cut.y + y, 1, 1}, 0);
+}
+
+// The board with its eight nail places. In the atlas the result pictures, each clear under the frame's title, the
+// later ones clear over the first, each named where it shows; the prize (in the third result picture's cell), its
+// highlight, and the nail.
 void Write_Untangle_Lines(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -401,16 +590,27 @@ void Write_Untangle_Lines(Sample_Folder& folder)
     folder.Write_Jpeg("textures/4_2_mg_2_fon.jpg", background);
 
     Canvas atlas(820, 542);
-    // The third result picture is the reward's cut: the reward shows there.
     const Box reward = {420, 182, 180, 360};
+    const int title_bottom = Frame_Parts_Over_Boards().front().y + Frame_Parts_Over_Boards().front().h;
+    const Cls_Mg61_Picture_Param& first = Mg61_Picture_Params[0];
+    const Box first_on_screen = {first.Draw_X - first.Hot_X, first.Draw_Y - first.Hot_Y, first.W, first.H};
     for (int p = 0; p < MG61_PICTURE_COUNT; p++) {
         const Cls_Mg61_Picture_Param& picture = Mg61_Picture_Params[p];
-        if (picture.X == reward.x && picture.Y == reward.y) continue;
-        Picture(face, &atlas, "result " + std::to_string(p + 1), {picture.X, picture.Y, picture.W, picture.H},
-                Palette(p + 2));
+        const Box cut = {picture.X, picture.Y, picture.W, picture.H};
+        if (cut.x == reward.x && cut.y == reward.y) continue;
+        const Box on_screen = {picture.Draw_X - picture.Hot_X, picture.Draw_Y - picture.Hot_Y, cut.w, cut.h};
+        Draw_Region(face, &atlas, {"", cut, LABEL_NONE}, Palette(p + 2), 0xFF);
+        Clear_Under_Title(&atlas, cut, float(on_screen.x), float(on_screen.y));
+        // The name starts below the title, and below the first picture where a later one would hide that.
+        int below = std::max(title_bottom - on_screen.y, 0);
+        if (p > 0 && Overlap(on_screen, first_on_screen)) {
+            Clear_Over(&atlas, cut, on_screen, first_on_screen);
+            below = std::max(below, first_on_screen.y + first_on_screen.h - on_screen.y);
+        }
+        Draw_Label(face, &atlas, {cut.x, cut.y + below, cut.w, std::min(cut.h - below, 60)},
+                   "result " + std::to_string(p + 1), 30, WHITE);
     }
-    Draw_Reward_Piece(&atlas, {240, 182, 180, 360}, true);
-    Draw_Reward_Piece(&atlas, reward, false);
+    Draw_Prizes(face, &atlas, 61, reward, {240, 182, 180, 360}, 90, 180, 50, 50);
     Fill_Disc(&atlas, 800, 202, 18, 0xFF6A6A70);
     Fill_Disc(&atlas, 800, 202, 11, 0xFFC0C0C8);
     folder.Write_Png("textures/4_2_mg_2_img.png", atlas);
@@ -434,8 +634,8 @@ void Write_Presets(Sample_Folder& folder)
     folder.Write_Bytes("textures/mini39_par.psi", Particle_Preset_Bytes(sparks));
 }
 
-// ---- The atlases of the token jumps, the pipe tiles and close-ups 24 and 25, with the reward drawn where the
-// game takes it; the chapter's own writer writes their backgrounds.
+// ---- The token jumps' and close-ups 24 and 25's atlases (the chapter's own writer writes their backgrounds), and
+// the pipe tiles.
 
 // A ring: a disc with a smaller clear one inside, drawn into an atlas cell.
 void Ring(Canvas* canvas, const Box& cell, float thickness, uint32_t colour)
@@ -449,20 +649,20 @@ void Ring(Canvas* canvas, const Box& cell, float thickness, uint32_t colour)
         }
 }
 
-// Token jumps: the result picture, the reward and its highlight, nine numbered tokens, the selection ring and
-// the two hole marks.
+// Token jumps: the result picture, the prize and its highlight, nine numbered tokens, the selection ring and the
+// two hole marks.
 void Write_Token_Jumps_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(1024, 448);
-    // The result shows over the board once it is solved, the reward over its middle: its name lies in its
-    // bottom rows, below the reward.
+    // The result shows over the board once it is solved: a rim round the board, clear over the holes so that the
+    // two tokens left show where they stand, and its words below the holes and the undo button.
     const Box result = {0, 0, 450, 420};
-    Draw_Region(face, &atlas, {"", result, LABEL_NONE}, 0xFF6A5A2A, 0xC0);
-    Draw_Label(face, &atlas, {result.x + 10, result.y + 330, result.w - 20, 70}, "solved: tokens 1 and 4 left", 30,
-               WHITE);
-    Draw_Reward_Piece(&atlas, {450, 0, 280, 290}, false);
-    Draw_Reward_Piece(&atlas, {730, 0, 280, 290}, true);
+    atlas.Outline(result, 4, 0xFFE0C060);
+    const Box words = {result.x + 10, result.y + 335, result.w - 20, 60};
+    atlas.Fill(words, 0xE0302410);
+    Draw_Label(face, &atlas, words, "solved: tokens 1 and 4 left", 30, WHITE);
+    Draw_Prizes(face, &atlas, 21, {450, 0, 280, 290}, {730, 0, 280, 290}, 140, 145, 40, 40);
     for (int token = 0; token < 9; ++token) {
         const Box cell = token < 5 ? Box{450 + 74 * token, 290, 74, 74} : Box{80 + 74 * token, 364, 74, 74};
         const float cx = float(cell.x) + 37, cy = float(cell.y) + 37;
@@ -476,41 +676,133 @@ void Write_Token_Jumps_Atlas(Sample_Folder& folder)
     folder.Write_Png("textures/4_4_mg_1_img.png", atlas);
 }
 
-// Pipe tiles: the reward, its highlight, the basin over it and the two pipe pieces, a bend and a straight one.
-void Write_Pipe_Tiles_Atlas(Sample_Folder& folder)
+// The sides of a pipe tile, clockwise from the top, and the step from a tile towards its neighbour on each.
+const int SIDE_STEPS[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+// The two sides where each kind of pipe picture opens as the atlas holds it: a bend from the top edge to the right
+// edge, and a straight pipe across. The game turns a tile a quarter clockwise on the screen for each step of its
+// orientation, so that the orientations the course accepts join each tile to its neighbours.
+const int PIPE_SIDES[2][2] = {{0, 1}, {3, 1}};
+const uint32_t PIPE = 0xFFB0B8C0, WATER = 0xFF3A6AA8;
+const int PIPE_WIDTH = 20;
+
+// The side where the pipe of the course's end tile, turned as the course accepts it, leaves the course: the one
+// of its two open sides that does not face its neighbour along the course.
+int Open_End(const Cls_Mg22_Path_Param& end, const Cls_Mg22_Path_Param& neighbour)
+{
+    for (const int side : PIPE_SIDES[end.Kind]) {
+        const int turned = (side + end.Accept_A) % 4;
+        if (end.Col + SIDE_STEPS[turned][0] != neighbour.Col || end.Row + SIDE_STEPS[turned][1] != neighbour.Row)
+            return turned;
+    }
+    return PIPE_SIDES[end.Kind][0];
+}
+
+// A straight run of pipe from the screen point out towards the side, drawn into a background.
+Box Pipe_Run(float x, float y, int side, float length)
+{
+    const float half = float(PIPE_WIDTH) / 2;
+    const float dx = float(SIDE_STEPS[side][0]), dy = float(SIDE_STEPS[side][1]);
+    const float x1 = dx != 0 ? std::min(x, x + dx * length) : x - half;
+    const float y1 = dy != 0 ? std::min(y, y + dy * length) : y - half;
+    return On_Background(x1, y1, dx != 0 ? x1 + length : x1 + float(PIPE_WIDTH),
+                         dy != 0 ? y1 + length : y1 + float(PIPE_WIDTH));
+}
+
+// The point where the pipe leaves the end tile of the course, on the screen, and the side it leaves by.
+struct Course_End
+{
+    float x, y;
+    int side;
+};
+
+Course_End End_Of_Course(const Cls_Pipe_Tiles& board, const Cls_Mg22_Path_Param& end,
+                         const Cls_Mg22_Path_Param& neighbour)
+{
+    const Cls_Mg22_Tile& tile = board.Mg22_Tiles[end.Col][end.Row];
+    const int side = Open_End(end, neighbour);
+    const float half = MG22_TILE_SIZE / 2;
+    return {tile.X + half * float(SIDE_STEPS[side][0]), tile.Y + half * float(SIDE_STEPS[side][1]), side};
+}
+
+// The board's places, the spring where the course begins and the outlet where it ends, each joined to the course's
+// end by a run of pipe, and the board's name small in its corner.
+void Write_Pipe_Board(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    Canvas atlas(290, 300);
-    Draw_Reward_Piece(&atlas, {0, 0, 220, 100}, false);
-    Draw_Reward_Piece(&atlas, {0, 100, 220, 100}, true);
-    // The basin is drawn over the reward, which it hides until the water lifts it out: its name lies in its
-    // top rows, above the frame's skip bar.
-    const Box basin = {0, 200, 220, 100};
-    Draw_Region(face, &atlas, {"", basin, LABEL_NONE}, 0xFF5A6A70, 0xFF);
-    Draw_Label(face, &atlas, {basin.x, basin.y + 6, basin.w, 34}, "basin", 30, WHITE);
-    const uint32_t pipe = 0xFFB0B8C0;
-    for (int kind = 0; kind < 2; ++kind) {
-        const Box tile = {220, 70 * kind, 70, 70};
-        atlas.Fill(tile, 0xFF2E3E3A);
-        atlas.Outline(tile, 2, 0xFF101810);
-        atlas.Fill({220 + 25, 70 * kind + 25, 20, 20}, pipe);
-        if (kind == 0) {
-            atlas.Fill({220, 70 * kind + 25, 45, 20}, pipe);      // a bend from the left
-            atlas.Fill({220 + 25, 70 * kind + 25, 20, 45}, pipe); // down to the bottom
-        } else {
-            atlas.Fill({220, 70 * kind + 25, 70, 20}, pipe); // straight across
+    Canvas background = Board_Background(face, 0xFF36504A, "Pipe tiles");
+    Cls_Pipe_Tiles board;
+    Mg22_Preset(board);
+    for (const auto& column : board.Mg22_Tiles)
+        for (const Cls_Mg22_Tile& tile : column) {
+            if (!tile.Present) continue;
+            const Box cell = Square_On_Background(tile.X, tile.Y, MG22_TILE_SIZE / 2);
+            background.Fill(cell, 0xFF243630);
+            background.Outline(cell, 2, 0xFF8AA89A);
         }
+    // The spring: a pool a short run from the course's first tile.
+    const Course_End spring = End_Of_Course(board, Mg22_Path_Params[0], Mg22_Path_Params[1]);
+    const float to_pool = 40;
+    const float pool_x = spring.x + to_pool * float(SIDE_STEPS[spring.side][0]);
+    const float pool_y = spring.y + to_pool * float(SIDE_STEPS[spring.side][1]);
+    background.Fill(Pipe_Run(spring.x, spring.y, spring.side, to_pool), PIPE);
+    Disc_On_Background(&background, pool_x, pool_y, 22, PIPE);
+    Disc_On_Background(&background, pool_x, pool_y, 16, WATER);
+    Draw_Label(face, &background, On_Background(pool_x - 150, pool_y - 12, pool_x - 26, pool_y + 14), "spring", 20,
+               WHITE);
+    // The outlet: a run on from the course's last tile, turning down into the trough where the water falls.
+    const Course_End outlet =
+        End_Of_Course(board, Mg22_Path_Params[MG22_PATH_LENGTH - 1], Mg22_Path_Params[MG22_PATH_LENGTH - 2]);
+    const float run = 60, drop = 50;
+    const float corner_x = outlet.x + run * float(SIDE_STEPS[outlet.side][0]);
+    const float corner_y = outlet.y + run * float(SIDE_STEPS[outlet.side][1]);
+    background.Fill(Pipe_Run(outlet.x, outlet.y, outlet.side, run + float(PIPE_WIDTH) / 2), PIPE);
+    background.Fill(Pipe_Run(corner_x, corner_y, 2, drop), PIPE);
+    background.Fill(On_Background(644, corner_y + drop, 806, corner_y + drop + 80), 0xFF2A3A5A);
+    // Named above the run, out of the water's reach.
+    Draw_Label(face, &background, On_Background(outlet.x, outlet.y - 40, outlet.x + 110, outlet.y - 12), "outlet", 20,
+               WHITE);
+    folder.Write_Jpeg("textures/4_3_mg_1_fon.jpg", background);
+}
+
+// The pipe picture of the kind: the pipe runs from the tile's middle out to each of its two open sides.
+void Draw_Pipe_Tile(Canvas* atlas, const Box& tile, int kind)
+{
+    atlas->Fill(tile, 0xFF2E3E3A);
+    atlas->Outline(tile, 2, 0xFF101810);
+    const int inner = (tile.w - PIPE_WIDTH) / 2, reach = inner + PIPE_WIDTH;
+    for (const int side : PIPE_SIDES[kind]) {
+        const int dx = SIDE_STEPS[side][0], dy = SIDE_STEPS[side][1];
+        atlas->Fill({tile.x + (dx < 0 ? 0 : inner), tile.y + (dy < 0 ? 0 : inner), dx != 0 ? reach : PIPE_WIDTH,
+                     dy != 0 ? reach : PIPE_WIDTH},
+                    PIPE);
     }
+}
+
+// Pipe tiles: the board, and in the atlas the prize, its highlight, the basin over the prize's start and the two
+// pipe pictures.
+void Write_Pipe_Tiles(Sample_Folder& folder)
+{
+    Write_Pipe_Board(folder);
+    const Text_Face& face = folder.Face();
+    Canvas atlas(290, 300);
+    Draw_Prizes(face, &atlas, 22, {0, 0, 220, 100}, {0, 100, 220, 100}, 110, 50, 40, 40);
+    // The basin is drawn over the prize at its start, which it hides until the water lifts the prize out. The
+    // prize rises until its box's foot lies on the basin's top rows, which stay clear; the basin's name lies below
+    // them, above the frame's skip bar.
+    const int clear_rows = 12;
+    const Box basin = {0, 200 + clear_rows, 220, 100 - clear_rows};
+    Draw_Region(face, &atlas, {"", basin, LABEL_NONE}, 0xFF5A6A70, 0xFF);
+    Draw_Label(face, &atlas, {basin.x, basin.y + 4, basin.w, 34}, "basin", 30, WHITE);
+    for (int kind = 0; kind < 2; ++kind) Draw_Pipe_Tile(&atlas, {220, 70 * kind, 70, 70}, kind);
     folder.Write_Png("textures/4_3_mg_1_img.png", atlas);
 }
 
-// Close-up 24: the object, its highlight, the water and the jug's back and front.
+// Close-up 24: the prize, its highlight, the water and the jug's back and front.
 void Write_Close_Up_24_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(770, 540);
-    Draw_Reward_Piece(&atlas, {0, 0, 350, 410}, false);
-    Draw_Reward_Piece(&atlas, {350, 0, 350, 410}, true);
+    Draw_Prizes(face, &atlas, 24, {0, 0, 350, 410}, {350, 0, 350, 410}, 175, 205, 90, 70);
     atlas.Vertical_Gradient({700, 0, 70, 190}, 0xE080B0F0, 0x6080B0F0);
     // The jug pours at the board's top edge, under the frame's title: each half is named in its bottom rows.
     const Box jug_back = {0, 410, 210, 130}, jug_front = {210, 410, 210, 130};
@@ -521,12 +813,11 @@ void Write_Close_Up_24_Atlas(Sample_Folder& folder)
     folder.Write_Png("textures/4_1_closeup_1_img.png", atlas);
 }
 
-// Close-up 25: the object and its highlight.
+// Close-up 25: the prize and its highlight.
 void Write_Close_Up_25_Atlas(Sample_Folder& folder)
 {
     Canvas atlas(560, 320);
-    Draw_Reward_Piece(&atlas, {0, 0, 280, 320}, false);
-    Draw_Reward_Piece(&atlas, {280, 0, 280, 320}, true);
+    Draw_Prizes(folder.Face(), &atlas, 25, {0, 0, 280, 320}, {280, 0, 280, 320}, 140, 160, 90, 70);
     folder.Write_Png("textures/4_1_closeup_2_img.png", atlas);
 }
 
@@ -544,7 +835,7 @@ Goal_Picture Clothes_Board_Goal(const Text_Face& face)
 void Write_Sample_Chapter_4_Art(Sample_Folder& folder)
 {
     Write_Token_Jumps_Atlas(folder);
-    Write_Pipe_Tiles_Atlas(folder);
+    Write_Pipe_Tiles(folder);
     Write_Close_Up_24_Atlas(folder);
     Write_Close_Up_25_Atlas(folder);
     Write_Tile_Pairs(folder);
