@@ -129,6 +129,11 @@ Minimal_Location Wardrobe_Room()
             MINIMAL_OBJECT_ART_Y};
 }
 
+// The pump house's two animations of ten frames loop from atlas rows 640 and 1060 down to row 1420, where its objects'
+// pictures start: its hotspot pictures lie below those. The tower room's animation wraps its last frame down to row
+// 1030, and a mesh takes rows 1030 to 1250: its hotspot pictures lie below that.
+const int PUMP_HOUSE_HOTSPOT_ART_BOTTOM = 1776, TOWER_ROOM_HOTSPOT_ART_BOTTOM = 1420;
+
 Minimal_Location Pump_House()
 {
     return {"22",
@@ -150,7 +155,9 @@ Minimal_Location Pump_House()
                {"Poker", 540, ROW_1},
                {"Bucket", 620, ROW_1},
                Reward_Of_Round("Whistle", 2)},
-              0}}};
+              0}},
+            0,
+            PUMP_HOUSE_HOTSPOT_ART_BOTTOM};
 }
 
 Minimal_Location Tower_Room()
@@ -172,7 +179,9 @@ Minimal_Location Tower_Room()
                {"Key", 540, ROW_1},
                {"Cog", 620, ROW_1},
                Lying_In(4, "Forge spring", 620, ROW_1)},
-              1}}};
+              1}},
+            0,
+            TOWER_ROOM_HOTSPOT_ART_BOTTOM};
 }
 
 // The forge keeps clear the place where the second collection's item is used and the passage.

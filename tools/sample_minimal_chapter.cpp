@@ -92,32 +92,6 @@ std::string Item_Label(const std::string& name)
     return label;
 }
 
-// Locations whose tables leave out art at cuts the game takes from their atlases across the usual row of hotspot
-// pictures, by chapter and location index, and the row where their hotspot pictures end instead, clear of those cuts.
-const struct
-{
-    int chapter, location;
-    int hotspot_art_bottom;
-} lowered_hotspot_rows[] = {
-    // The pump house's two animations of ten frames loop from rows 640 and 1060 down to row 1420, where its objects'
-    // pictures start: its hotspot pictures lie below those.
-    {3, 2, 1776},
-    // The tower room's animation wraps its last frame down to row 1030, and a mesh takes rows 1030 to 1250.
-    {3, 3, 1420},
-};
-
-// The chapter as its files are written: each location whose table leaves out cuts across the usual row of hotspot
-// pictures, and gives no row of its own, has its row lowered.
-Minimal_Chapter With_Hotspot_Rows_Clear(Minimal_Chapter chapter)
-{
-    for (const auto& lowered : lowered_hotspot_rows) {
-        if (lowered.chapter != chapter.chapter_index || size_t(lowered.location) >= chapter.locations.size()) continue;
-        int& bottom = chapter.locations[size_t(lowered.location)].hotspot_art_bottom;
-        if (bottom == 0) bottom = lowered.hotspot_art_bottom;
-    }
-    return chapter;
-}
-
 int Hotspot_Art_Bottom(const Minimal_Location& location)
 {
     return location.hotspot_art_bottom > 0 ? location.hotspot_art_bottom : MINIMAL_ATLAS_SIZE;
@@ -513,9 +487,8 @@ void Write_Icon_Atlas(Sample_Folder& folder, const std::string& file, const Mini
 
 } // namespace
 
-void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& given)
+void Write_Minimal_Chapter(Sample_Folder& folder, const Minimal_Chapter& chapter)
 {
-    const Minimal_Chapter chapter = With_Hotspot_Rows_Clear(given);
     const int c = chapter.chapter_index;
     for (size_t l = 0; l < chapter.locations.size(); ++l)
         folder.Write_Bytes("data/data_s" + std::to_string(c) + "l" + std::to_string(l) + ".txt",
