@@ -454,6 +454,8 @@ void Write_Mosaic_Atlas(Sample_Folder& folder)
     folder.Write_Png("textures/5_5_mg_1_img.png", atlas);
 }
 
+const int SET_PIECE_HALF = 16;
+
 // Pieces and decoys: the reward and its highlight, each piece beside its set picture, and the six decoys. The
 // pieces and decoys lie in a heap at the board's left: each shows only where it takes clicks, named where the
 // ones drawn over it leave room; a piece is numbered, in its colour on the heap and once set; a decoy is grey and
@@ -471,8 +473,13 @@ void Write_Pieces_Decoys_Atlas(Sample_Folder& folder)
         const Box source = {int(piece.source_x), int(piece.source_y), w, h};
         const bool has_place = i < MG53_PLACED_PIECE_COUNT;
         const uint32_t colour = has_place ? Palette(i) : DECOY_GREY;
+        // Set, a piece covers the square of its own place and none of the places round it.
         if (has_place)
-            Draw_Region(face, &atlas, {std::to_string(i) + " set", {source.x + w, source.y, w, h}, LABEL_CENTRE},
+            Draw_Region(face, &atlas,
+                        {std::to_string(i),
+                         {source.x + w + w / 2 - SET_PIECE_HALF, source.y + h / 2 - SET_PIECE_HALF, 2 * SET_PIECE_HALF,
+                          2 * SET_PIECE_HALF},
+                         LABEL_CENTRE},
                         colour, 0xF0);
         std::vector<Box> parts;
         for (const float* area : piece.hit_rects)
