@@ -99,8 +99,11 @@ void Write_Turning_Blocks(Sample_Folder& folder)
     }
     Draw_Prize(face, &atlas, {15, 665, 80, 80}, 55, false);
     Draw_Prize(face, &atlas, {125, 665, 80, 80}, 55, true);
-    // The finished board, each corner block of its own kind, over the pieces where they lie; the result strip
-    // stays clear, under the celebration's words.
+    // The result strip lies under the celebration's words and the frame's title: only a gold rule along its
+    // bottom edge, below them. The finished board, each corner block of its own kind, over the pieces where they
+    // lie.
+    const Box strip = {290, 480, 660, 100};
+    atlas.Fill({strip.x, strip.y + strip.h - 4, strip.w, 4}, 0xFFC0A050);
     const Box result = {340, 0, 610, 480};
     const float result_left = MG55_REWARD_X - float(result.w / 2), result_top = MG55_REWARD_Y - float(result.h / 2);
     for (int row = 0; row < 4; ++row)
