@@ -1,8 +1,8 @@
 // Chapter 5 of the sample data set: a minimal chapter of five locations, each an exploration stage in
 // either part of the chapter (the clock room and the glasshouse after their opening dialogues), with
 // two objects and their items in each location, a hotspot at every index that opens a close-up,
-// a mini-game or a round of the orchard gate's hidden-object scene; the art of the toggles, the
-// combination lock, the mosaic, the pieces and decoys and close-ups 30 to 32 at every rectangle they
+// a mini-game or a round of the orchard gate's hidden-object scene; the backgrounds of the toggles, the
+// combination lock and the pieces and decoys and the art of close-ups 30 to 32 at every rectangle they
 // cut, drawn from the sub-scenes' own layout tables, with backgrounds that show their points and places;
 // plain pictures of the right size for the chapter's other mini-games; the help pictures, the particle
 // presets of the toggles' sparks, and the chapter's texts.
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "sub_scenes/mosaic.h"
 #include "sub_scenes/pieces_decoys.h"
 #include "sub_scenes/toggle_links.h"
 #include "tools/data_writers/particle_presets.h"
@@ -18,6 +17,7 @@
 #include "tools/sample_exits.h"
 #include "tools/sample_mini_game_help.h"
 #include "tools/sample_minimal_chapter.h"
+#include "tools/sample_prizes.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ const char* const sub_scene_pairs[] = {"5_5_mg_2",      "5_2_mg_1", "5_5_mg_1", 
 // the area where the program runs their sparkles. The clock room's and the glasshouse's first objects
 // each wait for an item from a location further on (the chapel, the cellar stair). Each location
 // explores again in the chapter's second part. Each object's ring of items keeps clear of the
-// hotspots, the exits, the other objects and the marked places.
+// hotspots, the exits, the other objects and the marked places. At the orchard gate the well stands inside the
+// click zone at the right whose message is about it, and the cart below the zones.
 Minimal_Location Orchard_Gate()
 {
     return {"22",
@@ -72,15 +73,15 @@ Minimal_Location Orchard_Gate()
              Opened_By(1, 3, "Pieces (puzzle)", {330, 440, 140, 90})},
             {},
             {{"Cart",
-              880,
-              200,
+              690,
+              575,
               {{"Wheel", 60, ROW_1},
                {"Axle", 140, ROW_1},
                Reward_Of_Round("Harness", 0),
                {"Shaft", 220, ROW_1},
                {"Yoke", 300, ROW_1},
                Lying_In(1, "Clock room lamp", 540, ROW_1)}},
-             {"Well", 880, 520, {{"Bucket", 380, ROW_1}, {"Rope", 460, ROW_1}, Reward_Of_Round("Winch", 1)}}}};
+             {"Well", 910, 330, {{"Bucket", 380, ROW_1}, {"Rope", 460, ROW_1}, Reward_Of_Round("Winch", 1)}}}};
 }
 
 // Its last sub-scene's item has no picture: a click on its marked place, with the first item's, shows
@@ -282,23 +283,6 @@ void Write_Combination_Lock(Sample_Folder& folder)
     folder.Write_Jpeg(Fon_File("5_2_mg_1"), fon);
 }
 
-// Mosaic: each piece's place on the board, with its number, on the background, named small in its
-// corner (the chapter's art writes the atlas).
-void Write_Mosaic(Sample_Folder& folder)
-{
-    const Text_Face& face = folder.Face();
-    Canvas fon = Board_Background(face, 0xFF3E4A56, "Mosaic");
-    for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
-        const Cls_Mg29_Piece_Param& piece = Mg29_Piece_Params[i];
-        const Box place = On_Fon(piece.home_x - piece.source_width / 2, piece.home_y - piece.source_height / 2,
-                                 piece.source_width, piece.source_height);
-        Shade(&fon, place, 0x30FFFFFF);
-        fon.Outline(place, 1, 0x80FFFFFF);
-        Fon_Number(face, &fon, piece.home_x, piece.home_y, i, 0xC0FFFFFF);
-    }
-    folder.Write_Jpeg(Fon_File("5_5_mg_1"), fon);
-}
-
 // Pieces and decoys: the drop squares of the ten places on the background, named small in its corner (the
 // chapter's art writes the atlas).
 void Write_Pieces_Decoys(Sample_Folder& folder)
@@ -315,8 +299,23 @@ void Write_Pieces_Decoys(Sample_Folder& folder)
     folder.Write_Jpeg(Fon_File("5_1_mg_2"), fon);
 }
 
-// Close-up 30: the strike area and the part's place on the background; in the atlas the part, the
-// reward and its highlight, the tool, the five loop frames side by side and the fallen part.
+// The loop under close-up 30's part: a rope frame, a bead running along its top from frame to frame. The frame
+// lies round the reward, which is drawn under it where the part has come down.
+void Draw_Loop_Frames(Canvas* atlas, const std::vector<Box>& frames)
+{
+    const int half_w = 60, half_h = 54, rope = 8, centre_x = 110, centre_y = 110;
+    for (size_t k = 0; k < frames.size(); ++k) {
+        const Box& frame = frames[k];
+        const Box ring = {frame.x + centre_x - half_w, frame.y + centre_y - half_h, 2 * half_w, 2 * half_h};
+        atlas->Outline(ring, rope, 0xFFB08850);
+        atlas->Outline(ring, 2, 0xFF5A4020);
+        const float bead_x = float(ring.x + rope) + float(ring.w - 2 * rope) * float(k) / float(frames.size() - 1);
+        Fill_Disc(atlas, bead_x, float(ring.y) + float(rope) / 2, 7, 0xFFF0D890);
+    }
+}
+
+// Close-up 30: the strike area and the part's place on the background; in the atlas the part, the reward and its
+// highlight, the tool, the five loop frames side by side and the fallen part.
 void Write_Close_Up_30(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -328,14 +327,13 @@ void Write_Close_Up_30(Sample_Folder& folder)
     folder.Write_Jpeg(Fon_File("5_2_closeup_1"), fon);
 
     Canvas atlas(1100, 680);
-    Draw_Cuts(face, &atlas,
-              {{"part", {0, 40, 140, 160}, 1},
-               {"reward", {140, 40, 70, 80}, 1},
-               {"lit", {140, 120, 70, 80}, 1},
-               {"tool", {210, 0, 230, 200}, 1},
-               {"loop", {0, 200, 220, 180}, 5},
-               {"fallen part", {220, 560, 210, 120}, 1}},
-              0xE0);
+    Draw_Cuts(
+        face, &atlas,
+        {{"part", {0, 40, 140, 160}, 1}, {"tool", {210, 0, 230, 200}, 1}, {"fallen part", {220, 560, 210, 120}, 1}},
+        0xE0);
+    Draw_Prize(face, &atlas, {140, 40, 70, 80}, 30, false);
+    Draw_Prize(face, &atlas, {140, 120, 70, 80}, 30, true);
+    Draw_Loop_Frames(&atlas, Animation_Frames(atlas.Width(), 0, 200, 220, 180, 5));
     folder.Write_Png(Atlas_File("5_2_closeup_1"), atlas);
 }
 
@@ -359,12 +357,12 @@ void Write_Close_Up_32(Sample_Folder& folder)
     Canvas atlas(600, 840);
     Draw_Cuts(face, &atlas,
               {{"stage 3", {0, 0, 300, 420}, 1},
-               {"reward", {300, 140, 50, 100}, 1},
-               {"lit", {350, 140, 50, 100}, 1},
                {"tool", {300, 240, 120, 180}, 1},
                {"stage 1", {0, 420, 300, 420}, 1},
                {"stage 2", {300, 420, 300, 420}, 1}},
               0xE0);
+    Draw_Prize(face, &atlas, {300, 140, 50, 100}, 32, false);
+    Draw_Prize(face, &atlas, {350, 140, 50, 100}, 32, true);
     folder.Write_Png(Atlas_File("5_4_closeup_1"), atlas);
 }
 
@@ -404,7 +402,6 @@ void Write_Sample_Chapter_5(Sample_Folder& folder)
     Write_Dialogues(folder);
     Write_Toggles(folder);
     Write_Combination_Lock(folder);
-    Write_Mosaic(folder);
     Write_Pieces_Decoys(folder);
     Write_Close_Up_30(folder);
     Write_Close_Up_31(folder);

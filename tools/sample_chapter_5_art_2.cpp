@@ -1,7 +1,8 @@
-// Chapter 5's turning blocks, items in a fixed order and triangle tiling in the sample data set: their
-// backgrounds, showing the board, the turn points, the drop area, the items' homes and the tray where
-// the sub-scenes put them, and their atlases with a labelled picture at every cut the sub-scenes take; and the
-// atlases of the chapter's other puzzles, with what a click takes drawn where the game takes it.
+// Chapter 5's turning blocks, items in a fixed order, triangle tiling and mosaic in the sample data set: their
+// backgrounds, showing the board, the turn points, the drop area, the items' homes, the tray where the
+// sub-scenes put them and the mosaic's numbered places, and their atlases with a labelled picture at every cut the
+// sub-scenes take; and the atlases of the chapter's other puzzles, with what a click takes drawn where the game
+// takes it. Every prize names the quest piece it earns and says to take it.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -16,6 +17,7 @@
 #include "tools/sample_board_labels.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_prizes.h"
 
 namespace {
 
@@ -37,6 +39,21 @@ void Region_At(const Text_Face& face, Canvas* canvas, const std::string& name, B
 // ---- Turning blocks: a 4 x 4 board of four kinds in 2 x 2 blocks, turned about five points.
 
 const float PIECE_SIZE = 90, PIECE_HOT = 86, POINT_SIZE = 170;
+const float MG55_REWARD_X = 510, MG55_REWARD_Y = 420;
+// A turn point shows through the pieces round it: each piece is clear within this reach of the corner it turns
+// about, and of its opposite corner, which lies on the middle block's point whenever the piece is one of its four.
+const float TURN_POINT_REACH = 27, FAR_CORNER = 4;
+
+void Clear_Turn_Point_Corners(Canvas* atlas, const Box& cell)
+{
+    for (int y = 0; y < cell.h; ++y)
+        for (int x = 0; x < cell.w; ++x) {
+            const float px = float(x) + 0.5f, py = float(y) + 0.5f;
+            if (std::hypot(px - PIECE_HOT, py - PIECE_HOT) < TURN_POINT_REACH ||
+                std::hypot(px - FAR_CORNER, py - FAR_CORNER) < TURN_POINT_REACH)
+                atlas->Fill({cell.x + x, cell.y + y, 1, 1}, 0);
+        }
+}
 
 void Write_Turning_Blocks(Sample_Folder& folder)
 {
@@ -78,22 +95,30 @@ void Write_Turning_Blocks(Sample_Folder& folder)
         const Box cell = {int(Mg55_Kind_Sources[kind][0]), int(Mg55_Kind_Sources[kind][1]), int(PIECE_SIZE),
                           int(PIECE_SIZE)};
         Region_At(face, &atlas, "kind " + std::to_string(kind), cell, Turning_Block_Kind_Colours[kind]);
-        // The corner the piece turns about.
-        Fill_Disc(&atlas, float(cell.x) + PIECE_HOT, float(cell.y) + PIECE_HOT, 5, WHITE);
+        Clear_Turn_Point_Corners(&atlas, cell);
     }
-    Draw_Reward_Piece(&atlas, {0, 650, 110, 110}, false);
-    Draw_Reward_Piece(&atlas, {110, 650, 110, 110}, true);
-    // The finished board: each corner block of its own kind.
+    Draw_Prize(face, &atlas, {15, 665, 80, 80}, 55, false);
+    Draw_Prize(face, &atlas, {125, 665, 80, 80}, 55, true);
+    // The result strip lies under the celebration's words and the frame's title: only a gold rule along its
+    // bottom edge, below them. The finished board, each corner block of its own kind, over the pieces where they
+    // lie.
+    const Box strip = {290, 480, 660, 100};
+    atlas.Fill({strip.x, strip.y + strip.h - 4, strip.w, 4}, 0xFFC0A050);
     const Box result = {340, 0, 610, 480};
-    atlas.Fill(result, 0xFF3A3026);
+    const float result_left = MG55_REWARD_X - float(result.w / 2), result_top = MG55_REWARD_Y - float(result.h / 2);
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column) {
             const int kind = row / 2 * 2 + column / 2;
-            atlas.Fill({result.x + 125 + 90 * column, result.y + 60 + 90 * row, 88, 88},
-                       Turning_Block_Kind_Colours[kind]);
+            const Cls_Mg55_Point_Param& point = points[kind];
+            // The cell's middle, and the side of it away from the board's middle, where the reward lies.
+            const float x = point.x + (column % 2 ? 41.0f : -41.0f) - result_left + float(result.x),
+                        y = point.y + (row % 2 ? 41.0f : -41.0f) - result_top + float(result.y);
+            const float out_x = column < 2 ? -1 : 1, out_y = row < 2 ? -1 : 1;
+            atlas.Fill({int(x) - 40, int(y) - 40, 80, 80}, Turning_Block_Kind_Colours[kind]);
+            atlas.Outline({int(x) - 40, int(y) - 40, 80, 80}, 2, 0xFF1A1612);
+            face.Draw_Centred(&atlas, {int(x + out_x * 14) - 20, int(y + out_y * 14) - 20, 40, 40},
+                              std::to_string(kind), 34, WHITE);
         }
-    Draw_Label(face, &atlas, {result.x, result.y + 430, result.w, 40}, "finished board", 30, WHITE);
-    Region_At(face, &atlas, "result strip", {290, 480, 660, 100}, 0xFF6A5A2A, 0xD0);
     folder.Write_Png("textures/5_3_mg_1_img.png", atlas);
 }
 
@@ -142,36 +167,21 @@ void Write_Items_In_Order(Sample_Folder& folder)
                   {beast.source_x, beast.source_y, beast.source_width, beast.source_height}, 0xFF5AA05A);
     }
     Region_At(face, &atlas, "item 3\ngrown over", {480, 270, 180, 260}, Palette(3));
-    Draw_Reward_Piece(&atlas, {300, 530, 120, 110}, false);
-    Draw_Reward_Piece(&atlas, {540, 530, 120, 110}, true);
+    Draw_Prize(face, &atlas, {310, 535, 100, 100}, 62, false);
+    Draw_Prize(face, &atlas, {550, 535, 100, 100}, 62, true);
     folder.Write_Png("textures/5_1_mg_1_img.png", atlas);
 }
 
 // ---- Triangle tiling: the board of 46 triangles in three zones and the tray of six kinds.
 
-const uint32_t ZONE_COLOURS[3] = {0xFFE0B040, 0xFF4080D0, 0xFF40A060};
 const uint32_t CARRIED_COLOUR = 0xFFC0C0C8;
-
-// The corners of a triangle of the board from its centroid: an upward one has its apex 23 px above the
-// centroid and its base 11 px below, 40 px wide; a downward one the other way round.
-void Triangle_Corners(const Cls_Mg63_Triangle& triangle, float corners[6])
-{
-    const float x = triangle.Centre.x, y = triangle.Centre.y;
-    if (triangle.Points_Up) {
-        const float c[6] = {x, y - 23, x - 20, y + 11, x + 20, y + 11};
-        std::copy(c, c + 6, corners);
-    } else {
-        const float c[6] = {x - 20, y - 12, x + 20, y - 12, x, y + 22};
-        std::copy(c, c + 6, corners);
-    }
-}
 
 // A triangle of the board drawn into a picture whose top left corner lies at (left, top) on the screen.
 void Fill_Board_Triangle(Canvas* canvas, const Cls_Mg63_Triangle& triangle, float left, float top, float inset,
                          uint32_t colour)
 {
     float c[6];
-    Triangle_Corners(triangle, c);
+    Tiling_Triangle_Corners(triangle, c);
     const float cx = triangle.Centre.x, cy = triangle.Centre.y;
     // Pulled towards the centroid so that neighbours show an edge between them.
     for (int k = 0; k < 6; k += 2) {
@@ -200,6 +210,33 @@ void Draw_Piece(Canvas* canvas, const Cls_Triangle_Tiling& board, int kind, cons
         Fill_Board_Triangle(canvas, board.Mg63_Triangles[figure.Triangles[k]], left, top, 1, colour);
 }
 
+// A carried piece is drawn with its pivot on the mouse, wherever over the placement the mouse lies when the
+// placement lights up: it shows as the piece in small about its pivot, inside the triangle under the mouse,
+// turning as the piece turns.
+const float CARRIED_REACH = 9, CARRIED_SCALE = 0.18f;
+
+void Draw_Carried_Piece(Canvas* canvas, const Cls_Triangle_Tiling& board, int kind, const Box& cell)
+{
+    const Cls_Mg63_Figure& figure = board.Mg63_Figures[UNTURNED_PLACEMENTS[kind]];
+    const Cls_Mg63_Figure_Kind& shape = board.Mg63_Kinds[kind];
+    const float pivot_x = float(cell.x) + shape.Hot_Spot.x, pivot_y = float(cell.y) + shape.Hot_Spot.y;
+    Fill_Disc(canvas, pivot_x, pivot_y, CARRIED_REACH, 0xFF201A28);
+    float middle_x = 0, middle_y = 0;
+    for (int k = 0; k < shape.Triangle_Count; ++k) {
+        middle_x += board.Mg63_Triangles[figure.Triangles[k]].Centre.x / float(shape.Triangle_Count);
+        middle_y += board.Mg63_Triangles[figure.Triangles[k]].Centre.y / float(shape.Triangle_Count);
+    }
+    for (int k = 0; k < shape.Triangle_Count; ++k) {
+        float c[6];
+        Tiling_Triangle_Corners(board.Mg63_Triangles[figure.Triangles[k]], c);
+        for (int i = 0; i < 6; i += 2) {
+            c[i] = pivot_x + (c[i] - middle_x) * CARRIED_SCALE;
+            c[i + 1] = pivot_y + (c[i + 1] - middle_y) * CARRIED_SCALE;
+        }
+        canvas->Fill_Triangle(c[0], c[1], c[2], c[3], c[4], c[5], CARRIED_COLOUR);
+    }
+}
+
 void Write_Triangle_Tiling(Sample_Folder& folder)
 {
     Cls_Triangle_Tiling board;
@@ -211,9 +248,13 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
     fon.Fill(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 0xFF2A2430);
     fon.Outline(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 3, 0xFF8070A0);
     Draw_Label(face, &fon, Fon_Box(tray.x1, tray.y2 - 40, tray.x2, tray.y2 - 10), "tray", 22, 0xFFD0C0F0);
+    // Under each slot, how many of its kind the tray gives out at a time.
     for (const Cls_Mg63_Substratum_Figure& slot : board.Mg63_Substratum) {
         const hgeRect& hit = slot.Hit_Rect;
         fon.Outline(Fon_Box(hit.x1, hit.y1, hit.x2, hit.y2), 2, 0xFF6A5A80);
+        const int stock = board.Mg63_Kinds[slot.Kind].Limit;
+        Draw_Label(face, &fon, Fon_Box(slot.Pos.x - 40, hit.y2 + 2, slot.Pos.x + 40, hit.y2 + 20),
+                   std::to_string(stock) + (stock == 1 ? " piece" : " pieces"), 16, 0xFFE0D8F0);
     }
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
         Fill_Board_Triangle(&fon, triangle, FON_LEFT, FON_TOP, 2, 0xFF1A1620);
@@ -225,22 +266,22 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
     // 83)): the whole board tiled.
     atlas.Fill({270, 600, 600, 600}, 0x40302838);
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
-        Fill_Board_Triangle(&atlas, triangle, 312 - 270, 83 - 600, 2, Dim(ZONE_COLOURS[triangle.Zone]));
+        Fill_Board_Triangle(&atlas, triangle, 312 - 270, 83 - 600, 2, Dim(Tiling_Zone_Colours[triangle.Zone]));
     atlas.Fill({70, 0, 800, 600}, 0xFF302838);
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
-        Fill_Board_Triangle(&atlas, triangle, 111 - 70, 83, 1, ZONE_COLOURS[triangle.Zone]);
+        Fill_Board_Triangle(&atlas, triangle, 111 - 70, 83, 1, Tiling_Zone_Colours[triangle.Zone]);
     Draw_Label(face, &atlas, {70, 540, 800, 50}, "finished board", 36, WHITE);
     Region_At(face, &atlas, "reward\nplace", {870, 380, 190, 380}, 0xFF5A4A3A, 0xA0);
-    Draw_Reward_Piece(&atlas, {870, 760, 190, 380}, false);
-    Draw_Reward_Piece(&atlas, {870, 0, 190, 380}, true);
+    Draw_Prize(face, &atlas, {900, 880, 150, 150}, 63, false);
+    Draw_Prize(face, &atlas, {900, 120, 150, 150}, 63, true);
     // Each kind: its variants in the zones' colours leftwards from the tray picture (variant 0), the
     // carried picture to its right.
     for (int kind = 0; kind < MG63_KIND_COUNT; ++kind) {
         const Cls_Mg63_Substratum_Param& slot = Mg63_Substratum_Figures_Params[kind];
         const int w = slot.source_width, h = slot.source_height;
         for (int j = 0; j < board.Mg63_Kinds[kind].Picture_Count; ++j)
-            Draw_Piece(&atlas, board, kind, {slot.source_x - j * w, slot.source_y, w, h}, ZONE_COLOURS[j]);
-        Draw_Piece(&atlas, board, kind, {slot.source_x + w, slot.source_y, w, h}, CARRIED_COLOUR);
+            Draw_Piece(&atlas, board, kind, {slot.source_x - j * w, slot.source_y, w, h}, Tiling_Zone_Colours[j]);
+        Draw_Carried_Piece(&atlas, board, kind, {slot.source_x + w, slot.source_y, w, h});
         // Variant 0 is the tray's picture too, drawn about its middle: it keeps inside the box where a click takes
         // it there.
         Keep_Over(&atlas, {slot.source_x, slot.source_y, w, h}, slot.pos.x - float(w / 2), slot.pos.y - float(h / 2),
@@ -264,8 +305,8 @@ void Write_Toggles_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(770, 410);
-    Draw_Reward_Piece(&atlas, {310, 0, 230, 300}, false);
-    Draw_Reward_Piece(&atlas, {540, 0, 230, 300}, true);
+    Draw_Prize(face, &atlas, {385, 110, 80, 80}, 27, false);
+    Draw_Prize(face, &atlas, {615, 110, 80, 80}, 27, true);
     const Box rails[] = {{0, 80, 220, 20}, {0, 100, 220, 20}, {270, 0, 20, 220}, {290, 0, 20, 220}};
     for (size_t k = 0; k < 4; ++k) Cut(face, &atlas, "rail", rails[k], int(k) + 2);
     Cut(face, &atlas, "marker", {160, 0, 40, 24}, 6);
@@ -285,8 +326,8 @@ void Write_Lock_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(360, 390);
-    Draw_Reward_Piece(&atlas, {0, 160, 90, 130}, false);
-    Draw_Reward_Piece(&atlas, {90, 160, 90, 130}, true);
+    Draw_Prize(face, &atlas, {5, 185, 80, 80}, 28, false);
+    Draw_Prize(face, &atlas, {95, 185, 80, 80}, 28, true);
     for (const Box& frame : Animation_Frames(atlas.Width(), 0, 290, 30, 50, 5))
         Draw_Region(face, &atlas, {"", {frame.x + 2, frame.y + 12, 26, 26}, LABEL_NONE}, 0xFFC0B8A8, 0xE0);
     // The lock hides the reward under its left half until it opens; the open lock is drawn over the
@@ -315,25 +356,94 @@ void Write_Lock_Atlas(Sample_Folder& folder)
     folder.Write_Png("textures/5_2_mg_1_img.png", atlas);
 }
 
-// Mosaic: the reward, its highlight, the cover over it and the 38 pieces, which lie in a heap round the board,
-// each shown in the square of 50 x 50 about its start where a click takes it, numbered where the pieces drawn
-// over it leave room.
+// ---- Mosaic: the 38 places on the board, the pieces lying in a heap round it and the reward under its cover.
+
+// Each place is a dark square round the point where its piece is set, its number in it. The places lie at least
+// 33 px apart, so the squares and the set pieces never hide one another.
+const int PLACE_HALF = 11;
+// Where the game draws the reward at the start and the cover over it: both leave every place uncovered.
+const float MOSAIC_REWARD_X = 355, MOSAIC_REWARD_Y = 389, MOSAIC_COVER_X = 353;
+const int MOSAIC_REWARD_SIDE = 130;
+// A piece shows the square round its middle, where it takes clicks at its start and covers its place once set.
+const int PIECE_SHOWN_HALF = 20;
+
+Box Place_Mark(const Cls_Mg29_Piece_Param& piece)
+{
+    return {int(piece.home_x) - PLACE_HALF, int(piece.home_y) - PLACE_HALF, 2 * PLACE_HALF, 2 * PLACE_HALF};
+}
+
+void Write_Mosaic_Board(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Canvas fon = Board_Background(face, 0xFF3E4A56, "Mosaic");
+    for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
+        const Box mark = Place_Mark(Mg29_Piece_Params[i]);
+        const Box on_fon = {mark.x - FON_LEFT, mark.y - FON_TOP, mark.w, mark.h};
+        fon.Fill(on_fon, 0xFF141A20);
+        fon.Outline(on_fon, 1, 0xFFD0D8E0);
+        face.Draw_Centred(&fon, on_fon, std::to_string(i), 16, WHITE);
+    }
+    folder.Write_Jpeg("textures/5_5_mg_1_fon.jpg", fon);
+}
+
+// Clears the pixels of a cut, drawn with its top left corner at the screen point, that lie on a place.
+void Clear_Places(Canvas* canvas, const Box& cut, float screen_x, float screen_y)
+{
+    for (const Cls_Mg29_Piece_Param& piece : Mg29_Piece_Params) {
+        const Box mark = Place_Mark(piece);
+        canvas->Fill({cut.x + mark.x - 1 - int(screen_x), cut.y + mark.y - 1 - int(screen_y), mark.w + 2, mark.h + 2},
+                     0);
+    }
+}
+
+// The reward: a picture piece in the 80 x 80 where it takes its click once it has slid out, its words across the
+// middle, between the places that lie over it where it starts.
+void Draw_Mosaic_Prize(const Text_Face& face, Canvas* atlas, const Box& cut, bool lit)
+{
+    const int box = 25; // the click box's margin in the cut
+    Draw_Reward_Piece(atlas, {cut.x + box, cut.y + box, cut.w - 2 * box, cut.h - 2 * box}, lit);
+    Draw_Prize_Words(face, atlas, {cut.x + box - 2, cut.y + 33, cut.w - 2 * box + 4, 50}, 29);
+}
+
+// The cover hides exactly what the reward shows at its start, and leaves the places round it clear.
+void Draw_Mosaic_Cover(Canvas* atlas, const Box& reward, const Box& cover)
+{
+    const int dx = int(MOSAIC_REWARD_X - MOSAIC_COVER_X);
+    const auto shown = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < reward.w && y < reward.h &&
+               atlas->Pixels()[size_t(reward.y + y) * size_t(atlas->Width()) + size_t(reward.x + x)] >> 24 != 0;
+    };
+    for (int y = 0; y < cover.h; ++y)
+        for (int x = 0; x < cover.w; ++x) {
+            bool under = false;
+            for (int oy = -1; oy <= 1; ++oy)
+                for (int ox = -1; ox <= 1; ++ox) under = under || shown(x - dx + ox, y + oy);
+            if (under) atlas->Fill({cover.x + x, cover.y + y, 1, 1}, 0xFF34404C);
+        }
+}
+
 void Write_Mosaic_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(610, 560);
-    Draw_Reward_Piece(&atlas, {350, 430, 130, 130}, false);
-    Draw_Reward_Piece(&atlas, {480, 430, 130, 130}, true);
-    const float cover_x = 353, cover_y = 389; // where the game draws the cover
-    std::vector<Heap_Piece> heap = {
-        {{480, 300, 130, 130}, {int(cover_x) - 65, int(cover_y) - 65, 130, 130}, {}, "cover", Palette(2)}};
+    const Box reward = {350, 430, MOSAIC_REWARD_SIDE, MOSAIC_REWARD_SIDE},
+              hover = {480, 430, MOSAIC_REWARD_SIDE, MOSAIC_REWARD_SIDE},
+              cover = {480, 300, MOSAIC_REWARD_SIDE, MOSAIC_REWARD_SIDE};
+    const float half = float(MOSAIC_REWARD_SIDE / 2);
+    Draw_Mosaic_Prize(face, &atlas, reward, false);
+    Clear_Places(&atlas, reward, MOSAIC_REWARD_X - half, MOSAIC_REWARD_Y - half);
+    Draw_Mosaic_Prize(face, &atlas, hover, true);
+    Draw_Mosaic_Cover(&atlas, reward, cover);
+    Clear_Places(&atlas, cover, MOSAIC_COVER_X - half, MOSAIC_REWARD_Y - half);
+    std::vector<Heap_Piece> heap;
     for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
         const Cls_Mg29_Piece_Param& piece = Mg29_Piece_Params[i];
         const int w = int(piece.source_width), h = int(piece.source_height);
-        const Box taken = {int(piece.start_x) - 24, int(piece.start_y) - 24, 48, 48};
+        const Box shown = {int(piece.start_x) - PIECE_SHOWN_HALF, int(piece.start_y) - PIECE_SHOWN_HALF,
+                           2 * PIECE_SHOWN_HALF, 2 * PIECE_SHOWN_HALF};
         heap.push_back({{int(piece.source_x), int(piece.source_y), w, h},
                         {int(piece.start_x) - w / 2, int(piece.start_y) - h / 2, w, h},
-                        {taken},
+                        {shown},
                         std::to_string(i),
                         Palette(i + 3)});
     }
@@ -347,6 +457,8 @@ void Write_Mosaic_Atlas(Sample_Folder& folder)
     folder.Write_Png("textures/5_5_mg_1_img.png", atlas);
 }
 
+const int SET_PIECE_HALF = 16;
+
 // Pieces and decoys: the reward and its highlight, each piece beside its set picture, and the six decoys. The
 // pieces and decoys lie in a heap at the board's left: each shows only where it takes clicks, named where the
 // ones drawn over it leave room; a piece is numbered, in its colour on the heap and once set; a decoy is grey and
@@ -355,8 +467,8 @@ void Write_Pieces_Decoys_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(560, 1010);
-    Draw_Reward_Piece(&atlas, {0, 0, 340, 340}, true);
-    Draw_Reward_Piece(&atlas, {0, 340, 340, 340}, false);
+    Draw_Prize(face, &atlas, {130, 130, 80, 80}, 53, true);
+    Draw_Prize(face, &atlas, {130, 470, 80, 80}, 53, false);
     std::vector<Heap_Piece> heap;
     for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
         const Cls_Mg53_Piece_Param& piece = Mg53_Piece_Params[i];
@@ -364,8 +476,13 @@ void Write_Pieces_Decoys_Atlas(Sample_Folder& folder)
         const Box source = {int(piece.source_x), int(piece.source_y), w, h};
         const bool has_place = i < MG53_PLACED_PIECE_COUNT;
         const uint32_t colour = has_place ? Palette(i) : DECOY_GREY;
+        // Set, a piece covers the square of its own place and none of the places round it.
         if (has_place)
-            Draw_Region(face, &atlas, {std::to_string(i) + " set", {source.x + w, source.y, w, h}, LABEL_CENTRE},
+            Draw_Region(face, &atlas,
+                        {std::to_string(i),
+                         {source.x + w + w / 2 - SET_PIECE_HALF, source.y + h / 2 - SET_PIECE_HALF, 2 * SET_PIECE_HALF,
+                          2 * SET_PIECE_HALF},
+                         LABEL_CENTRE},
                         colour, 0xF0);
         std::vector<Box> parts;
         for (const float* area : piece.hit_rects)
@@ -387,8 +504,8 @@ void Write_Close_Up_31_Atlas(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     Canvas atlas(1070, 570);
     Cut(face, &atlas, "fading in", {0, 0, 400, 570}, 0);
-    Draw_Reward_Piece(&atlas, {400, 30, 100, 80}, false);
-    Draw_Reward_Piece(&atlas, {500, 30, 100, 80}, true);
+    Draw_Prize(face, &atlas, {410, 30, 80, 80}, 31, false);
+    Draw_Prize(face, &atlas, {510, 30, 80, 80}, 31, true);
     Cut(face, &atlas, "front, fading out", {400, 110, 670, 460}, 3);
     folder.Write_Png("textures/5_3_closeup_1_img.png", atlas);
 }
@@ -402,6 +519,7 @@ void Write_Sample_Chapter_5_Art_2(Sample_Folder& folder)
     Write_Triangle_Tiling(folder);
     Write_Toggles_Atlas(folder);
     Write_Lock_Atlas(folder);
+    Write_Mosaic_Board(folder);
     Write_Mosaic_Atlas(folder);
     Write_Pieces_Decoys_Atlas(folder);
     Write_Close_Up_31_Atlas(folder);

@@ -14,9 +14,11 @@
 #include "sub_scenes/stepping_pieces.h"
 #include "sub_scenes/token_jumps.h"
 #include "sub_scenes/token_swap.h"
+#include "sub_scenes/triangle_tiling.h"
 #include "tools/sample_folder.h"
 
 const uint32_t Turning_Block_Kind_Colours[4] = {0xFFD04040, 0xFF40A0E0, 0xFF50C050, 0xFFE0C040};
+const uint32_t Tiling_Zone_Colours[3] = {0xFFE0B040, 0xFF4080D0, 0xFF40A060};
 const uint32_t Stepping_Piece_Colours[5] = {0xFF2A5AA8, 0xFF2A8A4A, 0xFF8A3A9A, 0xFFB0601A, 0xFF1A8A8A};
 
 namespace {
@@ -90,6 +92,14 @@ void Draw_Reward_Piece(Canvas* canvas, const Box& box, bool lit)
     Fill_Disc(canvas, x + s * 0.7f, y + s * 0.3f, s * 0.14f, lit ? 0xFFFFF090 : 0xFFF0D060);
     canvas->Fill_Triangle(x, y + s, x + s * 0.4f, y + s * 0.45f, x + s * 0.8f, y + s, lit ? 0xFF7A7A8A : 0xFF4A4A5A);
     canvas->Outline(tile, std::max(2, side / 14), lit ? 0xFFF0D080 : 0xFFC09840);
+}
+
+void Tiling_Triangle_Corners(const Cls_Mg63_Triangle& triangle, float corners[6])
+{
+    const float x = triangle.Centre.x, y = triangle.Centre.y;
+    const float up[6] = {x, y - 23, x - 20, y + 11, x + 20, y + 11};
+    const float down[6] = {x - 20, y - 12, x + 20, y - 12, x, y + 22};
+    std::copy(triangle.Points_Up ? up : down, (triangle.Points_Up ? up : down) + 6, corners);
 }
 
 std::vector<int> Clothes_Placement_Order()
@@ -311,6 +321,74 @@ void Block_Kinds(Goal_Painter& painter, const Box& page)
         }
 }
 
+// Lays placements of the triangle tiling over the first free triangle and on, each within its kind's stock,
+// shaped pieces before single triangles, until the board is covered: false where it cannot be.
+bool Cover_Board(const Cls_Triangle_Tiling& board, bool covered[], int laid_of_kind[], std::vector<int>& laid)
+{
+    const int free = int(std::find(covered, covered + MG63_TRIANGLE_COUNT, false) - covered);
+    if (free == MG63_TRIANGLE_COUNT) return true;
+    for (int p = 0; p < MG63_FIGURE_COUNT; ++p) {
+        const Cls_Mg63_Figure& figure = board.Mg63_Figures[p];
+        const Cls_Mg63_Figure_Kind& kind = board.Mg63_Kinds[figure.Kind];
+        const int* const triangles = figure.Triangles;
+        const int* const end = triangles + kind.Triangle_Count;
+        if (laid_of_kind[figure.Kind] >= kind.Limit || std::find(triangles, end, free) == end ||
+            std::any_of(triangles, end, [&](int t) { return covered[t]; }))
+            continue;
+        for (const int* t = triangles; t != end; ++t) covered[*t] = true;
+        ++laid_of_kind[figure.Kind];
+        laid.push_back(p);
+        if (Cover_Board(board, covered, laid_of_kind, laid)) return true;
+        laid.pop_back();
+        --laid_of_kind[figure.Kind];
+        for (const int* t = triangles; t != end; ++t) covered[*t] = false;
+    }
+    return false;
+}
+
+// Mini-game 63: the board covered, each piece in its zone's colour with a dark edge round it, the board laid on
+// its side, its top row at the left.
+void Tiling_Goal(Goal_Painter& painter, const Box& page)
+{
+    Cls_Triangle_Tiling board;
+    Mg63_Preset(board);
+    bool covered[MG63_TRIANGLE_COUNT] = {};
+    int laid_of_kind[MG63_KIND_COUNT] = {};
+    std::vector<int> laid;
+    Cover_Board(board, covered, laid_of_kind, laid);
+    int piece_of[MG63_TRIANGLE_COUNT] = {};
+    for (size_t k = 0; k < laid.size(); ++k) {
+        const Cls_Mg63_Figure& figure = board.Mg63_Figures[laid[k]];
+        for (int t = 0; t < board.Mg63_Kinds[figure.Kind].Triangle_Count; ++t) piece_of[figure.Triangles[t]] = int(k);
+    }
+    // The board's screen box is (444, 213) to (564, 563): its rows run left to right on the page.
+    const float scale = 0.9f, left = float(page.x) + 62, bottom = float(page.y + page.h) - 6;
+    float corners[MG63_TRIANGLE_COUNT][6];
+    for (int t = 0; t < MG63_TRIANGLE_COUNT; ++t) {
+        float c[6];
+        Tiling_Triangle_Corners(board.Mg63_Triangles[t], c);
+        for (int k = 0; k < 6; k += 2) {
+            corners[t][k] = left + (c[k + 1] - 213) * scale;
+            corners[t][k + 1] = bottom - (c[k] - 444) * scale;
+        }
+        painter.Picture()->Fill_Triangle(corners[t][0], corners[t][1], corners[t][2], corners[t][3], corners[t][4],
+                                         corners[t][5], Tiling_Zone_Colours[board.Mg63_Triangles[t].Zone]);
+    }
+    // An edge that two triangles of different pieces share.
+    for (int a = 0; a < MG63_TRIANGLE_COUNT; ++a)
+        for (int b = a + 1; b < MG63_TRIANGLE_COUNT; ++b) {
+            if (piece_of[a] == piece_of[b]) continue;
+            std::vector<std::pair<float, float>> shared;
+            for (int i = 0; i < 6; i += 2)
+                for (int j = 0; j < 6; j += 2)
+                    if (std::hypot(corners[a][i] - corners[b][j], corners[a][i + 1] - corners[b][j + 1]) < 1)
+                        shared.emplace_back(corners[a][i], corners[a][i + 1]);
+            if (shared.size() == 2)
+                painter.Picture()->Stroke(shared[0].first, shared[0].second, shared[1].first, shared[1].second, 3, INK);
+        }
+    painter.Label({page.x + 6, page.y + page.h / 2 - 15, 50, 30}, "top", GOAL_LETTERS_LEAST_SIZE, WHITE);
+}
+
 // Mini-game 58: the pieces in the order they go onto the figure, each under its placement's number, in two rows
 // read as lines of text.
 void Clothes_Order(Goal_Painter& painter, const Box& page)
@@ -458,8 +536,8 @@ const Help_Entry help_entries[] = {
      "with its number there, so the newest mark is the last one done.<Goal: dress the figure in all fifteen "
      "steps.<"},
     {59, "Every arrow up or down", nullptr,
-     "Click a knob to give it a quarter turn; the knobs linked to it turn along. Wait till they stop before the next "
-     "click.<Goal: every knob's arrow points straight up or straight down.<"},
+     "Click a knob to give it a quarter turn; the knobs linked to it turn along: try each once. Wait till they stop "
+     "before the next click.<Goal: every knob's arrow points straight up or straight down.<"},
     {60, "All sixteen levers on", nullptr,
      "Click a lever to turn it on, then click levers of the other column: its partner keeps both on; any other turns "
      "the first off and waits for its own partner.<Goal: all sixteen levers on, handles up and lamps lit.<"},
@@ -467,7 +545,8 @@ const Help_Entry help_entries[] = {
      "Click a nail, then another: the two change places. Wait till they land.<Goal: no two lines cross; lines that "
      "cross are drawn red.<"},
     {27, "All twelve toggles on", nullptr,
-     "Click a toggle to turn it; the toggles linked to it turn along. A toggle is on when its bar lies flat.<Goal: all "
+     "Click a toggle to turn it; the toggles linked to it turn along: try each once. A toggle is on when its bar lies "
+     "flat.<Goal: all "
      "twelve toggles on.<"},
     {28, "", Lock_Combination,
      "Click the long hand to take it, move the mouse round the dial to turn it and click to let go. Click a wheel to "
@@ -487,10 +566,11 @@ const Help_Entry help_entries[] = {
      "Click a turn point to turn the four pieces round it a quarter turn clockwise; wait till they stop.<Goal: the top "
      "left block all kind 0, top right kind 1, bottom left kind 2 and bottom right kind 3, as the picture above "
      "shows.<"},
-    {63, "Cover every triangle", nullptr,
-     "Click a piece in the tray to take it. Over the board, where it fits as it is turned, the triangles it would "
-     "cover light up: click to lay it there; a click elsewhere turns it 60 degrees. Click a laid piece to lift it, the "
-     "tray to put a piece back (wait till it is there).<Goal: cover every triangle of the board.<"},
+    {63, "", Tiling_Goal,
+     "Click a tray piece to take it. Where it fits, the triangles it would cover light up: click to lay it there; "
+     "elsewhere a click turns it. A piece lies in one colour. A kind's tray place empties once as many as the number "
+     "under it are out. Click a laid piece to lift it, the tray to put it back (wait till it is there).<Goal: cover "
+     "every triangle, as above (the board on its side).<"},
     {33, "Clear all 31 pairs", nullptr,
      "Click a shard, then its partner with the same number (a and b): both vanish. A wrong second shard blinks red and "
      "you choose again.<Goal: clear all 31 pairs off the object.<"},

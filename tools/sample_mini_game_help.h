@@ -101,6 +101,12 @@ Canvas Board_Background(const Text_Face& face, uint32_t colour, const std::strin
 std::vector<int> Clothes_Placement_Order();
 // The colours of the four kinds of piece of the turning blocks (55), on the board and on the help page.
 extern const uint32_t Turning_Block_Kind_Colours[4];
+// The colours of the triangle tiling's (63) three zones, on the board, its pieces and the help page.
+extern const uint32_t Tiling_Zone_Colours[3];
+// The corners (x, y, three times) of a triangle of the triangle tiling's board, on the screen: an upward one has
+// its apex 23 px above its centroid and its base 11 px below, 40 px wide; a downward one the other way round.
+struct Cls_Mg63_Triangle;
+void Tiling_Triangle_Corners(const Cls_Mg63_Triangle& triangle, float corners[6]);
 // The colours of the five pieces of the stepping pieces (1), on the board and on the help page.
 extern const uint32_t Stepping_Piece_Colours[5];
 

@@ -143,66 +143,73 @@ const struct
 };
 
 // What each mini-game's board leaves unseen while it rests, which the player needs to reach the goal: the cue the
-// game gives for it, named in the help page by these words; nullptr where the board at rest shows all of it.
+// game gives for it and the advice that turns the cue into play, each named in the help page by these words;
+// nullptr where the board at rest shows all of it.
 const struct
 {
     int mini_game;
-    const char* named_by;
+    const char* cue;
+    const char* advice;
     const char* unseen; // what the board does not show at rest, and how the game shows it
 } unseen_states[] = {
     // Chapter 1.
-    {1, "yellow disc", "where a piece can step: discs round the chosen piece"},
-    {2, nullptr, ""},
-    {5, nullptr, ""},
-    {50, nullptr, ""},
-    {51, "stays lit", "the patch clicked first: it stays lit"},
-    {52, "turns one or two others along", "which knobs turn together: only by trying"},
+    {1, "yellow disc", "then a yellow disc to step it there", "where a piece can step: discs round the chosen piece"},
+    {2, nullptr, nullptr, ""},
+    {5, nullptr, nullptr, ""},
+    {50, nullptr, nullptr, ""},
+    {51, "stays lit", "then another: the two change places", "the patch clicked first: it stays lit"},
+    {52, "turns one or two others along", "try each once", "which knobs turn together: only by trying"},
     // Chapter 2.
-    {6, "five seconds", "the faces: shown for five seconds at the opening and while turned"},
-    {7, nullptr, ""},
-    {8, nullptr, ""},
-    {10, nullptr, ""},
-    {54, "the farther the disc swings", "the hidden angle: the swing grows as the pointer nears it"},
+    {6, "shows its face for five seconds", "turn back after a second",
+     "the faces: shown for five seconds at the opening and while turned"},
+    {7, nullptr, nullptr, ""},
+    {8, nullptr, nullptr, ""},
+    {10, nullptr, nullptr, ""},
+    {54, "the farther the disc swings", "The nearer the pointer is to a hidden angle",
+     "the hidden angle: the swing grows as the pointer nears it"},
     // Chapter 3.
-    {14, "as it lands", "where a stone hits: at the candle's place when it lands, a second after the shot"},
-    {15, nullptr, ""},
-    {17, nullptr, ""},
-    {18, nullptr, ""},
-    {56, "lights up under the pointer", "the stones a tool can clear now: they brighten under the held tool"},
-    {57, nullptr, ""},
+    {14, "as it lands", "aim a little ahead of a candle the way the chandelier swings",
+     "where a stone hits: at the candle's place when it lands, a second after the shot"},
+    {15, nullptr, nullptr, ""},
+    {17, nullptr, nullptr, ""},
+    {18, nullptr, nullptr, ""},
+    {56, "lights up under the pointer", "A click where nothing lights up sends the tool home",
+     "the stones a tool can clear now: they brighten under the held tool"},
+    {57, nullptr, nullptr, ""},
     // Chapter 4.
-    {21, nullptr, ""},
-    {22, nullptr, ""},
-    {23, nullptr, ""},
-    {58, "newest mark", "how many pieces are on: the figure's newest picture"},
-    {59, "turn along", "which knobs turn together: only by trying"},
-    {60, "its partner keeps both on", "the levers' partners: only by trying"},
-    {61, nullptr, ""},
+    {21, nullptr, nullptr, ""},
+    {22, nullptr, nullptr, ""},
+    {23, nullptr, nullptr, ""},
+    {58, "newest mark", "the last one done", "how many pieces are on: the figure's newest picture"},
+    {59, "turn along", "try each once", "which knobs turn together: only by trying"},
+    {60, "its partner keeps both on", "any other turns the first off", "the levers' partners: only by trying"},
+    {61, nullptr, nullptr, ""},
     // Chapter 5.
-    {27, "turn along", "which toggles turn together: only by trying"},
-    {28, nullptr, ""},
-    {29, nullptr, ""},
-    {62, nullptr, ""},
-    {53, "decoys", "which pieces have no place: they fly back from every square"},
-    {55, nullptr, ""},
-    {63, "light up", "where the piece in hand fits: the triangles it would cover light up"},
+    {27, "turn along", "try each once", "which toggles turn together: only by trying"},
+    {28, nullptr, nullptr, ""},
+    {29, nullptr, nullptr, ""},
+    {62, nullptr, nullptr, ""},
+    {53, "decoys", "that have no place", "which pieces have no place: they fly back from every square"},
+    {55, nullptr, nullptr, ""},
+    {63, "light up", "click to lay it there", "where the piece in hand fits: the triangles it would cover light up"},
     // Chapter 6.
-    {33, nullptr, ""},
-    {34, "only after", "which targets take a part yet: those opened by parts fitted before"},
-    {36, nullptr, ""},
-    {69, nullptr, ""},
-    {70, nullptr, ""},
-    {71, nullptr, ""},
+    {33, nullptr, nullptr, ""},
+    {34, "only after", "Parts 1, 4 and 5 fit at once",
+     "which targets take a part yet: those opened by parts fitted before"},
+    {36, nullptr, nullptr, ""},
+    {69, nullptr, nullptr, ""},
+    {70, nullptr, nullptr, ""},
+    {71, nullptr, nullptr, ""},
     // Chapter 7.
-    {39, nullptr, ""},
-    {40, nullptr, ""},
-    {41, nullptr, ""},
-    {72, nullptr, ""},
-    {75, nullptr, ""},
+    {39, nullptr, nullptr, ""},
+    {40, nullptr, nullptr, ""},
+    {41, nullptr, nullptr, ""},
+    {72, nullptr, nullptr, ""},
+    {75, nullptr, nullptr, ""},
     // Chapter 8.
-    {64, nullptr, ""},
-    {74, nullptr, ""},
-    {73, nullptr, ""},
+    {64, nullptr, nullptr, ""},
+    {74, nullptr, nullptr, ""},
+    {73, nullptr, nullptr, ""},
 };
 
 class Sample_Help_Pages_Test : public Sample_Set_Test
@@ -389,19 +396,21 @@ TEST_F(Sample_Help_Pages_Test, Every_Mini_Game_That_Takes_No_Click_While_Somethi
     EXPECT_EQ(strays, std::vector<int>()) << "listed twice, or not a mini-game of the set";
 }
 
-// Every mini-game a hotspot of the set opens is in the table, and only those, each once.
+// Every mini-game a hotspot of the set opens is in the table, and only those, each once. A page names both the cue
+// and its advice: a cue alone tells the player what happens, not what to do with it.
 TEST_F(Sample_Help_Pages_Test, Every_Help_Page_Names_The_Cue_For_What_Its_Board_Does_Not_Show_At_Rest)
 {
     std::string all_text;
     ASSERT_TRUE(Read_Whole_File(folder->Path("data/ALL_TEXT.txt"), &all_text));
     std::set<int> set_games, listed;
     for (const Mini_Game_Row& row : mini_game_rows) set_games.insert(row.number);
-    for (const auto& [mini_game, named_by, unseen] : unseen_states) {
+    for (const auto& [mini_game, cue, advice, unseen] : unseen_states) {
         EXPECT_TRUE(set_games.count(mini_game) && listed.insert(mini_game).second) << "mini-game " << mini_game;
-        if (!named_by) continue;
-        EXPECT_NE(Help_Entry(all_text, mini_game).find(named_by), std::string::npos)
-            << "mini-game " << mini_game << " leaves unseen " << unseen << "; its help page does not say \"" << named_by
-            << "\"";
+        if (!cue) continue;
+        const std::string text = Help_Entry(all_text, mini_game);
+        for (const char* words : {cue, advice})
+            EXPECT_NE(text.find(words), std::string::npos) << "mini-game " << mini_game << " leaves unseen " << unseen
+                                                           << "; its help page does not say \"" << words << "\"";
     }
     EXPECT_EQ(listed, set_games);
 }
