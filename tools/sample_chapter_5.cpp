@@ -306,6 +306,7 @@ void Draw_Loop_Frames(Canvas* atlas, const std::vector<Box>& frames)
     const int half_w = 60, half_h = 54, rope = 8, centre_x = 110, centre_y = 110;
     for (size_t k = 0; k < frames.size(); ++k) {
         const Box& frame = frames[k];
+        atlas->Declare_Picture(frame);
         const Box ring = {frame.x + centre_x - half_w, frame.y + centre_y - half_h, 2 * half_w, 2 * half_h};
         atlas->Outline(ring, rope, 0xFFB08850);
         atlas->Outline(ring, 2, 0xFF5A4020);
