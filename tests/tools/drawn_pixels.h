@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/headless/headless.h"
 #include "engine_helpers/hgeSprite.h"
+#include "tools/canvas.h"
 
 // A screen rectangle from (x1, y1) up to, not including, (x2, y2).
 struct Screen_Rect
@@ -23,6 +25,21 @@ uint32_t Sprite_Texel_At(HGE* hge, const hgeSprite& sprite, float x, float y, fl
 // The screen rectangle round the sprite's texels that are not clear, drawn as above; empty (all 0) when
 // every texel is clear.
 Screen_Rect Drawn_Bounds(HGE* hge, const hgeSprite& sprite, float x, float y);
+
+// Opaque pixels of a rectangle of the screen or of a picture, row after row; (left, top) is where its first
+// pixel lies.
+struct Pixel_Area
+{
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+
+    uint32_t At(int x, int y) const { return pixels[size_t(y - top) * size_t(width) + size_t(x - left)]; }
+};
+
+// The texels of the sprite's cut, mixed over black, with the cut's top left pixel at (0, 0).
+Pixel_Area Sprite_Cut_Pixels(HGE* hge, const hgeSprite& sprite);
+// The canvas's pixels, mixed over black.
+Pixel_Area Canvas_Pixels(const Canvas& canvas);
 
 // A recorded frame mixed pixel by pixel over black: the quads in their order, each texel (nearest) times
 // or plus the vertex colours, blended by its alpha or added; lines are left out.
@@ -38,10 +55,15 @@ public:
     // number in the frame) for which left_out is true, and drawing the one numbered solid as if every
     // texel it covers were opaque.
     uint32_t Pixel(int x, int y, const std::function<bool(size_t)>& left_out = nullptr, size_t solid = SIZE_MAX);
+    // The pixels of the screen from (left, top) up to, not including, (right, bottom), cut to the screen, with
+    // the drawings for which left_out is true left out; only the drawings that reach the rectangle are mixed.
+    Pixel_Area Area(int left, int top, int right, int bottom, const std::function<bool(size_t)>& left_out = nullptr);
     // The alpha (0 to 1) of the texel that drawing i puts on the pixel; 0 where it does not reach.
     float Texel_Alpha(size_t i, int x, int y);
 
 private:
+    // The colour the drawing puts over the screen colour at the pixel centre, the one numbered solid drawn opaque.
+    void Mix_Over(size_t i, float px, float py, bool solid, float (&screen)[3]);
     const std::vector<uint32_t>* Texels(HTEXTURE texture);
     // The source colour of the quad at the pixel centre, or false where it does not reach.
     bool Source(const hgeQuad& quad, float x, float y, bool solid, float (&rgba)[4]);
@@ -56,3 +78,48 @@ double Luminance(uint32_t colour);
 double Contrast(uint32_t a, uint32_t b);
 // Whether the two colours differ by no more than the slack in each of red, green and blue.
 bool Near_Colour(uint32_t a, uint32_t b, int slack);
+
+// Where a line of words shows in an area, as the sample set writes its labels: light letters of the set's font on a
+// darker ground, at any size.
+struct Words_Seen
+{
+    bool seen = false;
+    // The letters' box in the area's coordinates, right and bottom excluded, and how high they stand: from the top
+    // of the tallest letter to the foot of the lowest.
+    int left = 0, top = 0, right = 0, bottom = 0, letter_height = 0;
+    float size = 0;      // the font size the letters match
+    double likeness = 0; // how well the least alike letter matches, from -1 to 1
+    double contrast = 0; // of the letters against their ground, 1 to 21
+};
+
+// Finds words in pixels by drawing them with the set's font at the sizes they may take and comparing them, letter by
+// letter, with what the pixels show. Only rows and columns that hold light pixels are searched.
+class Words_Reader
+{
+public:
+    explicit Words_Reader(const Text_Face& face) : face(face) {}
+
+    // The line of words where it shows whole and readable in the area (every letter alike, at a contrast of at least
+    // 3 to its ground); not seen where some letter is covered, missing or another.
+    Words_Seen Find(const Pixel_Area& area, const std::string& line) const;
+    // Each line of the text ('\n' between two) seen, each below the one before; the first line not seen otherwise.
+    std::vector<Words_Seen> Find_Lines(const Pixel_Area& area, const std::string& text) const;
+
+private:
+    // The words drawn in white at the size, coverage 0 to 1, with the pen's place before each letter.
+    struct Pattern
+    {
+        int width = 0, height = 0, ink_top = 0, ink_bottom = 0, ink_left = 0, ink_right = 0;
+        std::vector<float> coverage;
+        std::vector<float> pens;
+    };
+    const Pattern& Pattern_Of(const std::string& line, float size) const;
+    // How alike the pixels are to the least alike letter of the pattern whose ink box's top left lies at (x, y):
+    // the correlation of the letter's coverage and the pixels' lightness, each letter allowed a pixel's slip either
+    // way. The count stops once it falls to enough.
+    double Least_Letter_Likeness(const Pixel_Area& area, const std::vector<float>& grey, const Pattern& pattern,
+                                 const std::string& line, int x, int y, double enough) const;
+
+    const Text_Face& face;
+    mutable std::map<std::pair<std::string, float>, Pattern> patterns;
+};

@@ -1,0 +1,98 @@
+// The words reader finds a line of words where the set's font writes it, at the size it is written, and nowhere
+// else: not where other words stand, not where a letter is covered, and it tells how high small letters stand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/tools/drawn_pixels.h"
+#include "tools/canvas.h"
+#include "tools/sample_data.h"
+#include "tools/sample_folder.h"
+
+namespace {
+
+const uint32_t GROUND = 0xFF283848, WORDS = 0xFFFFFFFF;
+
+// A picture with two lines written in its box as the set writes a label, and what the test does to it.
+struct Reading_Case
+{
+    const char* name;
+    const char* sought;
+    Box written;      // where "Piece 3\nClick to take" is written
+    float max_height; // the largest size the lines may take
+    Box covered;      // filled with the ground after the writing; empty for none
+    bool seen;
+};
+
+const Reading_Case reading_cases[] = {
+    {"first line", "Piece 3", {30, 20, 160, 60}, 22, {}, true},
+    {"second line", "Click to take", {30, 20, 160, 60}, 22, {}, true},
+    {"a word of a line", "take", {30, 20, 160, 60}, 22, {}, true},
+    {"large", "Piece 3", {10, 0, 230, 110}, 48, {}, true},
+    {"another number", "Piece 8", {30, 20, 160, 60}, 22, {}, false},
+    {"another number again", "Piece 5", {30, 20, 160, 60}, 22, {}, false},
+    {"a letter changed", "Click to lake", {30, 20, 160, 60}, 22, {}, false},
+    {"other words", "Next piece", {30, 20, 160, 60}, 22, {}, false},
+    {"the number covered", "Piece 3", {30, 20, 160, 60}, 22, {128, 20, 40, 30}, false},
+    {"a letter half covered", "Click to take", {30, 20, 160, 60}, 22, {150, 58, 40, 9}, false},
+};
+
+class Sample_Words_Reader_Test : public testing::TestWithParam<Reading_Case>
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(face.Load(SAMPLE_FONT_FILE)); }
+
+    Text_Face face;
+};
+
+TEST_P(Sample_Words_Reader_Test, Finds_Words_Only_Where_They_Show_Whole)
+{
+    const Reading_Case& c = GetParam();
+    Canvas canvas(240, 120, GROUND);
+    canvas.Fill({0, 100, 240, 20}, 0xFFE0E0E0); // a light strip that holds no words
+    Draw_Label(face, &canvas, c.written, "Piece 3\nClick to take", c.max_height, WORDS);
+    if (c.covered.w > 0) canvas.Fill(c.covered, GROUND);
+    const Words_Seen seen = Words_Reader(face).Find(Canvas_Pixels(canvas), c.sought);
+    EXPECT_EQ(seen.seen, c.seen) << "likeness " << seen.likeness << ", contrast " << seen.contrast << ", at "
+                                 << seen.left << "," << seen.top;
+    if (!c.seen) return;
+    EXPECT_GE(seen.left, c.written.x);
+    EXPECT_GE(seen.top, c.written.y);
+    EXPECT_LE(seen.right, c.written.x + c.written.w);
+    EXPECT_LE(seen.bottom, c.written.y + c.written.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Sample_Words_Reader_Test, testing::ValuesIn(reading_cases),
+                         [](const testing::TestParamInfo<Reading_Case>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
+
+// The lines are found one below the other, where they stand, and their letters' height follows the size written:
+// words written at 9 px stand under 10 px high, at 16 px and above at least that.
+TEST(Sample_Words_Reader_Sizes_Test, Tells_Where_Each_Line_Stands_And_How_High_Its_Letters_Are)
+{
+    Text_Face face;
+    ASSERT_TRUE(face.Load(SAMPLE_FONT_FILE));
+    const Words_Reader reader(face);
+    for (const float size : {9.0f, 16.0f, 22.0f}) {
+        SCOPED_TRACE("written at " + std::to_string(size));
+        Canvas canvas(200, 100, GROUND);
+        face.Draw(&canvas, 20, 10, u"Piece 12", size, WORDS, {0, 0, 200, 100});
+        face.Draw(&canvas, 30, 50, u"Click to take", size, WORDS, {0, 0, 200, 100});
+        const std::vector<Words_Seen> lines = reader.Find_Lines(Canvas_Pixels(canvas), "Piece 12\nClick to take");
+        ASSERT_EQ(lines.size(), 2u);
+        for (const Words_Seen& line : lines) ASSERT_TRUE(line.seen) << "likeness " << line.likeness;
+        EXPECT_NEAR(lines[0].left, 20, 2);
+        EXPECT_NEAR(lines[1].left, 30, 2);
+        EXPECT_LT(lines[0].bottom, 10 + size);
+        EXPECT_GE(lines[1].top, 50);
+        EXPECT_NEAR(lines[0].size, size, size * 0.1f);
+        EXPECT_EQ(lines[0].letter_height >= 10, size >= 16) << lines[0].letter_height;
+    }
+}
+
+} // namespace
