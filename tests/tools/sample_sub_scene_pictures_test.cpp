@@ -1,9 +1,11 @@
 // What the sample set draws in its mini-games and close-ups as they are played, in every chapter: each thing a
 // click or a drop acts on (a piece, a tool, a lever, a place, the reward) is drawn where the game takes that
-// click, so that a click on any part of its picture is taken; and no picture hides the frame's title.
+// click, so that a click on any part of its picture is taken; no picture hides the frame's title; and once the
+// celebration is over, the prize names the quest piece its reward earns and says that a click takes it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
@@ -15,6 +17,7 @@
 #include "sub_scenes/sub_scene_openings.h"
 #include "tests/tools/drawn_pixels.h"
 #include "tests/tools/sample_set_test.h"
+#include "tools/sample_data.h"
 
 namespace {
 
@@ -29,6 +32,8 @@ struct Click_Thing
     Area takes;
     // Where the pictures show only in a later state: what brings the sub-scene there, and back.
     std::function<void()> show = nullptr, hide = nullptr;
+    // The reward's box, where its prize is drawn.
+    const hgeRect* box = nullptr;
 };
 
 // The area of a rectangle, as it is when the area is asked: a rectangle that moves takes the click where it
@@ -64,7 +69,7 @@ struct Sub_Scene_Things
 Click_Thing Reward(const std::unique_ptr<hgeSprite>& reward, const std::unique_ptr<hgeSprite>& hover,
                    const hgeRect& box)
 {
-    return {"the reward", {reward.get(), hover.get()}, In(box)};
+    return {"the reward", {reward.get(), hover.get()}, In(box), nullptr, nullptr, &box};
 }
 
 // ---- The things of each sub-scene.
@@ -95,7 +100,13 @@ Sub_Scene_Things Mini_Game_2(Cls_Game& game)
 Sub_Scene_Things Close_Up_3(Cls_Game& game)
 {
     Cls_Close_Up_3& block = game.sub_scenes->close_up_3;
-    return {{}, {"the reward", {block.reward_glow.get(), block.reward_highlight.get()}, In(block.reward_box)}};
+    return {{},
+            {"the reward",
+             {block.reward_glow.get(), block.reward_highlight.get()},
+             In(block.reward_box),
+             nullptr,
+             nullptr,
+             &block.reward_box}};
 }
 
 Sub_Scene_Things Close_Up_4(Cls_Game& game)
@@ -919,6 +930,80 @@ protected:
         return false;
     }
 
+    // Plays on, the mouse resting away, until the celebration has run out and the prize waits to be taken.
+    bool Wait_For_Prize(Cls_Game& game)
+    {
+        for (int update = 0; update < UPDATE_LIMIT; ++update) {
+            if (game.completion_overlay.timer <= 0 && game_globals.celebration_done) return true;
+            Update_Away(game);
+        }
+        return false;
+    }
+
+    // The pixels of the reward's box as the sub-scene draws them after an update with the mouse at (x, y), sparks
+    // left out.
+    Pixel_Area Reward_Box_Pixels(Cls_Game& game, const hgeRect& box, float x, float y)
+    {
+        Headless()->Set_Current_Input(Mouse_At(x, y));
+        Update(game);
+        hge->Gfx_BeginScene();
+        game.Render_Sub_Scene();
+        hge->Gfx_EndScene();
+        const Presented_Frame& frame = Headless()->Presented().back();
+        const HTEXTURE sparks = game.textures[TEXTURE_PARTICLES];
+        return Frame_Pixels(hge, frame)
+            .Area(int(box.x1), int(box.y1), int(std::ceil(box.x2)), int(std::ceil(box.y2)),
+                  [&frame, sparks](size_t i) { return frame.drawn[i].quad.tex == sparks; });
+    }
+
+    // The quest piece that a click on the point earns (its index in its collection), the pieces earned before
+    // forgotten; -1 when none is earned.
+    int Piece_Earned_At(Cls_Game& game, const hgeVector& point)
+    {
+        Cls_Quest_Collection& quests = game.quest_collections;
+        for (int c = 0; c < 2; ++c)
+            for (int k = 0; k < quests.Piece_Count(c); ++k) quests.Pieces(c)[k].obtained = false;
+        Click(game, point.x, point.y);
+        for (int c = 0; c < 2; ++c)
+            for (int k = 0; k < quests.Piece_Count(c); ++k)
+                if (quests.Pieces(c)[k].obtained) return k;
+        return -1;
+    }
+
+    // Plays the sub-scene to its prize: once the celebration is over, the prize names the piece its reward earns
+    // and says that a click takes it, in letters at least 10 px high that nothing covers, inside its box, with the
+    // mouse away and on it.
+    void Expect_Prize_Named(Cls_Game& game, const Words_Reader& reader, int number, bool mini_game)
+    {
+        const int least_letters = 10;
+        SCOPED_TRACE((mini_game ? "mini-game " : "close-up ") + std::to_string(number));
+        const Sub_Scene_Entry* entry = Open(game, number, mini_game);
+        ASSERT_NE(entry, nullptr);
+        const Sub_Scene_Things things = entry->things(game);
+        ASSERT_TRUE(Play_To_Reward(game, number, mini_game, things)) << "the reward step never began";
+        ASSERT_TRUE(Wait_For_Prize(game)) << "the celebration never ends";
+        const hgeRect& box = *things.reward.box;
+        const hgeVector point = game.Sub_Scene_Reward_Point(number);
+        const std::pair<const char*, Pixel_Area> prizes[] = {
+            {"the mouse away", Reward_Box_Pixels(game, box, AWAY_X, AWAY_Y)},
+            {"the mouse on it", Reward_Box_Pixels(game, box, point.x, point.y)}};
+        const int piece = Piece_Earned_At(game, point);
+        ASSERT_GE(piece, 0) << "a click on the prize earns no quest piece";
+        const std::string lines[] = {"Piece " + std::to_string(piece + 1), "Click to take"};
+        for (const auto& [mouse, prize] : prizes) {
+            const std::vector<Words_Seen> seen = reader.Find_Lines(prize, lines[0] + "\n" + lines[1]);
+            for (size_t k = 0; k < 2; ++k) {
+                const bool shown = k < seen.size() && seen[k].seen;
+                EXPECT_TRUE(shown && seen[k].letter_height >= least_letters)
+                    << "with " << mouse << ", \"" << lines[k] << "\" "
+                    << (shown ? "stands " + std::to_string(seen[k].letter_height) + " px high"
+                              : "does not show whole below what is above it")
+                    << " in the reward's box (" << box.x1 << ", " << box.y1 << ")-(" << box.x2 << ", " << box.y2 << ")";
+            }
+        }
+        Close(game);
+    }
+
     // Closes the frame and lets it fade out.
     void Close(Cls_Game& game)
     {
@@ -1044,8 +1129,9 @@ protected:
         return hidden;
     }
 
-    // Plays the sub-scene from its opening to its reward: no picture drawn over the frame's title, while the frame
-    // writes it, covers its letters for longer than a piece takes to fly past.
+    // Plays the sub-scene from its opening until its prize waits: no picture drawn over the frame's title, while the
+    // frame writes it, covers its letters for longer than a piece takes to fly past, and none at all once the prize
+    // waits.
     void Expect_Title_Clear(Cls_Game& game, int number, bool mini_game)
     {
         const int FLIGHT_PAST = 25; // steps
@@ -1064,7 +1150,12 @@ protected:
         const Sub_Scene_Entry* entry = Open(game, number, mini_game);
         ASSERT_NE(entry, nullptr);
         EXPECT_TRUE(Play_To_Reward(game, number, mini_game, entry->things(game)));
+        EXPECT_TRUE(Wait_For_Prize(game));
         watch = nullptr;
+        std::string at_rest;
+        Update_Away(game);
+        EXPECT_EQ(Letters_Hidden(hge, Headless()->Presented().back(), letters, frame_pictures, &at_rest), 0)
+            << "with the prize waiting, " << at_rest;
         Close(game);
         EXPECT_LE(hidden_steps, FLIGHT_PAST) << "steps in which " << by;
     }
@@ -1092,6 +1183,16 @@ TEST_P(Sample_Sub_Scene_Pictures_Test, No_Picture_Of_A_Sub_Scene_Hides_The_Frame
 {
     std::unique_ptr<Cls_Game> game = Load_Chapter(GetParam());
     for (const auto& [number, mini_game] : Sub_Scenes_Of(GetParam())) Expect_Title_Clear(*game, number, mini_game);
+}
+
+TEST_P(Sample_Sub_Scene_Pictures_Test, Every_Prize_Names_Its_Piece_And_Says_A_Click_Takes_It)
+{
+    Text_Face face;
+    ASSERT_TRUE(face.Load(SAMPLE_FONT_FILE));
+    const Words_Reader reader(face);
+    std::unique_ptr<Cls_Game> game = Load_Chapter(GetParam());
+    for (const auto& [number, mini_game] : Sub_Scenes_Of(GetParam()))
+        Expect_Prize_Named(*game, reader, number, mini_game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, Sample_Sub_Scene_Pictures_Test, testing::Range(0, 8),
