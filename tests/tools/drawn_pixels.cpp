@@ -225,6 +225,17 @@ Pixel_Area Frame_Pixels::Area(int left, int top, int right, int bottom, const st
     return area;
 }
 
+hgeRect Object_Zone(const Cls_Location_Object& object)
+{
+    hgeRect zone;
+    if (object.radius > 0)
+        zone.SetRadius(object.centre_x, object.centre_y, object.radius);
+    else
+        zone.Set(object.centre_x - object.left_extent, object.centre_y - object.top_extent,
+                 object.centre_x + object.right_extent, object.centre_y + object.bottom_extent);
+    return zone;
+}
+
 double Luminance(uint32_t colour)
 {
     const auto linear = [](uint32_t channel) {
@@ -388,7 +399,9 @@ Words_Seen Words_Reader::Find(const Pixel_Area& area, const std::string& line) c
         for (float size : Sizes()) {
             const Pattern& pattern = Pattern_Of(line, size);
             const int ink_w = pattern.ink_right - pattern.ink_left, ink_h = pattern.ink_bottom - pattern.ink_top;
-            if (ink_w <= 0 || ink_w > area.width || ink_h > band_bottom - band_top + 1) continue;
+            // Letters too faint at the size to show their shapes are not sought.
+            const int least_ink = std::max(4, int(size * 0.4f));
+            if (ink_w <= 0 || ink_w > area.width || ink_h < least_ink || ink_h > band_bottom - band_top + 1) continue;
             std::vector<std::pair<int, int>> ink, ground, sample;
             for (int v = 0; v < ink_h; ++v)
                 for (int u = 0; u < ink_w; ++u) {
@@ -426,7 +439,7 @@ Words_Seen Words_Reader::Find(const Pixel_Area& area, const std::string& line) c
     for (const Candidate& candidate : candidates) {
         double likeness = -1;
         float size = candidate.size;
-        for (const float step : {-0.5f, -0.25f, 0.0f, 0.25f, 0.5f}) {
+        for (float step = -0.75f; step <= 0.75f; step += 0.125f) {
             const double alike = Least_Letter_Likeness(area, grey, Pattern_Of(line, candidate.size + step), line,
                                                        candidate.x, candidate.y, std::max(likeness, best.likeness));
             if (alike > likeness) likeness = alike, size = candidate.size + step;
@@ -458,7 +471,7 @@ Words_Seen Words_Reader::Find(const Pixel_Area& area, const std::string& line) c
         best.bottom = best.top + pattern.ink_bottom - pattern.ink_top;
         best.letter_height = pattern.ink_bottom - pattern.ink_top;
     }
-    const double least_likeness = 0.85, least_contrast = 3;
+    const double least_likeness = 0.82, least_contrast = 3;
     best.seen = best.likeness >= least_likeness && best.contrast >= least_contrast;
     return best;
 }
@@ -474,4 +487,22 @@ std::vector<Words_Seen> Words_Reader::Find_Lines(const Pixel_Area& area, const s
         below = lines.back().bottom;
     }
     return lines;
+}
+
+bool Words_Reader::Shows_Words(const Pixel_Area& area, const std::string& words) const
+{
+    if (Find(area, words).seen) return true;
+    std::vector<std::string> parts;
+    for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+        end = words.find(' ', start);
+        const std::string word = words.substr(start, end == std::string::npos ? end : end - start);
+        if (word.empty()) continue;
+        if (word.size() == 1 && !parts.empty())
+            parts.back() += " " + word;
+        else
+            parts.push_back(word);
+    }
+    for (const std::string& part : parts)
+        if (!Find(area, part).seen) return false;
+    return !parts.empty();
 }

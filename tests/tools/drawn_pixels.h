@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/headless/headless.h"
+#include "engine_helpers/hgeRect.h"
 #include "engine_helpers/hgeSprite.h"
+#include "locations/location_records.h"
 #include "tools/canvas.h"
 
 // A screen rectangle from (x1, y1) up to, not including, (x2, y2).
@@ -73,6 +75,9 @@ private:
     std::map<HTEXTURE, std::vector<uint32_t>> texels;
 };
 
+// Where a location's object takes clicks and items: the square of its radius about its centre, or its extents.
+hgeRect Object_Zone(const Cls_Location_Object& object);
+
 // The relative luminance of an opaque sRGB colour, and the contrast ratio of two, from 1 to 21.
 double Luminance(uint32_t colour);
 double Contrast(uint32_t a, uint32_t b);
@@ -104,6 +109,9 @@ public:
     Words_Seen Find(const Pixel_Area& area, const std::string& line) const;
     // Each line of the text ('\n' between two) seen, each below the one before; the first line not seen otherwise.
     std::vector<Words_Seen> Find_Lines(const Pixel_Area& area, const std::string& text) const;
+    // Whether the words show readable in the area, on one line or each word (a lone letter or digit kept with the
+    // word before it) wherever the line was broken.
+    bool Shows_Words(const Pixel_Area& area, const std::string& words) const;
 
 private:
     // The words drawn in white at the size, coverage 0 to 1, with the pen's place before each letter.

@@ -56,17 +56,6 @@ uint32_t Object_Place_Colour(const Text_Face& face)
     return canvas.Pixels()[0];
 }
 
-hgeRect Object_Zone(const Cls_Location_Object& object)
-{
-    hgeRect zone;
-    if (object.radius > 0)
-        zone.SetRadius(object.centre_x, object.centre_y, object.radius);
-    else
-        zone.Set(object.centre_x - object.left_extent, object.centre_y - object.top_extent,
-                 object.centre_x + object.right_extent, object.centre_y + object.bottom_extent);
-    return zone;
-}
-
 std::function<bool(float, float)> Takes_In(const hgeRect& rect)
 {
     return [rect](float x, float y) { return rect.TestPoint(x, y); };
