@@ -312,18 +312,36 @@ struct Candidate
     float score;
 };
 
+// The correlation of the pattern's coverage over its ink box with the lightness of the pixels where that box has its
+// top left at (x, y).
+template <typename Pattern>
+float Likeness(const Pixel_Area& area, const std::vector<float>& grey, const Pattern& pattern, int x, int y)
+{
+    double sp = 0, sg = 0, spp = 0, sgg = 0, spg = 0, n = 0;
+    for (int v = pattern.ink_top; v < pattern.ink_bottom; ++v)
+        for (int u = pattern.ink_left; u < pattern.ink_right; ++u) {
+            const double p = pattern.At(u, v);
+            const double g =
+                grey[size_t(y + v - pattern.ink_top) * size_t(area.width) + size_t(x + u - pattern.ink_left)];
+            sp += p, sg += g, spp += p * p, sgg += g * g, spg += p * g, n += 1;
+        }
+    const double var_p = spp - sp * sp / n, var_g = sgg - sg * sg / n;
+    return var_p > 1e-6 && var_g > 1e-6 ? float((spg - sp * sg / n) / std::sqrt(var_p * var_g)) : -1;
+}
+
 } // namespace
 
-double Words_Reader::Least_Letter_Likeness(const Pixel_Area& area, const std::vector<float>& grey,
-                                           const Pattern& pattern, const std::string& line, int x, int y,
-                                           double enough) const
+Words_Reader::Letter_Match Words_Reader::Match_Letter(const Pixel_Area& area, const std::vector<float>& grey,
+                                                      const std::string& line, float size, size_t k, int x, int y) const
 {
-    const int origin_x = x - pattern.ink_left, origin_y = y - pattern.ink_top;
-    double likeness = 1;
-    for (size_t k = 0; k + 1 < pattern.pens.size() && likeness > enough; ++k) {
-        if (line[k] == ' ') continue;
+    // The set draws each letter at its pen's own part of a pixel; small letters change shape with it.
+    const float phases[] = {0, 0.25f, 0.5f, 0.75f};
+    const Pattern& unshifted = Pattern_Of(line, size);
+    const int origin_x = x - unshifted.ink_left, origin_y = y - unshifted.ink_top;
+    Letter_Match best;
+    for (const float phase : phases) {
+        const Pattern& pattern = Pattern_Of(line, size, phase);
         const int u1 = int(std::floor(pattern.pens[k])), u2 = int(std::ceil(pattern.pens[k + 1]));
-        double letter = -1;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 double sp = 0, sg = 0, spp = 0, sgg = 0, spg = 0, n = 0;
@@ -331,33 +349,81 @@ double Words_Reader::Least_Letter_Likeness(const Pixel_Area& area, const std::ve
                     for (int u = u1; u < u2; ++u) {
                         const int ax = origin_x + u + dx, ay = origin_y + v + dy;
                         if (ax < 0 || ay < 0 || ax >= area.width || ay >= area.height) continue;
-                        const double p = pattern.coverage[size_t(v) * size_t(pattern.width) + size_t(u)];
-                        const double g = grey[size_t(ay) * size_t(area.width) + size_t(ax)];
+                        const double p = pattern.At(u, v), g = grey[size_t(ay) * size_t(area.width) + size_t(ax)];
                         sp += p, sg += g, spp += p * p, sgg += g * g, spg += p * g, n += 1;
                     }
                 if (n == 0) continue;
                 const double var_p = spp - sp * sp / n, var_g = sgg - sg * sg / n;
-                if (var_p > 1e-6 && var_g > 1e-6)
-                    letter = std::max(letter, (spg - sp * sg / n) / std::sqrt(var_p * var_g));
+                if (var_p <= 1e-6 || var_g <= 1e-6) continue;
+                const double likeness = (spg - sp * sg / n) / std::sqrt(var_p * var_g);
+                if (likeness > best.likeness) best = {&pattern, dx, dy, likeness};
             }
-        likeness = std::min(likeness, letter);
     }
+    return best;
+}
+
+double Words_Reader::Least_Letter_Likeness(const Pixel_Area& area, const std::vector<float>& grey,
+                                           const std::string& line, float size, int x, int y, double enough) const
+{
+    double likeness = 1;
+    for (size_t k = 0; k < line.size() && likeness > enough; ++k)
+        if (line[k] != ' ') likeness = std::min(likeness, Match_Letter(area, grey, line, size, k, x, y).likeness);
     return likeness;
 }
 
-const Words_Reader::Pattern& Words_Reader::Pattern_Of(const std::string& line, float size) const
+double Words_Reader::Letters_Contrast(const Pixel_Area& area, const std::vector<float>& grey, const std::string& line,
+                                      float size, int x, int y) const
 {
-    const auto key = std::make_pair(line, size);
+    // Each pixel of the letters' cells is their ground mixed with their colour by the letters' coverage: a straight
+    // line through the pixels, channel by channel, tells both colours, however thin the strokes.
+    const Pattern& unshifted = Pattern_Of(line, size);
+    const int origin_x = x - unshifted.ink_left, origin_y = y - unshifted.ink_top;
+    double n = 0, sc = 0, scc = 0, sv[3] = {0, 0, 0}, scv[3] = {0, 0, 0};
+    for (size_t k = 0; k < line.size(); ++k) {
+        if (line[k] == ' ') continue;
+        const Letter_Match match = Match_Letter(area, grey, line, size, k, x, y);
+        if (!match.pattern) continue;
+        const Pattern& pattern = *match.pattern;
+        const int u1 = int(std::floor(pattern.pens[k])), u2 = int(std::ceil(pattern.pens[k + 1]));
+        for (int v = pattern.ink_top; v < pattern.ink_bottom; ++v)
+            for (int u = u1; u < u2; ++u) {
+                const int ax = origin_x + u + match.dx, ay = origin_y + v + match.dy;
+                if (ax < 0 || ay < 0 || ax >= area.width || ay >= area.height) continue;
+                const uint32_t pixel = area.pixels[size_t(ay) * size_t(area.width) + size_t(ax)];
+                const double c = pattern.At(u, v);
+                n += 1, sc += c, scc += c * c;
+                for (int channel = 0; channel < 3; ++channel) {
+                    const double value = double(pixel >> (16 - 8 * channel) & 0xFF);
+                    sv[channel] += value, scv[channel] += c * value;
+                }
+            }
+    }
+    const double spread = scc - sc * sc / std::max(n, 1.0);
+    if (spread <= 1e-6) return 1;
+    uint32_t letters = 0xFF000000, ground = 0xFF000000;
+    for (int channel = 0; channel < 3; ++channel) {
+        const double slope = (scv[channel] - sc * sv[channel] / n) / spread;
+        const double base = (sv[channel] - slope * sc) / n;
+        const auto byte = [](double value) { return uint32_t(std::clamp(std::lround(value), 0L, 255L)); };
+        ground |= byte(base) << (16 - 8 * channel);
+        letters |= byte(base + slope) << (16 - 8 * channel);
+    }
+    return Contrast(letters, ground);
+}
+
+const Words_Reader::Pattern& Words_Reader::Pattern_Of(const std::string& line, float size, float phase) const
+{
+    const auto key = std::make_tuple(line, size, phase);
     const auto found = patterns.find(key);
     if (found != patterns.end()) return found->second;
     Pattern& pattern = patterns[key];
     const std::u16string letters(line.begin(), line.end());
     const int margin = 3;
-    pattern.width = int(std::ceil(face.Text_Width(letters, size))) + 2 * margin;
+    pattern.width = int(std::ceil(face.Text_Width(letters, size))) + 2 * margin + 1;
     pattern.height = int(std::ceil(size)) + 2 * margin;
     Canvas canvas(pattern.width, pattern.height);
-    face.Draw(&canvas, float(margin), float(margin), letters, size, 0xFFFFFFFF, {0, 0, pattern.width, pattern.height});
-    float pen = float(margin);
+    float pen = float(margin) + phase;
+    face.Draw(&canvas, pen, float(margin), letters, size, 0xFFFFFFFF, {0, 0, pattern.width, pattern.height});
     for (char16_t letter : letters) {
         pattern.pens.push_back(pen);
         pen += face.Advance(letter, size);
@@ -393,7 +459,7 @@ Words_Seen Words_Reader::Find(const Pixel_Area& area, const std::string& line) c
     const auto lit_at = [&](int x, int y) { return bool(lit[size_t(y) * size_t(area.width) + size_t(x)]); };
 
     // Places where most of the pattern's letters fall on light pixels and little of its ground does, first by
-    // a few of its pixels, then by all.
+    // a few of its pixels, then by all; the ones most alike to the whole pattern are kept.
     std::vector<Candidate> candidates;
     for (const auto& [band_top, band_bottom] : Light_Bands(lit, area.width, area.height))
         for (float size : Sizes()) {
@@ -427,7 +493,7 @@ Words_Seen Words_Reader::Find(const Pixel_Area& area, const std::string& line) c
                     const float hit_share = float(hits) / float(ink.size());
                     const float false_share = ground.empty() ? 0 : float(false_light) / float(ground.size());
                     if (hit_share >= 0.7f && false_share <= 0.2f)
-                        candidates.push_back({size, x, y, hit_share - false_share});
+                        candidates.push_back({size, x, y, Likeness(area, grey, pattern, x, y)});
                 }
         }
     std::sort(candidates.begin(), candidates.end(),
@@ -440,38 +506,21 @@ Words_Seen Words_Reader::Find(const Pixel_Area& area, const std::string& line) c
         double likeness = -1;
         float size = candidate.size;
         for (float step = -0.75f; step <= 0.75f; step += 0.125f) {
-            const double alike = Least_Letter_Likeness(area, grey, Pattern_Of(line, candidate.size + step), line,
-                                                       candidate.x, candidate.y, std::max(likeness, best.likeness));
+            const double alike = Least_Letter_Likeness(area, grey, line, candidate.size + step, candidate.x,
+                                                       candidate.y, std::max(likeness, best.likeness));
             if (alike > likeness) likeness = alike, size = candidate.size + step;
         }
         if (likeness <= best.likeness) continue;
         const Pattern& pattern = Pattern_Of(line, size);
-        const int origin_x = candidate.x - pattern.ink_left, origin_y = candidate.y - pattern.ink_top;
-        // The letters' colour and their ground's: the light pixels of their box and the others.
-        double ink[3] = {0, 0, 0}, ground[3] = {0, 0, 0}, ink_n = 0, ground_n = 0;
-        for (int y = std::max(candidate.y, 0); y < std::min(origin_y + pattern.ink_bottom, area.height); ++y)
-            for (int x = std::max(candidate.x, 0); x < std::min(origin_x + pattern.ink_right, area.width); ++x) {
-                const uint32_t pixel = area.pixels[size_t(y) * size_t(area.width) + size_t(x)];
-                double* sum = lit_at(x, y) ? ink : ground;
-                for (int channel = 0; channel < 3; ++channel)
-                    sum[channel] += double(pixel >> (16 - 8 * channel) & 0xFF);
-                (lit_at(x, y) ? ink_n : ground_n) += 1;
-            }
-        const auto average = [](const double* sum, double n) {
-            uint32_t colour = 0xFF000000;
-            for (int channel = 0; channel < 3; ++channel)
-                colour |= uint32_t(std::lround(sum[channel] / std::max(n, 1.0))) << (16 - 8 * channel);
-            return colour;
-        };
         best.likeness = likeness;
-        best.contrast = Contrast(average(ink, ink_n), average(ground, ground_n));
+        best.contrast = Letters_Contrast(area, grey, line, size, candidate.x, candidate.y);
         best.size = size;
         best.left = area.left + candidate.x, best.top = area.top + candidate.y;
         best.right = best.left + pattern.ink_right - pattern.ink_left;
         best.bottom = best.top + pattern.ink_bottom - pattern.ink_top;
         best.letter_height = pattern.ink_bottom - pattern.ink_top;
     }
-    const double least_likeness = 0.82, least_contrast = 3;
+    const double least_likeness = 0.9, least_contrast = 4.5;
     best.seen = best.likeness >= least_likeness && best.contrast >= least_contrast;
     return best;
 }

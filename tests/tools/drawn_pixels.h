@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/headless/headless.h"
@@ -94,7 +95,7 @@ struct Words_Seen
     int left = 0, top = 0, right = 0, bottom = 0, letter_height = 0;
     float size = 0;      // the font size the letters match
     double likeness = 0; // how well the least alike letter matches, from -1 to 1
-    double contrast = 0; // of the letters against their ground, 1 to 21
+    double contrast = 0; // of the letters' colour against their ground's, 1 to 21
 };
 
 // Finds words in pixels by drawing them with the set's font at the sizes they may take and comparing them, letter by
@@ -104,8 +105,9 @@ class Words_Reader
 public:
     explicit Words_Reader(const Text_Face& face) : face(face) {}
 
-    // The line of words where it shows whole and readable in the area (every letter alike, at a contrast of at least
-    // 3 to its ground); not seen where some letter is covered, missing or another.
+    // The line of words where it shows whole and readable in the area (every letter alike, the colour the letters are
+    // drawn in at a contrast of at least 4.5 to their ground); not seen where some letter is covered, missing or
+    // another.
     Words_Seen Find(const Pixel_Area& area, const std::string& line) const;
     // Each line of the text ('\n' between two) seen, each below the one before; the first line not seen otherwise.
     std::vector<Words_Seen> Find_Lines(const Pixel_Area& area, const std::string& text) const;
@@ -114,20 +116,36 @@ public:
     bool Shows_Words(const Pixel_Area& area, const std::string& words) const;
 
 private:
-    // The words drawn in white at the size, coverage 0 to 1, with the pen's place before each letter.
+    // The words drawn in white at the size, coverage 0 to 1, their pen starting the given part of a pixel right of
+    // the pattern's margin, with the pen's place before each letter.
     struct Pattern
     {
         int width = 0, height = 0, ink_top = 0, ink_bottom = 0, ink_left = 0, ink_right = 0;
         std::vector<float> coverage;
         std::vector<float> pens;
+
+        float At(int u, int v) const { return coverage[size_t(v) * size_t(width) + size_t(u)]; }
     };
-    const Pattern& Pattern_Of(const std::string& line, float size) const;
-    // How alike the pixels are to the least alike letter of the pattern whose ink box's top left lies at (x, y):
-    // the correlation of the letter's coverage and the pixels' lightness, each letter allowed a pixel's slip either
-    // way. The count stops once it falls to enough.
-    double Least_Letter_Likeness(const Pixel_Area& area, const std::vector<float>& grey, const Pattern& pattern,
-                                 const std::string& line, int x, int y, double enough) const;
+    // Where one letter of a line matches best: the pattern (its part of a pixel) and the slip, and how well.
+    struct Letter_Match
+    {
+        const Pattern* pattern = nullptr;
+        int dx = 0, dy = 0;
+        double likeness = -1;
+    };
+    const Pattern& Pattern_Of(const std::string& line, float size, float phase = 0) const;
+    // How alike letter k of the line, its pen's part of a pixel and a pixel's slip either way free, is to the pixels
+    // where the line's ink box has its top left at (x, y): the correlation of the letter's coverage and the pixels'
+    // lightness.
+    Letter_Match Match_Letter(const Pixel_Area& area, const std::vector<float>& grey, const std::string& line,
+                              float size, size_t k, int x, int y) const;
+    // The likeness of the line's least alike letter; the count stops once it falls to enough.
+    double Least_Letter_Likeness(const Pixel_Area& area, const std::vector<float>& grey, const std::string& line,
+                                 float size, int x, int y, double enough) const;
+    // The contrast of the letters where their ink is full to their ground where they leave it clear.
+    double Letters_Contrast(const Pixel_Area& area, const std::vector<float>& grey, const std::string& line, float size,
+                            int x, int y) const;
 
     const Text_Face& face;
-    mutable std::map<std::pair<std::string, float>, Pattern> patterns;
+    mutable std::map<std::tuple<std::string, float, float>, Pattern> patterns;
 };

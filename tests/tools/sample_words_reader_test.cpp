@@ -14,6 +14,15 @@ namespace {
 
 const uint32_t GROUND = 0xFF283848, WORDS = 0xFFFFFFFF;
 
+// A case's name with its spaces as underscores.
+template <typename Case> std::string Case_Name(const testing::TestParamInfo<Case>& info)
+{
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+}
+
 // A picture with two lines written in its box as the set writes a label, and what the test does to it.
 struct Reading_Case
 {
@@ -63,13 +72,50 @@ TEST_P(Sample_Words_Reader_Test, Finds_Words_Only_Where_They_Show_Whole)
     EXPECT_LE(seen.bottom, c.written.y + c.written.h);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Sample_Words_Reader_Test, testing::ValuesIn(reading_cases),
-                         [](const testing::TestParamInfo<Reading_Case>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, Sample_Words_Reader_Test, testing::ValuesIn(reading_cases), Case_Name<Reading_Case>);
+
+// A 64 px item picture as the set paints one: a half-clear coloured square framed darker, its label in white as large
+// as each line fits (10 to 17 px here), read from the picture mixed over black as the game cuts it.
+struct Label_Case
+{
+    const char* name;
+    uint32_t ground; // the square's colour, alpha included
+    const char* label;
+    const char* sought;
+    bool seen;
+};
+
+const Label_Case label_cases[] = {
+    {"a long word at 10 px", 0xE07A4E8A, "Lid\nstone\n(sarcophagus\nfirst)", "sarcophagus", true},
+    {"a long word at 12 px", 0xE03E6E8E, "Lens\n(telescope\nfirst)", "telescope", true},
+    {"two words on a line", 0xE04E7E4A, "Net\n(net rack\nfirst)", "net rack", true},
+    {"a short word within a line", 0xE04E7E4A, "Net\n(net rack\nfirst)", "rack", true},
+    {"white on a mid ochre", 0xE08A7A3A, "Oil\ncan\n(lantern\npost first)", "lantern", true},
+    {"a long word with one letter changed", 0xE07A4E8A, "Lid\nstone\n(sarcophagus\nfirst)", "sarcophogus", false},
+    {"a long word with its ending changed", 0xE03E6E8E, "Lens\n(telescope\nfirst)", "telescopy", false},
+    {"white on mid grey", 0xFF9A9A9A, "Lens\n(telescope\nfirst)", "telescope", false},
+    {"white on light orange", 0xFFB08040, "Oil\ncan\n(lantern\npost first)", "lantern", false},
+};
+
+class Sample_Words_Reader_Label_Test : public testing::TestWithParam<Label_Case>
+{
+};
+
+TEST_P(Sample_Words_Reader_Label_Test, Reads_A_Small_Label_Only_Where_A_Player_Could)
+{
+    Text_Face face;
+    ASSERT_TRUE(face.Load(SAMPLE_FONT_FILE));
+    const Label_Case& c = GetParam();
+    Canvas canvas(64, 64);
+    canvas.Fill({0, 0, 64, 64}, c.ground);
+    canvas.Outline({0, 0, 64, 64}, 2, 0xFF000000 | (c.ground >> 1 & 0x7F7F7F));
+    Draw_Label(face, &canvas, {0, 0, 64, 64}, c.label, 48, WORDS);
+    const Words_Seen seen = Words_Reader(face).Find(Canvas_Pixels(canvas), c.sought);
+    EXPECT_EQ(seen.seen, c.seen) << "likeness " << seen.likeness << ", contrast " << seen.contrast << ", size "
+                                 << seen.size;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Sample_Words_Reader_Label_Test, testing::ValuesIn(label_cases), Case_Name<Label_Case>);
 
 // The lines are found one below the other, where they stand, and their letters' height follows the size written:
 // words written at 9 px stand under 10 px high, at 16 px and above at least that.
