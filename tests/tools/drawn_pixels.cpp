@@ -1,8 +1,12 @@
 #include "tests/tools/drawn_pixels.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+
+#include "platform/text.h"
 
 namespace {
 
@@ -236,6 +240,13 @@ hgeRect Object_Zone(const Cls_Location_Object& object)
     return zone;
 }
 
+std::string Object_Name(const Cls_Location_Object& object)
+{
+    std::string name = Utf16_To_Utf8(object.wide_name);
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+    return name;
+}
+
 double Luminance(uint32_t colour)
 {
     const auto linear = [](uint32_t channel) {
@@ -457,6 +468,10 @@ Words_Seen Words_Reader::Find(const Pixel_Area& area, const std::string& line) c
     std::vector<bool> lit(count);
     for (size_t k = 0; k < count; ++k) lit[k] = grey[k] >= threshold;
     const auto lit_at = [&](int x, int y) { return bool(lit[size_t(y) * size_t(area.width) + size_t(x)]); };
+    // A letter met a pixel aside still counts: between the sizes tried a long line drifts from its pattern.
+    const auto lit_near = [&](int x, int y) {
+        return lit_at(x, y) || (x > 0 && lit_at(x - 1, y)) || (x + 1 < area.width && lit_at(x + 1, y));
+    };
 
     // Places where most of the pattern's letters fall on light pixels and little of its ground does, first by
     // a few of its pixels, then by all; the ones most alike to the whole pattern are kept.
@@ -484,11 +499,14 @@ Words_Seen Words_Reader::Find(const Pixel_Area& area, const std::string& line) c
             for (int y = std::max(band_top - 1, 0); y + ink_h <= std::min(band_bottom + 1, area.height); ++y)
                 for (int x = 0; x + ink_w <= area.width; ++x) {
                     size_t wrong = 0;
-                    for (size_t k = 0; k < sample.size(); ++k)
-                        wrong += lit_at(x + sample[k].first, y + sample[k].second) != (k % 2 == 0 || ground.empty());
+                    for (size_t k = 0; k < sample.size(); ++k) {
+                        const bool on_ink = k % 2 == 0 || ground.empty();
+                        const int u = x + sample[k].first, v = y + sample[k].second;
+                        wrong += on_ink ? !lit_near(u, v) : lit_at(u, v);
+                    }
                     if (wrong * 5 > sample.size()) continue;
                     size_t hits = 0, false_light = 0;
-                    for (const auto& [u, v] : ink) hits += lit_at(x + u, y + v);
+                    for (const auto& [u, v] : ink) hits += lit_near(x + u, y + v);
                     for (const auto& [u, v] : ground) false_light += lit_at(x + u, y + v);
                     const float hit_share = float(hits) / float(ink.size());
                     const float false_share = ground.empty() ? 0 : float(false_light) / float(ground.size());
@@ -520,8 +538,7 @@ Words_Seen Words_Reader::Find(const Pixel_Area& area, const std::string& line) c
         best.bottom = best.top + pattern.ink_bottom - pattern.ink_top;
         best.letter_height = pattern.ink_bottom - pattern.ink_top;
     }
-    const double least_likeness = 0.9, least_contrast = 4.5;
-    best.seen = best.likeness >= least_likeness && best.contrast >= least_contrast;
+    best.seen = best.likeness >= LEAST_LIKENESS && best.contrast >= LEAST_CONTRAST;
     return best;
 }
 
@@ -538,9 +555,10 @@ std::vector<Words_Seen> Words_Reader::Find_Lines(const Pixel_Area& area, const s
     return lines;
 }
 
-bool Words_Reader::Shows_Words(const Pixel_Area& area, const std::string& words) const
+Words_Seen Words_Reader::Shows_Words(const Pixel_Area& area, const std::string& words) const
 {
-    if (Find(area, words).seen) return true;
+    const Words_Seen whole = Find(area, words);
+    if (whole.seen) return whole;
     std::vector<std::string> parts;
     for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
         end = words.find(' ', start);
@@ -551,7 +569,23 @@ bool Words_Reader::Shows_Words(const Pixel_Area& area, const std::string& words)
         else
             parts.push_back(word);
     }
-    for (const std::string& part : parts)
-        if (!Find(area, part).seen) return false;
-    return !parts.empty();
+    if (parts.size() < 2) return whole;
+    Words_Seen last;
+    for (const std::string& part : parts) {
+        last = Find(area, part);
+        if (!last.seen) return last;
+    }
+    return last;
+}
+
+std::string Told(const Words_Seen& seen)
+{
+    const auto number = [](double value) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        return std::string(text);
+    };
+    if (seen.seen) return "seen, " + std::to_string(seen.letter_height) + " px high";
+    if (seen.likeness < LEAST_LIKENESS) return "not seen: the letters match " + number(seen.likeness) + " at best";
+    return "seen at a contrast of only " + number(seen.contrast) + " to their ground";
 }

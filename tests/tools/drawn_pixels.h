@@ -78,6 +78,8 @@ private:
 
 // Where a location's object takes clicks and items: the square of its radius about its centre, or its extents.
 hgeRect Object_Zone(const Cls_Location_Object& object);
+// The object's name as the game holds it, without the line's end.
+std::string Object_Name(const Cls_Location_Object& object);
 
 // The relative luminance of an opaque sRGB colour, and the contrast ratio of two, from 1 to 21.
 double Luminance(uint32_t colour);
@@ -98,6 +100,13 @@ struct Words_Seen
     double contrast = 0; // of the letters' colour against their ground's, 1 to 21
 };
 
+// The least likeness of every letter, and the least contrast of the letters' colour to their ground's (as a player
+// needs it to read them), of words seen.
+const double LEAST_LIKENESS = 0.9, LEAST_CONTRAST = 4.5;
+
+// How the words showed, for a message: how high, or why they were not seen.
+std::string Told(const Words_Seen& seen);
+
 // Finds words in pixels by drawing them with the set's font at the sizes they may take and comparing them, letter by
 // letter, with what the pixels show. Only rows and columns that hold light pixels are searched.
 class Words_Reader
@@ -112,8 +121,8 @@ public:
     // Each line of the text ('\n' between two) seen, each below the one before; the first line not seen otherwise.
     std::vector<Words_Seen> Find_Lines(const Pixel_Area& area, const std::string& text) const;
     // Whether the words show readable in the area, on one line or each word (a lone letter or digit kept with the
-    // word before it) wherever the line was broken.
-    bool Shows_Words(const Pixel_Area& area, const std::string& words) const;
+    // word before it) wherever the line was broken: the line seen, or the first word not seen.
+    Words_Seen Shows_Words(const Pixel_Area& area, const std::string& words) const;
 
 private:
     // The words drawn in white at the size, coverage 0 to 1, their pen starting the given part of a pixel right of

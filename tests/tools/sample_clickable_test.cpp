@@ -5,7 +5,6 @@
 // The words of items and of objects' places are read from the pixels the game draws.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,9 +33,7 @@ std::string Read(std::string label)
 // The object's name as the game shows it, in lower case, without the line's end.
 std::string Name_Of(const Cls_Location_Object& object)
 {
-    std::string name = Lower_Case(Utf16_To_Utf8(object.wide_name));
-    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
-    return name;
+    return Lower_Case(Object_Name(object));
 }
 
 bool On_Screen(const Cls_Object_Use& use)
@@ -151,8 +148,9 @@ TEST_F(Sample_Clickable_Test, Every_Drawn_Thing_That_A_Click_Cannot_Take_Yet_Say
                     const Cls_Object_Use& use = location.objects[o].uses[u];
                     if (use.hotspot_bound || !On_Screen(use)) continue;
                     const std::string words = Name_Of(location.objects[o]) + " first";
-                    EXPECT_TRUE(reader.Shows_Words(Sprite_Cut_Pixels(hge, *use.scene_picture), words))
-                        << "item " << u << " of object " << o << ": its picture does not read \"" << words << "\"";
+                    const Words_Seen seen = reader.Shows_Words(Sprite_Cut_Pixels(hge, *use.scene_picture), words);
+                    EXPECT_TRUE(seen.seen) << "item " << u << " of object " << o << ": its picture does not read \""
+                                           << words << "\" (" << Told(seen) << ")";
                     ++checked;
                 }
             if (!Enter_Stage(*game, l, STAGE_EXPLORATION)) continue;
@@ -170,8 +168,9 @@ TEST_F(Sample_Clickable_Test, Every_Drawn_Thing_That_A_Click_Cannot_Take_Yet_Say
                 if (clickable_objects[size_t(o)]) continue;
                 const auto opener = openers.objects.find(o);
                 ASSERT_NE(opener, openers.objects.end()) << "object " << o << " is never armed";
-                EXPECT_TRUE(reader.Shows_Words(object_places[size_t(o)], opener->second))
-                    << "object " << o << "'s place does not read \"" << opener->second << "\"";
+                const Words_Seen seen = reader.Shows_Words(object_places[size_t(o)], opener->second);
+                EXPECT_TRUE(seen.seen) << "object " << o << "'s place does not read \"" << opener->second << "\" ("
+                                       << Told(seen) << ")";
                 ++checked;
             }
             for (int h = 0; h < location.hotspot_count; ++h) {

@@ -1164,7 +1164,8 @@ protected:
                 EXPECT_TRUE(shown && seen[k].letter_height >= least_letters)
                     << "with " << mouse << ", \"" << lines[k] << "\" "
                     << (shown ? "stands " + std::to_string(seen[k].letter_height) + " px high"
-                              : "does not show whole below what is above it")
+                              : "does not show whole below what is above it (" +
+                                    (k < seen.size() ? Told(seen[k]) : std::string("not sought")) + ")")
                     << " in the reward's box (" << box.x1 << ", " << box.y1 << ")-(" << box.x2 << ", " << box.y2 << ")";
             }
         }

@@ -74,27 +74,41 @@ TEST_P(Sample_Words_Reader_Test, Finds_Words_Only_Where_They_Show_Whole)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Sample_Words_Reader_Test, testing::ValuesIn(reading_cases), Case_Name<Reading_Case>);
 
-// A 64 px item picture as the set paints one: a half-clear coloured square framed darker, its label in white as large
-// as each line fits (10 to 17 px here), read from the picture mixed over black as the game cuts it.
+// A picture as the set paints one, read as the game cuts it (mixed over black): a 64 px item, a half-clear coloured
+// square framed darker with its label in white as large as each line fits (10 to 17 px here); or an object's place,
+// framed in light blue on a dark ground, its label in its top rows no more than 20 px high.
+enum Painted
+{
+    ITEM,
+    OBJECT_PLACE
+};
+
 struct Label_Case
 {
     const char* name;
-    uint32_t ground; // the square's colour, alpha included
+    Painted painted;
+    uint32_t ground; // alpha included
     const char* label;
     const char* sought;
     bool seen;
 };
 
+const uint32_t PLACE_GROUND = 0xFF262430;
+const char* const PLACE_LABEL = "Picture frame\n(after collection 1)";
+
 const Label_Case label_cases[] = {
-    {"a long word at 10 px", 0xE07A4E8A, "Lid\nstone\n(sarcophagus\nfirst)", "sarcophagus", true},
-    {"a long word at 12 px", 0xE03E6E8E, "Lens\n(telescope\nfirst)", "telescope", true},
-    {"two words on a line", 0xE04E7E4A, "Net\n(net rack\nfirst)", "net rack", true},
-    {"a short word within a line", 0xE04E7E4A, "Net\n(net rack\nfirst)", "rack", true},
-    {"white on a mid ochre", 0xE08A7A3A, "Oil\ncan\n(lantern\npost first)", "lantern", true},
-    {"a long word with one letter changed", 0xE07A4E8A, "Lid\nstone\n(sarcophagus\nfirst)", "sarcophogus", false},
-    {"a long word with its ending changed", 0xE03E6E8E, "Lens\n(telescope\nfirst)", "telescopy", false},
-    {"white on mid grey", 0xFF9A9A9A, "Lens\n(telescope\nfirst)", "telescope", false},
-    {"white on light orange", 0xFFB08040, "Oil\ncan\n(lantern\npost first)", "lantern", false},
+    {"a long word at 10 px", ITEM, 0xE07A4E8A, "Lid\nstone\n(sarcophagus\nfirst)", "sarcophagus", true},
+    {"a long word at 12 px", ITEM, 0xE03E6E8E, "Lens\n(telescope\nfirst)", "telescope", true},
+    {"two words on a line", ITEM, 0xE04E7E4A, "Net\n(net rack\nfirst)", "net rack", true},
+    {"a short word within a line", ITEM, 0xE04E7E4A, "Net\n(net rack\nfirst)", "rack", true},
+    {"white on a mid ochre", ITEM, 0xE08A7A3A, "Oil\ncan\n(lantern\npost first)", "lantern", true},
+    {"a long line between the sizes tried", OBJECT_PLACE, PLACE_GROUND, PLACE_LABEL, "Picture frame", true},
+    {"a long second line", OBJECT_PLACE, PLACE_GROUND, PLACE_LABEL, "after collection 1", true},
+    {"a long word with one letter changed", ITEM, 0xE07A4E8A, "Lid\nstone\n(sarcophagus\nfirst)", "sarcophogus", false},
+    {"a long word with its ending changed", ITEM, 0xE03E6E8E, "Lens\n(telescope\nfirst)", "telescopy", false},
+    {"a long line with its digit changed", OBJECT_PLACE, PLACE_GROUND, PLACE_LABEL, "after collection 2", false},
+    {"white on mid grey", ITEM, 0xFF9A9A9A, "Lens\n(telescope\nfirst)", "telescope", false},
+    {"white on light orange", ITEM, 0xFFB08040, "Oil\ncan\n(lantern\npost first)", "lantern", false},
 };
 
 class Sample_Words_Reader_Label_Test : public testing::TestWithParam<Label_Case>
@@ -106,10 +120,15 @@ TEST_P(Sample_Words_Reader_Label_Test, Reads_A_Small_Label_Only_Where_A_Player_C
     Text_Face face;
     ASSERT_TRUE(face.Load(SAMPLE_FONT_FILE));
     const Label_Case& c = GetParam();
-    Canvas canvas(64, 64);
-    canvas.Fill({0, 0, 64, 64}, c.ground);
-    canvas.Outline({0, 0, 64, 64}, 2, 0xFF000000 | (c.ground >> 1 & 0x7F7F7F));
-    Draw_Label(face, &canvas, {0, 0, 64, 64}, c.label, 48, WORDS);
+    const int item = 64, place_radius = 60;
+    Canvas canvas(c.painted == ITEM ? item : 2 * place_radius, c.painted == ITEM ? item : 2 * place_radius);
+    canvas.Fill({0, 0, canvas.Width(), canvas.Height()}, c.ground);
+    if (c.painted == ITEM) {
+        canvas.Outline({0, 0, item, item}, 2, 0xFF000000 | (c.ground >> 1 & 0x7F7F7F));
+        Draw_Label(face, &canvas, {0, 0, item, item}, c.label, 48, WORDS);
+    } else {
+        Draw_Object_Place(face, &canvas, c.label, place_radius, place_radius, place_radius);
+    }
     const Words_Seen seen = Words_Reader(face).Find(Canvas_Pixels(canvas), c.sought);
     EXPECT_EQ(seen.seen, c.seen) << "likeness " << seen.likeness << ", contrast " << seen.contrast << ", size "
                                  << seen.size;
