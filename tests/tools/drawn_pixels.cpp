@@ -240,11 +240,16 @@ hgeRect Object_Zone(const Cls_Location_Object& object)
     return zone;
 }
 
+std::string Game_Text(const char16_t* text)
+{
+    std::string line = Utf16_To_Utf8(text);
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    return line;
+}
+
 std::string Object_Name(const Cls_Location_Object& object)
 {
-    std::string name = Utf16_To_Utf8(object.wide_name);
-    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
-    return name;
+    return Game_Text(object.wide_name);
 }
 
 double Luminance(uint32_t colour)

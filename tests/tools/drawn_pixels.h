@@ -78,7 +78,8 @@ private:
 
 // Where a location's object takes clicks and items: the square of its radius about its centre, or its extents.
 hgeRect Object_Zone(const Cls_Location_Object& object);
-// The object's name as the game holds it, without the line's end.
+// A text the game holds, without the line's end; the object's name so.
+std::string Game_Text(const char16_t* text);
 std::string Object_Name(const Cls_Location_Object& object);
 
 // The relative luminance of an opaque sRGB colour, and the contrast ratio of two, from 1 to 21.
