@@ -125,33 +125,35 @@ Pixel_Area Canvas_Pixels(const Canvas& canvas)
 
 Frame_Pixels::~Frame_Pixels() = default;
 
-const std::vector<uint32_t>* Frame_Pixels::Texels(HTEXTURE texture)
+const uint32_t* Frame_Pixels::Texels(HTEXTURE texture)
 {
-    auto found = texels.find(texture);
-    if (found != texels.end()) return found->second.empty() ? nullptr : &found->second;
-    std::vector<uint32_t>& copy = texels[texture];
-    const int width = hge->Texture_GetWidth(texture), height = hge->Texture_GetHeight(texture);
-    if (const uint32_t* pixels = width > 0 ? hge->Texture_Lock(texture, true) : nullptr) {
-        copy.assign(pixels, pixels + size_t(width) * size_t(height));
-        hge->Texture_Unlock(texture);
-    }
-    return copy.empty() ? nullptr : &copy;
+    const auto found = texels.find(texture);
+    if (found != texels.end()) return found->second;
+    const uint32_t* pixels = hge->Texture_GetWidth(texture) > 0 ? hge->Texture_Lock(texture, true) : nullptr;
+    if (pixels) hge->Texture_Unlock(texture);
+    return texels[texture] = pixels;
 }
 
 bool Frame_Pixels::Source(const hgeQuad& quad, float x, float y, bool solid, float (&rgba)[4])
 {
+    const auto outside = [](float p, float a, float b, float c, float d) {
+        return p < std::min({a, b, c, d}) || p > std::max({a, b, c, d});
+    };
+    if (outside(x, quad.v[0].x, quad.v[1].x, quad.v[2].x, quad.v[3].x) ||
+        outside(y, quad.v[0].y, quad.v[1].y, quad.v[2].y, quad.v[3].y))
+        return false;
     const int triangles[2][3] = {{0, 1, 2}, {0, 2, 3}};
     for (const auto& t : triangles) {
         float w[3];
         const hgeVertex &a = quad.v[t[0]], &b = quad.v[t[1]], &c = quad.v[t[2]];
         if (!Weights(a, b, c, x, y, w)) continue;
         Colour source = Mixed({Unpack(a.col), Unpack(b.col), Unpack(c.col)}, w);
-        if (const std::vector<uint32_t>* pixels = quad.tex ? Texels(quad.tex) : nullptr) {
+        if (const uint32_t* pixels = quad.tex ? Texels(quad.tex) : nullptr) {
             const int width = hge->Texture_GetWidth(quad.tex), height = hge->Texture_GetHeight(quad.tex);
             const float u = a.tx * w[0] + b.tx * w[1] + c.tx * w[2], v = a.ty * w[0] + b.ty * w[1] + c.ty * w[2];
             const int column = std::clamp(int(std::floor(u * float(width))), 0, width - 1);
             const int row = std::clamp(int(std::floor(v * float(height))), 0, height - 1);
-            Colour texel = Unpack((*pixels)[size_t(row) * size_t(width) + size_t(column)]);
+            Colour texel = Unpack(pixels[size_t(row) * size_t(width) + size_t(column)]);
             if (solid && texel.a > 0) texel.a = 1;
             if (quad.blend & BLEND_COLORADD)
                 source = {std::min(texel.r + source.r, 1.0f), std::min(texel.g + source.g, 1.0f),
@@ -197,7 +199,8 @@ uint32_t Frame_Pixels::Pixel(int x, int y, const std::function<bool(size_t)>& le
     return Pack_Opaque({screen[0], screen[1], screen[2], 1});
 }
 
-Pixel_Area Frame_Pixels::Area(int left, int top, int right, int bottom, const std::function<bool(size_t)>& left_out)
+Pixel_Area Frame_Pixels::Area(int left, int top, int right, int bottom, const std::function<bool(size_t)>& left_out,
+                              int step)
 {
     const int screen_w = 1024, screen_h = 768;
     left = std::max(left, 0), top = std::max(top, 0);
@@ -219,12 +222,13 @@ Pixel_Area Frame_Pixels::Area(int left, int top, int right, int bottom, const st
         }
         reaching.push_back(i);
     }
-    area.pixels.reserve(size_t(area.width) * size_t(area.height));
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) {
+    area.pixels.assign(size_t(area.width) * size_t(area.height), 0xFF000000);
+    for (int y = top; y < bottom; y += step)
+        for (int x = left; x < right; x += step) {
             float screen[3] = {0, 0, 0};
             for (size_t i : reaching) Mix_Over(i, float(x) + 0.5f, float(y) + 0.5f, false, screen);
-            area.pixels.push_back(Pack_Opaque({screen[0], screen[1], screen[2], 1}));
+            area.pixels[size_t(y - top) * size_t(area.width) + size_t(x - left)] =
+                Pack_Opaque({screen[0], screen[1], screen[2], 1});
         }
     return area;
 }

@@ -59,21 +59,25 @@ public:
     // texel it covers were opaque.
     uint32_t Pixel(int x, int y, const std::function<bool(size_t)>& left_out = nullptr, size_t solid = SIZE_MAX);
     // The pixels of the screen from (left, top) up to, not including, (right, bottom), cut to the screen, with
-    // the drawings for which left_out is true left out; only the drawings that reach the rectangle are mixed.
-    Pixel_Area Area(int left, int top, int right, int bottom, const std::function<bool(size_t)>& left_out = nullptr);
+    // the drawings for which left_out is true left out; only the drawings that reach the rectangle are mixed, and
+    // with a step over 1 only every step-th pixel of every step-th row from (left, top), the rest left black.
+    Pixel_Area Area(int left, int top, int right, int bottom, const std::function<bool(size_t)>& left_out = nullptr,
+                    int step = 1);
     // The alpha (0 to 1) of the texel that drawing i puts on the pixel; 0 where it does not reach.
     float Texel_Alpha(size_t i, int x, int y);
 
 private:
     // The colour the drawing puts over the screen colour at the pixel centre, the one numbered solid drawn opaque.
     void Mix_Over(size_t i, float px, float py, bool solid, float (&screen)[3]);
-    const std::vector<uint32_t>* Texels(HTEXTURE texture);
+    // The texture's texels, read where the engine keeps them: no texture is loaded, changed or freed while a frame's
+    // pixels are read.
+    const uint32_t* Texels(HTEXTURE texture);
     // The source colour of the quad at the pixel centre, or false where it does not reach.
     bool Source(const hgeQuad& quad, float x, float y, bool solid, float (&rgba)[4]);
 
     HGE* hge;
     const Presented_Frame& frame;
-    std::map<HTEXTURE, std::vector<uint32_t>> texels;
+    std::map<HTEXTURE, const uint32_t*> texels;
 };
 
 // Where a location's object takes clicks and items: the square of its radius about its centre, or its extents.

@@ -966,6 +966,7 @@ public:
         const float colour_alpha = float(frame.drawn[i].quad.v[0].col >> 24) / 255;
         return pixels.Texel_Alpha(i, x, y) * colour_alpha >= 0.5f;
     }
+    Frame_Pixels& Pixels() { return pixels; }
     bool Tagged(size_t i) const { return i != SIZE_MAX && frame.drawn[i].quad.v[0].z == TAG; }
     bool Other_Thing(size_t i) const { return i != SIZE_MAX && frame.drawn[i].quad.v[0].z == OTHER_TAG; }
     // The last and the first drawing that shows at the pixel; SIZE_MAX where none does.
@@ -1022,10 +1023,11 @@ struct Covering
 };
 
 // Every second pixel of every second row of the area.
+const int SAMPLE_STEP = 2;
 void For_Each_Sampled_Pixel(const Screen_Rect& area, const std::function<void(int x, int y)>& at)
 {
-    for (int y = std::max(int(area.y1), 0); y < std::min(int(std::ceil(area.y2)), 768); y += 2)
-        for (int x = std::max(int(area.x1), 0); x < std::min(int(std::ceil(area.x2)), 1024); x += 2) at(x, y);
+    for (int y = std::max(int(area.y1), 0); y < std::min(int(std::ceil(area.y2)), 768); y += SAMPLE_STEP)
+        for (int x = std::max(int(area.x1), 0); x < std::min(int(std::ceil(area.x2)), 1024); x += SAMPLE_STEP) at(x, y);
 }
 
 class Sample_Sub_Scene_Pictures_Test : public Sample_Set_Test, public testing::WithParamInterface<int>
@@ -1283,14 +1285,16 @@ protected:
         const Presented_Frame& frame = Render_Tagged(game, thing.pictures, thing.show, thing.hide, others);
         const Screen_Rect bounds = Tagged_Bounds(frame);
         Frame_Layers layers(hge, frame, game.textures[TEXTURE_PARTICLES], bounds);
-        Frame_Pixels pixels(hge, frame);
-        const int left = int(bounds.x1), top = int(bounds.y1);
+        const int left = std::max(int(bounds.x1), 0), top = std::max(int(bounds.y1), 0);
         const int right = int(std::ceil(bounds.x2)), bottom = int(std::ceil(bounds.y2));
-        const Pixel_Area with = pixels.Area(left, top, right, bottom);
-        const Pixel_Area without = pixels.Area(left, top, right, bottom, [&frame](size_t i) {
-            const float z = frame.drawn[i].quad.v[0].z;
-            return z == TAG || z == OTHER_TAG;
-        });
+        const Pixel_Area with = layers.Pixels().Area(left, top, right, bottom, nullptr, SAMPLE_STEP);
+        const Pixel_Area without = layers.Pixels().Area(
+            left, top, right, bottom,
+            [&frame](size_t i) {
+                const float z = frame.drawn[i].quad.v[0].z;
+                return z == TAG || z == OTHER_TAG;
+            },
+            SAMPLE_STEP);
         int shown = 0, differing = 0;
         For_Each_Sampled_Pixel(bounds, [&](int x, int y) {
             if (!layers.Tagged(layers.Top(x, y))) return;
