@@ -299,7 +299,7 @@ std::vector<float> Sizes()
 }
 
 // Runs of rows that hold a light pixel: [first, last + 1).
-std::vector<std::pair<int, int>> Light_Bands(const std::vector<bool>& light, int width, int height)
+std::vector<std::pair<int, int>> Light_Bands(const std::vector<char>& light, int width, int height)
 {
     std::vector<std::pair<int, int>> bands;
     for (int y = 0; y < height; ++y) {
@@ -474,13 +474,15 @@ Words_Seen Words_Reader::Find(const Pixel_Area& area, const std::string& line) c
     const float least_difference = 0.15f;
     if (light - dark < least_difference) return best;
     const float threshold = (dark + light) / 2;
-    std::vector<bool> lit(count);
+    std::vector<char> lit(count), lit_beside(count);
     for (size_t k = 0; k < count; ++k) lit[k] = grey[k] >= threshold;
-    const auto lit_at = [&](int x, int y) { return bool(lit[size_t(y) * size_t(area.width) + size_t(x)]); };
     // A letter met a pixel aside still counts: between the sizes tried a long line drifts from its pattern.
-    const auto lit_near = [&](int x, int y) {
-        return lit_at(x, y) || (x > 0 && lit_at(x - 1, y)) || (x + 1 < area.width && lit_at(x + 1, y));
-    };
+    for (size_t k = 0; k < count; ++k) {
+        const int x = int(k % size_t(area.width));
+        lit_beside[k] = lit[k] || (x > 0 && lit[k - 1]) || (x + 1 < area.width && lit[k + 1]);
+    }
+    const auto lit_at = [&](int x, int y) { return lit[size_t(y) * size_t(area.width) + size_t(x)] != 0; };
+    const auto lit_near = [&](int x, int y) { return lit_beside[size_t(y) * size_t(area.width) + size_t(x)] != 0; };
 
     // Places where most of the pattern's letters fall on light pixels and little of its ground does, first by
     // a few of its pixels, then by all; the ones most alike to the whole pattern are kept.
@@ -508,7 +510,7 @@ Words_Seen Words_Reader::Find(const Pixel_Area& area, const std::string& line) c
             for (int y = std::max(band_top - 1, 0); y + ink_h <= std::min(band_bottom + 1, area.height); ++y)
                 for (int x = 0; x + ink_w <= area.width; ++x) {
                     size_t wrong = 0;
-                    for (size_t k = 0; k < sample.size(); ++k) {
+                    for (size_t k = 0; k < sample.size() && wrong * 5 <= sample.size(); ++k) {
                         const bool on_ink = k % 2 == 0 || ground.empty();
                         const int u = x + sample[k].first, v = y + sample[k].second;
                         wrong += on_ink ? !lit_near(u, v) : lit_at(u, v);
