@@ -58,7 +58,6 @@ Area Either(Area a, Area b)
     return [a, b](float x, float y) { return a(x, y) || b(x, y); };
 }
 
-// What a sub-scene takes clicks on while it is played, and its reward.
 // A place a board takes a dropped piece on: the board draws it, and over it only the pictures given (the pieces that
 // belong there, the board's own) may show.
 struct Drop_Place
@@ -70,6 +69,7 @@ struct Drop_Place
     std::function<bool()> taking = nullptr;
 };
 
+// What a sub-scene takes clicks on while it is played, and its reward.
 struct Sub_Scene_Things
 {
     std::vector<Click_Thing> puzzle;
@@ -77,6 +77,9 @@ struct Sub_Scene_Things
     // Where a close-up that waits for the player is clicked until it frees its reward.
     std::optional<hgeVector> play_at = std::nullopt;
     std::vector<Drop_Place> drops = {};
+    // Pictures the game draws over the board's things on purpose (a hub over the rings' middle, the ring round the
+    // token chosen): they may lie over them.
+    std::vector<hgeSprite*> over_things = {};
 };
 
 Click_Thing Reward(const std::unique_ptr<hgeSprite>& reward, const std::unique_ptr<hgeSprite>& hover,
@@ -225,7 +228,7 @@ Sub_Scene_Things Mini_Game_15(Cls_Game& game)
         Cls_Drop_Piece& piece = block.Mg15_Pieces[p];
         things.puzzle.push_back({Nth("piece", p), {piece.Tray_Sprite.get()}, In(piece.Pick_Up_Rect)});
     }
-    std::vector<hgeSprite*> rings = {block.Mg15_Board.get()};
+    std::vector<hgeSprite*> rings = {block.Mg15_Board.get(), block.Mg15_Hub.get()};
     for (Cls_Turn_Ring& ring : block.Mg15_Rings) rings.push_back(ring.Sprite.get());
     for (int p = 0; p < MG15_PIECE_COUNT; ++p) {
         Cls_Drop_Piece& piece = block.Mg15_Pieces[p];
@@ -234,6 +237,7 @@ Sub_Scene_Things Mini_Game_15(Cls_Game& game)
         things.drops.push_back({Nth("the place of piece", p), {piece.Place_Rect}, own});
     }
     things.reward = Reward(block.Mg15_Reward, block.Mg15_Reward_Hover, block.Mg15_Reward_Box);
+    things.over_things = {block.Mg15_Hub.get()};
     return things;
 }
 
@@ -284,6 +288,7 @@ Sub_Scene_Things Mini_Game_21(Cls_Game& game)
         things.puzzle.push_back(
             {Nth("token", t), {block.Mg21_Tokens[t].Sprite.get()}, In(block.Mg21_Tokens[t].Hit_Rect)});
     things.reward = Reward(block.Mg21_Reward, block.Mg21_Reward_Hover, block.Mg21_Reward_Box);
+    things.over_things = {block.Mg21_Ring.get()};
     return things;
 }
 
@@ -398,7 +403,8 @@ Sub_Scene_Things Mini_Game_33(Cls_Game& game)
 {
     Cls_Shard_Pairs& block = game.sub_scenes->shard_pairs;
     Sub_Scene_Things things;
-    for (int s = 0; s < block.Mg33_Shard_Count; ++s) {
+    // The object the pile lies round joins no pair: it is the reward's picture, which lies under it.
+    for (int s = 0; s < std::min(block.Mg33_Shard_Count, MG33_OBJECT_ENTRY); ++s) {
         Cls_Mg33_Shard& shard = block.Mg33_Shards[s];
         things.puzzle.push_back(
             {Nth("shard", s), {shard.Picture.get()}, In_Any(shard.Hit_Rects, shard.Hit_Rect_Count)});
@@ -1226,8 +1232,9 @@ protected:
         Close(game);
     }
 
-    // Every second pixel where the thing's pictures show: those where a picture is drawn over them that is not one
-    // of the others given (the things of the same board, which may lie over one another).
+    // Every second pixel where the thing's pictures show and a click takes it: those where a picture is drawn over
+    // them that is not one of the others given (the things of the same board, which may lie over one another). What
+    // covers a picture where it takes no click hides nothing the player acts on.
     Covering Covered(Cls_Game& game, const Click_Thing& thing, const std::vector<hgeSprite*>& others)
     {
         const Presented_Frame& frame = Render_Tagged(game, thing.pictures, thing.show, thing.hide, others);
@@ -1235,7 +1242,7 @@ protected:
         Frame_Layers layers(hge, frame, game.textures[TEXTURE_PARTICLES], bounds);
         Covering covering;
         For_Each_Sampled_Pixel(bounds, [&](int x, int y) {
-            if (!layers.Tagged_Shows(x, y)) return;
+            if (!layers.Tagged_Shows(x, y) || !thing.takes(float(x) + 0.5f, float(y) + 0.5f)) return;
             ++covering.checked;
             const size_t top = layers.Top(x, y);
             if (layers.Tagged(top) || layers.Other_Thing(top) || covering.covered++) return;
@@ -1304,15 +1311,17 @@ protected:
         return {shown, differing};
     }
 
-    // At least a tenth of what shows of the thing's pictures stands out from what lies under them, where enough of it
-    // shows to tell.
+    // What shows of the thing's pictures stands out from what lies under them: a tenth of it, or a mark as large as a
+    // small digit (a tile of a picture puzzle that matches the picture under it still shows its number). A thing of
+    // which too little shows to tell (one deep in a pile) is passed over.
     void Expect_Standing_Out(Cls_Game& game, const Click_Thing& thing, const std::vector<hgeSprite*>& others = {})
     {
-        const int ENOUGH = 50;
+        const int ENOUGH = 50, MARK = 10; // pixels checked, every fourth: a digit inks some 40
         const auto [shown, differing] = Standing_Out(game, thing, others);
         if (shown < ENOUGH) return;
-        EXPECT_GE(differing * 10, shown) << thing.name << ": only " << differing << " of " << shown
-                                         << " pixels checked of its picture differ from what lies under it";
+        EXPECT_TRUE(differing * 10 >= shown || differing >= MARK)
+            << thing.name << ": only " << differing << " of " << shown
+            << " pixels checked of its picture differ from what lies under it";
     }
 
     // Closes the frame and lets it fade out.
@@ -1526,7 +1535,8 @@ TEST_P(Sample_Sub_Scene_Pictures_Test, Nothing_Covers_What_A_Sub_Scene_Takes)
     for (const auto& [number, mini_game] : Sub_Scenes_Of(GetParam()))
         At_Start_Mid_Play_And_Prize(*game, number, mini_game, [&](const Sub_Scene_Things& things, bool prize_waits) {
             if (prize_waits) return Expect_Uncovered(*game, things.reward, true);
-            const std::vector<hgeSprite*> board = Pictures_Of(things.puzzle);
+            std::vector<hgeSprite*> board = Pictures_Of(things.puzzle);
+            board.insert(board.end(), things.over_things.begin(), things.over_things.end());
             for (const Click_Thing& thing : things.puzzle) Expect_Uncovered(*game, thing, false, board);
             for (const Drop_Place& place : things.drops)
                 if (!place.taking || place.taking()) Expect_Uncovered(*game, place, false);
@@ -1541,7 +1551,8 @@ TEST_P(Sample_Sub_Scene_Pictures_Test, Every_Thing_A_Sub_Scene_Takes_A_Click_On_
     for (const auto& [number, mini_game] : Sub_Scenes_Of(GetParam()))
         At_Start_Mid_Play_And_Prize(*game, number, mini_game, [&](const Sub_Scene_Things& things, bool prize_waits) {
             if (prize_waits) return Expect_Standing_Out(*game, things.reward);
-            const std::vector<hgeSprite*> board = Pictures_Of(things.puzzle);
+            std::vector<hgeSprite*> board = Pictures_Of(things.puzzle);
+            board.insert(board.end(), things.over_things.begin(), things.over_things.end());
             for (const Click_Thing& thing : things.puzzle) Expect_Standing_Out(*game, thing, board);
         });
 }
