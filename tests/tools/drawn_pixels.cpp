@@ -324,7 +324,7 @@ Pixel_Area Below(const Pixel_Area& area, int row)
     return part;
 }
 
-// A place where the pattern's ink box may lie, and how well its light pixels fall on the pattern's letters.
+// A place where the pattern's ink box may lie, and how alike its pixels are to the whole pattern.
 struct Candidate
 {
     float size;

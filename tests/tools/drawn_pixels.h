@@ -156,7 +156,8 @@ private:
     // The likeness of the line's least alike letter; the count stops once it falls to enough.
     double Least_Letter_Likeness(const Pixel_Area& area, const std::vector<float>& grey, const std::string& line,
                                  float size, int x, int y, double enough) const;
-    // The contrast of the letters where their ink is full to their ground where they leave it clear.
+    // The contrast of the colour the letters are drawn in to their ground's, told from how the pixels of their cells
+    // follow the letters' coverage.
     double Letters_Contrast(const Pixel_Area& area, const std::vector<float>& grey, const std::string& line, float size,
                             int x, int y) const;
 
