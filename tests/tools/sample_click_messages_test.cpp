@@ -9,9 +9,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "locations/location.h"
 #include "platform/text.h"
+#include "tests/tools/drawn_pixels.h"
 #include "tests/tools/sample_set_test.h"
 #include "tools/sample_exits.h"
 
@@ -34,16 +36,90 @@ bool Has_Letters(const std::string& text)
     return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
 }
 
-// Whether one of the text's words is one of these.
-bool Has_Word(const std::string& text, const std::set<std::string>& words)
+// The text's words in lower case, split wherever a letter ends.
+std::vector<std::string> Words_Of(const std::string& text)
 {
     std::string spaced = Lower(text);
     for (char& c : spaced)
         if (!std::isalpha(static_cast<unsigned char>(c))) c = ' ';
     std::istringstream stream(spaced);
-    std::string word;
-    while (stream >> word)
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+// Whether one of the text's words is one of these.
+bool Has_Word(const std::string& text, const std::set<std::string>& words)
+{
+    for (const std::string& word : Words_Of(text))
         if (words.count(word)) return true;
+    return false;
+}
+
+// Whether the text names the thing: one of the words of its name (but the little ones), or their plural, is one of
+// the text's words.
+bool Names(const std::string& text, const std::string& name)
+{
+    const std::set<std::string> little = {"a", "an", "the", "of", "from", "and", "s"};
+    std::set<std::string> words;
+    for (const std::string& word : Words_Of(name))
+        if (!little.count(word)) words.insert({word, word + "s"});
+    return Has_Word(text, words);
+}
+
+// A thing a location draws that a click acts on: its kind and name, the name of the object it belongs to (an item's),
+// and the screen box round its picture.
+struct Drawn_Thing
+{
+    std::string kind, name, owner;
+    Screen_Rect box;
+};
+
+std::vector<Drawn_Thing> Things_Drawn_In(HGE* hge, const Cls_Game& game, int l)
+{
+    std::vector<Drawn_Thing> things;
+    const Cls_Location& location = game.locations[l];
+    for (int o = 0; o < location.object_count; ++o) {
+        const hgeRect zone = Object_Zone(location.objects[o]);
+        things.push_back(
+            {"object's place", Object_Name(location.objects[o]), "", {zone.x1, zone.y1, zone.x2, zone.y2}});
+    }
+    // An item lies in its object's location, or in the one named for it.
+    for (int k = 0; k < game.location_count; ++k)
+        for (int o = 0; o < game.locations[k].object_count; ++o) {
+            const Cls_Location_Object& object = game.locations[k].objects[o];
+            for (int u = 0; u < object.use_count; ++u) {
+                const Cls_Object_Use& use = object.uses[u];
+                const bool lies_here = use.elsewhere ? use.item_location == l : k == l;
+                if (lies_here && use.scene_picture)
+                    things.push_back({"item", Game_Text(use.wide_name), Object_Name(object),
+                                      Drawn_Bounds(hge, *use.scene_picture, use.scene_x, use.scene_y)});
+            }
+        }
+    for (int h = 0; h < location.hotspot_count; ++h) {
+        const Cls_Hotspot& hotspot = location.hotspots[h];
+        const std::string name = hotspot.wide_name[0] ? Game_Text(hotspot.wide_name) : hotspot.name;
+        if (hotspot.unsolved_sprite)
+            things.push_back({"hotspot", name, "", Drawn_Bounds(hge, *hotspot.unsolved_sprite, hotspot.x, hotspot.y)});
+    }
+    return things;
+}
+
+// Whether the box and the zone share a part a player may click: more than a strip along an edge.
+bool Lies_Under(const Screen_Rect& box, const hgeRect& zone)
+{
+    const float strip = 8;
+    return std::min(box.x2, zone.x2) - std::max(box.x1, zone.x1) > strip &&
+           std::min(box.y2, zone.y2) - std::max(box.y1, zone.y1) > strip;
+}
+
+// Whether one of the location's ways out is taken somewhere in the zone.
+bool Over_A_Way_Out(int chapter, int l, const hgeRect& zone)
+{
+    for (int exit : {EXIT_ZONE_1, EXIT_ZONE_2, EXIT_BACK_STRIP}) {
+        const hgeRect way = Exit_Click_Zone(chapter, l, exit);
+        if (Exit_Target(chapter, l, exit) >= 0 && way.Intersect(&zone)) return true;
+    }
     return false;
 }
 
@@ -120,6 +196,33 @@ TEST_F(Sample_Click_Messages_Test, A_Message_Shown_On_Leaving_Names_Where_It_Was
         }
     }
     EXPECT_GT(shown_on_leaving, 0);
+}
+
+// A click on a thing the location draws shows the banner of the click zone it lies under: the banner names that thing
+// (an item, or the object it belongs to), not another thing of the location. A zone that reaches over a way out is
+// left out: its banner names where the way leads; so is a hotspot the game holds no name for.
+TEST_F(Sample_Click_Messages_Test, A_Banner_Shown_By_A_Click_On_A_Drawn_Thing_Names_That_Thing)
+{
+    int checked = 0;
+    for (int chapter = 0; chapter < CHAPTERS_WITH_CLICK_ZONES; ++chapter) {
+        auto game = Load_Chapter(chapter);
+        const Cls_Click_Messages& messages = game->click_messages;
+        for (int zone = 0; zone < messages.zone_count; ++zone) {
+            const int l = messages.zone_locations[zone];
+            if (Over_A_Way_Out(chapter, l, messages.zones[zone])) continue;
+            const std::string text = Game_Text(messages.texts[zone]);
+            for (const Drawn_Thing& thing : Things_Drawn_In(hge, *game, l)) {
+                if (thing.name.empty() || !Lies_Under(thing.box, messages.zones[zone])) continue;
+                EXPECT_TRUE(Names(text, thing.name) || (!thing.owner.empty() && Names(text, thing.owner)))
+                    << "chapter index " << chapter << ", location " << l << ": a click on the " << thing.kind << " \""
+                    << thing.name << "\"" << (thing.owner.empty() ? "" : " of the " + thing.owner) << " at ("
+                    << thing.box.x1 << ", " << thing.box.y1 << ")-(" << thing.box.x2 << ", " << thing.box.y2
+                    << ") shows the banner of zone " << zone << ", \"" << text << "\"";
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

@@ -2,16 +2,18 @@
 // indexes 1 to 7) as the game loads it: the place of an object that waits for the chapter's second part, each item
 // lying on the screen, and each hotspot that the location's exploration does not offer. What frees each thing is
 // found by playing the location: its objects are opened, then done, then the location's next exploration starts.
+// The words of items and of objects' places are read from the pixels the game draws.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "locations/location.h"
 #include "platform/text.h"
+#include "tests/tools/drawn_pixels.h"
 #include "tests/tools/sample_set_test.h"
+#include "tools/sample_data.h"
 #include "tools/sample_exits.h"
 #include "tools/sample_minimal_chapter.h"
 
@@ -31,9 +33,7 @@ std::string Read(std::string label)
 // The object's name as the game shows it, in lower case, without the line's end.
 std::string Name_Of(const Cls_Location_Object& object)
 {
-    std::string name = Lower_Case(Utf16_To_Utf8(object.wide_name));
-    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
-    return name;
+    return Lower_Case(Object_Name(object));
 }
 
 bool On_Screen(const Cls_Object_Use& use)
@@ -133,6 +133,9 @@ protected:
 // does, that it "stays shut".
 TEST_F(Sample_Clickable_Test, Every_Drawn_Thing_That_A_Click_Cannot_Take_Yet_Says_What_Comes_First)
 {
+    Text_Face face;
+    ASSERT_TRUE(face.Load(SAMPLE_FONT_FILE));
+    const Words_Reader reader(face);
     int checked = 0;
     for (int c = FIRST_MINIMAL_CHAPTER; c < CHAPTER_COUNT; ++c) {
         const Minimal_Chapter chapter = Sample_Minimal_Chapter(c);
@@ -144,21 +147,30 @@ TEST_F(Sample_Clickable_Test, Every_Drawn_Thing_That_A_Click_Cannot_Take_Yet_Say
                 for (int u = 0; u < location.objects[o].use_count; ++u) {
                     const Cls_Object_Use& use = location.objects[o].uses[u];
                     if (use.hotspot_bound || !On_Screen(use)) continue;
-                    const std::string label = Read(Minimal_Item_Label(chapter, l, o, u));
-                    EXPECT_NE(label.find(Name_Of(location.objects[o]) + " first"), std::string::npos)
-                        << "the item's picture reads \"" << label << "\"";
+                    const std::string words = Name_Of(location.objects[o]) + " first";
+                    const Words_Seen seen = reader.Shows_Words(Sprite_Cut_Pixels(hge, *use.scene_picture), words);
+                    EXPECT_TRUE(seen.seen) << "item " << u << " of object " << o << ": its picture does not read \""
+                                           << words << "\" (" << Told(seen) << ")";
                     ++checked;
                 }
             if (!Enter_Stage(*game, l, STAGE_EXPLORATION)) continue;
+            std::vector<Pixel_Area> object_places;
+            {
+                Frame_Pixels pixels(hge, Render(*game));
+                for (int o = 0; o < location.object_count; ++o) {
+                    const hgeRect zone = Object_Zone(location.objects[o]);
+                    object_places.push_back(pixels.Area(int(zone.x1), int(zone.y1), int(zone.x2), int(zone.y2)));
+                }
+            }
             std::vector<bool> clickable_objects, clickable_hotspots;
             const Openers openers = Play_Location(*game, l, clickable_objects, clickable_hotspots);
             for (int o = 0; o < location.object_count; ++o) {
                 if (clickable_objects[size_t(o)]) continue;
-                const std::string label = Read(Minimal_Object_Label(chapter, l, o));
                 const auto opener = openers.objects.find(o);
-                ASSERT_NE(opener, openers.objects.end()) << "object " << o << " (" << label << ") is never armed";
-                EXPECT_NE(label.find(opener->second), std::string::npos)
-                    << "object " << o << "'s place reads \"" << label << "\"; it is armed " << opener->second;
+                ASSERT_NE(opener, openers.objects.end()) << "object " << o << " is never armed";
+                const Words_Seen seen = reader.Shows_Words(object_places[size_t(o)], opener->second);
+                EXPECT_TRUE(seen.seen) << "object " << o << "'s place does not read \"" << opener->second << "\" ("
+                                       << Told(seen) << ")";
                 ++checked;
             }
             for (int h = 0; h < location.hotspot_count; ++h) {

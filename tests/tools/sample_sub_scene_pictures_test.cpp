@@ -1,9 +1,12 @@
 // What the sample set draws in its mini-games and close-ups as they are played, in every chapter: each thing a
 // click or a drop acts on (a piece, a tool, a lever, a place, the reward) is drawn where the game takes that
-// click, so that a click on any part of its picture is taken; and no picture hides the frame's title.
+// click, so that a click on any part of its picture is taken; no picture hides the frame's title; and once the
+// celebration is over, the prize names the quest piece its reward earns and says that a click takes it; nothing covers
+// what the game takes a click or a drop on, and each such thing stands out from what lies under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
@@ -15,6 +18,7 @@
 #include "sub_scenes/sub_scene_openings.h"
 #include "tests/tools/drawn_pixels.h"
 #include "tests/tools/sample_set_test.h"
+#include "tools/sample_data.h"
 
 namespace {
 
@@ -29,6 +33,8 @@ struct Click_Thing
     Area takes;
     // Where the pictures show only in a later state: what brings the sub-scene there, and back.
     std::function<void()> show = nullptr, hide = nullptr;
+    // The reward's box, where its prize is drawn.
+    const hgeRect* box = nullptr;
 };
 
 // The area of a rectangle, as it is when the area is asked: a rectangle that moves takes the click where it
@@ -52,6 +58,17 @@ Area Either(Area a, Area b)
     return [a, b](float x, float y) { return a(x, y) || b(x, y); };
 }
 
+// A place a board takes a dropped piece on: the board draws it, and over it only the pictures given (the pieces that
+// belong there, the board's own) may show.
+struct Drop_Place
+{
+    std::string name;
+    std::vector<hgeRect> rects;
+    std::vector<hgeSprite*> pictures;
+    // Whether the board takes drops there now; always where not given.
+    std::function<bool()> taking = nullptr;
+};
+
 // What a sub-scene takes clicks on while it is played, and its reward.
 struct Sub_Scene_Things
 {
@@ -59,12 +76,16 @@ struct Sub_Scene_Things
     Click_Thing reward;
     // Where a close-up that waits for the player is clicked until it frees its reward.
     std::optional<hgeVector> play_at = std::nullopt;
+    std::vector<Drop_Place> drops = {};
+    // Pictures the game draws over the board's things on purpose (a hub over the rings' middle, the ring round the
+    // token chosen): they may lie over them.
+    std::vector<hgeSprite*> over_things = {};
 };
 
 Click_Thing Reward(const std::unique_ptr<hgeSprite>& reward, const std::unique_ptr<hgeSprite>& hover,
                    const hgeRect& box)
 {
-    return {"the reward", {reward.get(), hover.get()}, In(box)};
+    return {"the reward", {reward.get(), hover.get()}, In(box), nullptr, nullptr, &box};
 }
 
 // ---- The things of each sub-scene.
@@ -95,7 +116,13 @@ Sub_Scene_Things Mini_Game_2(Cls_Game& game)
 Sub_Scene_Things Close_Up_3(Cls_Game& game)
 {
     Cls_Close_Up_3& block = game.sub_scenes->close_up_3;
-    return {{}, {"the reward", {block.reward_glow.get(), block.reward_highlight.get()}, In(block.reward_box)}};
+    return {{},
+            {"the reward",
+             {block.reward_glow.get(), block.reward_highlight.get()},
+             In(block.reward_box),
+             nullptr,
+             nullptr,
+             &block.reward_box}};
 }
 
 Sub_Scene_Things Close_Up_4(Cls_Game& game)
@@ -201,7 +228,16 @@ Sub_Scene_Things Mini_Game_15(Cls_Game& game)
         Cls_Drop_Piece& piece = block.Mg15_Pieces[p];
         things.puzzle.push_back({Nth("piece", p), {piece.Tray_Sprite.get()}, In(piece.Pick_Up_Rect)});
     }
+    std::vector<hgeSprite*> rings = {block.Mg15_Board.get(), block.Mg15_Hub.get()};
+    for (Cls_Turn_Ring& ring : block.Mg15_Rings) rings.push_back(ring.Sprite.get());
+    for (int p = 0; p < MG15_PIECE_COUNT; ++p) {
+        Cls_Drop_Piece& piece = block.Mg15_Pieces[p];
+        std::vector<hgeSprite*> own = rings;
+        own.push_back(piece.Piece_Sprite.get());
+        things.drops.push_back({Nth("the place of piece", p), {piece.Place_Rect}, own});
+    }
     things.reward = Reward(block.Mg15_Reward, block.Mg15_Reward_Hover, block.Mg15_Reward_Box);
+    things.over_things = {block.Mg15_Hub.get()};
     return things;
 }
 
@@ -252,6 +288,7 @@ Sub_Scene_Things Mini_Game_21(Cls_Game& game)
         things.puzzle.push_back(
             {Nth("token", t), {block.Mg21_Tokens[t].Sprite.get()}, In(block.Mg21_Tokens[t].Hit_Rect)});
     things.reward = Reward(block.Mg21_Reward, block.Mg21_Reward_Hover, block.Mg21_Reward_Box);
+    things.over_things = {block.Mg21_Ring.get()};
     return things;
 }
 
@@ -366,7 +403,8 @@ Sub_Scene_Things Mini_Game_33(Cls_Game& game)
 {
     Cls_Shard_Pairs& block = game.sub_scenes->shard_pairs;
     Sub_Scene_Things things;
-    for (int s = 0; s < block.Mg33_Shard_Count; ++s) {
+    // The object the pile lies round joins no pair: it is the reward's picture, which lies under it.
+    for (int s = 0; s < std::min(block.Mg33_Shard_Count, MG33_OBJECT_ENTRY); ++s) {
         Cls_Mg33_Shard& shard = block.Mg33_Shards[s];
         things.puzzle.push_back(
             {Nth("shard", s), {shard.Picture.get()}, In_Any(shard.Hit_Rects, shard.Hit_Rect_Count)});
@@ -382,6 +420,11 @@ Sub_Scene_Things Mini_Game_34(Cls_Game& game)
     for (int p = 0; p < block.Mg34_Part_Count; ++p)
         things.puzzle.push_back(
             {Nth("part", p), {block.Mg34_Parts[p].Loose_Picture.get()}, In(block.Mg34_Parts[p].Pick_Rect)});
+    for (int p = 0; p < block.Mg34_Part_Count; ++p) {
+        Cls_Mg34_Part& part = block.Mg34_Parts[p];
+        things.drops.push_back(
+            {Nth("the target of part", p), {part.Target_Rect}, {part.Fitted_Picture.get(), block.Mg34_Picture.get()}});
+    }
     things.reward = Reward(block.Mg34_Reward, block.Mg34_Reward_Hover, block.Mg34_Reward_Box);
     return things;
 }
@@ -488,6 +531,10 @@ Sub_Scene_Things Mini_Game_50(Cls_Game& game)
     for (int b = 0; b < MG50_BRANCH_COUNT; ++b)
         things.puzzle.push_back(
             {Nth("branch", b), {block.Mg50_Branches[b].Sprite.get()}, In(block.Mg50_Branches[b].Hit_Rect)});
+    std::vector<hgeSprite*> stack;
+    for (Cls_Mg50_Branch& branch : block.Mg50_Branches) stack.push_back(branch.Stack_Picture.get());
+    things.drops.push_back(
+        {"the stack", {block.Mg50_Stack_Zone}, stack, [&block] { return block.Mg50_Stacking_Phase; }});
     things.reward = Reward(block.Mg50_Reward, block.Mg50_Reward_Hover, block.Mg50_Reward_Box);
     return things;
 }
@@ -522,6 +569,12 @@ Sub_Scene_Things Mini_Game_53(Cls_Game& game)
     for (int p = 0; p < MG53_PIECE_COUNT; ++p) {
         Cls_Mg53_Piece& piece = block.Mg53_Pieces[p];
         things.puzzle.push_back({Nth("piece", p), {piece.Sprite.get()}, In_Any(piece.Hit_Rects, MG53_HIT_RECT_COUNT)});
+    }
+    for (int p = 0; p < MG53_PIECE_COUNT; ++p) {
+        Cls_Mg53_Piece& piece = block.Mg53_Pieces[p];
+        if (piece.Has_Place)
+            things.drops.push_back(
+                {Nth("the place of piece", p), {piece.Home_Rect}, {piece.Set_Picture.get(), piece.Sprite.get()}});
     }
     things.reward = Reward(block.Mg53_Reward, block.Mg53_Reward_Hover, block.Mg53_Reward_Box);
     return things;
@@ -597,6 +650,12 @@ Sub_Scene_Things Mini_Game_58(Cls_Game& game)
                                      [&piece, s] { piece.Stage = s; },
                                      [&piece] { piece.Stage = -1; }});
     }
+    std::vector<hgeSprite*> dressed = {block.Mg58_Idle.get()};
+    for (int p = 1; p <= MG58_PIECE_COUNT; ++p)
+        for (int k = 0; k < block.Mg58_Pieces[p].Stage_Count; ++k)
+            dressed.push_back(block.Mg58_Pieces[p].Stage_Pictures[k].get());
+    things.drops.push_back(
+        {"the figure", std::vector<hgeRect>(block.Mg58_Targets, block.Mg58_Targets + MG58_TARGET_COUNT), dressed});
     things.reward = Reward(block.Mg58_Reward, block.Mg58_Reward_Hover, block.Mg58_Reward_Box);
     return things;
 }
@@ -643,6 +702,11 @@ Sub_Scene_Things Mini_Game_62(Cls_Game& game)
         Cls_Mg62_Element& element = block.Mg62_Elements[i];
         things.puzzle.push_back({Nth("item", i), {element.Item.get()}, In(element.Home_Rect)});
     }
+    std::vector<hgeSprite*> placed = {block.Mg62_Element3_Final.get()};
+    for (Cls_Mg62_Element& element : block.Mg62_Elements) placed.push_back(element.Placed_Picture.get());
+    for (std::unique_ptr<hgeSprite>& beast : block.Mg62_Beasts) placed.push_back(beast.get());
+    things.drops.push_back(
+        {"the drop area", std::vector<hgeRect>(block.Mg62_Targets, block.Mg62_Targets + MG62_TARGET_COUNT), placed});
     things.reward = Reward(block.Mg62_Reward, block.Mg62_Reward_Hover, block.Mg62_Reward_Box);
     return things;
 }
@@ -654,6 +718,12 @@ Sub_Scene_Things Mini_Game_63(Cls_Game& game)
     for (int k = 0; k < MG63_KIND_COUNT; ++k)
         things.puzzle.push_back(
             {Nth("tray piece", k), {block.Mg63_Substratum[k].Picture.get()}, In(block.Mg63_Substratum[k].Hit_Rect)});
+    std::vector<hgeSprite*> laid = {block.Mg63_Board_Picture.get(), block.Mg63_Finished_Picture.get()};
+    for (Cls_Mg63_Figure& figure : block.Mg63_Figures)
+        for (std::unique_ptr<hgeSprite>& picture : figure.Pictures) laid.push_back(picture.get());
+    std::vector<hgeRect> triangles;
+    for (const Cls_Mg63_Triangle& triangle : block.Mg63_Triangles) triangles.push_back(triangle.Hit_Rect);
+    things.drops.push_back({"the board's triangles", triangles, laid});
     things.reward = Reward(block.Mg63_Reward, block.Mg63_Reward_Hover, block.Mg63_Reward_Box);
     return things;
 }
@@ -665,6 +735,10 @@ Sub_Scene_Things Mini_Game_64(Cls_Game& game)
     for (int p = 0; p < MG64_PIECE_COUNT; ++p)
         things.puzzle.push_back(
             {Nth("piece", p), {block.Mg64_Pieces[p].Sprite.get()}, In(block.Mg64_Pieces[p].Hit_Rect)});
+    std::vector<hgeSprite*> slotted = {block.Mg64_Unsolved_Picture.get(), block.Mg64_Solved_Picture.get()};
+    for (Cls_Mg64_Piece& piece : block.Mg64_Pieces) slotted.push_back(piece.Sprite.get());
+    for (int k = 0; k < block.Mg64_Slot_Count; ++k)
+        things.drops.push_back({Nth("slot", k), {block.Mg64_Slots[k].Hit_Rect}, slotted});
     things.reward = Reward(block.Mg64_Reward, block.Mg64_Reward_Hover, block.Mg64_Reward_Box);
     return things;
 }
@@ -708,7 +782,7 @@ Sub_Scene_Things Mini_Game_70(Cls_Game& game)
         for (int c = 0; c < MG70_BOARD_SIDE; ++c)
             if (block.Mg70_Cells[r][c].Present)
                 things.puzzle.push_back({"drop " + std::to_string(r) + "," + std::to_string(c),
-                                         {block.Mg70_Cells[r][c].Drop.get()},
+                                         {block.Mg70_Cells[r][c].Drop.get(), block.Mg70_Cells[r][c].Arrow.get()},
                                          In(block.Mg70_Hits[r][c].Rect)});
     things.reward = Reward(block.Mg70_Reward, block.Mg70_Reward_Hover, block.Mg70_Reward_Box);
     return things;
@@ -725,6 +799,18 @@ Sub_Scene_Things Mini_Game_71(Cls_Game& game)
                                      {piece.Tray_Picture.get()},
                                      In_Any(piece.Hit_Rects, piece.Hit_Count)});
         }
+    const float PLACE_HALF = 12; // about the point where a slot holds its piece
+    for (int r = 0; r < MG71_RING_COUNT; ++r) {
+        std::vector<hgeSprite*> ring = {block.Mg71_Picture.get()};
+        for (Cls_Mg71_Element& piece : block.Mg71_Elements[r]) ring.push_back(piece.Ring_Picture.get());
+        for (int k = 0; k < MG71_SLOT_COUNT; ++k) {
+            const Cls_Mg71_Place& place = block.Mg71_Places[r][k];
+            things.drops.push_back(
+                {"slot " + std::to_string(r) + "." + std::to_string(k),
+                 {hgeRect(place.X - PLACE_HALF, place.Y - PLACE_HALF, place.X + PLACE_HALF, place.Y + PLACE_HALF)},
+                 ring});
+        }
+    }
     things.reward = Reward(block.Mg71_Reward, block.Mg71_Reward_Hover, block.Mg71_Reward_Box);
     return things;
 }
@@ -756,6 +842,11 @@ Sub_Scene_Things Mini_Game_74(Cls_Game& game)
     for (int f = 0; f < MG74_FLAG_COUNT; ++f)
         things.puzzle.push_back(
             {Nth("flag", f), {block.Mg74_Flags[f].Sprite.get()}, In(block.Mg74_Flags[f].Start_Rect)});
+    for (int f = 0; f < MG74_FLAG_COUNT; ++f) {
+        Cls_Mg74_Flag& flag = block.Mg74_Flags[f];
+        things.drops.push_back(
+            {Nth("the place of flag", f), {flag.Place_Rect}, {flag.Sprite.get(), flag.Carried_Sprite.get()}});
+    }
     things.reward = Reward(block.Mg74_Reward, block.Mg74_Reward_Hover, block.Mg74_Reward_Box);
     return things;
 }
@@ -804,8 +895,9 @@ const Sub_Scene_Entry sub_scene_entries[] = {
 const float AWAY_X = 1016, AWAY_Y = 760;
 const int UPDATE_LIMIT = 6000;
 
-// A depth no sprite of the game is given: the drawings of a picture carry it while the test draws.
-const float TAG = 0.123456f;
+// Depths no sprite of the game is given: the drawings of a picture carry one while the test draws, those of the
+// sub-scene's other things the other.
+const float TAG = 0.123456f, OTHER_TAG = 0.654321f;
 
 // How much of a thing's picture is drawn, and how much of that lies where no click is taken on it.
 struct Coverage
@@ -848,6 +940,100 @@ Screen_Rect Bounds(const hgeQuad& quad)
         box.y1 = std::min(box.y1, corner.y), box.y2 = std::max(box.y2, corner.y);
     }
     return box;
+}
+
+// The pictures of the things.
+std::vector<hgeSprite*> Pictures_Of(const std::vector<Click_Thing>& things)
+{
+    std::vector<hgeSprite*> pictures;
+    for (const Click_Thing& thing : things)
+        pictures.insert(pictures.end(), thing.pictures.begin(), thing.pictures.end());
+    return pictures;
+}
+
+// Which of a frame's drawings shows on top at a pixel of an area, the sparks that fly over everything left out.
+class Frame_Layers
+{
+public:
+    Frame_Layers(HGE* hge, const Presented_Frame& frame, HTEXTURE sparks, const Screen_Rect& area)
+        : frame(frame), pixels(hge, frame)
+    {
+        for (size_t i = 0; i < frame.drawn.size(); ++i) {
+            const Drawn& drawn = frame.drawn[i];
+            if (drawn.kind != Drawn::QUAD || drawn.quad.tex == sparks) continue;
+            const Screen_Rect box = Bounds(drawn.quad);
+            if (box.x2 > area.x1 && box.x1 < area.x2 && box.y2 > area.y1 && box.y1 < area.y2) reaching.push_back(i);
+        }
+    }
+
+    // Whether drawing i puts a texel at least half opaque, its colour's alpha counted, on the pixel.
+    bool Shows(size_t i, int x, int y)
+    {
+        const float colour_alpha = float(frame.drawn[i].quad.v[0].col >> 24) / 255;
+        return pixels.Texel_Alpha(i, x, y) * colour_alpha >= 0.5f;
+    }
+    Frame_Pixels& Pixels() { return pixels; }
+    bool Tagged(size_t i) const { return i != SIZE_MAX && frame.drawn[i].quad.v[0].z == TAG; }
+    bool Other_Thing(size_t i) const { return i != SIZE_MAX && frame.drawn[i].quad.v[0].z == OTHER_TAG; }
+    // The last and the first drawing that shows at the pixel; SIZE_MAX where none does.
+    size_t Top(int x, int y)
+    {
+        for (auto i = reaching.rbegin(); i != reaching.rend(); ++i)
+            if (Shows(*i, x, y)) return *i;
+        return SIZE_MAX;
+    }
+    size_t Bottom(int x, int y)
+    {
+        for (size_t i : reaching)
+            if (Shows(i, x, y)) return i;
+        return SIZE_MAX;
+    }
+    bool Tagged_Shows(int x, int y)
+    {
+        for (size_t i : reaching)
+            if (Tagged(i) && Shows(i, x, y)) return true;
+        return false;
+    }
+    std::string Where(size_t i) const
+    {
+        const Screen_Rect box = Bounds(frame.drawn[i].quad);
+        return "a picture drawn at (" + std::to_string(int(box.x1)) + ", " + std::to_string(int(box.y1)) + ")-(" +
+               std::to_string(int(box.x2)) + ", " + std::to_string(int(box.y2)) + ")";
+    }
+
+private:
+    const Presented_Frame& frame;
+    Frame_Pixels pixels;
+    std::vector<size_t> reaching;
+};
+
+// The screen box round the drawings that carry the tag; empty where none does.
+Screen_Rect Tagged_Bounds(const Presented_Frame& frame)
+{
+    Screen_Rect bounds = {1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Drawn& drawn : frame.drawn) {
+        if (drawn.kind != Drawn::QUAD || drawn.quad.v[0].z != TAG) continue;
+        const Screen_Rect box = Bounds(drawn.quad);
+        bounds = {std::min(bounds.x1, box.x1), std::min(bounds.y1, box.y1), std::max(bounds.x2, box.x2),
+                  std::max(bounds.y2, box.y2)};
+    }
+    return {std::max(bounds.x1, 0.0f), std::max(bounds.y1, 0.0f), std::min(bounds.x2, 1024.0f),
+            std::min(bounds.y2, 768.0f)};
+}
+
+// Of the pixels checked, how many lie under a picture that is not the thing's own; the first of them.
+struct Covering
+{
+    int checked = 0, covered = 0;
+    std::string first;
+};
+
+// Every second pixel of every second row of the area.
+const int SAMPLE_STEP = 2;
+void For_Each_Sampled_Pixel(const Screen_Rect& area, const std::function<void(int x, int y)>& at)
+{
+    for (int y = std::max(int(area.y1), 0); y < std::min(int(std::ceil(area.y2)), 768); y += SAMPLE_STEP)
+        for (int x = std::max(int(area.x1), 0); x < std::min(int(std::ceil(area.x2)), 1024); x += SAMPLE_STEP) at(x, y);
 }
 
 class Sample_Sub_Scene_Pictures_Test : public Sample_Set_Test, public testing::WithParamInterface<int>
@@ -919,6 +1105,225 @@ protected:
         return false;
     }
 
+    // Plays on, the mouse resting away, until the celebration has run out and the prize waits to be taken.
+    bool Wait_For_Prize(Cls_Game& game)
+    {
+        for (int update = 0; update < UPDATE_LIMIT; ++update) {
+            if (game.completion_overlay.timer <= 0 && game_globals.celebration_done) return true;
+            Update_Away(game);
+        }
+        return false;
+    }
+
+    // The pixels of the reward's box as the sub-scene draws them after an update with the mouse at (x, y), sparks
+    // left out.
+    Pixel_Area Reward_Box_Pixels(Cls_Game& game, const hgeRect& box, float x, float y)
+    {
+        Headless()->Set_Current_Input(Mouse_At(x, y));
+        Update(game);
+        hge->Gfx_BeginScene();
+        game.Render_Sub_Scene();
+        hge->Gfx_EndScene();
+        const Presented_Frame& frame = Headless()->Presented().back();
+        const HTEXTURE sparks = game.textures[TEXTURE_PARTICLES];
+        return Frame_Pixels(hge, frame)
+            .Area(int(box.x1), int(box.y1), int(std::ceil(box.x2)), int(std::ceil(box.y2)),
+                  [&frame, sparks](size_t i) { return frame.drawn[i].quad.tex == sparks; });
+    }
+
+    // The quest piece that a click on the point earns (its index in its collection), the pieces earned before
+    // forgotten; -1 when none is earned.
+    int Piece_Earned_At(Cls_Game& game, const hgeVector& point)
+    {
+        Cls_Quest_Collection& quests = game.quest_collections;
+        for (int c = 0; c < 2; ++c)
+            for (int k = 0; k < quests.Piece_Count(c); ++k) quests.Pieces(c)[k].obtained = false;
+        Click(game, point.x, point.y);
+        for (int c = 0; c < 2; ++c)
+            for (int k = 0; k < quests.Piece_Count(c); ++k)
+                if (quests.Pieces(c)[k].obtained) return k;
+        return -1;
+    }
+
+    // Plays the sub-scene to its prize: once the celebration is over, the prize names the piece its reward earns
+    // and says that a click takes it, in letters at least 10 px high that nothing covers, inside its box, with the
+    // mouse away and on it.
+    void Expect_Prize_Named(Cls_Game& game, const Words_Reader& reader, int number, bool mini_game)
+    {
+        const int least_letters = 10;
+        SCOPED_TRACE((mini_game ? "mini-game " : "close-up ") + std::to_string(number));
+        const Sub_Scene_Entry* entry = Open(game, number, mini_game);
+        ASSERT_NE(entry, nullptr);
+        const Sub_Scene_Things things = entry->things(game);
+        ASSERT_TRUE(Play_To_Reward(game, number, mini_game, things)) << "the reward step never began";
+        ASSERT_TRUE(Wait_For_Prize(game)) << "the celebration never ends";
+        const hgeRect& box = *things.reward.box;
+        const hgeVector point = game.Sub_Scene_Reward_Point(number);
+        const std::pair<const char*, Pixel_Area> prizes[] = {
+            {"the mouse away", Reward_Box_Pixels(game, box, AWAY_X, AWAY_Y)},
+            {"the mouse on it", Reward_Box_Pixels(game, box, point.x, point.y)}};
+        const int piece = Piece_Earned_At(game, point);
+        ASSERT_GE(piece, 0) << "a click on the prize earns no quest piece";
+        const std::string lines[] = {"Piece " + std::to_string(piece + 1), "Click to take"};
+        for (const auto& [mouse, prize] : prizes) {
+            const std::vector<Words_Seen> seen = reader.Find_Lines(prize, lines[0] + "\n" + lines[1]);
+            for (size_t k = 0; k < 2; ++k) {
+                const bool shown = k < seen.size() && seen[k].seen;
+                EXPECT_TRUE(shown && seen[k].letter_height >= least_letters)
+                    << "with " << mouse << ", \"" << lines[k] << "\" "
+                    << (shown ? "stands " + std::to_string(seen[k].letter_height) + " px high"
+                              : "does not show whole below what is above it (" +
+                                    (k < seen.size() ? Told(seen[k]) : std::string("not sought")) + ")")
+                    << " in the reward's box (" << box.x1 << ", " << box.y1 << ")-(" << box.x2 << ", " << box.y2 << ")";
+            }
+        }
+        Close(game);
+    }
+
+    // Runs the sub-scene on, the mouse away, until what moves has come to rest.
+    void Settle(Cls_Game& game)
+    {
+        const int REST_UPDATES = 150;
+        for (int update = 0; update < REST_UPDATES; ++update) Update_Away(game);
+    }
+
+    // Where a player plays the sub-scene on: where a close-up is clicked, else a point of its first thing's picture
+    // where the click is taken.
+    std::optional<hgeVector> Play_Point(Cls_Game& game, const Sub_Scene_Things& things)
+    {
+        if (things.play_at || things.puzzle.empty()) return things.play_at;
+        const Click_Thing& first = things.puzzle.front();
+        const Screen_Rect bounds = Tagged_Bounds(Render_Tagged(game, first.pictures, first.show, first.hide));
+        const float middle_x = (bounds.x1 + bounds.x2) / 2, middle_y = (bounds.y1 + bounds.y2) / 2;
+        if (first.takes(middle_x, middle_y)) return hgeVector(middle_x, middle_y);
+        for (float y = bounds.y1; y < bounds.y2; y += 4)
+            for (float x = bounds.x1; x < bounds.x2; x += 4)
+                if (first.takes(x, y)) return hgeVector(x, y);
+        return std::nullopt;
+    }
+
+    // Opens the sub-scene and calls check at its start (the help page closed), mid-play (a click where a player plays
+    // it on, and the board come to rest) and with the prize waiting, with its things as they are then.
+    void At_Start_Mid_Play_And_Prize(Cls_Game& game, int number, bool mini_game,
+                                     const std::function<void(const Sub_Scene_Things&, bool prize_waits)>& check)
+    {
+        SCOPED_TRACE((mini_game ? "mini-game " : "close-up ") + std::to_string(number));
+        const Sub_Scene_Entry* entry = Open(game, number, mini_game);
+        ASSERT_NE(entry, nullptr);
+        Click(game, AWAY_X, AWAY_Y); // closes the help page
+        Settle(game);
+        {
+            SCOPED_TRACE("at the start");
+            check(entry->things(game), false);
+        }
+        if (const std::optional<hgeVector> point = Play_Point(game, entry->things(game)))
+            Click(game, point->x, point->y);
+        Settle(game);
+        {
+            SCOPED_TRACE("mid-play");
+            check(entry->things(game), false);
+        }
+        ASSERT_TRUE(Play_To_Reward(game, number, mini_game, entry->things(game))) << "the reward step never began";
+        ASSERT_TRUE(Wait_For_Prize(game));
+        {
+            SCOPED_TRACE("with the prize waiting");
+            check(entry->things(game), true);
+        }
+        Close(game);
+    }
+
+    // Every second pixel where the thing's pictures show and a click takes it: those where a picture is drawn over
+    // them that is not one of the others given (the things of the same board, which may lie over one another). What
+    // covers a picture where it takes no click hides nothing the player acts on.
+    Covering Covered(Cls_Game& game, const Click_Thing& thing, const std::vector<hgeSprite*>& others)
+    {
+        const Presented_Frame& frame = Render_Tagged(game, thing.pictures, thing.show, thing.hide, others);
+        const Screen_Rect bounds = Tagged_Bounds(frame);
+        Frame_Layers layers(hge, frame, game.textures[TEXTURE_PARTICLES], bounds);
+        Covering covering;
+        For_Each_Sampled_Pixel(bounds, [&](int x, int y) {
+            if (!layers.Tagged_Shows(x, y) || !thing.takes(float(x) + 0.5f, float(y) + 0.5f)) return;
+            ++covering.checked;
+            const size_t top = layers.Top(x, y);
+            if (layers.Tagged(top) || layers.Other_Thing(top) || covering.covered++) return;
+            covering.first = layers.Where(top) + " covers (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        });
+        return covering;
+    }
+
+    // Every second pixel of the drop place: those where a picture shows that is neither the sub-scene's background
+    // nor one of the place's own.
+    Covering Covered(Cls_Game& game, const Drop_Place& place, const std::vector<hgeSprite*>&)
+    {
+        const Presented_Frame& frame = Render_Tagged(game, place.pictures);
+        Covering covering;
+        for (const hgeRect& rect : place.rects) {
+            const Screen_Rect area = {rect.x1, rect.y1, rect.x2, rect.y2};
+            Frame_Layers layers(hge, frame, game.textures[TEXTURE_PARTICLES], area);
+            For_Each_Sampled_Pixel(area, [&](int x, int y) {
+                ++covering.checked;
+                const size_t top = layers.Top(x, y);
+                if (top == SIZE_MAX || layers.Tagged(top) || top == layers.Bottom(x, y) || covering.covered++) return;
+                covering.first = layers.Where(top) + " covers (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            });
+        }
+        return covering;
+    }
+
+    // A thing's pictures are hardly covered: a tenth of them at most, for the edges of pieces that touch; the prize
+    // a fiftieth.
+    template <typename Thing>
+    void Expect_Uncovered(Cls_Game& game, const Thing& thing, bool prize, const std::vector<hgeSprite*>& others = {})
+    {
+        const Covering covering = Covered(game, thing, others);
+        if (prize) {
+            EXPECT_GT(covering.checked, 0) << thing.name << " is not drawn";
+        }
+        EXPECT_LE(covering.covered * (prize ? 50 : 10), covering.checked)
+            << thing.name << ": " << covering.covered << " of " << covering.checked
+            << " pixels checked lie under another picture; " << covering.first;
+    }
+
+    // Every second pixel where the thing's pictures show on top, and how many of them differ visibly from the frame
+    // drawn without them and without the others given (the board's other things, which may lie under it alike).
+    std::pair<int, int> Standing_Out(Cls_Game& game, const Click_Thing& thing, const std::vector<hgeSprite*>& others)
+    {
+        const int VISIBLE = 40; // the least change of a colour channel that shows
+        const Presented_Frame& frame = Render_Tagged(game, thing.pictures, thing.show, thing.hide, others);
+        const Screen_Rect bounds = Tagged_Bounds(frame);
+        Frame_Layers layers(hge, frame, game.textures[TEXTURE_PARTICLES], bounds);
+        const int left = std::max(int(bounds.x1), 0), top = std::max(int(bounds.y1), 0);
+        const int right = int(std::ceil(bounds.x2)), bottom = int(std::ceil(bounds.y2));
+        const Pixel_Area with = layers.Pixels().Area(left, top, right, bottom, nullptr, SAMPLE_STEP);
+        const Pixel_Area without = layers.Pixels().Area(
+            left, top, right, bottom,
+            [&frame](size_t i) {
+                const float z = frame.drawn[i].quad.v[0].z;
+                return z == TAG || z == OTHER_TAG;
+            },
+            SAMPLE_STEP);
+        int shown = 0, differing = 0;
+        For_Each_Sampled_Pixel(bounds, [&](int x, int y) {
+            if (!layers.Tagged(layers.Top(x, y))) return;
+            ++shown;
+            differing += !Near_Colour(with.At(x, y), without.At(x, y), VISIBLE);
+        });
+        return {shown, differing};
+    }
+
+    // What shows of the thing's pictures stands out from what lies under them: a tenth of it, or a mark as large as a
+    // small digit (a tile of a picture puzzle that matches the picture under it still shows its number). A thing of
+    // which too little shows to tell (one deep in a pile) is passed over.
+    void Expect_Standing_Out(Cls_Game& game, const Click_Thing& thing, const std::vector<hgeSprite*>& others = {})
+    {
+        const int ENOUGH = 50, MARK = 10; // pixels checked, every fourth: a digit inks some 40
+        const auto [shown, differing] = Standing_Out(game, thing, others);
+        if (shown < ENOUGH) return;
+        EXPECT_TRUE(differing * 10 >= shown || differing >= MARK)
+            << thing.name << ": only " << differing << " of " << shown
+            << " pixels checked of its picture differ from what lies under it";
+    }
+
     // Closes the frame and lets it fade out.
     void Close(Cls_Game& game)
     {
@@ -926,24 +1331,35 @@ protected:
         for (int update = 0; update < 200 && game.sub_scene != 0; ++update) Update_Away(game);
     }
 
-    // The screen pixels where the pictures, drawn by the sub-scene's render after an update, are not clear.
-    Coverage Drawn_Where_Taken(Cls_Game& game, const Click_Thing& thing)
+    // The sub-scene drawn by its render after an update with the mouse away, the pictures given carrying the tag;
+    // show and hide, where given, bring the sub-scene to the state they show in and back.
+    const Presented_Frame& Render_Tagged(Cls_Game& game, const std::vector<hgeSprite*>& pictures,
+                                         const std::function<void()>& show = nullptr,
+                                         const std::function<void()>& hide = nullptr,
+                                         const std::vector<hgeSprite*>& others = {})
     {
         Headless()->Set_Current_Input(Mouse_At(AWAY_X, AWAY_Y));
         Update(game);
-        if (thing.show) thing.show();
-        std::vector<float> depths;
-        for (hgeSprite* picture : thing.pictures) {
-            depths.push_back(picture ? picture->GetZ() : 0);
-            if (picture) picture->SetZ(TAG);
-        }
+        if (show) show();
+        std::vector<std::pair<hgeSprite*, float>> depths;
+        for (const auto& [tagged, tag] : {std::make_pair(&others, OTHER_TAG), std::make_pair(&pictures, TAG)})
+            for (hgeSprite* picture : *tagged)
+                if (picture) {
+                    depths.emplace_back(picture, picture->GetZ());
+                    picture->SetZ(tag);
+                }
         hge->Gfx_BeginScene();
         game.Render_Sub_Scene();
         hge->Gfx_EndScene();
-        for (size_t k = 0; k < thing.pictures.size(); ++k)
-            if (thing.pictures[k]) thing.pictures[k]->SetZ(depths[k]);
-        if (thing.hide) thing.hide();
-        const Presented_Frame& frame = Headless()->Presented().back();
+        for (auto depth = depths.rbegin(); depth != depths.rend(); ++depth) depth->first->SetZ(depth->second);
+        if (hide) hide();
+        return Headless()->Presented().back();
+    }
+
+    // The screen pixels where the pictures, drawn by the sub-scene's render after an update, are not clear.
+    Coverage Drawn_Where_Taken(Cls_Game& game, const Click_Thing& thing)
+    {
+        const Presented_Frame& frame = Render_Tagged(game, thing.pictures, thing.show, thing.hide);
         Frame_Pixels pixels(hge, frame);
         Coverage coverage;
         for (size_t i = 0; i < frame.drawn.size(); ++i) {
@@ -1044,8 +1460,9 @@ protected:
         return hidden;
     }
 
-    // Plays the sub-scene from its opening to its reward: no picture drawn over the frame's title, while the frame
-    // writes it, covers its letters for longer than a piece takes to fly past.
+    // Plays the sub-scene from its opening until its prize waits: no picture drawn over the frame's title, while the
+    // frame writes it, covers its letters for longer than a piece takes to fly past, and none at all once the prize
+    // waits.
     void Expect_Title_Clear(Cls_Game& game, int number, bool mini_game)
     {
         const int FLIGHT_PAST = 25; // steps
@@ -1064,7 +1481,12 @@ protected:
         const Sub_Scene_Entry* entry = Open(game, number, mini_game);
         ASSERT_NE(entry, nullptr);
         EXPECT_TRUE(Play_To_Reward(game, number, mini_game, entry->things(game)));
+        EXPECT_TRUE(Wait_For_Prize(game));
         watch = nullptr;
+        std::string at_rest;
+        Update_Away(game);
+        EXPECT_EQ(Letters_Hidden(hge, Headless()->Presented().back(), letters, frame_pictures, &at_rest), 0)
+            << "with the prize waiting, " << at_rest;
         Close(game);
         EXPECT_LE(hidden_steps, FLIGHT_PAST) << "steps in which " << by;
     }
@@ -1092,6 +1514,47 @@ TEST_P(Sample_Sub_Scene_Pictures_Test, No_Picture_Of_A_Sub_Scene_Hides_The_Frame
 {
     std::unique_ptr<Cls_Game> game = Load_Chapter(GetParam());
     for (const auto& [number, mini_game] : Sub_Scenes_Of(GetParam())) Expect_Title_Clear(*game, number, mini_game);
+}
+
+TEST_P(Sample_Sub_Scene_Pictures_Test, Every_Prize_Names_Its_Piece_And_Says_A_Click_Takes_It)
+{
+    Text_Face face;
+    ASSERT_TRUE(face.Load(SAMPLE_FONT_FILE));
+    const Words_Reader reader(face);
+    std::unique_ptr<Cls_Game> game = Load_Chapter(GetParam());
+    for (const auto& [number, mini_game] : Sub_Scenes_Of(GetParam()))
+        Expect_Prize_Named(*game, reader, number, mini_game);
+}
+
+// At the start and mid-play each thing a sub-scene takes a click on shows on top where its pictures are drawn (pieces
+// of a board may lie over one another), and over each place a board takes a drop on only the board and the pieces
+// that belong there show; with the prize waiting, nothing lies over the prize.
+TEST_P(Sample_Sub_Scene_Pictures_Test, Nothing_Covers_What_A_Sub_Scene_Takes)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(GetParam());
+    for (const auto& [number, mini_game] : Sub_Scenes_Of(GetParam()))
+        At_Start_Mid_Play_And_Prize(*game, number, mini_game, [&](const Sub_Scene_Things& things, bool prize_waits) {
+            if (prize_waits) return Expect_Uncovered(*game, things.reward, true);
+            std::vector<hgeSprite*> board = Pictures_Of(things.puzzle);
+            board.insert(board.end(), things.over_things.begin(), things.over_things.end());
+            for (const Click_Thing& thing : things.puzzle) Expect_Uncovered(*game, thing, false, board);
+            for (const Drop_Place& place : things.drops)
+                if (!place.taking || place.taking()) Expect_Uncovered(*game, place, false);
+        });
+}
+
+// Each thing a sub-scene takes a click on, where its picture shows at the start and mid-play, and the prize once it
+// waits, differ visibly from what lies under them: none is drawn blank or in the colours of the board under it.
+TEST_P(Sample_Sub_Scene_Pictures_Test, Every_Thing_A_Sub_Scene_Takes_A_Click_On_Stands_Out)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(GetParam());
+    for (const auto& [number, mini_game] : Sub_Scenes_Of(GetParam()))
+        At_Start_Mid_Play_And_Prize(*game, number, mini_game, [&](const Sub_Scene_Things& things, bool prize_waits) {
+            if (prize_waits) return Expect_Standing_Out(*game, things.reward);
+            std::vector<hgeSprite*> board = Pictures_Of(things.puzzle);
+            board.insert(board.end(), things.over_things.begin(), things.over_things.end());
+            for (const Click_Thing& thing : things.puzzle) Expect_Standing_Out(*game, thing, board);
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, Sample_Sub_Scene_Pictures_Test, testing::Range(0, 8),

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -36,12 +37,14 @@ const int COLOUR_LEEWAY = 40;
 // The lines along which a box's frame is sought, this far from the point inside it to either side.
 const int SCAN_OFFSETS[] = {-8, -4, 0, 4, 8};
 
-// A place that takes an item: what it takes, the colour its box is framed in, the point of its zone from which its box
-// is sought (which the box must hold), the stage in whose frame it is sought, and whether a drop (or click) at a point
-// of the screen is taken there.
+// A place that takes an item: what it takes, the words its label must show (an object's place its name; none for a
+// marked place, whose words the game does not hold), the zone where the game takes it, the colour its box is framed in,
+// the point of its zone from which its box is sought (which the box must hold), the stage in whose frame it is sought,
+// and whether a drop (or click) at a point of the screen is taken there.
 struct Target
 {
-    std::string what;
+    std::string what, words;
+    hgeRect zone;
     uint32_t frame_colour;
     float x, y;
     int stage_type;
@@ -54,17 +57,6 @@ uint32_t Object_Place_Colour(const Text_Face& face)
     Canvas canvas(16, 16);
     Draw_Object_Place(face, &canvas, "", 8, 8, 8);
     return canvas.Pixels()[0];
-}
-
-hgeRect Object_Zone(const Cls_Location_Object& object)
-{
-    hgeRect zone;
-    if (object.radius > 0)
-        zone.SetRadius(object.centre_x, object.centre_y, object.radius);
-    else
-        zone.Set(object.centre_x - object.left_extent, object.centre_y - object.top_extent,
-                 object.centre_x + object.right_extent, object.centre_y + object.bottom_extent);
-    return zone;
 }
 
 std::function<bool(float, float)> Takes_In(const hgeRect& rect)
@@ -81,8 +73,9 @@ std::vector<Target> Targets(const Cls_Game& game, int l, uint32_t object_colour)
     const Cls_Location& location = game.locations[l];
     for (int o = 0; o < location.object_count; ++o) {
         const hgeRect zone = Object_Zone(location.objects[o]);
-        targets.push_back({"object " + std::to_string(o), object_colour, location.objects[o].centre_x,
-                           location.objects[o].centre_y, STAGE_EXPLORATION, [zone](float x, float y) {
+        targets.push_back({"object " + std::to_string(o), Object_Name(location.objects[o]), zone, object_colour,
+                           location.objects[o].centre_x, location.objects[o].centre_y, STAGE_EXPLORATION,
+                           [zone](float x, float y) {
                                hgeRect held;
                                held.SetRadius(x, y, HELD_HALF);
                                return held.Intersect(&zone);
@@ -92,12 +85,12 @@ std::vector<Target> Targets(const Cls_Game& game, int l, uint32_t object_colour)
         int where = -1;
         hgeRect rect;
         if (Assembled_Item_Use_Place(game.chapter_index, item, where, rect) && where == l)
-            targets.push_back({"the place of collection " + std::to_string(item + 1) + "'s item", MARK_COLOUR,
+            targets.push_back({"the place of collection " + std::to_string(item + 1) + "'s item", "", rect, MARK_COLOUR,
                                (rect.x1 + rect.x2) / 2, (rect.y1 + rect.y2) / 2, STAGE_EXPLORATION, Takes_In(rect)});
     }
     hgeRect drop;
     if (Click_Task_Drop_Zone(game.chapter_index, l, drop))
-        targets.push_back({"the place of the search's reward", MARK_COLOUR, (drop.x1 + drop.x2) / 2,
+        targets.push_back({"the place of the search's reward", "", drop, MARK_COLOUR, (drop.x1 + drop.x2) / 2,
                            (drop.y1 + drop.y2) / 2, STAGE_CLICK_TASK, Takes_In(drop)});
     return targets;
 }
@@ -251,24 +244,24 @@ protected:
 int Letter_Pixels(Frame_Pixels& pixels, const Pixel_Box& box)
 {
     const int frame = 3, light = 0xC0;
+    const Pixel_Area inside =
+        pixels.Area(box.left + frame, box.top + frame, box.right - frame + 1, box.bottom - frame + 1);
     int letters = 0;
-    for (int y = box.top + frame; y <= box.bottom - frame; ++y)
-        for (int x = box.left + frame; x <= box.right - frame; ++x) {
-            const uint32_t pixel = pixels.Pixel(x, y);
-            letters +=
-                int(pixel >> 16 & 0xFF) >= light && int(pixel >> 8 & 0xFF) >= light && int(pixel & 0xFF) >= light;
-        }
+    for (const uint32_t pixel : inside.pixels)
+        letters += int(pixel >> 16 & 0xFF) >= light && int(pixel >> 8 & 0xFF) >= light && int(pixel & 0xFF) >= light;
     return letters;
 }
 
 // For every place that takes an item, in the frame of the stage in which it takes it: the box framed round it in
 // the colour of its kind (an object's place, or a place the location marks) lies where a drop, or the click that
-// uses a collection's item without a picture, is taken, every point of it; and a marked place's label lies on its
-// box, where a drop on it is taken.
+// uses a collection's item without a picture, is taken, every point of it; and its label lies on it: an object's
+// place shows the object's name whole, read from the pixels of its zone (not of the box its frame was followed to: the
+// name, in the frame's colour, stops that search), and a marked place shows light letters on its box.
 TEST_F(Sample_Targets_Test, A_Drop_Anywhere_On_The_Box_Drawn_For_A_Place_That_Takes_An_Item_Is_Taken)
 {
     Text_Face face;
     ASSERT_TRUE(face.Load(SAMPLE_FONT_FILE));
+    const Words_Reader reader(face);
     const auto every_place = [](const Target&) { return true; };
     const int checked =
         For_Each_Stage_With_Targets(
@@ -285,12 +278,20 @@ TEST_F(Sample_Targets_Test, A_Drop_Anywhere_On_The_Box_Drawn_For_A_Place_That_Ta
                         << "chapter index " << c << ", location " << l << ": " << target.what << " is drawn as the box "
                         << Text_Of(box) << ", " << outside
                         << " of whose points do not take it (where no frame is met, the box runs to the screen's edge)";
-                    const int least_letters = 20;
-                    if (target.frame_colour == MARK_COLOUR) {
+                    if (target.words.empty()) {
+                        const int least_letters = 20;
                         EXPECT_GE(Letter_Pixels(pixels, box), least_letters)
                             << "chapter index " << c << ", location " << l << ": the label of " << target.what
                             << " does not lie on its box " << Text_Of(box);
+                        continue;
                     }
+                    const hgeRect& zone = target.zone;
+                    const Pixel_Area in_zone =
+                        pixels.Area(int(std::ceil(zone.x1)), int(std::ceil(zone.y1)), int(zone.x2), int(zone.y2));
+                    const Words_Seen seen = reader.Shows_Words(in_zone, target.words);
+                    EXPECT_TRUE(seen.seen) << "chapter index " << c << ", location " << l << ": \"" << target.words
+                                           << "\" " << Told(seen) << ", not whole in the zone (" << zone.x1 << ", "
+                                           << zone.y1 << ")-(" << zone.x2 << ", " << zone.y2 << ") of " << target.what;
                 }
             });
     EXPECT_GT(checked, 0);
