@@ -1,11 +1,13 @@
 #include "tools/sample_sub_scenes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "sub_scenes/close_up_3.h"
 #include "sub_scenes/sub_scene_openings.h"
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_prizes.h"
 
 namespace {
 
@@ -32,6 +34,10 @@ const Title titles[] = {
     {57, "Hundred tiles"},  {67, "Close look"},
 };
 const int FEEDBACK_COUNT = 80;
+// The prize's words stand on a plate this high at most, two lines of about 25 rows.
+const int PRIZE_PLATE_HEIGHT = 50;
+// Draw_Prize_Words writes on a plate 2 px in from the sides of the box it is given.
+const int PRIZE_PLATE_INSET = 2;
 const int CLOSE_UP_TEXT_GAP = 26; // spaces
 
 // The skip bar and its lit strip, the border's corner and edge, the help and close buttons with their
@@ -41,6 +47,9 @@ void Write_Frame_Picture(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     const uint32_t plate = 0xFF2E4B56, frame = 0xFF6A5430, gold = 0xFFD8B060;
     Canvas canvas(560, 540);
+    // The skip bar's lit strip is cut a column at a time, the edge from the corner's picture.
+    for (const Box& picture : {Box{0, 45, 218, 45}, Box{230, 0, 26, 26}, Box{0, 90, 550, 440}})
+        canvas.Declare_Picture(picture);
     Draw_Region(face, &canvas, {"", {0, 0, 218, 45}, LABEL_NONE}, plate, 0xFF);
     canvas.Vertical_Gradient({0, 45, 218, 45}, 0xFFF0D890, 0xFF9A7020);
     canvas.Fill({230, 0, 26, 26}, frame);
@@ -49,6 +58,7 @@ void Write_Frame_Picture(Sample_Folder& folder)
     const char* const buttons[] = {"?", "?", "X", "X"};
     const Box button_boxes[] = {{258, 0, 40, 42}, {298, 0, 40, 42}, {258, 42, 40, 40}, {298, 42, 40, 40}};
     for (int k = 0; k < 4; ++k) {
+        canvas.Declare_Picture(button_boxes[k]);
         const uint32_t colour = k % 2 ? 0xFF4F8FA0 : plate;
         canvas.Fill(button_boxes[k], colour);
         canvas.Outline(button_boxes[k], 2, gold);
@@ -92,6 +102,9 @@ void Write_Close_Up_Art(Sample_Folder& folder)
         "textures/1_3_closeup_fon.jpg",
         Close_Up_Background(face, 0xFF3A4A6A, "The boards slide open by themselves: then click the prize"));
     Canvas atlas(1024, 1024);
+    // The two boards and the front are cut whole, their clear rows with them.
+    for (const Box& picture : {Box{0, 0, 330, 330}, Box{330, 100, 300, 230}, Box{0, 330, 510, 350}})
+        atlas.Declare_Picture(picture);
     Draw_Planks(&atlas, {0, 0, 330, 330});
     // The frame's title "Close look" runs along the screen rows 120 to 146, where the crate's second plank (at
     // rest its cut's top at row 100) and its front (its cut's top at row 84) are drawn over it: their pictures
@@ -113,19 +126,21 @@ void Write_Close_Up_Art(Sample_Folder& folder)
     const int notch_top = front.y + front.h - rim - 4, notch_edge = 4;
     atlas.Fill({prize.x - notch_edge, notch_top, prize.w + 2 * notch_edge, front.y + front.h - notch_top}, 0xFF3A2814);
     atlas.Fill({prize.x, notch_top, prize.w, front.y + front.h - notch_top}, 0);
+    const int taken = 2 * 70; // the reward box about the reward point
     const std::vector<Box> glow = Animation_Frames(1024, 0, 680, 130, 130, 9);
     for (size_t i = 0; i < glow.size(); ++i) {
-        Draw_Reward_Piece(&atlas, glow[i], false);
+        Draw_Sub_Scene_Prize(face, &atlas, glow[i], taken, taken, 3, false);
         atlas.Outline(glow[i], 4, (0x40 + 0x14 * uint32_t(i)) << 24 | 0xFFF0B0);
     }
-    Draw_Reward_Piece(&atlas, {520, 810, 130, 130}, true);
+    Draw_Sub_Scene_Prize(face, &atlas, {520, 810, 130, 130}, taken, taken, 3, true);
     folder.Write_Png("textures/1_3_closeup_img.png", atlas);
 
     folder.Write_Jpeg("textures/1_4_closeup_fon.jpg",
                       Close_Up_Background(face, 0xFF5A4A3A, "Click the prize to take it"));
     Canvas reward(340, 130);
-    Draw_Reward_Piece(&reward, {0, 0, 170, 130}, false);
-    Draw_Reward_Piece(&reward, {170, 0, 170, 130}, true);
+    const int taken_w = 2 * 90, taken_h = 2 * 70; // the reward box about the reward point
+    Draw_Sub_Scene_Prize(face, &reward, {0, 0, 170, 130}, taken_w, taken_h, 4, false);
+    Draw_Sub_Scene_Prize(face, &reward, {170, 0, 170, 130}, taken_w, taken_h, 4, true);
     folder.Write_Png("textures/1_4_closeup_img.png", reward);
 }
 
@@ -185,7 +200,40 @@ std::string Feedback_Text(int sub_scene)
     return "Found it!" + std::string(CLOSE_UP_TEXT_GAP, ' ') + "Click to take";
 }
 
+// The part of the cut of that size about its middle.
+Box Middle_Part(const Box& cut, int w, int h)
+{
+    const int width = std::min(w, cut.w), height = std::min(h, cut.h);
+    return {cut.x + (cut.w - width) / 2, cut.y + (cut.h - height) / 2, width, height};
+}
+
+// The box whose prize plate, as Draw_Prize_Words lays it over the lower three fifths of its box, begins at the top of
+// the plate given and ends no lower.
+Box Box_About_Plate(const Box& plate)
+{
+    const int height = (plate.h + 2) * 5 / 3;
+    return {plate.x - PRIZE_PLATE_INSET, plate.y - height * 2 / 5, plate.w + 2 * PRIZE_PLATE_INSET, height};
+}
+
 } // namespace
+
+void Draw_Sub_Scene_Prize(const Text_Face& face, Canvas* canvas, const Box& cut, int taken_w, int taken_h,
+                          int sub_scene, bool lit)
+{
+    canvas->Declare_Picture(cut);
+    const Box taken = Middle_Part(cut, taken_w, taken_h);
+    Draw_Reward_Piece(canvas, taken, lit);
+    // The words are fitted to their plate less a margin of about 2 px: the plate reaches that far past the part
+    // where the click is taken, where the cut has room, so that the words may be as wide as that part, and its ends
+    // outside it are cleared again.
+    const int left = std::max(cut.x, taken.x - PRIZE_PLATE_INSET);
+    const int right = std::min(cut.x + cut.w, taken.x + taken.w + PRIZE_PLATE_INSET);
+    const int plate_h = std::min(taken.h, PRIZE_PLATE_HEIGHT);
+    const Box plate = {left, taken.y + taken.h - plate_h, right - left, plate_h};
+    Draw_Prize_Words(face, canvas, Box_About_Plate(plate), sub_scene);
+    canvas->Fill({left, plate.y, taken.x - left, plate.h}, 0);
+    canvas->Fill({taken.x + taken.w, plate.y, right - taken.x - taken.w, plate.h}, 0);
+}
 
 void Write_Sample_Sub_Scenes(Sample_Folder& folder)
 {
