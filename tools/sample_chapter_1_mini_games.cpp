@@ -16,6 +16,7 @@
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_sub_scenes.h"
 
 namespace {
 
@@ -210,6 +211,7 @@ void Draw_Flat_Target(Canvas* canvas, const Cell_Shape& cell, float x, float y, 
 // 2 px left of and 27 px above it, the cut's hot spot its middle), and the markers' cuts with theirs.
 const float STAND_CUT_X = 32, STAND_CUT_Y = 77, MARKER_CENTRE = 35;
 const float HOT_CUT_X = 30, HOT_CUT_Y = 50;
+const float STAND_TO_HOT_X = STAND_CUT_X - HOT_CUT_X, STAND_TO_HOT_Y = STAND_CUT_Y - HOT_CUT_Y;
 const Box piece_cuts[MG1_PIECE_COUNT] = {
     {70, 0, 60, 100}, {130, 0, 60, 100}, {190, 0, 60, 100}, {250, 0, 60, 100}, {70, 100, 60, 100}};
 const Box target_cut = {130, 100, 60, 100}, covered_target_cut = {190, 100, 60, 100};
@@ -238,15 +240,43 @@ void Draw_Blocked_Marker(Canvas* canvas, const Cell_Shape& cell, const Box& cut)
     }
 }
 
+// The board once won, where the game draws no pieces: every target covered, and the pieces where the skip leaves
+// them, each on a cell from which a step of its own reaches targets.
+Canvas Won_Stepping_Board(const Text_Face& face)
+{
+    Canvas canvas = Stepping_Board(face, true);
+    const Cell_Shape cell = Middle_Cell_Shape();
+    for (const auto& target : Mg1_Target_Cells) {
+        const float* centre = Mg1_Cell_Centres[target[0]][target[1]];
+        Draw_Flat_Target(&canvas, cell, Picture_X(centre[0]), Picture_Y(centre[1]), true);
+    }
+    // Farther pieces first, so that the nearer ones stand in front of them.
+    std::vector<int> pieces(MG1_PIECE_COUNT);
+    for (int i = 0; i < MG1_PIECE_COUNT; ++i) pieces[size_t(i)] = i;
+    const auto centre_y = [](int piece) {
+        return Mg1_Cell_Centres[Mg1_Piece_Params[piece].Skip_Row][Mg1_Piece_Params[piece].Skip_Column][1];
+    };
+    std::sort(pieces.begin(), pieces.end(), [&](int a, int b) { return centre_y(a) < centre_y(b); });
+    for (const int piece : pieces) {
+        const float* centre = Mg1_Cell_Centres[Mg1_Piece_Params[piece].Skip_Row][Mg1_Piece_Params[piece].Skip_Column];
+        Draw_Standing_Piece(face, &canvas, cell, Picture_X(centre[0]) - STAND_TO_HOT_X,
+                            Picture_Y(centre[1]) - STAND_TO_HOT_Y, piece);
+    }
+    return canvas;
+}
+
 void Write_Stepping_Pieces(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     folder.Write_Jpeg("textures/1_1_mg1_fon1.jpg", Stepping_Board(face, false));
-    folder.Write_Jpeg("textures/1_1_mg1_fon2.jpg", Stepping_Board(face, true));
+    folder.Write_Jpeg("textures/1_1_mg1_fon2.jpg", Won_Stepping_Board(face));
 
     // Targets and markers lie flat inside their cells; the pieces stand.
     const Cell_Shape cell = Middle_Cell_Shape();
     Canvas atlas(512, 512);
+    for (const Box& cut : {step_marker_cut, blocked_marker_cut, target_cut, covered_target_cut})
+        atlas.Declare_Picture(cut);
+    for (const Box& cut : piece_cuts) atlas.Declare_Picture(cut);
     Draw_Step_Marker(&atlas, cell, step_marker_cut);
     Draw_Blocked_Marker(&atlas, cell, blocked_marker_cut);
     for (int i = 0; i < MG1_PIECE_COUNT; ++i)
@@ -255,8 +285,9 @@ void Write_Stepping_Pieces(Sample_Folder& folder)
     Draw_Flat_Target(&atlas, cell, float(target_cut.x) + STAND_CUT_X, float(target_cut.y) + STAND_CUT_Y, false);
     Draw_Flat_Target(&atlas, cell, float(covered_target_cut.x) + STAND_CUT_X, float(covered_target_cut.y) + STAND_CUT_Y,
                      true);
-    Draw_Reward_Piece(&atlas, {0, 200, 200, 130}, false);
-    Draw_Reward_Piece(&atlas, {0, 330, 200, 130}, true);
+    const int prize_w = 2 * 70, prize_h = 2 * 40; // the reward box about the reward point
+    Draw_Sub_Scene_Prize(face, &atlas, {0, 200, 200, 130}, prize_w, prize_h, 1, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {0, 330, 200, 130}, prize_w, prize_h, 1, true);
     folder.Write_Png("textures/1_1_mg1_sub1.png", atlas);
 }
 
@@ -333,16 +364,21 @@ void Write_Token_Swap(Sample_Folder& folder)
     std::vector<Region> parts = Atlas_Regions(640, {{"zone", {0, 480, 56, 56}, 6}});
     for (size_t n = 0; n < parts.size(); ++n) {
         const Box& box = parts[n].box;
+        atlas.Declare_Picture(box);
         atlas.Outline(box, 2, GOLD);
         const float turn = 2 * PI * float(n) / float(parts.size());
         Fill_Disc(&atlas, float(box.x) + 28 + 16 * std::cos(turn), float(box.y) + 28 + 16 * std::sin(turn), 6, WHITE);
         atlas.Stroke(float(box.x) + 14, float(box.y) + 28, float(box.x) + 42, float(box.y) + 28, 3, GOLD);
     }
-    Draw_Reward_Piece(&atlas, {448, 146, 110, 50}, false);
-    Draw_Reward_Piece(&atlas, {448, 196, 110, 50}, true);
+    const int prize_w = 2 * 70, prize_h = 2 * 40; // the reward box about the reward point
+    Draw_Sub_Scene_Prize(face, &atlas, {448, 146, 110, 50}, prize_w, prize_h, 2, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {448, 196, 110, 50}, prize_w, prize_h, 2, true);
     // The panels are cut from the board where they lie, so that they are part of it: the upper one, under the
     // two middle tokens, slides down over the lower one after the win and opens the compartment behind it.
-    for (const Panel& panel : token_panels) Copy_Box(background, panel.board, &atlas, panel.atlas_x, panel.atlas_y);
+    for (const Panel& panel : token_panels) {
+        Copy_Box(background, panel.board, &atlas, panel.atlas_x, panel.atlas_y);
+        atlas.Declare_Picture({panel.atlas_x, panel.atlas_y, panel.board.w, panel.board.h});
+    }
     Draw_Compartment(face, &background, token_panels[0].board);
     folder.Write_Jpeg("textures/1_2_mg_fon.jpg", background);
     folder.Write_Png("textures/1_2_mg_sub.png", atlas);
@@ -374,6 +410,7 @@ void Write_Flasks(Sample_Folder& folder)
     for (int c = 0; c < MG5_SOURCE_COUNT; ++c)
         for (int s = 0; s < MG5_SOURCE_SPRITES; ++s) {
             const float x = 90.0f * float(c) + 45, y = 90.0f * float(s) + 45;
+            atlas.Declare_Picture({90 * c, 90 * s, 90, 90});
             // Inside the square of 60 x 60 where a click takes the colour.
             Fill_Disc(&atlas, x, y, 29, s == 1 ? 0xC0FFFFFF : 0xFF404040);
             Fill_Disc(&atlas, x, y, 24, Rgb(Mg5_Source_Colours[c]));
@@ -381,6 +418,7 @@ void Write_Flasks(Sample_Folder& folder)
         }
     // The glass of the flasks, drawn over the liquid: clear inside, the walls round it.
     const Box front = {0, 270, 640, 370};
+    atlas.Declare_Picture(front);
     const float front_left = 445 - 320, front_top = 362 - 185;
     for (const Cls_Mg5_Flask_Param& flask : Mg5_Flask_Params) {
         const float x1 = std::min({flask.Layers[0][0], flask.Layers[2][0]}) - front_left;
@@ -397,8 +435,9 @@ void Write_Flasks(Sample_Folder& folder)
     for (size_t i = 0; i < pieces.size(); ++i)
         Draw_Region(face, &atlas, pieces[i], Palette(int(i)), i >= 1 ? 0x60 : 0xF0);
     // The reward stands on the table from the start, waiting for the flasks to be filled.
-    Draw_Reward_Piece(&atlas, {270, 0, 100, 170}, false);
-    Draw_Reward_Piece(&atlas, {370, 0, 100, 170}, true);
+    const int prize_w = 2 * 70, prize_h = 2 * 40; // the reward box about the reward point
+    Draw_Sub_Scene_Prize(face, &atlas, {270, 0, 100, 170}, prize_w, prize_h, 5, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {370, 0, 100, 170}, prize_w, prize_h, 5, true);
     folder.Write_Png("textures/1_1_mg2_img.png", atlas);
 }
 
@@ -436,6 +475,33 @@ void Draw_Branch(Canvas* canvas, const Box& box, float angle, uint32_t colour)
     canvas->Stroke(cx + dx * 0.3f, cy + dy * 0.3f, cx + dx * 0.6f, cy + dy * 0.6f - 18, 6, colour);
 }
 
+// A layer of a stack lies a little aslant, every other one the other way.
+float Layer_Angle(int layer)
+{
+    return layer % 2 ? 0.12f : -0.12f;
+}
+
+// The box a stack picture draws its layer in.
+Box Layer_Box(const Box& stack, int layer)
+{
+    return {stack.x + 30, stack.y + STACK_BOTTOM_LAYER_Y - STACK_LAYER_STEP * layer - 30, 240, 60};
+}
+
+// The number of the branch a layer holds, on a small knot near the layer's end (the even layers' left, the odd
+// layers' right), so that the stack shows its order.
+void Draw_Layer_Number(const Text_Face& face, Canvas* canvas, const Box& stack, int layer)
+{
+    const Box box = Layer_Box(stack, layer);
+    const float reach = (layer % 2 ? 1.0f : -1.0f) * float(box.w) * 0.35f;
+    const float x = float(box.x) + float(box.w) / 2 + reach * std::cos(Layer_Angle(layer));
+    const float y = float(box.y) + float(box.h) / 2 + reach * std::sin(Layer_Angle(layer));
+    const float radius = 10;
+    Fill_Disc(canvas, x, y, radius, GOLD);
+    Fill_Disc(canvas, x, y, radius - 2, 0xFF7A5A30);
+    Draw_Label(face, canvas, {int(x - radius), int(y - radius), int(2 * radius), int(2 * radius)},
+               std::to_string(layer), 2 * radius, WHITE);
+}
+
 void Write_Fireplace(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -452,18 +518,20 @@ void Write_Fireplace(Sample_Folder& folder)
     Canvas atlas(900, 1200);
     for (int i = 0; i < MG50_BRANCH_COUNT; ++i) {
         const Box box = {150 * (i % 3), 100 * (i / 3), 150, 100};
+        atlas.Declare_Picture(box);
         Draw_Loose_Branch(face, &atlas, box, i);
         // The stack as it stands once branches 0 to i are on it, its layers inside the gold square that the
         // picture's middle covers.
         const Box stack = {300 * (i % 3), 300 * (i / 3) + 300, 300, 300};
-        for (int b = 0; b <= i; ++b) {
-            const Box layer = {stack.x + 30, stack.y + STACK_BOTTOM_LAYER_Y - STACK_LAYER_STEP * b - 30, 240, 60};
-            Draw_Branch(&atlas, layer, b % 2 ? 0.12f : -0.12f, b % 2 ? 0xFF8A5A34 : 0xFF6A4428);
-        }
+        atlas.Declare_Picture(stack);
+        for (int b = 0; b <= i; ++b)
+            Draw_Branch(&atlas, Layer_Box(stack, b), Layer_Angle(b), b % 2 ? 0xFF8A5A34 : 0xFF6A4428);
+        for (int b = 0; b <= i; ++b) Draw_Layer_Number(face, &atlas, stack, b);
         Draw_Label(face, &atlas, {stack.x, stack.y + 10, stack.w, 30}, "stack of " + std::to_string(i + 1), 22, WHITE);
     }
-    Draw_Reward_Piece(&atlas, {450, 80, 220, 220}, false);
-    Draw_Reward_Piece(&atlas, {670, 80, 220, 220}, true);
+    const int prize_side = 2 * 40; // the reward box about the reward point
+    Draw_Sub_Scene_Prize(face, &atlas, {450, 80, 220, 220}, prize_side, prize_side, 50, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {670, 80, 220, 220}, prize_side, prize_side, 50, true);
     folder.Write_Png("textures/1_2_mg2_img.png", atlas);
 }
 
@@ -477,6 +545,20 @@ void Draw_Patch_Picture(Canvas* canvas, float x, float y)
     Fill_Disc(canvas, x + 290, y + 110, 60, 0xFFA08030);
     canvas->Fill_Triangle(x, y + 400, x + 160, y + 170, x + 320, y + 400, 0xFF26262E);
     canvas->Fill_Triangle(x + 180, y + 400, x + 300, y + 230, x + 400, y + 400, 0xFF34343E);
+}
+
+// A patch's rim, a light band along its edges that sets it off from the picture under it, even where it lies in its
+// own place; the whole picture shows again once the patches fade after the win.
+void Light_Rim(Canvas* canvas, const Box& patch)
+{
+    const int width = 5;
+    const Box bands[] = {{patch.x, patch.y, patch.w, width},
+                         {patch.x, patch.y + patch.h - width, patch.w, width},
+                         {patch.x, patch.y + width, width, patch.h - 2 * width},
+                         {patch.x + patch.w - width, patch.y + width, width, patch.h - 2 * width}};
+    for (const Box& band : bands)
+        for (int y = band.y; y < band.y + band.h; ++y)
+            for (int x = band.x; x < band.x + band.w; ++x) canvas->Blend(x, y, 0x90F0E8D0, 255);
 }
 
 void Write_Patches(Sample_Folder& folder)
@@ -494,11 +576,14 @@ void Write_Patches(Sample_Folder& folder)
     Draw_Patch_Picture(&atlas, 0, 0);
     for (int i = 0; i < MG51_PATCH_COUNT; ++i) {
         const Box box = {100 * (i % 4), 100 * (i / 4), 100, 100};
+        atlas.Declare_Picture(box);
+        Light_Rim(&atlas, box);
         atlas.Outline(box, 1, 0x80000000);
         Draw_Label(face, &atlas, {box.x + 4, box.y + 4, 30, 20}, std::to_string(i), 16, WHITE);
     }
-    Draw_Reward_Piece(&atlas, {400, 0, 180, 120}, true);
-    Draw_Reward_Piece(&atlas, {400, 120, 180, 120}, false);
+    const int prize_side = 2 * 40; // the reward box about the reward point
+    Draw_Sub_Scene_Prize(face, &atlas, {400, 0, 180, 120}, prize_side, prize_side, 51, true);
+    Draw_Sub_Scene_Prize(face, &atlas, {400, 120, 180, 120}, prize_side, prize_side, 51, false);
     folder.Write_Png("textures/1_4_mg_1_img.png", atlas);
 }
 
@@ -538,6 +623,7 @@ void Write_Linked_Knobs(Sample_Folder& folder)
     Canvas atlas(680, 230);
     for (int i = 0; i < MG52_KNOB_COUNT; ++i) {
         const float x = 90.0f * float(i) + 45, y = 45;
+        atlas.Declare_Picture({90 * i, 0, 90, 90});
         Fill_Disc(&atlas, x, y, 42, 0xFF8A8A8A);
         Fill_Disc(&atlas, x, y, 34, Palette(i));
         // The pointer shows the knob's angle: up at 90 degrees.
@@ -545,14 +631,17 @@ void Write_Linked_Knobs(Sample_Folder& folder)
         Draw_Label(face, &atlas, {int(x) - 20, int(y) + 4, 40, 20}, std::to_string(i), 16, WHITE);
     }
     // The arrow circles the knob: a ring with its head at the top.
+    atlas.Declare_Picture({360, 90, 90, 90});
     for (int step = 0; step < 24; ++step) {
         const float turn = PI * 2 * float(step) / 24;
         Fill_Disc(&atlas, 405 + 40 * std::cos(turn), 135 + 40 * std::sin(turn), 3, GOLD);
     }
     atlas.Fill_Triangle(405, 88, 425, 96, 405, 104, GOLD);
+    atlas.Declare_Picture({450, 140, 160, 90});
     Draw_Lid(&atlas, {450, 140, 160, 90});
-    Draw_Reward_Piece(&atlas, {450, 70, 230, 70}, false);
-    Draw_Reward_Piece(&atlas, {450, 0, 230, 70}, true);
+    const int prize_side = 2 * 40; // the reward box about the reward point
+    Draw_Sub_Scene_Prize(face, &atlas, {450, 70, 230, 70}, prize_side, prize_side, 52, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {450, 0, 230, 70}, prize_side, prize_side, 52, true);
     folder.Write_Png("textures/1_3_mg_1_img.png", atlas);
 }
 
