@@ -12,6 +12,7 @@
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_sub_scenes.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ const int LEFT = 112, TOP = 84; // the screen point of the picture's corner
 const uint32_t WHITE = 0xFFFFFFFF, INK = 0xFF202020;
 const uint32_t GOLD = 0xFFD8B060, WATER = 0xFF3A78C8, STONE = 0xFF7A7468;
 const float TWO_PI = 6.2831853f;
+// The reward box of most sub-scenes: 40 px to every side of the reward point.
+const int PRIZE_SIDE = 2 * 40;
 
 const char* const BACKGROUNDS[] = {
     "textures/2_1_mg_fon.jpg",      "textures/2_3_mg_1_fon.jpg", "textures/2_3_mg_2_fon.jpg",
@@ -119,13 +122,15 @@ void Write_Pairs(Sample_Folder& folder)
         const Piece& piece = pieces[i];
         const int side = Hit_Side(i), w = std::min(side, piece.face.w), h = std::min(side, piece.face.h);
         const Box open = {piece.face.x + (piece.face.w - w) / 2, piece.face.y + (piece.face.h - h) / 2, w, h};
+        atlas.Declare_Picture(piece.face);
+        atlas.Declare_Picture({piece.face.x, piece.face.y + piece.face.h, piece.face.w, piece.face.h});
         Draw_Region(face, &atlas, {std::to_string(piece.kind), open, LABEL_CENTRE}, Palette(piece.kind), 0xFF);
         Fill_Disc(&atlas, float(open.x + 8), float(open.y + 8), 4, piece.kind % 2 ? WHITE : INK);
         Draw_Region(face, &atlas, {"?", {open.x, open.y + piece.face.h, w, h}, LABEL_CENTRE}, STONE, 0xFF);
     }
     Region_At(face, &atlas, "cover", {420, 20, 150, 80}, STONE, 0xFF);
-    Draw_Reward_Piece(&atlas, {570, 60, 150, 80}, false);
-    Draw_Reward_Piece(&atlas, {570, 140, 150, 80}, true);
+    Draw_Sub_Scene_Prize(face, &atlas, {570, 60, 150, 80}, PRIZE_SIDE, PRIZE_SIDE, 6, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {570, 140, 150, 80}, PRIZE_SIDE, PRIZE_SIDE, 6, true);
     folder.Write_Png(ATLASES[0], atlas);
 }
 
@@ -154,14 +159,18 @@ void Write_Gear_Train(Sample_Folder& folder)
     Canvas atlas(620, 320);
     for (int g = 0; g < MG7_GEAR_COUNT; g++) {
         const Cls_Mg7_Gear_Param& gear = Mg7_Gear_Params[g];
-        Gear(&atlas, {int(gear.Source_X), int(gear.Source_Y), int(gear.Source_W), int(gear.Source_H)},
-             gear.Hit_Half_Size, Palette(g));
+        const Box cut = {int(gear.Source_X), int(gear.Source_Y), int(gear.Source_W), int(gear.Source_H)};
+        atlas.Declare_Picture(cut);
+        Gear(&atlas, cut, gear.Hit_Half_Size, Palette(g));
     }
-    Gear(&atlas, {220, 250, 70, 70}, 34, 0xFFB08040); // the driving wheel
-    Gear(&atlas, {150, 250, 70, 70}, 34, 0xFF8090A0); // the output wheel
+    const Box driving = {220, 250, 70, 70}, output = {150, 250, 70, 70};
+    atlas.Declare_Picture(driving);
+    atlas.Declare_Picture(output);
+    Gear(&atlas, driving, 34, 0xFFB08040);
+    Gear(&atlas, output, 34, 0xFF8090A0);
     Region_At(face, &atlas, "cover", {320, 0, 150, 150}, STONE, 0xFF);
-    Draw_Reward_Piece(&atlas, {320, 150, 150, 150}, false);
-    Draw_Reward_Piece(&atlas, {470, 150, 150, 150}, true);
+    Draw_Sub_Scene_Prize(face, &atlas, {320, 150, 150, 150}, PRIZE_SIDE, PRIZE_SIDE, 7, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {470, 150, 150, 150}, PRIZE_SIDE, PRIZE_SIDE, 7, true);
     folder.Write_Png(ATLASES[1], atlas);
 }
 
@@ -200,11 +209,16 @@ void Write_Vessels(Sample_Folder& folder)
     folder.Write_Jpeg(BACKGROUNDS[2], background);
 
     Canvas atlas(440, 440);
-    Draw_Reward_Piece(&atlas, {0, 0, 70, 80}, false);
-    Draw_Reward_Piece(&atlas, {70, 0, 70, 80}, true);
+    // The prize floats on the liquid, whose lines are drawn over it: it keeps out of the lowest rows of its picture.
+    const int floating_prize_h = 70;
+    Draw_Sub_Scene_Prize(face, &atlas, {0, 0, 70, 80}, PRIZE_SIDE, floating_prize_h, 8, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {70, 0, 70, 80}, PRIZE_SIDE, floating_prize_h, 8, true);
     const char* const valves[] = {"valve", "off", "on"};
     const uint32_t valve_colours[] = {0xFF8A6A3A, 0xFF5A5A5A, 0xFFC0A050};
+    for (const Box& cut : {Box{140, 71, 112, 1}, Box{290, 26, 8, 18}, Box{290, 44, 36, 36}, Box{0, 80, 440, 360}})
+        atlas.Declare_Picture(cut);
     for (int k = 0; k < 3; k++) {
+        atlas.Declare_Picture({140 + 50 * k, 21, 50, 50});
         const float cx = 140.0f + 50.0f * float(k) + 25, cy = 21 + 25;
         Fill_Disc(&atlas, cx, cy, 23, valve_colours[k]);
         atlas.Fill({int(cx) - 20, int(cy) - 3, 40, 6}, INK); // the handle, so that the turning shows
@@ -213,12 +227,18 @@ void Write_Vessels(Sample_Folder& folder)
     atlas.Fill({140, 71, 112, 1}, WATER);
     atlas.Fill({291, 27, 6, 15}, 0xFFE03020); // the needle, clear of the glow below it
     for (int r = 17; r > 0; r -= 2) Fill_Disc(&atlas, 308, 62, float(r), 0x30FF4020); // the soft warning glow
-    // The vessels' fronts, drawn centred at (382, 404): glass walls round each liquid column.
+    // The vessels' fronts, drawn centred at (382, 404): glass walls round each liquid column, open at the top, where
+    // the prize floats up out of its vessel.
     const int front_left = 382 - 220, front_top = 404 - 180 - 80; // the screen point of the atlas's corner
-    for (const Cls_Mg8_Vessel_Param& vessel : Mg8_Vessel_Params)
-        atlas.Outline(
-            {int(vessel.X) - 60 - front_left, 505 - vessel.Height - glass_rise - front_top, 120, vessel.Height + 16}, 4,
-            0xE0D0E8F0);
+    const int wall = 4;
+    for (const Cls_Mg8_Vessel_Param& vessel : Mg8_Vessel_Params) {
+        const Box glass = {int(vessel.X) - 60 - front_left, 505 - vessel.Height - glass_rise - front_top, 120,
+                           vessel.Height + 16};
+        for (const Box& side :
+             {Box{glass.x, glass.y, wall, glass.h}, Box{glass.x + glass.w - wall, glass.y, wall, glass.h},
+              Box{glass.x, glass.y + glass.h - wall, glass.w, wall}})
+            atlas.Fill(side, 0xE0D0E8F0);
+    }
     folder.Write_Png(ATLASES[2], atlas);
 }
 
@@ -229,8 +249,9 @@ void Write_Close_Up_9(Sample_Folder& folder)
     Mark(face, &background, Screen_Box(518, 427, 200, 140), "");
     folder.Write_Jpeg(BACKGROUNDS[3], background);
     Canvas atlas(400, 140);
-    Draw_Reward_Piece(&atlas, {0, 0, 200, 140}, false);
-    Draw_Reward_Piece(&atlas, {200, 0, 200, 140}, true);
+    const int prize_w = 2 * 90, prize_h = 2 * 70; // the reward box about the reward point
+    Draw_Sub_Scene_Prize(face, &atlas, {0, 0, 200, 140}, prize_w, prize_h, 9, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {200, 0, 200, 140}, prize_w, prize_h, 9, true);
     folder.Write_Png(ATLASES[3], atlas);
 }
 
@@ -250,6 +271,8 @@ void Write_Flip_Tiles(Sample_Folder& folder)
     for (int t = 0; t < 16; t++) {
         const int c = t % 4, r = t / 4;
         const Box goal = {80 * c, 80 * r, 80, 80}, other = {320 + 80 * c, 80 * r, 80, 80};
+        atlas.Declare_Picture(goal);
+        atlas.Declare_Picture(other);
         atlas.Vertical_Gradient(goal, Palette(r), Palette(r + 1));
         Fill_Disc(&atlas, float(goal.x) + 40, float(goal.y) + 40, 10.0f + 4 * float(c), 0xC0FFE080);
         atlas.Outline(goal, 1, INK);
@@ -260,17 +283,21 @@ void Write_Flip_Tiles(Sample_Folder& folder)
     // The flip: four frames of a tile narrowing to its edge.
     for (int n = 0; n < 4; n++) {
         const int inset = 12 * n;
+        atlas.Declare_Picture({80 * n, 320, 80, 80});
         atlas.Fill({80 * n + inset, 320, 80 - 2 * inset, 80}, 0xFFA0A0C0);
         atlas.Outline({80 * n, 320, 80, 80}, 1, 0x80000000);
     }
+    for (const Box& button : {Box{320, 320, 22, 22}, Box{342, 320, 22, 22}}) atlas.Declare_Picture(button);
     Fill_Disc(&atlas, 331, 331, 10, 0xFFE0E0E0);
     Fill_Disc(&atlas, 353, 331, 10, 0xFFFFC040);
     // The pictures under the board: their upper part, over the board's last row and the column buttons,
-    // left clear.
-    Region_At(face, &atlas, "complete", {0, 480, 250, 70}, 0xFF4E7E4A, 0xFF);
-    Region_At(face, &atlas, "not complete", {250, 480, 250, 70}, 0xFF6A6A6A, 0xFF);
-    Draw_Reward_Piece(&atlas, {500, 320, 170, 70}, false);
-    Draw_Reward_Piece(&atlas, {500, 390, 170, 70}, true);
+    // left clear. Their names stand small in a corner, clear of the prize that lies over their middle.
+    atlas.Declare_Picture({0, 400, 250, 150});
+    atlas.Declare_Picture({250, 400, 250, 150});
+    Draw_Region(face, &atlas, {"complete", {0, 480, 250, 70}, LABEL_CORNER}, 0xFF4E7E4A, 0xFF);
+    Draw_Region(face, &atlas, {"not complete", {250, 480, 250, 70}, LABEL_CORNER}, 0xFF6A6A6A, 0xFF);
+    Draw_Sub_Scene_Prize(face, &atlas, {500, 320, 170, 70}, PRIZE_SIDE, PRIZE_SIDE, 10, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {500, 390, 170, 70}, PRIZE_SIDE, PRIZE_SIDE, 10, true);
     folder.Write_Png(ATLASES[4], atlas);
 }
 
@@ -282,8 +309,10 @@ void Write_Close_Up_11(Sample_Folder& folder)
     Mark(face, &background, Screen_Box(529, 554, 180, 210), "");
     folder.Write_Jpeg(BACKGROUNDS[5], background);
     Canvas atlas(390, 210);
-    Draw_Reward_Piece(&atlas, {0, 0, 180, 210}, false);
-    Draw_Reward_Piece(&atlas, {180, 0, 180, 210}, true);
+    const int prize_w = 2 * 90, prize_h = 2 * 70; // the reward box about the reward point
+    Draw_Sub_Scene_Prize(face, &atlas, {0, 0, 180, 210}, prize_w, prize_h, 11, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {180, 0, 180, 210}, prize_w, prize_h, 11, true);
+    atlas.Declare_Picture({360, 0, 30, 140});
     atlas.Vertical_Gradient({360, 0, 30, 140}, 0xFF80B0F0, WATER);
     folder.Write_Png(ATLASES[5], atlas);
 }
@@ -296,8 +325,9 @@ void Write_Close_Up_12(Sample_Folder& folder)
     folder.Write_Jpeg(BACKGROUNDS[6], background);
     Canvas atlas(420, 320);
     Region_At(face, &atlas, "cover", {0, 0, 310, 250}, STONE, 0xFF);
-    Draw_Reward_Piece(&atlas, {310, 0, 110, 160}, false);
-    Draw_Reward_Piece(&atlas, {310, 160, 110, 160}, true);
+    const int prize_w = 2 * 90, prize_h = 2 * 70; // the reward box about the reward point
+    Draw_Sub_Scene_Prize(face, &atlas, {310, 0, 110, 160}, prize_w, prize_h, 12, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {310, 160, 110, 160}, prize_w, prize_h, 12, true);
     folder.Write_Png(ATLASES[6], atlas);
 }
 
@@ -311,9 +341,11 @@ void Write_Swing(Sample_Folder& folder)
 
     Canvas atlas(980, 414);
     Region_At(face, &atlas, "cover", {0, 0, 800, 264}, STONE, 0xF0);
-    Draw_Reward_Piece(&atlas, {0, 264, 220, 150}, false);
-    Draw_Reward_Piece(&atlas, {220, 264, 220, 150}, true);
+    Draw_Sub_Scene_Prize(face, &atlas, {0, 264, 220, 150}, PRIZE_SIDE, PRIZE_SIDE, 54, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {220, 264, 220, 150}, PRIZE_SIDE, PRIZE_SIDE, 54, true);
     Region_At(face, &atlas, "rider", {440, 265, 350, 148}, 0xFF8A3E52, 0xC0);
+    for (const Box& cut : {Box{801, 0, 178, 180}, Box{801, 180, 99, 120}, Box{849, 338, 63, 68}, Box{912, 338, 63, 68}})
+        atlas.Declare_Picture(cut);
     Fill_Disc(&atlas, 890, 90, 88, 0xFF6A6A8A); // the disc
     atlas.Fill({886, 4, 8, 60}, INK);           // its mark, so that the turning shows
     // The pointer from its pivot (8, 110) to its tip; the halves of the broken one.
