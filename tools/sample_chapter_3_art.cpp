@@ -5,6 +5,7 @@
 // as plain pictures before; this part writes them over.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "sub_scenes/chandelier.h"
 #include "sub_scenes/levers.h"
@@ -13,6 +14,7 @@
 #include "tools/sample_board_labels.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_sub_scenes.h"
 
 namespace {
 
@@ -22,6 +24,13 @@ const int BACKGROUND_W = 800, BACKGROUND_H = 600;
 // A background of 800 x 600 is drawn centred on the screen: screen point minus this offset.
 const int SCREEN_TO_BACKGROUND_X = 112, SCREEN_TO_BACKGROUND_Y = 84;
 const float PI = 3.1415927f;
+// The reward box of the mini-games: 40 px to every side of the reward point; of the close-ups 90 x 70.
+const int PRIZE_SIDE = 2 * 40, CLOSE_UP_PRIZE_W = 2 * 90, CLOSE_UP_PRIZE_H = 2 * 70;
+
+void Declare_Pictures(Canvas* canvas, const std::vector<Box>& cuts)
+{
+    for (const Box& cut : cuts) canvas->Declare_Picture(cut);
+}
 
 // A straight stroke of the given width.
 void Line(Canvas* canvas, float x0, float y0, float x1, float y1, float width, uint32_t colour)
@@ -161,20 +170,25 @@ void Write_Mini_Game_14(Sample_Folder& folder)
     folder.Write_Jpeg("textures/3_2_mg_1_fon.jpg",
                       Background(face, 0xFF3A3040, "Shoot out the candles", {172, 90, 680, 480}));
     Canvas atlas(1024, 512);
+    Declare_Pictures(
+        &atlas, {{0, 0, 250, 230}, {0, 230, 250, 230}, {250, 0, 170, 250}, {250, 250, 18, 18}, {275, 250, 44, 44}});
     Draw_Chandelier(&atlas, 0, true);
     Draw_Chandelier(&atlas, 230, false);
     // The lower part hangs 213 px below the suspension point, 88 px left of its middle.
     Line(&atlas, 338, 0, 338, 200, 4, IRON);
     atlas.Fill_Triangle(308, 200, 368, 200, 338, 249, BRASS);
     Fill_Disc(&atlas, 338, 200, 30, BRASS);
-    Draw_Reward_Piece(&atlas, {420, 0, 260, 130}, false);
-    Draw_Reward_Piece(&atlas, {420, 130, 260, 130}, true);
+    Draw_Sub_Scene_Prize(face, &atlas, {420, 0, 260, 130}, PRIZE_SIDE, PRIZE_SIDE, 14, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {420, 130, 260, 130}, PRIZE_SIDE, PRIZE_SIDE, 14, true);
     Fill_Disc(&atlas, 259, 259, 8.5f, 0xFF8A8070);
     // The aiming cross: a ring and its hairs.
     Fill_Annulus(&atlas, 297, 272, 14, 18, 0xFFE04030);
     atlas.Fill({296, 252, 2, 40}, 0xFFE04030);
     atlas.Fill({277, 271, 40, 2}, 0xFFE04030);
-    for (int frame = 0; frame < 3; frame++) Draw_Slingshot(&atlas, {320 + 120 * frame, 260, 120, 190}, frame);
+    for (int frame = 0; frame < 3; frame++) {
+        atlas.Declare_Picture({320 + 120 * frame, 260, 120, 190});
+        Draw_Slingshot(&atlas, {320 + 120 * frame, 260, 120, 190}, frame);
+    }
     folder.Write_Png("textures/3_2_mg_1_img.png", atlas);
 }
 
@@ -182,6 +196,8 @@ void Write_Mini_Game_14(Sample_Folder& folder)
 // centred on (510, 382)).
 const float RING_CENTRE_X = 512, RING_CENTRE_Y = 381;
 const float BOARD_LEFT = 510 - 235, BOARD_TOP = 382 - 230;
+// The radius of the hole in the middle of the innermost ring.
+const float INNER_RING_HOLE = 20;
 
 // Each piece's place as a ring of the piece's size with the piece's number, on a clear picture the
 // size of the board.
@@ -248,6 +264,7 @@ void Write_Mini_Game_15(Sample_Folder& folder)
 
     // The rings reach x 1062 and y 1114.
     Canvas atlas(1062, 1114);
+    Declare_Pictures(&atlas, {{0, 0, 470, 460}, {870, 0, 140, 510}, {870, 510, 90, 90}});
     atlas.Fill({0, 0, 470, 460}, 0xFF5A4A3A);
     atlas.Outline({0, 0, 470, 460}, 6, 0xFF3A2A1A);
     // The gold mark above the rings' middle, where their notches line up.
@@ -260,20 +277,24 @@ void Write_Mini_Game_15(Sample_Folder& folder)
             const uint32_t mark = places.Pixels()[size_t(row * places.Width() + column)];
             if (mark >> 24) atlas.Blend(column, row, mark | 0xFF000000, int(mark >> 24));
         }
-    Draw_Reward_Piece(&atlas, {470, 0, 400, 380}, false);
-    Draw_Reward_Piece(&atlas, {470, 380, 400, 380}, true);
+    Draw_Sub_Scene_Prize(face, &atlas, {470, 0, 400, 380}, PRIZE_SIDE, PRIZE_SIDE, 15, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {470, 380, 400, 380}, PRIZE_SIDE, PRIZE_SIDE, 15, true);
     Draw_Region(face, &atlas, {"side picture", {870, 0, 140, 510}, LABEL_CENTRE}, 0xFF4E7E6A, 0xFF);
-    Fill_Disc(&atlas, 915, 555, 44, BRASS);
-    Fill_Disc(&atlas, 915, 555, 20, 0xFF8A6A30);
+    // The hub, drawn over the rings, covers no more than the hole in the innermost ring.
+    Fill_Disc(&atlas, 915, 555, INNER_RING_HOLE - 2, BRASS);
+    Fill_Disc(&atlas, 915, 555, INNER_RING_HOLE / 2, 0xFF8A6A30);
     const uint32_t ring_colours[MG15_RING_COUNT] = {0xFF8A5A3A, 0xFF6A7A4A, 0xFF4A6A8A, 0xFF7A4A7A, 0xFF8A7A4A};
     float inner = 0;
     for (int i = 0; i < MG15_RING_COUNT; i++) {
-        Draw_Ring(&atlas, Mg15_Ring_Params[i], i == 0 ? 20 : inner, ring_colours[i], places);
+        const Cls_Mg15_Ring_Param& ring = Mg15_Ring_Params[i];
+        atlas.Declare_Picture(Box_Of(ring.Source_X, ring.Source_Y, ring.Source_W, ring.Source_H));
+        Draw_Ring(&atlas, Mg15_Ring_Params[i], i == 0 ? INNER_RING_HOLE : inner, ring_colours[i], places);
         Keep_Where_The_Ring_Takes_Clicks(&atlas, Mg15_Ring_Params[i], Mg15_Ring_Hit_Rects[i]);
         inner = Mg15_Ring_Params[i].Source_W / 2;
     }
     for (int i = 0; i < MG15_PIECE_COUNT; i++) {
         const Cls_Mg15_Piece_Param& piece = Mg15_Piece_Params[i];
+        atlas.Declare_Picture(Box_Of(piece.Source_X, piece.Source_Y, piece.Source_W, piece.Source_H));
         // Inside the square where a click picks it up from its tray, 5 px smaller than the piece on every side.
         Fill_Disc(&atlas, piece.Source_X + piece.R, piece.Source_Y + piece.R, piece.R - 6, Palette(i));
         Draw_Label(face, &atlas, Box_Of(piece.Source_X, piece.Source_Y, piece.Source_W, piece.Source_H),
@@ -340,18 +361,22 @@ void Write_Mini_Game_17(Sample_Folder& folder)
     const int lever_x[MG17_LEVER_COUNT] = {0, 110, 220, 290};
     const int lever_w[MG17_LEVER_COUNT] = {110, 110, 70, 70};
     for (int l = 0; l < MG17_LEVER_COUNT; l++)
-        for (int s = 0; s < MG17_STATE_COUNT; s++)
+        for (int s = 0; s < MG17_STATE_COUNT; s++) {
+            atlas.Declare_Picture({lever_x[l], 140 * s, lever_w[l], 140});
             Draw_Lever(face, &atlas, {lever_x[l], 140 * s, lever_w[l], 140}, Mg17_Group_Params[0].Levers[l], s);
+        }
     for (int g = 0; g < MG17_GROUP_COUNT; g++) {
+        atlas.Declare_Picture({360, 140 * g, 60, 140});
         atlas.Fill({372, 140 * g + 10, 36, 120}, 0xFF6A5A4A);
         atlas.Outline({372, 140 * g + 10, 36, 120}, 3, 0xFF3A2A1A);
     }
     // The counter panels stand under the lower levers of the middle group, drawn over them: their top rows stay
     // clear down to the lowest a lever reaches (y 536 on the screen, with its group dropped).
+    Declare_Pictures(&atlas, {{0, 420, 210, 140}, {210, 420, 210, 140}});
     Draw_Region(face, &atlas, {"counter, solved", {0, 490, 210, 70}, LABEL_CORNER}, 0xFF4E7E4A, 0xFF);
     Draw_Region(face, &atlas, {"counter", {210, 490, 210, 70}, LABEL_CORNER}, 0xFF6A6A6A, 0xFF);
-    Draw_Reward_Piece(&atlas, {0, 560, 110, 50}, false);
-    Draw_Reward_Piece(&atlas, {110, 560, 110, 50}, true);
+    Draw_Sub_Scene_Prize(face, &atlas, {0, 560, 110, 50}, PRIZE_SIDE, PRIZE_SIDE, 17, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {110, 560, 110, 50}, PRIZE_SIDE, PRIZE_SIDE, 17, true);
     folder.Write_Png("textures/3_4_mg_1_img.png", atlas);
 }
 
@@ -361,6 +386,7 @@ void Write_Close_Up_16(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     folder.Write_Jpeg("textures/3_1_closeup_1_fon.jpg", Close_Up_Background(face, 0xFF4A3A2E));
     Canvas atlas(900, 600);
+    Declare_Pictures(&atlas, {{0, 0, 540, 580}, {540, 0, 350, 380}});
     for (int board = 0; board < 6; board++) {
         const Box plank = {0, 580 * board / 6, 540, 580 / 6};
         atlas.Vertical_Gradient(plank, 0xFF8A6A4A, 0xFF6A4A2A);
@@ -374,8 +400,8 @@ void Write_Close_Up_16(Sample_Folder& folder)
     atlas.Fill({590, 280, 250, 90}, 0xFFB8C0C8);
     atlas.Fill({590, 360, 250, 10}, 0xFFE8F0F8);
     Fill_Disc(&atlas, 715, 190, 14, IRON);
-    Draw_Reward_Piece(&atlas, {540, 380, 160, 220}, false);
-    Draw_Reward_Piece(&atlas, {700, 380, 160, 220}, true);
+    Draw_Sub_Scene_Prize(face, &atlas, {540, 380, 160, 220}, CLOSE_UP_PRIZE_W, CLOSE_UP_PRIZE_H, 16, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {700, 380, 160, 220}, CLOSE_UP_PRIZE_W, CLOSE_UP_PRIZE_H, 16, true);
     folder.Write_Png("textures/3_1_closeup_1_img.png", atlas);
 }
 
@@ -387,10 +413,11 @@ void Write_Close_Up_19(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     folder.Write_Jpeg("textures/3_1_closeup_2_fon.jpg", Close_Up_Background(face, 0xFF3A4A32));
     Canvas atlas(512, 512);
+    Declare_Pictures(&atlas, {{0, 0, 380, 380}, {180, 380, 140, 70}, {320, 380, 20, 30}});
     Fill_Disc(&atlas, 190, 200, 180, 0xFF6A4A2E);
     Fill_Disc(&atlas, 150, 160, 60, 0xFF7A5A3A);
-    Draw_Reward_Piece(&atlas, {0, 380, 90, 90}, false);
-    Draw_Reward_Piece(&atlas, {90, 380, 90, 90}, true);
+    Draw_Sub_Scene_Prize(face, &atlas, {0, 380, 90, 90}, CLOSE_UP_PRIZE_W, CLOSE_UP_PRIZE_H, 19, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {90, 380, 90, 90}, CLOSE_UP_PRIZE_W, CLOSE_UP_PRIZE_H, 19, true);
     atlas.Fill({222, 382, 76, 22}, 0xFF5A7A8A);
     atlas.Fill_Triangle(222, 388, 222, 398, 184, 382, 0xFF5A7A8A);
     Line(&atlas, 292, 384, 312, 384, 4, 0xFF3A5A6A);
@@ -405,14 +432,15 @@ void Write_Close_Up_20(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     folder.Write_Jpeg("textures/3_2_closeup_1_fon.jpg", Close_Up_Background(face, 0xFF3A3A4A));
     Canvas atlas(960, 600);
+    Declare_Pictures(&atlas, {{0, 0, 800, 600}, {800, 0, 140, 160}});
     atlas.Fill({0, 0, 800, 600}, 0xE07A7066);
     for (int k = 0; k < 400; k++) Fill_Disc(&atlas, float((k * 197) % 800), float((k * 131) % 600), 3, 0x60504840);
     // The dust is drawn over the frame, across the whole picture.
     Clear_Under_Title(&atlas, {0, 0, 800, 600}, 112, 84);
     Line(&atlas, 900, 4, 860, 110, 6, 0xFF6A4A2A);
     atlas.Fill_Triangle(860, 100, 810, 156, 900, 156, 0xFFC8A860);
-    Draw_Reward_Piece(&atlas, {800, 160, 150, 90}, false);
-    Draw_Reward_Piece(&atlas, {800, 250, 150, 90}, true);
+    Draw_Sub_Scene_Prize(face, &atlas, {800, 160, 150, 90}, CLOSE_UP_PRIZE_W, CLOSE_UP_PRIZE_H, 20, false);
+    Draw_Sub_Scene_Prize(face, &atlas, {800, 250, 150, 90}, CLOSE_UP_PRIZE_W, CLOSE_UP_PRIZE_H, 20, true);
     folder.Write_Png("textures/3_2_closeup_1_img.png", atlas);
 }
 

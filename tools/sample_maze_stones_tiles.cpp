@@ -13,6 +13,7 @@
 #include "tools/data_writers/particle_presets.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_sub_scenes.h"
 
 namespace {
 
@@ -80,14 +81,19 @@ Canvas Maze_Background(const Text_Face& face)
 Canvas Maze_Atlas(const Text_Face& face)
 {
     Canvas canvas(240, 140);
+    for (const Box& cut :
+         {Box{0, 0, 120, 70}, Box{0, 70, 120, 70}, Box{190, 0, 48, 48}, Box{190, 48, 34, 34}, Box{190, 82, 30, 30}})
+        canvas.Declare_Picture(cut);
     float x0, y0;
     Mg18_Cell_Centre(0, 0, x0, y0);
     const int maze_bottom = int(y0) - 15 + 30 * MG18_ROW_COUNT, cover_top = 543 - 35;
     const int clear = maze_bottom - cover_top;
     Draw_Region(face, &canvas, {"cover", {0, clear, 120, 70 - clear}, LABEL_CENTRE}, 0xFF6A5A44, 0xFF);
-    Draw_Region(face, &canvas, {"slide", {0, 70 + clear, 120, 70 - clear}, LABEL_CENTRE}, 0xFF4A4038, 0xFF);
-    Draw_Reward_Piece(&canvas, {120, 0, 70, 60}, false);
-    Draw_Reward_Piece(&canvas, {120, 60, 70, 60}, true);
+    // The slide goes unnamed: the prize it carries lies over its middle, and its words are the ones to read there.
+    Draw_Region(face, &canvas, {"", {0, 70 + clear, 120, 70 - clear}, LABEL_NONE}, 0xFF4A4038, 0xFF);
+    const int prize_side = 2 * 40; // the reward box about the reward point
+    Draw_Sub_Scene_Prize(face, &canvas, {120, 0, 70, 60}, prize_side, prize_side, 18, false);
+    Draw_Sub_Scene_Prize(face, &canvas, {120, 60, 70, 60}, prize_side, prize_side, 18, true);
     canvas.Fill({198, 4, 32, 26}, 0xFF8A2A2A);
     canvas.Fill({198, 30, 10, 16}, 0xFFC0C0C8);
     canvas.Fill({220, 30, 10, 16}, 0xFFC0C0C8);
@@ -160,6 +166,7 @@ void Draw_Stone(const Text_Face& face, Canvas* canvas, const Cls_Mg56_Stone_Para
     const float top = row.Y - float(int(row.Source_H) / 2) - row.Source_Y;
     const auto inside = [&](int x, int y) { return Well_Inside(boxes, float(x) + 0.5f + left, float(y) + 0.5f + top); };
     const Box cut = Box_Of(row.Source_X, row.Source_Y, row.Source_W, row.Source_H);
+    canvas->Declare_Picture(cut);
     const int edge = 3;
     for (int y = cut.y; y < cut.y + cut.h; y++)
         for (int x = cut.x; x < cut.x + cut.w; x++) {
@@ -192,8 +199,9 @@ std::vector<hgeRect> Hit_Boxes(const Cls_Mg56_Stone_Param& row)
 Canvas Stones_Atlas(const Text_Face& face)
 {
     Canvas canvas(1870, 540);
-    Draw_Reward_Piece(&canvas, {0, 20, 410, 380}, true);
-    Draw_Reward_Piece(&canvas, {410, 20, 410, 380}, false);
+    const int prize_side = 2 * 100; // the reward box about the reward point
+    Draw_Sub_Scene_Prize(face, &canvas, {0, 20, 410, 380}, prize_side, prize_side, 56, true);
+    Draw_Sub_Scene_Prize(face, &canvas, {410, 20, 410, 380}, prize_side, prize_side, 56, false);
     const uint32_t rim = 0xFF2A2420, start_rim = 0xFF60E060;
     for (int stone = 0; stone < MG56_STONE_COUNT; stone++) {
         const bool start =
@@ -222,6 +230,8 @@ Canvas Stones_Atlas(const Text_Face& face)
     }
     for (int t = 0; t < MG56_TOOL_COUNT; t++) {
         const Cls_Mg56_Tool_Param& tool = Tools_Params[t];
+        canvas.Declare_Picture(Box_Of(tool.Icon_X, tool.Icon_Y, tool.Icon_W, tool.Icon_H));
+        canvas.Declare_Picture(Box_Of(tool.Hand_X, tool.Hand_Y, tool.Hand_W, tool.Hand_H));
         Draw_Tool_Icon(face, &canvas, Box_Of(tool.Icon_X, tool.Icon_Y, tool.Icon_W, tool.Icon_H), t);
         Draw_Tool_In_Hand(&canvas, tool);
     }
@@ -243,6 +253,8 @@ Canvas Tiles_Atlas(const Text_Face& face)
 {
     const int tile = 42, columns = MG57_COLUMN_COUNT;
     Canvas canvas(620, 424);
+    // The tiles are cut from one picture of the whole board.
+    canvas.Declare_Picture({0, 1, tile * columns, tile * columns});
     canvas.Vertical_Gradient({0, 1, tile * columns, tile * columns}, 0xFF5A8AC0, 0xFF406A30);
     Fill_Disc(&canvas, 210, 150, 70, 0xFFF0D060);
     for (int t = 0; t < MG57_TILE_COUNT; t++) {
@@ -252,8 +264,10 @@ Canvas Tiles_Atlas(const Text_Face& face)
                              WHITE);
         Draw_Label(face, &canvas, {x + 4, y + 18, tile - 8, 20}, std::to_string(t), 16, 0xFF101010);
     }
-    Draw_Reward_Piece(&canvas, {420, 0, 100, 260}, false);
-    Draw_Reward_Piece(&canvas, {520, 0, 100, 260}, true);
+    // The reward box, (454, 266)-(553, 525), reaches a pixel less far right than the reward drawn about (505, 396).
+    const int prize_w = 96, prize_h = 258;
+    Draw_Sub_Scene_Prize(face, &canvas, {420, 0, 100, 260}, prize_w, prize_h, 57, false);
+    Draw_Sub_Scene_Prize(face, &canvas, {520, 0, 100, 260}, prize_w, prize_h, 57, true);
     return canvas;
 }
 
