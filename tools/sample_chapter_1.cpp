@@ -554,6 +554,7 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
         const std::string own_label = Cut_Label(cut.name);
         for (const Box& cut_frame :
              Animation_Frames(ATLAS_WIDTH, cut.first.x, cut.first.y, cut.first.w, cut.first.h, cut.frames)) {
+            canvas.Declare_Picture(cut_frame);
             const Box frame = Drawn_Part(cut.name, cut_frame);
             std::string label = own_label;
             if (label.empty() && named && frame.w >= 60 && frame.h >= 30) label = cut.name;
@@ -578,6 +579,7 @@ void Write_Object_Atlas(Sample_Folder& folder, int l)
             // The frames lie over the object's place: its name, in the place's top rows, shows above them,
             // and what lies at its foot (the hall's trapdoor) below them.
             const Box frame = Frame_Box(o, n);
+            canvas.Declare_Picture(frame);
             const Box box = {frame.x, frame.y + FRAME_NAME_ROWS, frame.w, DONE_FRAME_ROWS};
             Draw_Region(face, &canvas, {"", box, LABEL_NONE}, Palette(o), 0xF0);
             // A light that moves along the bottom edge from frame to frame, so that the animation shows under
@@ -677,6 +679,13 @@ void Write_Interface_Atlas(Sample_Folder& folder)
     const uint32_t left_half = 0xFFA0967D;
     const int task_panel_top = 572;
     Canvas canvas(1060, 1024);
+    // Pictures the game cuts whole that are drawn in parts or as plain shapes: the left halves of the bottom panels,
+    // the hint meter and the button's glow, the hidden-object hint glow, the bubble's corner and tail and the slot
+    // disc.
+    for (const Box& picture :
+         {Box{0, 0, 512, 130}, Box{0, task_panel_top, 512, 130}, Box{0, 211, 100, 100}, Box{102, 221, 78, 78},
+          Box{179, 213, 50, 50}, Box{184, 280, 14, 14}, Box{198, 277, 40, 36}, Box{280, 278, 60, 60}})
+        canvas.Declare_Picture(picture);
     for (const int top : {0, task_panel_top}) Draw_Left_Bottom_Panel(face, &canvas, top, left_half, frame);
     Draw_Task_Slot_Strip(&canvas, task_panel_top);
     // The right half under the inventory bar, where the items' tooltips show in light letters on the game's
@@ -692,6 +701,9 @@ void Write_Interface_Atlas(Sample_Folder& folder)
     // light letters still stand out from their box under it.
     Fill_Disc(&canvas, 141, 260, 38, 0x28FFF0A0);
     Draw_Region(face, &canvas, {"end cap", {100, 210, 76, 24}, LABEL_NONE}, frame, 0xFF);
+    // The glow is cut from a box that reaches into the end cap's lower rows: what both cuts take stays clear, so
+    // that neither shows a piece of the other.
+    canvas.Fill({102, 221, 74, 13}, 0);
     Fill_Disc(&canvas, 204, 238, 24, 0x90FFF0A0); // the hidden-object hint glow
     canvas.Fill({184, 280, 14, 14}, frame);       // bubble corner; its last column and row are the edges
     canvas.Fill_Triangle(198, 277, 238, 277, 208, 313, 0xFFE1D89A);
@@ -716,18 +728,21 @@ void Write_Small_Pictures(Sample_Folder& folder)
         // Star cells of 16 x 16 along the top, a glow of 64 x 64 below them.
         Canvas canvas(128, 128);
         for (int k = 0; k < 8; k++) {
+            canvas.Declare_Picture({16 * k, 0, 16, 16});
             const float x = 16.0f * float(k) + 8;
             canvas.Fill_Triangle(x, 1, x - 3, 8, x + 3, 8, WHITE);
             canvas.Fill_Triangle(x, 15, x - 3, 8, x + 3, 8, WHITE);
             canvas.Fill_Triangle(x - 7, 8, x, 5, x, 11, WHITE);
             canvas.Fill_Triangle(x + 7, 8, x, 5, x, 11, WHITE);
         }
+        canvas.Declare_Picture({0, 16, 64, 64});
         for (int r = 32; r > 0; r -= 4) Fill_Disc(&canvas, 32, 48, float(r), 0x30FFFFFF);
         folder.Write_Png("textures/small_particles.png", canvas);
     }
     {
         // Particle cells of 32 x 32.
         Canvas canvas(128, 128);
+        for (int cell = 0; cell < 16; cell++) canvas.Declare_Picture({32 * (cell % 4), 32 * (cell / 4), 32, 32});
         for (int cell = 0; cell < 16; cell++)
             for (int r = 15; r > 0; r -= 3)
                 Fill_Disc(&canvas, float(32 * (cell % 4) + 16), float(32 * (cell / 4) + 16), float(r), 0x40FFFFFF);
@@ -735,6 +750,7 @@ void Write_Small_Pictures(Sample_Folder& folder)
     }
     {
         Canvas canvas(128, 128);
+        canvas.Declare_Picture({0, 0, 70, 70});
         Fill_Disc(&canvas, 35, 35, 34, 0xFFE8C860);
         Fill_Disc(&canvas, 35, 35, 28, 0xFF6A5430);
         Draw_Label(face, &canvas, {10, 20, 50, 30}, "?", 28, WHITE);

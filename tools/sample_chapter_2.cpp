@@ -203,6 +203,7 @@ void Write_Sky(Sample_Folder& folder)
 void Write_Fog(Sample_Folder& folder)
 {
     Canvas canvas(1024, 130);
+    canvas.Declare_Whole();
     for (int y = 0; y < 130; ++y) {
         const double middle = 1.0 - std::fabs(y - 65) / 65.0;
         for (int x = 0; x < 1024; ++x) {
@@ -220,6 +221,7 @@ void Write_Clouds(Sample_Folder& folder)
                           {284, 338, 228, 100}, {0, 438, 242, 74},  {242, 438, 116, 74},  {358, 438, 154, 74}};
     Canvas canvas(512, 576);
     for (const Box& cloud : clouds) {
+        canvas.Declare_Picture(cloud);
         const float r = float(cloud.h) * 0.3f;
         for (int k = 0; k < 5; ++k) {
             const float x = float(cloud.x) + float(cloud.w) * (0.2f + 0.15f * float(k));
@@ -227,9 +229,11 @@ void Write_Clouds(Sample_Folder& folder)
             Fill_Disc(&canvas, x, y, r * (k == 2 ? 1.4f : 1.0f), 0xA0FFFFFF);
         }
     }
+    canvas.Declare_Picture({272, 538, 10, 16});
     canvas.Fill({276, 538, 2, 16}, 0xFFD8E8FF); // the drop: a thin streak
     canvas.Fill({275, 542, 4, 8}, 0x80D8E8FF);
     for (int n = 0; n < 6; ++n) {
+        canvas.Declare_Picture({286 + 18 * n, 541, 18, 13});
         const float x = 286.0f + 18.0f * float(n) + 9, y = 541.0f + 12;
         Fill_Disc(&canvas, x, y, 1.5f + 1.2f * float(n), uint32_t(0xA0 - 0x18 * n) << 24 | 0xD8E8FF);
     }
