@@ -39,7 +39,7 @@ const std::vector<const char*> chapter_1_messages = {
 // fountain and just above the puzzles' pictures; the gate's on its marked place and beside the lantern
 // post; the tower's on the gears' puzzle and the bell; the chapel's on the altar and the tiles' puzzle.
 const std::vector<const char*> chapter_2_messages = {
-    "The cart needs the five things of the second row and a spoke from the tower",
+    "The fountain needs the top row's six things, the cart the second row's five and a tower spoke",
     "The fountain needs the six things of the top row and a token from the gate",
     "The pieces' puzzle opens with the mended fountain, the basin with the cart",
     "Collection 2's item is used on this marked place: the passage then opens here",
@@ -63,10 +63,10 @@ const std::vector<const char*> chapter_3_messages = {
     "The table needs a plate and a goblet, both lying in this hall",
     "The stand needs a leg and a bowl; clicking it opens the tripod's close look",
     "The chandelier's puzzle opens once the table is laid",
-    "The rings' puzzle opens with the mended lectern; its seal is in the laboratory",
+    "The rings' puzzle opens with the mended lectern; the lens is for the laboratory cabinet",
     "The maze's puzzle opens once the book cart has been clicked",
     "Library book cart: tome, scroll, map, atlas, the lower stacks' index; the way back: great hall",
-    "The gear up here is for the gatehouse winch, the seal for the library's lectern",
+    "Top row: workbench and cabinet things; the gear is the gatehouse winch's, the seal the lectern's",
     "The workbench needs the tongs and the mortar lying in this laboratory",
     "Click the cabinet for the levers; the stones open once the workbench is done",
     "Laboratory cabinet: flask, funnel, retort, burner, the library's lens; the way back: great hall",
@@ -86,7 +86,7 @@ const std::vector<const char*> chapter_4_messages = {
     "The nets hold the mooring post's knot, the lower nets the boat's rudder",
     "Wardrobe room's wardrobe: coat, hat, scarf, the quay's glove; a way to the tower room",
     "Collection 1's item is used on this marked place: the second part then begins",
-    "The pump-house ring up here is for the mooring post on the quay",
+    "The boiler needs a lid, a bolt, a poker and a bucket; the ring is for the quay's mooring post",
     "The crates hold the pump's valve, the lower crates the boiler's whistle",
     "The pipes' puzzle opens once the boiler is fired, the knobs' with the pump",
     "The lens and the cap are the telescope's; hand, pendulum and weight, the clock's",
@@ -108,8 +108,8 @@ const std::vector<const char*> chapter_4_messages = {
 const std::vector<const char*> chapter_5_messages = {
     "The cart needs wheel, axle, shaft, yoke, a harness and the clock room's lamp",
     "Orchard gate searches: the cart's harness, the well's winch; a way to the clock room",
-    "The well needs a bucket, a rope and the winch from the orchard well's search",
-    "Collection 1's item goes on its mark; once collection 2 is done, click its mark twice",
+    "Cart and well: the well needs a bucket, a rope and the winch from the orchard well's search",
+    "Clock case: collection 1's item goes on its mark; once collection 2 is done, click its mark twice",
     "The clock case needs a weight, a key, a hand and the chapel's chain",
     "The clock room lamp up top is for the cart at the orchard gate",
     "The wall clock needs a chime and a spring; clicking it opens the lock's puzzle",
