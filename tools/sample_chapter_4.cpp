@@ -309,12 +309,18 @@ void Write_Close_Up_26(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     folder.Write_Jpeg("textures/4_4_closeup_1_fon.jpg", Board_Background(face, 0xFF403A4E, ""));
     Canvas atlas(460, 600);
+    // The game cuts the column whole and row by row as it rises: the column is one picture.
+    const Box column = {0, 0, 230, 600};
+    atlas.Declare_Picture(column);
     for (int band = 0; band < 600; band += 40) atlas.Fill({0, band, 230, 40}, band / 40 % 2 ? 0xFFA09070 : 0xFF807050);
-    atlas.Outline({0, 0, 230, 600}, 3, 0xFF403020);
+    atlas.Outline(column, 3, 0xFF403020);
     Draw_Label(face, &atlas, {0, 300, 230, 60}, "column", 40, WHITE);
     Draw_Region(face, &atlas, {"front", {230, 0, 230, 320}, LABEL_CENTRE}, 0xFF5A4A6A, 0xA0);
-    Draw_Prize(face, &atlas, {230, 320, 90, 90}, 26, false);
-    Draw_Prize(face, &atlas, {320, 320, 90, 90}, 26, true);
+    for (const bool lit : {false, true}) {
+        const Box prize = {lit ? 320 : 230, 320, 90, 90};
+        atlas.Declare_Picture(prize);
+        Draw_Prize(face, &atlas, prize, 26, lit);
+    }
     folder.Write_Png("textures/4_4_closeup_1_img.png", atlas);
 }
 

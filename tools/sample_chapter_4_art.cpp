@@ -85,10 +85,12 @@ Box Prize_Box(const Box& cut, int hot_x, int hot_y, int half_w, int half_h)
     return {cut.x + left, cut.y + top, right - left, bottom - top};
 }
 
-// The prize and its hover picture, each in its cut's part that lies in the reward box.
+// The prize and its hover picture, each in its cut's part that lies in the reward box; each cut is one picture.
 void Draw_Prizes(const Text_Face& face, Canvas* atlas, int sub_scene, const Box& reward, const Box& hover, int hot_x,
                  int hot_y, int half_w, int half_h)
 {
+    atlas->Declare_Picture(reward);
+    atlas->Declare_Picture(hover);
     Draw_Prize(face, atlas, Prize_Box(reward, hot_x, hot_y, half_w, half_h), sub_scene, false);
     Draw_Prize(face, atlas, Prize_Box(hover, hot_x, hot_y, half_w, half_h), sub_scene, true);
 }
@@ -128,6 +130,7 @@ void Write_Tile_Pairs(Sample_Folder& folder)
             float x, y;
             Mg23_Tile_Cell(tile, x, y);
             const int inset = (int(MG23_CELL_SIZE) - TILE_FACE) / 2;
+            atlas.Declare_Picture(Box_Of(x, y, MG23_CELL_SIZE, MG23_CELL_SIZE));
             const Box face_box = Box_Of(x + float(inset), y + float(inset), TILE_FACE, TILE_FACE);
             const bool pressed_key = pair == MG23_PAIR_COUNT - 1 && tile != MG23_KEY_TILE;
             atlas.Fill(face_box, pressed_key ? 0xFF9AD090 : 0xFFE8E0C8);
@@ -384,6 +387,7 @@ void Draw_Stage_Pictures(Canvas* atlas)
     const int rim = 2;
     for (size_t c = 0; c < figure.cuts.size(); c++) {
         const Stage_Cut& cut = figure.cuts[c];
+        atlas->Declare_Picture(cut.cut);
         std::vector<char> filled;
         for (int y = 0; y < cut.cut.h; y++)
             for (int x = 0; x < cut.cut.w; x++)
@@ -429,6 +433,7 @@ void Draw_Clothes_Goals(Goal_Painter& painter)
 void Draw_Prop(Canvas* atlas, const Box& cut)
 {
     const int bar = 14;
+    atlas->Declare_Picture(cut);
     atlas->Fill({cut.x, cut.y, cut.w, bar}, 0xFF6A5A48);
     atlas->Fill({cut.x, cut.y + cut.h - bar, cut.w, bar}, 0xFF6A5A48);
     atlas->Fill({cut.x, cut.y, bar, cut.h}, 0xFF6A5A48);
@@ -481,7 +486,9 @@ void Write_Clothes_Order(Sample_Folder& folder)
         }
         const Box home = Box_Of(piece.Home.x - float(piece.W) / 2, piece.Home.y - float(piece.H) / 2, float(piece.W),
                                 float(piece.H));
+        // The parts make one piece: its whole cell is one picture.
         heap.push_back({{piece.X, piece.Y, piece.W, piece.H}, home, parts, std::to_string(i), Palette(i)});
+        atlas.Declare_Picture(heap.back().cut);
         int x, y;
         Mg58_Carried_Cell(i, x, y);
         Picture(face, &atlas, name + "\ncarried", {x, y, piece.W, piece.H}, Palette(i));
@@ -495,6 +502,7 @@ void Write_Clothes_Order(Sample_Folder& folder)
 // corner and the words along the lower part, the rest clear so that the piece under it shows through.
 void Draw_Framed_Prize(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene, bool lit)
 {
+    canvas->Declare_Picture(box);
     canvas->Outline(box, 4, lit ? 0xFFFFF0B0 : 0xFFC09840);
     const int corner = box.w * 2 / 5 - 4;
     Draw_Reward_Piece(canvas, {box.x + box.w - corner - 4, box.y + 4, corner, corner}, lit);
@@ -524,6 +532,7 @@ void Write_Knob_Turns(Sample_Folder& folder)
     for (const Box& cut : {Box{380, 0, 50, 90}, Box{380, 90, 30, 80}, Box{410, 90, 40, 70}}) {
         const int h = std::min(cut.h, 76);
         const Box cell = {cut.x, cut.y + (cut.h - h) / 2, cut.w, h};
+        atlas.Declare_Picture(cut);
         atlas.Fill({cell.x + 2, cell.y + 2, cell.w - 4, cell.h - 4}, BRASS);
         atlas.Outline(cell, 2, 0xFF5A4020);
         Up_Arrow(&atlas, cell, INK);
@@ -550,12 +559,15 @@ void Write_Lever_Pairs(Sample_Folder& folder)
     Picture(face, &atlas, "cover 1", {70, 0, 280, 370}, 0xFF6A5A48);
     Picture(face, &atlas, "cover 2", {350, 0, 270, 370}, 0xFF5A4A3A);
     // A lamp keeps clear of its lever and of the lamps above and below it.
+    atlas.Declare_Picture({0, 370, 80, 80});
     Fill_Disc(&atlas, 40, 410, 22, 0xC0FFD060);
     Fill_Disc(&atlas, 40, 410, 14, 0xFFFFF0B0);
     Draw_Prizes(face, &atlas, 60, {80, 370, 180, 150}, {440, 370, 180, 150}, 90, 75, 50, 50);
     for (int column = 0; column < 2; column++) {
         const int x = 40 * column;
         // On: the handle up and green; off: the handle down and grey.
+        atlas.Declare_Picture({x, 450, 20, 40});
+        atlas.Declare_Picture({x + 20, 450, 20, 40});
         atlas.Fill({x, 450, 20, 40}, 0xFF303030);
         atlas.Fill({x + 7, 452, 6, 22}, 0xFF60D060);
         Fill_Disc(&atlas, float(x) + 10, 455, 5, column ? COPPER : BRASS);
@@ -611,6 +623,7 @@ void Write_Untangle_Lines(Sample_Folder& folder)
                    "result " + std::to_string(p + 1), 30, WHITE);
     }
     Draw_Prizes(face, &atlas, 61, reward, {240, 182, 180, 360}, 90, 180, 50, 50);
+    atlas.Declare_Picture({780, 182, 40, 40}); // the nail
     Fill_Disc(&atlas, 800, 202, 18, 0xFF6A6A70);
     Fill_Disc(&atlas, 800, 202, 11, 0xFFC0C0C8);
     folder.Write_Png("textures/4_2_mg_2_img.png", atlas);
@@ -642,6 +655,7 @@ void Ring(Canvas* canvas, const Box& cell, float thickness, uint32_t colour)
 {
     const float cx = float(cell.x) + float(cell.w) / 2, cy = float(cell.y) + float(cell.h) / 2;
     const float outer = float(cell.w) / 2 - 2;
+    canvas->Declare_Picture(cell);
     for (int y = cell.y; y < cell.y + cell.h; ++y)
         for (int x = cell.x; x < cell.x + cell.w; ++x) {
             const float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
@@ -658,6 +672,7 @@ void Write_Token_Jumps_Atlas(Sample_Folder& folder)
     // The result shows over the board once it is solved: a rim round the board, clear over the holes so that the
     // two tokens left show where they stand, and its words below the holes and the undo button.
     const Box result = {0, 0, 450, 420};
+    atlas.Declare_Picture(result);
     atlas.Outline(result, 4, 0xFFE0C060);
     const Box words = {result.x + 10, result.y + 335, result.w - 20, 60};
     atlas.Fill(words, 0xE0302410);
@@ -666,6 +681,7 @@ void Write_Token_Jumps_Atlas(Sample_Folder& folder)
     for (int token = 0; token < 9; ++token) {
         const Box cell = token < 5 ? Box{450 + 74 * token, 290, 74, 74} : Box{80 + 74 * token, 364, 74, 74};
         const float cx = float(cell.x) + 37, cy = float(cell.y) + 37;
+        atlas.Declare_Picture(cell);
         Fill_Disc(&atlas, cx, cy, 31, 0xFFE8C040);
         Fill_Disc(&atlas, cx, cy, 25, 0xFFF8DC70);
         face.Draw_Centred(&atlas, {cell.x + 17, cell.y + 17, 40, 40}, std::to_string(token), 30, INK);
@@ -767,6 +783,7 @@ void Write_Pipe_Board(Sample_Folder& folder)
 // The pipe picture of the kind: the pipe runs from the tile's middle out to each of its two open sides.
 void Draw_Pipe_Tile(Canvas* atlas, const Box& tile, int kind)
 {
+    atlas->Declare_Picture(tile);
     atlas->Fill(tile, 0xFF2E3E3A);
     atlas->Outline(tile, 2, 0xFF101810);
     const int inner = (tile.w - PIPE_WIDTH) / 2, reach = inner + PIPE_WIDTH;
@@ -803,7 +820,9 @@ void Write_Close_Up_24_Atlas(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     Canvas atlas(770, 540);
     Draw_Prizes(face, &atlas, 24, {0, 0, 350, 410}, {350, 0, 350, 410}, 175, 205, 90, 70);
-    atlas.Vertical_Gradient({700, 0, 70, 190}, 0xE080B0F0, 0x6080B0F0);
+    const Box water = {700, 0, 70, 190};
+    atlas.Declare_Picture(water);
+    atlas.Vertical_Gradient(water, 0xE080B0F0, 0x6080B0F0);
     // The jug pours at the board's top edge, under the frame's title: each half is named in its bottom rows.
     const Box jug_back = {0, 410, 210, 130}, jug_front = {210, 410, 210, 130};
     Draw_Region(face, &atlas, {"", jug_back, LABEL_NONE}, 0xFF7A5A3A, 0xFF);
