@@ -184,7 +184,8 @@ Minimal_Location Tower_Room()
             TOWER_ROOM_HOTSPOT_ART_BOTTOM};
 }
 
-// The forge keeps clear the place where the second collection's item is used and the passage.
+// The forge keeps clear the place where the second collection's item is used and the passage; its puzzles stand
+// between that place and the banner zone over the bellows, so that a click on them shows no other thing's banner.
 Minimal_Location Forge()
 {
     return {"22",
