@@ -658,9 +658,11 @@ Canvas Help_Pages(const Text_Face& face, const std::vector<int>& mini_games, int
     Canvas canvas(HELP_PAGE_WIDTH, HELP_PAGE_HEIGHT * pages);
     Goal_Picture drawn;
     Goal_Painter painter(face, &canvas, &drawn);
-    for (int page = 0; page < pages; ++page)
-        Draw_Page(painter, {0, HELP_PAGE_HEIGHT * page, HELP_PAGE_WIDTH, HELP_PAGE_HEIGHT},
-                  page < int(mini_games.size()) ? Entry_Of(mini_games[size_t(page)]) : nullptr);
+    for (int page = 0; page < pages; ++page) {
+        const Box box = {0, HELP_PAGE_HEIGHT * page, HELP_PAGE_WIDTH, HELP_PAGE_HEIGHT};
+        canvas.Declare_Picture(box);
+        Draw_Page(painter, box, page < int(mini_games.size()) ? Entry_Of(mini_games[size_t(page)]) : nullptr);
+    }
     return canvas;
 }
 
