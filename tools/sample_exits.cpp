@@ -225,14 +225,14 @@ void Ground_Box(Canvas* canvas, const Box& box)
     Blend_Box(canvas, box, LABEL_GROUND);
 }
 
-void Draw_Sign(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign, uint32_t colour, uint32_t alpha)
+void Draw_Sign(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign, uint32_t shade, uint32_t frame)
 {
-    Blend_Box(canvas, sign.zone, With_Alpha(colour, alpha));
-    canvas->Outline(sign.zone, FRAME, colour);
+    Blend_Box(canvas, sign.zone, shade);
+    canvas->Outline(sign.zone, FRAME, frame);
     if (sign.beside) {
         Ground_Box(canvas, sign.label_box);
-        canvas->Outline(sign.label_box, FRAME, colour);
-        if (Points_At_Zone(sign)) Draw_Arrow_To_Zone(canvas, sign, colour);
+        canvas->Outline(sign.label_box, FRAME, frame);
+        if (Points_At_Zone(sign)) Draw_Arrow_To_Zone(canvas, sign, frame);
     }
     Write_Sign_Label(face, canvas, sign);
 }
@@ -288,6 +288,6 @@ void Draw_Exits(const Text_Face& face, Canvas* canvas, int chapter_index, int lo
 {
     for (const Sample_Exit& exit : Sample_Exits(face, chapter_index, location, titles, keep_clear)) {
         const bool back_strip = exit.zone.y + exit.zone.h >= BOTTOM_PANEL_TOP;
-        Draw_Sign(face, canvas, exit, EXIT_COLOUR, back_strip ? STRIP_ALPHA : ZONE_ALPHA);
+        Draw_Sign(face, canvas, exit, With_Alpha(EXIT_COLOUR, back_strip ? STRIP_ALPHA : ZONE_ALPHA), EXIT_COLOUR);
     }
 }

@@ -31,8 +31,9 @@ Sample_Sign Place_Sign(const Text_Face& face, const Box& zone, const std::string
 Sample_Sign Sign_Inside(const Text_Face& face, const Box& zone, const std::string& label);
 // Lays the labels' dark ground over the box, so that light letters on it read over any picture.
 void Ground_Box(Canvas* canvas, const Box& box);
-// Shades the zone in the colour, grounds a label beside it with an arrow pointing at the zone, and writes the label.
-void Draw_Sign(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign, uint32_t colour, uint32_t alpha);
+// Shades the zone with the shade (its alpha how strongly), frames it in the frame colour, grounds a label beside it
+// with an arrow pointing at the zone, and writes the label.
+void Draw_Sign(const Text_Face& face, Canvas* canvas, const Sample_Sign& sign, uint32_t shade, uint32_t frame);
 
 // The text with its letters in lower case, as a label names a place or a thing within its words.
 std::string Lower_Case(std::string text);

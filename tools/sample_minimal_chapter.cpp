@@ -410,7 +410,8 @@ void Write_Background(Sample_Folder& folder, const std::string& file, const Mini
         Draw_Object_Place(face, &canvas, Minimal_Object_Label(chapter, l, int(o)), object.x, object.y, OBJECT_RADIUS);
     }
     const Location_Signs signs = Minimal_Location_Signs(face, chapter, l);
-    for (const Sample_Sign& mark : signs.marks) Draw_Sign(face, &canvas, mark, MARK_COLOUR, MARK_ALPHA);
+    for (const Sample_Sign& mark : signs.marks)
+        Draw_Sign(face, &canvas, mark, With_Alpha(MARK_SHADE, MARK_ALPHA), MARK_COLOUR);
     Draw_Exits(face, &canvas, chapter.chapter_index, l, Sample_Location_Titles(chapter.chapter_index),
                Drawn_Places(chapter, l));
     Write_Picture(folder, file, canvas);

@@ -124,8 +124,9 @@ Minimal_Chapter Sample_Minimal_Chapter_6();
 Minimal_Chapter Sample_Minimal_Chapter_7();
 Minimal_Chapter Sample_Minimal_Chapter_8();
 // The places a location marks for the player, where the program takes an item or a click of its own,
-// are boxes framed in this colour, shaded with it at this alpha and labelled.
-const uint32_t MARK_COLOUR = 0xFFA07828, MARK_ALPHA = 0x80;
+// are boxes framed in the light colour, shaded with the darker one at this alpha and labelled in white,
+// which reads on the shade over every location's colour.
+const uint32_t MARK_COLOUR = 0xFFE0C060, MARK_SHADE = 0xFFA07828, MARK_ALPHA = 0x80;
 // What a location's background shows the player: its exits, each with its label laid clear of the
 // places the location draws, and the places it marks, each with its label inside it.
 struct Location_Signs
