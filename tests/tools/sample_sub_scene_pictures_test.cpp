@@ -1146,8 +1146,8 @@ protected:
     }
 
     // Plays the sub-scene to its prize: once the celebration is over, the prize names the piece its reward earns
-    // and says that a click takes it, in letters at least 10 px high that nothing covers, inside its box, with the
-    // mouse away and on it.
+    // and says that a click takes it, each line whole or broken between its words, in letters at least 10 px high that
+    // nothing covers, inside its box, with the mouse away and on it.
     void Expect_Prize_Named(Cls_Game& game, const Words_Reader& reader, int number, bool mini_game)
     {
         const int least_letters = 10;
@@ -1166,14 +1166,12 @@ protected:
         ASSERT_GE(piece, 0) << "a click on the prize earns no quest piece";
         const std::string lines[] = {"Piece " + std::to_string(piece + 1), "Click to take"};
         for (const auto& [mouse, prize] : prizes) {
-            const std::vector<Words_Seen> seen = reader.Find_Lines(prize, lines[0] + "\n" + lines[1]);
-            for (size_t k = 0; k < 2; ++k) {
-                const bool shown = k < seen.size() && seen[k].seen;
-                EXPECT_TRUE(shown && seen[k].letter_height >= least_letters)
-                    << "with " << mouse << ", \"" << lines[k] << "\" "
-                    << (shown ? "stands " + std::to_string(seen[k].letter_height) + " px high"
-                              : "does not show whole below what is above it (" +
-                                    (k < seen.size() ? Told(seen[k]) : std::string("not sought")) + ")")
+            for (const std::string& line : lines) {
+                const Words_Seen seen = reader.Shows_Words(prize, line);
+                EXPECT_TRUE(seen.seen && seen.letter_height >= least_letters)
+                    << "with " << mouse << ", \"" << line << "\" "
+                    << (seen.seen ? "stands " + std::to_string(seen.letter_height) + " px high"
+                                  : "does not show whole (" + Told(seen) + ")")
                     << " in the reward's box (" << box.x1 << ", " << box.y1 << ")-(" << box.x2 << ", " << box.y2 << ")";
             }
         }
