@@ -41,7 +41,7 @@ const std::vector<const char*> chapter_1_messages = {
 const std::vector<const char*> chapter_2_messages = {
     "The fountain needs the top row's six things, the cart the second row's five and a tower spoke",
     "The fountain needs the six things of the top row and a token from the gate",
-    "The pieces' puzzle opens with the mended fountain, the basin with the cart",
+    "Beside the old crate, the pieces' puzzle opens with the mended fountain, the basin with the cart",
     "Collection 2's item is used on this marked place: the passage then opens here",
     "The lantern post needs wick, glass, hook, oil can, flint and the cart load's cap",
     "The gears' puzzle opens once the ledge has its latch, hinge and courtyard pin",
