@@ -54,8 +54,11 @@ void Draw_Object_Place(const Text_Face& face, Canvas* canvas, const std::string&
 {
     const Box zone = {x - radius, y - radius, 2 * radius, 2 * radius};
     canvas->Declare_Picture(zone);
-    canvas->Outline(zone, 3, OBJECT_PLACE);
-    Draw_Label(face, canvas, {zone.x, zone.y, zone.w, OBJECT_NAME_ROWS}, name, 20, OBJECT_PLACE);
+    const int frame = 3, margin = 2, inset = frame + margin;
+    canvas->Outline(zone, frame, OBJECT_PLACE);
+    // The name keeps clear of the frame, whose colour it shares.
+    Draw_Label(face, canvas, {zone.x + inset, zone.y + frame, zone.w - 2 * inset, OBJECT_NAME_ROWS - frame}, name, 20,
+               OBJECT_PLACE);
 }
 
 // In panel coordinates (the screen's, less the panel's top left corner at (247, 199)): the volume rows
