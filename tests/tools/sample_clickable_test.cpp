@@ -140,6 +140,8 @@ TEST_F(Sample_Clickable_Test, Every_Drawn_Thing_That_A_Click_Cannot_Take_Yet_Say
     for (int c = FIRST_MINIMAL_CHAPTER; c < CHAPTER_COUNT; ++c) {
         const Minimal_Chapter chapter = Sample_Minimal_Chapter(c);
         auto game = Load_Chapter(c);
+        // The places are seen in a game of their own, on which no piece earned by the play below hangs or flies.
+        auto unplayed = Load_Chapter(c);
         for (int l = 0; l < game->location_count; ++l) {
             SCOPED_TRACE("chapter index " + std::to_string(c) + ", location " + std::to_string(l));
             const Cls_Location& location = game->locations[l];
@@ -153,10 +155,10 @@ TEST_F(Sample_Clickable_Test, Every_Drawn_Thing_That_A_Click_Cannot_Take_Yet_Say
                                            << words << "\" (" << Told(seen) << ")";
                     ++checked;
                 }
-            if (!Enter_Stage(*game, l, STAGE_EXPLORATION)) continue;
+            if (!Enter_Stage(*game, l, STAGE_EXPLORATION) || !Enter_Stage(*unplayed, l, STAGE_EXPLORATION)) continue;
             std::vector<Pixel_Area> object_places;
             {
-                Frame_Pixels pixels(hge, Render(*game));
+                Frame_Pixels pixels(hge, Render(*unplayed));
                 for (int o = 0; o < location.object_count; ++o) {
                     const hgeRect zone = Object_Zone(location.objects[o]);
                     object_places.push_back(pixels.Area(int(zone.x1), int(zone.y1), int(zone.x2), int(zone.y2)));
