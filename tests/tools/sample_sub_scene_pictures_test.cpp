@@ -1282,9 +1282,14 @@ protected:
             << " pixels checked lie under another picture; " << covering.first;
     }
 
-    // Every second pixel where the thing's pictures show on top, and how many of them differ visibly from the frame
-    // drawn without them and without the others given (the board's other things, which may lie under it alike).
-    std::pair<int, int> Standing_Out(Cls_Game& game, const Click_Thing& thing, const std::vector<hgeSprite*>& others)
+    // Of every second pixel of the box round the thing's drawn pictures: how many the pictures ink, on top or
+    // under others; how many they show on top at; and how many of those differ visibly from the frame drawn without
+    // them and without the others given (the board's other things, which may lie under it alike).
+    struct Standing
+    {
+        int sampled = 0, inked = 0, shown = 0, differing = 0;
+    };
+    Standing Standing_Out(Cls_Game& game, const Click_Thing& thing, const std::vector<hgeSprite*>& others)
     {
         const int VISIBLE = 40; // the least change of a colour channel that shows
         const Presented_Frame& frame = Render_Tagged(game, thing.pictures, thing.show, thing.hide, others);
@@ -1300,22 +1305,26 @@ protected:
                 return z == TAG || z == OTHER_TAG;
             },
             SAMPLE_STEP);
-        int shown = 0, differing = 0;
+        Standing standing;
         For_Each_Sampled_Pixel(bounds, [&](int x, int y) {
+            ++standing.sampled;
+            standing.inked += layers.Tagged_Shows(x, y);
             if (!layers.Tagged(layers.Top(x, y))) return;
-            ++shown;
-            differing += !Near_Colour(with.At(x, y), without.At(x, y), VISIBLE);
+            ++standing.shown;
+            standing.differing += !Near_Colour(with.At(x, y), without.At(x, y), VISIBLE);
         });
-        return {shown, differing};
+        return standing;
     }
 
-    // What shows of the thing's pictures stands out from what lies under them: a tenth of it, or a mark as large as a
-    // small digit (a tile of a picture puzzle that matches the picture under it still shows its number). A thing of
-    // which too little shows to tell (one deep in a pile) is passed over.
+    // A thing whose pictures are drawn inks at least a mark as large as a small digit: none is drawn blank. What
+    // shows of its pictures stands out from what lies under them: a tenth of it, or such a mark (a tile of a picture
+    // puzzle that matches the picture under it still shows its number). A thing of which too little shows to tell
+    // (one deep in a pile) is passed over.
     void Expect_Standing_Out(Cls_Game& game, const Click_Thing& thing, const std::vector<hgeSprite*>& others = {})
     {
         const int ENOUGH = 50, MARK = 10; // pixels checked, every fourth: a digit inks some 40
-        const auto [shown, differing] = Standing_Out(game, thing, others);
+        const auto [sampled, inked, shown, differing] = Standing_Out(game, thing, others);
+        if (sampled >= ENOUGH) EXPECT_GE(inked, MARK) << thing.name << ": its pictures are drawn blank";
         if (shown < ENOUGH) return;
         EXPECT_TRUE(differing * 10 >= shown || differing >= MARK)
             << thing.name << ": only " << differing << " of " << shown
