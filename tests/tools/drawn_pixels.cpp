@@ -92,6 +92,16 @@ Screen_Rect Drawn_Bounds(HGE* hge, const hgeSprite& sprite, float x, float y)
     return {origin_x + float(left), origin_y + float(top), origin_x + float(right + 1), origin_y + float(bottom + 1)};
 }
 
+Screen_Rect Bounds(const hgeQuad& quad)
+{
+    Screen_Rect box = {1e9f, 1e9f, -1e9f, -1e9f};
+    for (const hgeVertex& corner : quad.v) {
+        box.x1 = std::min(box.x1, corner.x), box.x2 = std::max(box.x2, corner.x);
+        box.y1 = std::min(box.y1, corner.y), box.y2 = std::max(box.y2, corner.y);
+    }
+    return box;
+}
+
 Pixel_Area Sprite_Cut_Pixels(HGE* hge, const hgeSprite& sprite)
 {
     float tx, ty, w, h;

@@ -28,6 +28,8 @@ uint32_t Sprite_Texel_At(HGE* hge, const hgeSprite& sprite, float x, float y, fl
 // The screen rectangle round the sprite's texels that are not clear, drawn as above; empty (all 0) when
 // every texel is clear.
 Screen_Rect Drawn_Bounds(HGE* hge, const hgeSprite& sprite, float x, float y);
+// The screen box round a drawing's corners.
+Screen_Rect Bounds(const hgeQuad& quad);
 
 // Opaque pixels of a rectangle of the screen or of a picture, row after row; (left, top) is where its first
 // pixel lies.

@@ -66,17 +66,6 @@ std::vector<Pixel_Group> Groups_Of(int x1, int y1, int x2, int y2, const std::fu
     return groups;
 }
 
-// The screen box round a drawing's corners.
-Screen_Rect Bounds(const hgeQuad& quad)
-{
-    Screen_Rect box = {1e9f, 1e9f, -1e9f, -1e9f};
-    for (const hgeVertex& corner : quad.v) {
-        box.x1 = std::min(box.x1, corner.x), box.x2 = std::max(box.x2, corner.x);
-        box.y1 = std::min(box.y1, corner.y), box.y2 = std::max(box.y2, corner.y);
-    }
-    return box;
-}
-
 // The frame cut down to the drawings that reach into the screen rectangle, in their order: the pixels there mix
 // the same, and much faster than through every piece of the frame's border.
 Presented_Frame Drawn_Over(const Presented_Frame& frame, const Screen_Rect& area)

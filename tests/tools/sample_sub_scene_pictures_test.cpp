@@ -931,17 +931,6 @@ bool Same_Place(const hgeQuad& a, const hgeQuad& b)
            a.v[0].ty == b.v[0].ty;
 }
 
-// The screen box round a drawing's corners.
-Screen_Rect Bounds(const hgeQuad& quad)
-{
-    Screen_Rect box = {1e9f, 1e9f, -1e9f, -1e9f};
-    for (const hgeVertex& corner : quad.v) {
-        box.x1 = std::min(box.x1, corner.x), box.x2 = std::max(box.x2, corner.x);
-        box.y1 = std::min(box.y1, corner.y), box.y2 = std::max(box.y2, corner.y);
-    }
-    return box;
-}
-
 // The pictures of the things.
 std::vector<hgeSprite*> Pictures_Of(const std::vector<Click_Thing>& things)
 {
