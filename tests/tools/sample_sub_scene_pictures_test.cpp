@@ -1313,7 +1313,9 @@ protected:
     {
         const int ENOUGH = 50, MARK = 10; // pixels checked, every fourth: a digit inks some 40
         const auto [sampled, inked, shown, differing] = Standing_Out(game, thing, others);
-        if (sampled >= ENOUGH) EXPECT_GE(inked, MARK) << thing.name << ": its pictures are drawn blank";
+        if (sampled >= ENOUGH) {
+            EXPECT_GE(inked, MARK) << thing.name << ": its pictures are drawn blank";
+        }
         if (shown < ENOUGH) return;
         EXPECT_TRUE(differing * 10 >= shown || differing >= MARK)
             << thing.name << ": only " << differing << " of " << shown
