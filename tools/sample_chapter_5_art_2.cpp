@@ -406,23 +406,49 @@ void Write_Mosaic_Board(Sample_Folder& folder)
     folder.Write_Jpeg("textures/5_5_mg_1_fon.jpg", fon);
 }
 
-// Clears the pixels of a cut, drawn with its top left corner at the screen point, that lie on a place.
+// The reward and the cover over it leave a window round each place: the place's number shows through, and the
+// reward's words fit between the windows.
+const int PLACE_WINDOW_HALF = 10;
+
+// Clears the pixels of a cut, drawn with its top left corner at the screen point, that lie in a place's window.
 void Clear_Places(Canvas* canvas, const Box& cut, float screen_x, float screen_y)
 {
-    for (const Cls_Mg29_Piece_Param& piece : Mg29_Piece_Params) {
-        const Box mark = Place_Mark(piece);
-        canvas->Fill({cut.x + mark.x - 1 - int(screen_x), cut.y + mark.y - 1 - int(screen_y), mark.w + 2, mark.h + 2},
+    for (const Cls_Mg29_Piece_Param& piece : Mg29_Piece_Params)
+        canvas->Fill({cut.x + int(piece.home_x) - PLACE_WINDOW_HALF - int(screen_x),
+                      cut.y + int(piece.home_y) - PLACE_WINDOW_HALF - int(screen_y), 2 * PLACE_WINDOW_HALF,
+                      2 * PLACE_WINDOW_HALF},
                      0);
-    }
 }
 
-// The reward: a picture piece in the 80 x 80 where it takes its click once it has slid out, its words across the
-// middle, between the places that lie over it where it starts.
+// Writes the line with its letters' foot on the baseline, centred on x or ending at it.
+void Write_Prize_Line(const Text_Face& face, Canvas* atlas, const std::string& line, float x, float baseline,
+                      bool centred)
+{
+    const float size = 17; // letters 10 px high and more
+    const std::u16string text(line.begin(), line.end());
+    const float width = face.Text_Width(text, size);
+    face.Draw(atlas, centred ? x - width / 2 : x - width, baseline - face.Ascent(size), text, size, WHITE,
+              {0, 0, atlas->Width(), atlas->Height()});
+}
+
+// The reward: a picture piece in the 80 x 80 where it takes its click once it has slid out, its words on dark plates
+// round the windows of the places that lie over it where it starts (at the top middle, the bottom left and the
+// right edge): the piece's name and "Click to" across the middle, "take" at the bottom right.
 void Draw_Mosaic_Prize(const Text_Face& face, Canvas* atlas, const Box& cut, bool lit)
 {
-    const int box = 25; // the click box's margin in the cut
-    Draw_Reward_Piece(atlas, {cut.x + box, cut.y + box, cut.w - 2 * box, cut.h - 2 * box}, lit);
-    Draw_Prize_Words(face, atlas, {cut.x + box - 2, cut.y + 33, cut.w - 2 * box + 4, 50}, 29);
+    const int margin = 25; // the click box's margin in the cut
+    const Box box = {cut.x + margin, cut.y + margin, cut.w - 2 * margin, cut.h - 2 * margin};
+    Draw_Reward_Piece(atlas, box, lit);
+    const std::string words = Prize_Words(29);
+    const size_t line_end = words.find('\n'), last_space = words.rfind(' ');
+    const uint32_t plate = 0xD0201810;
+    atlas->Fill({box.x + 2, box.y + 27, box.w - 4, 30}, plate);
+    atlas->Fill({box.x + 40, box.y + 57, 38, 21}, plate);
+    const float middle = float(box.x) + float(box.w) / 2;
+    Write_Prize_Line(face, atlas, words.substr(0, line_end), middle, float(box.y) + 41, true);
+    Write_Prize_Line(face, atlas, words.substr(line_end + 1, last_space - line_end - 1), middle, float(box.y) + 55,
+                     true);
+    Write_Prize_Line(face, atlas, words.substr(last_space + 1), float(box.x) + 76, float(box.y) + 73, false);
 }
 
 // The cover hides exactly what the reward shows at its start, and leaves the places round it clear.
