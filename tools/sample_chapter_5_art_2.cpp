@@ -494,13 +494,9 @@ void Write_Mosaic_Atlas(Sample_Folder& folder)
                         std::to_string(i),
                         Palette(i + 3)});
     }
+    // Lying about and set on its place, a piece is drawn under the frame, whose title stays over a piece that rests
+    // under it: each piece shows whole.
     Draw_Heap(face, &atlas, heap, 30);
-    // Lying about and set on its place, a piece is drawn over the frame.
-    for (const Cls_Mg29_Piece_Param& piece : Mg29_Piece_Params) {
-        const Box cut = {int(piece.source_x), int(piece.source_y), int(piece.source_width), int(piece.source_height)};
-        for (const auto& [x, y] : {std::pair(piece.start_x, piece.start_y), std::pair(piece.home_x, piece.home_y)})
-            Clear_Under_Title(&atlas, cut, x - float(cut.w / 2), y - float(cut.h / 2));
-    }
     folder.Write_Png("textures/5_5_mg_1_img.png", atlas);
 }
 
