@@ -344,6 +344,22 @@ void Write_Close_Up_31(Sample_Folder& folder)
     folder.Write_Jpeg(Fon_File("5_3_closeup_1"), Board_Background(folder.Face(), 0xFF3A503E, ""));
 }
 
+// The reward of close-up 32 is too narrow for its words: they stand on the last stage, which shows only under the
+// reward, the piece's name above the reward's tile and what a click does below it, where the reward is clear. The
+// stage's top left corner lies at (372, 264) on the screen and the reward's at (478, 314).
+void Write_Close_Up_32_Prize_Words(const Text_Face& face, Canvas* atlas, const Box& stage)
+{
+    const std::string words = Prize_Words(32);
+    const size_t line_end = words.find('\n');
+    const int reward_middle = stage.x + 478 + 25 - 372, reward_top = stage.y + 314 - 264, reward_h = 100;
+    const uint32_t plate = 0xD0201810;
+    const Box above = {reward_middle - 55, reward_top + 2, 110, 22},
+              below = {above.x, reward_top + reward_h - 23, 110, 22};
+    for (const Box& line : {above, below}) atlas->Fill(line, plate);
+    face.Draw_Centred(atlas, above, words.substr(0, line_end), 17, WHITE);
+    face.Draw_Centred(atlas, below, words.substr(line_end + 1), 17, WHITE);
+}
+
 // Close-up 32: the target's strike area on the background; in the atlas the three stages, the reward
 // and its highlight, and the tool.
 void Write_Close_Up_32(Sample_Folder& folder)
@@ -356,14 +372,19 @@ void Write_Close_Up_32(Sample_Folder& folder)
     folder.Write_Jpeg(Fon_File("5_4_closeup_1"), fon);
 
     Canvas atlas(600, 840);
+    const Box last_stage = {0, 0, 300, 420};
     Draw_Cuts(face, &atlas,
-              {{"stage 3", {0, 0, 300, 420}, 1},
+              {{"stage 3", last_stage, 1},
                {"tool", {300, 240, 120, 180}, 1},
                {"stage 1", {0, 420, 300, 420}, 1},
                {"stage 2", {300, 420, 300, 420}, 1}},
               0xE0);
-    Draw_Prize(face, &atlas, {300, 140, 50, 100}, 32, false);
-    Draw_Prize(face, &atlas, {350, 140, 50, 100}, 32, true);
+    Write_Close_Up_32_Prize_Words(face, &atlas, last_stage);
+    for (const bool lit : {false, true}) {
+        const Box reward = {lit ? 350 : 300, 140, 50, 100};
+        atlas.Declare_Picture(reward);
+        Draw_Reward_Piece(&atlas, reward, lit);
+    }
     folder.Write_Png(Atlas_File("5_4_closeup_1"), atlas);
 }
 

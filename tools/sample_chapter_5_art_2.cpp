@@ -36,6 +36,13 @@ void Region_At(const Text_Face& face, Canvas* canvas, const std::string& name, B
     Draw_Region(face, canvas, {name, box, LABEL_CENTRE}, colour, alpha);
 }
 
+// A prize drawn in its box, the cut the game takes round it its picture.
+void Prize_In_Cut(const Text_Face& face, Canvas* atlas, const Box& cut, const Box& prize, int sub_scene, bool lit)
+{
+    atlas->Declare_Picture(cut);
+    Draw_Prize(face, atlas, prize, sub_scene, lit);
+}
+
 // ---- Turning blocks: a 4 x 4 board of four kinds in 2 x 2 blocks, turned about five points.
 
 const float PIECE_SIZE = 90, PIECE_HOT = 86, POINT_SIZE = 170;
@@ -86,6 +93,7 @@ void Write_Turning_Blocks(Sample_Folder& folder)
     Canvas atlas(950, 760);
     for (int k = 0; k < MG55_POINT_COUNT; ++k) {
         const Box cell = {int(points[k].source_x), int(points[k].source_y), int(POINT_SIZE), int(POINT_SIZE)};
+        atlas.Declare_Picture(cell);
         // Inside the square of 50 x 50 where a click turns the block.
         Fill_Disc(&atlas, float(cell.x) + 85, float(cell.y) + 85, 24, 0xE0C09050);
         Fill_Disc(&atlas, float(cell.x) + 85, float(cell.y) + 85, 18, 0xE0806030);
@@ -97,14 +105,16 @@ void Write_Turning_Blocks(Sample_Folder& folder)
         Region_At(face, &atlas, "kind " + std::to_string(kind), cell, Turning_Block_Kind_Colours[kind]);
         Clear_Turn_Point_Corners(&atlas, cell);
     }
-    Draw_Prize(face, &atlas, {15, 665, 80, 80}, 55, false);
-    Draw_Prize(face, &atlas, {125, 665, 80, 80}, 55, true);
+    Prize_In_Cut(face, &atlas, {0, 650, 110, 110}, {15, 665, 80, 80}, 55, false);
+    Prize_In_Cut(face, &atlas, {110, 650, 110, 110}, {125, 665, 80, 80}, 55, true);
     // The result strip lies under the celebration's words and the frame's title: only a gold rule along its
     // bottom edge, below them. The finished board, each corner block of its own kind, over the pieces where they
     // lie.
     const Box strip = {290, 480, 660, 100};
+    atlas.Declare_Picture(strip);
     atlas.Fill({strip.x, strip.y + strip.h - 4, strip.w, 4}, 0xFFC0A050);
     const Box result = {340, 0, 610, 480};
+    atlas.Declare_Picture(result);
     const float result_left = MG55_REWARD_X - float(result.w / 2), result_top = MG55_REWARD_Y - float(result.h / 2);
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column) {
@@ -167,8 +177,8 @@ void Write_Items_In_Order(Sample_Folder& folder)
                   {beast.source_x, beast.source_y, beast.source_width, beast.source_height}, 0xFF5AA05A);
     }
     Region_At(face, &atlas, "item 3\ngrown over", {480, 270, 180, 260}, Palette(3));
-    Draw_Prize(face, &atlas, {310, 535, 100, 100}, 62, false);
-    Draw_Prize(face, &atlas, {550, 535, 100, 100}, 62, true);
+    Prize_In_Cut(face, &atlas, {300, 530, 120, 110}, {310, 535, 100, 100}, 62, false);
+    Prize_In_Cut(face, &atlas, {540, 530, 120, 110}, {550, 535, 100, 100}, 62, true);
     folder.Write_Png("textures/5_1_mg_1_img.png", atlas);
 }
 
@@ -204,6 +214,7 @@ void Draw_Piece(Canvas* canvas, const Cls_Triangle_Tiling& board, int kind, cons
 {
     const Cls_Mg63_Figure& figure = board.Mg63_Figures[UNTURNED_PLACEMENTS[kind]];
     const Cls_Mg63_Figure_Kind& shape = board.Mg63_Kinds[kind];
+    canvas->Declare_Picture(cell);
     const float left = figure.Pos.x - shape.Hot_Spot.x - float(cell.x);
     const float top = figure.Pos.y - shape.Hot_Spot.y - float(cell.y);
     for (int k = 0; k < shape.Triangle_Count; ++k)
@@ -219,6 +230,7 @@ void Draw_Carried_Piece(Canvas* canvas, const Cls_Triangle_Tiling& board, int ki
 {
     const Cls_Mg63_Figure& figure = board.Mg63_Figures[UNTURNED_PLACEMENTS[kind]];
     const Cls_Mg63_Figure_Kind& shape = board.Mg63_Kinds[kind];
+    canvas->Declare_Picture(cell);
     const float pivot_x = float(cell.x) + shape.Hot_Spot.x, pivot_y = float(cell.y) + shape.Hot_Spot.y;
     Fill_Disc(canvas, pivot_x, pivot_y, CARRIED_REACH, 0xFF201A28);
     float middle_x = 0, middle_y = 0;
@@ -264,16 +276,19 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
     // The board picture (drawn with its top left corner at (312, 83)): every triangle in its zone's
     // colour, dimmed, and no name, which would stand by the skip bar; the finished picture (from (111,
     // 83)): the whole board tiled.
-    atlas.Fill({270, 600, 600, 600}, 0x40302838);
+    const Box board_picture = {270, 600, 600, 600}, finished = {70, 0, 800, 600};
+    atlas.Declare_Picture(board_picture);
+    atlas.Fill(board_picture, 0x40302838);
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
         Fill_Board_Triangle(&atlas, triangle, 312 - 270, 83 - 600, 2, Dim(Tiling_Zone_Colours[triangle.Zone]));
-    atlas.Fill({70, 0, 800, 600}, 0xFF302838);
+    atlas.Declare_Picture(finished);
+    atlas.Fill(finished, 0xFF302838);
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
         Fill_Board_Triangle(&atlas, triangle, 111 - 70, 83, 1, Tiling_Zone_Colours[triangle.Zone]);
-    Draw_Label(face, &atlas, {70, 540, 800, 50}, "finished board", 36, WHITE);
+    Draw_Label(face, &atlas, {finished.x, 540, finished.w, 50}, "finished board", 36, WHITE);
     Region_At(face, &atlas, "reward\nplace", {870, 380, 190, 380}, 0xFF5A4A3A, 0xA0);
-    Draw_Prize(face, &atlas, {900, 880, 150, 150}, 63, false);
-    Draw_Prize(face, &atlas, {900, 120, 150, 150}, 63, true);
+    Prize_In_Cut(face, &atlas, {870, 760, 190, 380}, {900, 880, 150, 150}, 63, false);
+    Prize_In_Cut(face, &atlas, {870, 0, 190, 380}, {900, 120, 150, 150}, 63, true);
     // Each kind: its variants in the zones' colours leftwards from the tray picture (variant 0), the
     // carried picture to its right.
     for (int kind = 0; kind < MG63_KIND_COUNT; ++kind) {
@@ -305,14 +320,16 @@ void Write_Toggles_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(770, 410);
-    Draw_Prize(face, &atlas, {385, 110, 80, 80}, 27, false);
-    Draw_Prize(face, &atlas, {615, 110, 80, 80}, 27, true);
+    Prize_In_Cut(face, &atlas, {310, 0, 230, 300}, {385, 110, 80, 80}, 27, false);
+    Prize_In_Cut(face, &atlas, {540, 0, 230, 300}, {615, 110, 80, 80}, 27, true);
     const Box rails[] = {{0, 80, 220, 20}, {0, 100, 220, 20}, {270, 0, 20, 220}, {290, 0, 20, 220}};
     for (size_t k = 0; k < 4; ++k) Cut(face, &atlas, "rail", rails[k], int(k) + 2);
     Cut(face, &atlas, "marker", {160, 0, 40, 24}, 6);
     // The cover hides the reward under it until the toggles are set.
     Draw_Region(face, &atlas, {"cover", {0, 120, 270, 290}, LABEL_CENTRE}, Palette(2), 0xFF);
     // The face shows its turn by a bar across it; the back is a plain darker disc.
+    atlas.Declare_Picture({0, 0, 80, 80});
+    atlas.Declare_Picture({80, 0, 80, 80});
     Fill_Disc(&atlas, 40, 40, 28, 0xFFD0B060);
     atlas.Fill({16, 34, 48, 12}, 0xFF5A3A10);
     Fill_Disc(&atlas, 120, 40, 28, 0xFF4A4030);
@@ -326,13 +343,14 @@ void Write_Lock_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(360, 390);
-    Draw_Prize(face, &atlas, {5, 185, 80, 80}, 28, false);
-    Draw_Prize(face, &atlas, {95, 185, 80, 80}, 28, true);
+    Prize_In_Cut(face, &atlas, {0, 160, 90, 130}, {5, 185, 80, 80}, 28, false);
+    Prize_In_Cut(face, &atlas, {90, 160, 90, 130}, {95, 185, 80, 80}, 28, true);
     for (const Box& frame : Animation_Frames(atlas.Width(), 0, 290, 30, 50, 5))
         Draw_Region(face, &atlas, {"", {frame.x + 2, frame.y + 12, 26, 26}, LABEL_NONE}, 0xFFC0B8A8, 0xE0);
     // The lock hides the reward under its left half until it opens; the open lock is drawn over the
     // reward too, as a frame round it named in its right half.
     Draw_Region(face, &atlas, {"lock", {0, 0, 180, 160}, LABEL_CENTRE}, Palette(0), 0xFF);
+    atlas.Declare_Picture({180, 0, 180, 160});
     Draw_Label(face, &atlas, {180 + 100, 60, 76, 40}, "open", 30, WHITE);
     // The hands point up from their pivots (the short one's at 110, the long one's at 130 down their cuts).
     const struct
@@ -344,10 +362,12 @@ void Write_Lock_Atlas(Sample_Folder& folder)
                  {260, 130, 116, 0xFF303030},
                  {300, 130, 116, 0xFFC0A040}};
     for (const auto& hand : hands) {
+        atlas.Declare_Picture({hand.x, 160, 40, hand.pivot + 20});
         atlas.Fill({hand.x + 16, 160 + hand.pivot - hand.reach, 8, hand.reach + 8}, hand.colour);
         Fill_Disc(&atlas, float(hand.x) + 20, 160 + float(hand.pivot), 8, hand.colour);
     }
     for (int d = 0; d < MG28_DIGIT_COUNT; ++d) {
+        atlas.Declare_Picture({30 * d, 340, 30, 50});
         const Box cell = {30 * d + 2, 340 + 12, 26, 26};
         atlas.Fill(cell, 0xFFF0E8D8);
         atlas.Outline(cell, 1, INK);
@@ -386,23 +406,49 @@ void Write_Mosaic_Board(Sample_Folder& folder)
     folder.Write_Jpeg("textures/5_5_mg_1_fon.jpg", fon);
 }
 
-// Clears the pixels of a cut, drawn with its top left corner at the screen point, that lie on a place.
+// The reward and the cover over it leave a window round each place: the place's number shows through, and the
+// reward's words fit between the windows.
+const int PLACE_WINDOW_HALF = 10;
+
+// Clears the pixels of a cut, drawn with its top left corner at the screen point, that lie in a place's window.
 void Clear_Places(Canvas* canvas, const Box& cut, float screen_x, float screen_y)
 {
-    for (const Cls_Mg29_Piece_Param& piece : Mg29_Piece_Params) {
-        const Box mark = Place_Mark(piece);
-        canvas->Fill({cut.x + mark.x - 1 - int(screen_x), cut.y + mark.y - 1 - int(screen_y), mark.w + 2, mark.h + 2},
+    for (const Cls_Mg29_Piece_Param& piece : Mg29_Piece_Params)
+        canvas->Fill({cut.x + int(piece.home_x) - PLACE_WINDOW_HALF - int(screen_x),
+                      cut.y + int(piece.home_y) - PLACE_WINDOW_HALF - int(screen_y), 2 * PLACE_WINDOW_HALF,
+                      2 * PLACE_WINDOW_HALF},
                      0);
-    }
 }
 
-// The reward: a picture piece in the 80 x 80 where it takes its click once it has slid out, its words across the
-// middle, between the places that lie over it where it starts.
+// Writes the line with its letters' foot on the baseline, centred on x or ending at it.
+void Write_Prize_Line(const Text_Face& face, Canvas* atlas, const std::string& line, float x, float baseline,
+                      bool centred)
+{
+    const float size = 17; // letters 10 px high and more
+    const std::u16string text(line.begin(), line.end());
+    const float width = face.Text_Width(text, size);
+    face.Draw(atlas, centred ? x - width / 2 : x - width, baseline - face.Ascent(size), text, size, WHITE,
+              {0, 0, atlas->Width(), atlas->Height()});
+}
+
+// The reward: a picture piece in the 80 x 80 where it takes its click once it has slid out, its words on dark plates
+// round the windows of the places that lie over it where it starts (at the top middle, the bottom left and the
+// right edge): the piece's name and "Click to" across the middle, "take" at the bottom right.
 void Draw_Mosaic_Prize(const Text_Face& face, Canvas* atlas, const Box& cut, bool lit)
 {
-    const int box = 25; // the click box's margin in the cut
-    Draw_Reward_Piece(atlas, {cut.x + box, cut.y + box, cut.w - 2 * box, cut.h - 2 * box}, lit);
-    Draw_Prize_Words(face, atlas, {cut.x + box - 2, cut.y + 33, cut.w - 2 * box + 4, 50}, 29);
+    const int margin = 25; // the click box's margin in the cut
+    const Box box = {cut.x + margin, cut.y + margin, cut.w - 2 * margin, cut.h - 2 * margin};
+    Draw_Reward_Piece(atlas, box, lit);
+    const std::string words = Prize_Words(29);
+    const size_t line_end = words.find('\n'), last_space = words.rfind(' ');
+    const uint32_t plate = 0xD0201810;
+    atlas->Fill({box.x + 2, box.y + 27, box.w - 4, 30}, plate);
+    atlas->Fill({box.x + 40, box.y + 57, 38, 21}, plate);
+    const float middle = float(box.x) + float(box.w) / 2;
+    Write_Prize_Line(face, atlas, words.substr(0, line_end), middle, float(box.y) + 41, true);
+    Write_Prize_Line(face, atlas, words.substr(line_end + 1, last_space - line_end - 1), middle, float(box.y) + 55,
+                     true);
+    Write_Prize_Line(face, atlas, words.substr(last_space + 1), float(box.x) + 76, float(box.y) + 73, false);
 }
 
 // The cover hides exactly what the reward shows at its start, and leaves the places round it clear.
@@ -429,6 +475,7 @@ void Write_Mosaic_Atlas(Sample_Folder& folder)
     const Box reward = {350, 430, MOSAIC_REWARD_SIDE, MOSAIC_REWARD_SIDE},
               hover = {480, 430, MOSAIC_REWARD_SIDE, MOSAIC_REWARD_SIDE},
               cover = {480, 300, MOSAIC_REWARD_SIDE, MOSAIC_REWARD_SIDE};
+    for (const Box& picture : {reward, hover, cover}) atlas.Declare_Picture(picture);
     const float half = float(MOSAIC_REWARD_SIDE / 2);
     Draw_Mosaic_Prize(face, &atlas, reward, false);
     Clear_Places(&atlas, reward, MOSAIC_REWARD_X - half, MOSAIC_REWARD_Y - half);
@@ -447,13 +494,9 @@ void Write_Mosaic_Atlas(Sample_Folder& folder)
                         std::to_string(i),
                         Palette(i + 3)});
     }
+    // Lying about and set on its place, a piece is drawn under the frame, whose title stays over a piece that rests
+    // under it: each piece shows whole.
     Draw_Heap(face, &atlas, heap, 30);
-    // Lying about and set on its place, a piece is drawn over the frame.
-    for (const Cls_Mg29_Piece_Param& piece : Mg29_Piece_Params) {
-        const Box cut = {int(piece.source_x), int(piece.source_y), int(piece.source_width), int(piece.source_height)};
-        for (const auto& [x, y] : {std::pair(piece.start_x, piece.start_y), std::pair(piece.home_x, piece.home_y)})
-            Clear_Under_Title(&atlas, cut, x - float(cut.w / 2), y - float(cut.h / 2));
-    }
     folder.Write_Png("textures/5_5_mg_1_img.png", atlas);
 }
 
@@ -467,13 +510,15 @@ void Write_Pieces_Decoys_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(560, 1010);
-    Draw_Prize(face, &atlas, {130, 130, 80, 80}, 53, true);
-    Draw_Prize(face, &atlas, {130, 470, 80, 80}, 53, false);
+    Prize_In_Cut(face, &atlas, {0, 0, 340, 340}, {130, 130, 80, 80}, 53, true);
+    Prize_In_Cut(face, &atlas, {0, 340, 340, 340}, {130, 470, 80, 80}, 53, false);
     std::vector<Heap_Piece> heap;
     for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
         const Cls_Mg53_Piece_Param& piece = Mg53_Piece_Params[i];
         const int w = int(piece.source_width), h = int(piece.source_height);
         const Box source = {int(piece.source_x), int(piece.source_y), w, h};
+        // A piece shows as several boxes that make one shape.
+        atlas.Declare_Picture(source);
         const bool has_place = i < MG53_PLACED_PIECE_COUNT;
         const uint32_t colour = has_place ? Palette(i) : DECOY_GREY;
         // Set, a piece covers the square of its own place and none of the places round it.
@@ -504,8 +549,8 @@ void Write_Close_Up_31_Atlas(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     Canvas atlas(1070, 570);
     Cut(face, &atlas, "fading in", {0, 0, 400, 570}, 0);
-    Draw_Prize(face, &atlas, {410, 30, 80, 80}, 31, false);
-    Draw_Prize(face, &atlas, {510, 30, 80, 80}, 31, true);
+    Prize_In_Cut(face, &atlas, {400, 30, 100, 80}, {410, 30, 80, 80}, 31, false);
+    Prize_In_Cut(face, &atlas, {500, 30, 100, 80}, {510, 30, 80, 80}, 31, true);
     Cut(face, &atlas, "front, fading out", {400, 110, 670, 460}, 3);
     folder.Write_Png("textures/5_3_closeup_1_img.png", atlas);
 }

@@ -532,9 +532,8 @@ const Help_Entry help_entries[] = {
      "lies in the bottom layer.<"},
     {58, "", Clothes_Order,
      "Click a piece to pick it up and click the figure (head, arms or body) to put it on; a piece out of turn "
-     "flies back (wait till it lands). The strip shows the order, #1 to #15; each piece put on marks the figure "
-     "with its number there, so the newest mark is the last one done.<Goal: dress the figure in all fifteen "
-     "steps.<"},
+     "flies back (wait till it lands). The strip shows the order, #1 to #15; each piece put on adds white dots "
+     "to the figure: the dots count the steps done.<Goal: dress the figure in all fifteen steps.<"},
     {59, "Every arrow up or down", nullptr,
      "Click a knob to give it a quarter turn; the knobs linked to it turn along: try each once. Wait till they stop "
      "before the next click.<Goal: every knob's arrow points straight up or straight down.<"},

@@ -35,16 +35,7 @@ const struct Waiting_File
 {
     const char* file;
     const char* writer;
-} files_waiting_for_records[] = {
-    {"textures/5_1_mg_1_img.png", "tools/sample_chapter_5_art_2.cpp"},
-    {"textures/5_1_mg_2_img.png", "tools/sample_chapter_5_art_2.cpp"},
-    {"textures/5_2_mg_1_img.png", "tools/sample_chapter_5_art_2.cpp"},
-    {"textures/5_3_closeup_1_img.png", "tools/sample_chapter_5_art_2.cpp"},
-    {"textures/5_3_mg_1_img.png", "tools/sample_chapter_5_art_2.cpp"},
-    {"textures/5_3_mg_2_img.png", "tools/sample_chapter_5_art_2.cpp"},
-    {"textures/5_5_mg_1_img.png", "tools/sample_chapter_5_art_2.cpp"},
-    {"textures/5_5_mg_2_img.png", "tools/sample_chapter_5_art_2.cpp"},
-};
+} files_waiting_for_records[] = {};
 
 // A cut may reach this many texels past the picture it shows: its edges are rounded to whole texels.
 const int SLACK = 1;

@@ -180,7 +180,7 @@ const struct
     {21, nullptr, nullptr, ""},
     {22, nullptr, nullptr, ""},
     {23, nullptr, nullptr, ""},
-    {58, "newest mark", "the last one done", "how many pieces are on: the figure's newest picture"},
+    {58, "adds white dots", "the dots count the steps done", "how many pieces are on: the dots on the figure"},
     {59, "turn along", "try each once", "which knobs turn together: only by trying"},
     {60, "its partner keeps both on", "any other turns the first off", "the levers' partners: only by trying"},
     {61, nullptr, nullptr, ""},
