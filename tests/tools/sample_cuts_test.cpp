@@ -29,14 +29,6 @@
 
 namespace {
 
-// The picture files whose writers do not record the pictures they draw in them yet, each with the file that
-// writes it: their cuts are left unchecked until their writers declare their pictures.
-const struct Waiting_File
-{
-    const char* file;
-    const char* writer;
-} files_waiting_for_records[] = {};
-
 // A cut may reach this many texels past the picture it shows: its edges are rounded to whole texels.
 const int SLACK = 1;
 
@@ -59,13 +51,6 @@ Picture_Records Read_Picture_Records(const std::string& path)
         }
     }
     return records;
-}
-
-bool Waiting(const std::string& file)
-{
-    for (const Waiting_File& waiting : files_waiting_for_records)
-        if (file == waiting.file) return true;
-    return false;
 }
 
 // Whether the inner box lies within the outer one, but for SLACK texels.
@@ -126,7 +111,7 @@ private:
                          std::min(height, int(std::lround(y2 * float(height)))) - top};
         if (cut.w <= 0 || cut.h <= 0 || !seen.insert({quad.tex, cut.x, cut.y, cut.w, cut.h}).second) return;
         const Texture_Data* texture = Headless()->Find_Texture(quad.tex);
-        if (!texture || texture->name.empty() || Waiting(texture->name)) return;
+        if (!texture || texture->name.empty()) return;
         const std::string fault = Fault_Of(texture->name, quad.tex, width, cut);
         if (!fault.empty())
             faults_by_file[texture->name].push_back(where + ": " + fault + ", drawn at (" +
@@ -417,24 +402,20 @@ class Sample_Picture_Records_Test : public Sample_Set_Test
 {
 };
 
-// Every picture file of the set has its line in the records, with its pictures or on the list of files waiting for
-// them; and that list names only picture files of the set.
-TEST_F(Sample_Picture_Records_Test, Every_Picture_File_Has_Its_Pictures_Recorded_Or_Waits_For_Them)
+// Every picture file of the set has its line in the records, with its pictures.
+TEST_F(Sample_Picture_Records_Test, Every_Picture_File_Has_Its_Pictures_Recorded)
 {
     const Picture_Records records = Read_Picture_Records(folder->Path() + "/" + PICTURE_RECORDS_FILE);
-    std::vector<std::string> unrecorded, not_in_the_set;
+    std::vector<std::string> unrecorded;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder->Path())) {
         const std::string extension = entry.path().extension().string();
         if (extension != ".png" && extension != ".jpg") continue;
         const std::string file = entry.path().lexically_relative(folder->Path()).string();
         const auto record = records.find(file);
-        if (record == records.end() || (record->second.empty() && !Waiting(file))) unrecorded.push_back(file);
+        if (record == records.end() || record->second.empty()) unrecorded.push_back(file);
     }
-    for (const Waiting_File& waiting : files_waiting_for_records)
-        if (!records.count(waiting.file)) not_in_the_set.push_back(waiting.file);
     std::sort(unrecorded.begin(), unrecorded.end());
     EXPECT_EQ(unrecorded, std::vector<std::string>());
-    EXPECT_EQ(not_in_the_set, std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, Sample_Cuts_Test, testing::Range(0, 8), [](const testing::TestParamInfo<int>& info) {
