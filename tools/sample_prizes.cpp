@@ -48,9 +48,11 @@ std::string Prize_Words(int sub_scene)
     return "Piece " + std::to_string(Sub_Scene_Prize(sub_scene).piece + 1) + "\nClick to take";
 }
 
-void Draw_Prize_Words(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene)
+namespace {
+
+// The prize's words in lines, each broken where it would not fit the box at a readable size.
+std::vector<std::string> Prize_Lines(const Text_Face& face, const Box& box, int sub_scene)
 {
-    // Each of the words' lines breaks where it would not fit the plate at a readable size.
     const float room = float(box.w - 4) - 2 * std::max(2.0f, float(std::min(box.w - 4, LINE_ROOM)) / 12);
     const auto fits = [&](const std::string& line) {
         return face.Text_Width(Utf8_To_Utf16(line), READABLE_WORDS) <= room;
@@ -61,14 +63,35 @@ void Draw_Prize_Words(const Text_Face& face, Canvas* canvas, const Box& box, int
         end = words.find('\n', start);
         for (const std::string& line : Wrapped_Words(words.substr(start, end - start), fits)) lines.push_back(line);
     }
-    const int height = std::min(std::max(int(lines.size()) * LINE_ROOM, box.h * 3 / 5 - 2), box.h - 4);
-    const Box plate = {box.x + 2, box.y + box.h - 2 - height, box.w - 4, height};
+    return lines;
+}
+
+// The plate the words lie on: across the box's lower part, 2 px in from its sides and bottom.
+Box Words_Plate(const Box& box, size_t lines)
+{
+    const int height = std::min(std::max(int(lines) * LINE_ROOM, box.h * 3 / 5 - 2), box.h - 4);
+    return {box.x + 2, box.y + box.h - 2 - height, box.w - 4, height};
+}
+
+} // namespace
+
+void Draw_Prize_Words(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene)
+{
+    const std::vector<std::string> lines = Prize_Lines(face, box, sub_scene);
+    const Box plate = Words_Plate(box, lines.size());
     canvas->Fill(plate, PLATE);
     Draw_Label(face, canvas, plate, Joined_Lines(lines), LARGEST_WORDS, WORDS);
 }
 
 void Draw_Prize(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene, bool lit)
 {
-    Draw_Reward_Piece(canvas, box, lit);
+    // A card in a gold rim: the piece's picture above its words where the box leaves room for one, the words alone
+    // where it does not, so that nothing of the picture seems hidden under them.
+    const int least_picture = 24, rim = 2;
+    const Box plate = Words_Plate(box, Prize_Lines(face, box, sub_scene).size());
+    canvas->Fill(box, PLATE);
+    const Box above = {box.x + rim, box.y + rim, box.w - 2 * rim, plate.y - box.y - rim};
+    if (above.h >= least_picture) Draw_Reward_Piece(canvas, above, lit);
     Draw_Prize_Words(face, canvas, box, sub_scene);
+    canvas->Outline(box, rim, lit ? 0xFFF8E8A0 : 0xFFC09840);
 }
