@@ -457,7 +457,8 @@ void Write_Atlas(Sample_Folder& folder, const std::string& file, const Minimal_C
             const Box frame = Object_Frame(int(o), n);
             const int light_top = frame.y + frame.h - DONE_LIGHT_MARGIN - DONE_LIGHT_ROWS;
             const int step = (frame.w - 2 * DONE_LIGHT_MARGIN) / OBJECT_FRAMES;
-            Draw_Region(folder.Face(), &canvas, {"", frame, LABEL_NONE}, Palette(int(o)), 0xC0);
+            // Opaque, so that the place's own label under it does not show through its words.
+            Draw_Region(folder.Face(), &canvas, {"", frame, LABEL_NONE}, Palette(int(o)), 0xFF);
             Draw_Label(folder.Face(), &canvas, {frame.x, frame.y, frame.w, light_top - frame.y},
                        object.name + "\n(done)", 48, 0xFFFFFFFF);
             canvas.Fill({frame.x + DONE_LIGHT_MARGIN + n * step, light_top, step, DONE_LIGHT_ROWS}, 0x70FFFFFF);

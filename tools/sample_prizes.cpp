@@ -85,13 +85,14 @@ void Draw_Prize_Words(const Text_Face& face, Canvas* canvas, const Box& box, int
 
 void Draw_Prize(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene, bool lit)
 {
-    // A card in a gold rim: the piece's picture above its words where the box leaves room for one, the words alone
-    // where it does not, so that nothing of the picture seems hidden under them.
+    // A card in a gold rim, as wide as the words' plate: the piece's picture above its words where the box leaves room
+    // for one, the words alone where it does not, so that nothing of the picture seems hidden under them.
     const int least_picture = 24, rim = 2;
     const Box plate = Words_Plate(box, Prize_Lines(face, box, sub_scene).size());
-    canvas->Fill(box, PLATE);
-    const Box above = {box.x + rim, box.y + rim, box.w - 2 * rim, plate.y - box.y - rim};
+    const Box card = {plate.x, box.y + rim, plate.w, plate.y + plate.h - box.y - rim};
+    canvas->Fill(card, PLATE);
+    const Box above = {card.x + rim, card.y + rim, card.w - 2 * rim, plate.y - card.y - rim};
     if (above.h >= least_picture) Draw_Reward_Piece(canvas, above, lit);
     Draw_Prize_Words(face, canvas, box, sub_scene);
-    canvas->Outline(box, rim, lit ? 0xFFF8E8A0 : 0xFFC09840);
+    canvas->Outline(card, rim, lit ? 0xFFF8E8A0 : 0xFFC09840);
 }
