@@ -113,7 +113,8 @@ Canvas Knight_Atlas(const Text_Face& face)
 Canvas Close_Up_42_Background(const Text_Face& face)
 {
     Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A3E30, 0xFF2A2218, "");
-    Mark(face, &canvas, Background_Rect(310, 180, 630, 500), "click here to open", 0xFFE8D8A0);
+    // Named on the closed spot, which covers it: the name would show through the prize's words once it is opened.
+    Mark(face, &canvas, Background_Rect(310, 180, 630, 500), "", 0xFFE8D8A0);
     return canvas;
 }
 
@@ -123,7 +124,7 @@ Canvas Close_Up_42_Atlas(const Text_Face& face)
     // The closed spot's cut is drawn with its point (217, 207) at the screen's centre: it shows only where a
     // click opens it, (310, 180) to (630, 500), from (15, 3) of the cut.
     canvas.Declare_Picture({0, 0, 320, 330});
-    Region_At(face, &canvas, "closed", {17, 5, 301, 316}, 0xFF7A5A3A);
+    Region_At(face, &canvas, "closed:\nclick to open", {17, 5, 301, 316}, 0xFF7A5A3A);
     // The opened spot is drawn over the object, from (291, 161), and named at its right. The object is narrower than
     // its prize's words, which the opened spot writes across the box (445, 262) to (525, 342) where a click takes
     // it, their plate down to the box's foot: the spot is clear only above them, where the object shows its piece
