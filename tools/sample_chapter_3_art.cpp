@@ -5,7 +5,10 @@
 // as plain pictures before; this part writes them over.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
+
+#include "platform/text.h"
 
 #include "sub_scenes/chandelier.h"
 #include "sub_scenes/levers.h"
@@ -14,6 +17,7 @@
 #include "tools/sample_board_labels.h"
 #include "tools/sample_folder.h"
 #include "tools/sample_mini_game_help.h"
+#include "tools/sample_prizes.h"
 #include "tools/sample_sub_scenes.h"
 
 namespace {
@@ -348,6 +352,32 @@ void Draw_Lever_Goals(Goal_Painter& painter)
         }
 }
 
+// A mini-game's prize in a cut too low for the words' plate over the lower part of the piece: the piece at the left
+// of the reward box (80 px wide, about the cut's middle) and its words beside it, one word a line but for the piece's
+// number, as many words a line as fit, at the least size whose letters stand 10 px high.
+void Draw_Low_Prize(const Text_Face& face, Canvas* canvas, const Box& cut, int sub_scene, bool lit)
+{
+    const float size = 15, pitch = 16;
+    const int words_w = 56;
+    canvas->Declare_Picture(cut);
+    const int box_x = cut.x + (cut.w - PRIZE_SIDE) / 2;
+    Draw_Reward_Piece(canvas, {box_x, cut.y, PRIZE_SIDE - words_w, cut.h}, lit);
+    const Box plate = {box_x + PRIZE_SIDE - words_w, cut.y, words_w, cut.h};
+    canvas->Fill(plate, 0xFF201810);
+    const std::string words = Prize_Words(sub_scene);
+    const size_t name_end = words.find('\n');
+    std::vector<std::string> lines = Wrapped_Words(words.substr(name_end + 1), [&](const std::string& line) {
+        return face.Text_Width(Utf8_To_Utf16(line), size) <= float(words_w - 4);
+    });
+    lines.insert(lines.begin(), words.substr(0, name_end));
+    const float top = float(plate.y) + (float(plate.h) - float(lines.size()) * pitch) / 2;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const std::u16string letters = Utf8_To_Utf16(lines[k]);
+        const float x = float(plate.x) + (float(plate.w) - face.Text_Width(letters, size)) / 2;
+        face.Draw(canvas, x, top + float(k) * pitch, letters, size, WHITE, plate);
+    }
+}
+
 void Write_Mini_Game_17(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -375,8 +405,8 @@ void Write_Mini_Game_17(Sample_Folder& folder)
     Declare_Pictures(&atlas, {{0, 420, 210, 140}, {210, 420, 210, 140}});
     Draw_Region(face, &atlas, {"counter, solved", {0, 490, 210, 70}, LABEL_CORNER}, 0xFF4E7E4A, 0xFF);
     Draw_Region(face, &atlas, {"counter", {210, 490, 210, 70}, LABEL_CORNER}, 0xFF6A6A6A, 0xFF);
-    Draw_Sub_Scene_Prize(face, &atlas, {0, 560, 110, 50}, PRIZE_SIDE, PRIZE_SIDE, 17, false);
-    Draw_Sub_Scene_Prize(face, &atlas, {110, 560, 110, 50}, PRIZE_SIDE, PRIZE_SIDE, 17, true);
+    Draw_Low_Prize(face, &atlas, {0, 560, 110, 50}, 17, false);
+    Draw_Low_Prize(face, &atlas, {110, 560, 110, 50}, 17, true);
     folder.Write_Png("textures/3_4_mg_1_img.png", atlas);
 }
 

@@ -84,6 +84,13 @@ void Write_Shard_Pairs(Sample_Folder& folder)
     folder.Write_Png("textures/6_1_mg_1_img.png", atlas);
 }
 
+// The screen box each fitted part shows in, about its target point. The game draws the fitted parts in their order,
+// whatever order they were fitted in, and their cuts overlap much: each shows only its own share of the mechanism.
+const Box fitted_shares[MG34_PART_COUNT] = {
+    {479, 345, 69, 70},  {400, 417, 160, 44}, {399, 200, 56, 117}, {505, 203, 56, 114},
+    {455, 215, 50, 102}, {395, 317, 84, 100}, {405, 461, 140, 62},
+};
+
 // Opening targets: the mechanism with each part's target square, numbered; in the atlas each part loose
 // and fitted, the result and the reward with its highlight.
 void Write_Opening_Targets(Sample_Folder& folder)
@@ -112,22 +119,33 @@ void Write_Opening_Targets(Sample_Folder& folder)
                            2 * PICK_HALF_SIZE};
         Draw_Region(face, &atlas, {name, loose, LABEL_CENTRE}, Palette(i), 0xE0);
         const Box fitted = {part.Fitted_X, part.Fitted_Y, part.Fitted_W, part.Fitted_H};
-        Draw_Region(face, &atlas, {name + "\nfitted", fitted, LABEL_CENTRE}, Palette(i), 0xFF);
+        const float left = part.Target_X - part.Fitted_Hot_X, top = part.Target_Y - part.Fitted_Hot_Y;
+        const Box& share = fitted_shares[i];
+        const Box shown = {fitted.x + share.x - int(left), fitted.y + share.y - int(top), share.w, share.h};
+        atlas.Declare_Picture(fitted);
+        // A little of the dark mechanism shows through, for the white name to stand out on every colour.
+        Draw_Region(face, &atlas, {name + "\nfitted", shown, LABEL_CENTRE}, Palette(i), 0xD0);
         // Fitted on its target, a part is drawn over the frame.
-        Clear_Under_Title(&atlas, fitted, part.Target_X - part.Fitted_Hot_X, part.Target_Y - part.Fitted_Hot_Y);
+        Clear_Under_Title(&atlas, fitted, left, top);
     }
     // The reward lies over the result's left half once it is solved: the result is named in its right half. The
     // reward is narrower than its prize's words, which the result writes under it, across the box (171, 242) to
-    // (251, 322) where a click takes the prize: the reward shows its piece above them.
+    // (251, 322) where a click takes the prize, their plate down to the box's foot: the reward shows its piece at
+    // the box's top, above them.
     const Box result = {330, 460, 230, 210};
     Draw_Region(face, &atlas, {"", result, LABEL_NONE}, 0xFF6A6A4A, 0xC0);
     Draw_Label(face, &atlas, {330 + 120, 460 + 80, 106, 50}, "result", 30, WHITE);
     const int box_left = 171 - 132, box_top = 242 - 167; // in the result, drawn from (132, 167)
-    Draw_Prize_Words(face, &atlas, {result.x + box_left - 4, result.y + box_top, 88, 80}, 34);
+    Draw_Prize_Words(face, &atlas, {result.x + box_left - 4, result.y + box_top + 2, 88, 80}, 34);
+    const int piece_top = 242 - 227; // in the reward, drawn from (176, 227)
     for (const Box& reward : {Box{194, 520, 70, 110}, Box{264, 520, 70, 110}}) {
         atlas.Declare_Picture(reward);
         atlas.Fill(reward, 0);
-        Draw_Reward_Piece(&atlas, {reward.x, reward.y + 15, reward.w, 32}, reward.x == 264);
+        const int piece_side = 20;
+        Draw_Reward_Piece(&atlas, {reward.x, reward.y + piece_top, reward.w, piece_side}, reward.x == 264);
+        // The highlight's rim stops at the piece's foot, above the words.
+        const int foot = piece_top + piece_side;
+        atlas.Fill({reward.x, reward.y + foot, reward.w, reward.h - foot}, 0);
     }
     folder.Write_Png("textures/6_4_mg_1_img.png", atlas);
 }

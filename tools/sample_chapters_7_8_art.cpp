@@ -113,7 +113,8 @@ Canvas Knight_Atlas(const Text_Face& face)
 Canvas Close_Up_42_Background(const Text_Face& face)
 {
     Canvas canvas = Sub_Scene_Backdrop(face, 0xFF4A3E30, 0xFF2A2218, "");
-    Mark(face, &canvas, Background_Rect(310, 180, 630, 500), "click here to open", 0xFFE8D8A0);
+    // Named on the closed spot, which covers it: the name would show through the prize's words once it is opened.
+    Mark(face, &canvas, Background_Rect(310, 180, 630, 500), "", 0xFFE8D8A0);
     return canvas;
 }
 
@@ -123,17 +124,23 @@ Canvas Close_Up_42_Atlas(const Text_Face& face)
     // The closed spot's cut is drawn with its point (217, 207) at the screen's centre: it shows only where a
     // click opens it, (310, 180) to (630, 500), from (15, 3) of the cut.
     canvas.Declare_Picture({0, 0, 320, 330});
-    Region_At(face, &canvas, "closed", {17, 5, 301, 316}, 0xFF7A5A3A);
-    // The opened spot is drawn over the object, from (291, 161): it is clear where the object waits, in the box
-    // (445, 262) to (525, 342) where a click takes it. The object is narrower than its prize's words, which the
-    // opened spot writes across that box: the object shows its piece above them.
-    Region_At(face, &canvas, "opened", {320, 120, 310, 210}, 0xFF3A2A1A);
+    Region_At(face, &canvas, "closed:\nclick to open", {17, 5, 301, 316}, 0xFF7A5A3A);
+    // The opened spot is drawn over the object, from (291, 161), and named at its right. The object is narrower than
+    // its prize's words, which the opened spot writes across the box (445, 262) to (525, 342) where a click takes
+    // it, their plate down to the box's foot: the spot is clear only above them, where the object shows its piece
+    // at the box's top.
+    Region_At(face, &canvas, "", {320, 120, 310, 210}, 0xFF3A2A1A, LABEL_NONE);
+    Draw_Label(face, &canvas, {320 + 236, 120 + 80, 68, 50}, "opened", 22, WHITE);
     const Box box = {320 + 154, 120 + 101, 80, 80};
-    canvas.Fill({box.x - 1, box.y - 1, box.w + 2, box.h + 2}, 0);
-    Draw_Prize_Words(face, &canvas, {box.x - 4, box.y, box.w + 8, box.h}, 42);
+    Draw_Prize_Words(face, &canvas, {box.x - 4, box.y + 3, box.w + 8, box.h}, 42);
+    const int piece_side = 20, rim = 5, piece_top = 260 - 207; // in the object, drawn from (455, 207)
+    canvas.Fill({box.x + 30 - rim, box.y - 2 - rim, piece_side + 2 * rim, piece_side + rim}, 0);
     for (const Box& object : {Box{630, 120, 60, 190}, Box{690, 120, 60, 190}}) {
         canvas.Declare_Picture(object);
-        Draw_Reward_Piece(&canvas, {object.x, object.y + 55, object.w, 32}, object.x == 690);
+        Draw_Reward_Piece(&canvas, {object.x, object.y + piece_top, object.w, piece_side}, object.x == 690);
+        // The highlight's rim stops at the piece's foot, above the words.
+        const int foot = piece_top + piece_side;
+        canvas.Fill({object.x, object.y + foot, object.w, object.h - foot}, 0);
     }
     return canvas;
 }
@@ -171,10 +178,13 @@ Canvas Close_Up_44_Atlas(const Text_Face& face)
 {
     Canvas canvas(260, 430);
     Region_At(face, &canvas, "cover", {0, 0, 260, 350}, 0xFF6A7A4A);
-    Region_At(face, &canvas, "B", {0, 350, 40, 70}, 0xFF9A6A4A);
-    Region_At(face, &canvas, "front", {90, 350, 50, 70}, 0xFF5A5A3A, LABEL_CORNER);
-    // The part B drawn beside the object at rest covers its first 6 columns.
-    Draw_Prize_Pair(face, &canvas, {40, 350, 50, 80}, {140, 350, 50, 80}, {6, 0, 44, 80}, 44);
+    // The part B, drawn beside the object at rest, and the front piece, which the object slides out from under, are
+    // drawn over it: they show only where they leave the object at rest, from (581, 479) on the screen, clear.
+    canvas.Declare_Picture({0, 350, 40, 70});
+    Region_At(face, &canvas, "B", {0, 350, 34, 70}, 0xFF9A6A4A);
+    canvas.Declare_Picture({90, 350, 50, 70});
+    Region_At(face, &canvas, "front", {90, 350, 50, 61}, 0xFF5A5A3A, LABEL_CORNER);
+    Draw_Prize_Pair(face, &canvas, {40, 350, 50, 80}, {140, 350, 50, 80}, {0, 0, 50, 80}, 44);
     Region_At(face, &canvas, "A", {190, 350, 70, 40}, 0xFF4A6A9A);
     return canvas;
 }
