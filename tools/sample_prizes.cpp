@@ -50,13 +50,15 @@ std::string Prize_Words(int sub_scene)
 
 namespace {
 
-// The prize's words in lines, each broken where it would not fit the box at a readable size.
-std::vector<std::string> Prize_Lines(const Text_Face& face, const Box& box, int sub_scene)
+// Where a box is too small for the plate's margins and line room: the words at the least size whose letters still
+// stand 10 px high, a line every so many rows, a pixel clear of the box's sides.
+const float TIGHT_WORDS = 16;
+const int TIGHT_PITCH = 17, TIGHT_MARGIN = 0;
+
+// The prize's words in lines, each broken between words where it would be wider than the room at the size.
+std::vector<std::string> Prize_Lines(const Text_Face& face, int sub_scene, float room, float size)
 {
-    const float room = float(box.w - 4) - 2 * std::max(2.0f, float(std::min(box.w - 4, LINE_ROOM)) / 12);
-    const auto fits = [&](const std::string& line) {
-        return face.Text_Width(Utf8_To_Utf16(line), READABLE_WORDS) <= room;
-    };
+    const auto fits = [&](const std::string& line) { return face.Text_Width(Utf8_To_Utf16(line), size) <= room; };
     std::vector<std::string> lines;
     const std::string words = Prize_Words(sub_scene);
     for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
@@ -66,21 +68,49 @@ std::vector<std::string> Prize_Lines(const Text_Face& face, const Box& box, int 
     return lines;
 }
 
-// The plate the words lie on: across the box's lower part, 2 px in from its sides and bottom.
-Box Words_Plate(const Box& box, size_t lines)
+// How the words lie in the box: on a plate across its lower part, 2 px in from its sides and bottom, drawn as large
+// as the plate lets them; or, where the box is too small for that at a readable size, tight on a plate as wide as the
+// box, at the least readable size.
+struct Words_Layout
 {
-    const int height = std::min(std::max(int(lines) * LINE_ROOM, box.h * 3 / 5 - 2), box.h - 4);
-    return {box.x + 2, box.y + box.h - 2 - height, box.w - 4, height};
+    Box plate;
+    std::vector<std::string> lines;
+    bool tight;
+};
+
+Words_Layout Lay_Out_Words(const Text_Face& face, const Box& box, int sub_scene)
+{
+    const float room = float(box.w - 4) - 2 * std::max(2.0f, float(std::min(box.w - 4, LINE_ROOM)) / 12);
+    std::vector<std::string> lines = Prize_Lines(face, sub_scene, room, READABLE_WORDS);
+    const bool fits_plate = int(lines.size()) * LINE_ROOM <= box.h - 4 &&
+                            std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+                                return face.Text_Width(Utf8_To_Utf16(line), READABLE_WORDS) <= room;
+                            });
+    if (fits_plate) {
+        const int height = std::max(int(lines.size()) * LINE_ROOM, box.h * 3 / 5 - 2);
+        return {{box.x + 2, box.y + box.h - 2 - height, box.w - 4, height}, lines, false};
+    }
+    lines = Prize_Lines(face, sub_scene, float(box.w - 2 * TIGHT_MARGIN), TIGHT_WORDS);
+    const int height = std::min(int(lines.size()) * TIGHT_PITCH + 2, box.h);
+    return {{box.x, box.y + box.h - height, box.w, height}, lines, true};
 }
 
 } // namespace
 
 void Draw_Prize_Words(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene)
 {
-    const std::vector<std::string> lines = Prize_Lines(face, box, sub_scene);
-    const Box plate = Words_Plate(box, lines.size());
-    canvas->Fill(plate, PLATE);
-    Draw_Label(face, canvas, plate, Joined_Lines(lines), LARGEST_WORDS, WORDS);
+    const Words_Layout layout = Lay_Out_Words(face, box, sub_scene);
+    canvas->Fill(layout.plate, PLATE);
+    if (!layout.tight) {
+        Draw_Label(face, canvas, layout.plate, Joined_Lines(layout.lines), LARGEST_WORDS, WORDS);
+        return;
+    }
+    for (size_t k = 0; k < layout.lines.size(); ++k) {
+        const std::u16string letters = Utf8_To_Utf16(layout.lines[k]);
+        const float x = float(layout.plate.x) + (float(layout.plate.w) - face.Text_Width(letters, TIGHT_WORDS)) / 2;
+        face.Draw(canvas, x, float(layout.plate.y + 1 + int(k) * TIGHT_PITCH), letters, TIGHT_WORDS, WORDS,
+                  layout.plate);
+    }
 }
 
 void Draw_Prize(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene, bool lit)
@@ -88,11 +118,11 @@ void Draw_Prize(const Text_Face& face, Canvas* canvas, const Box& box, int sub_s
     // A card in a gold rim, as wide as the words' plate: the piece's picture above its words where the box leaves room
     // for one, the words alone where it does not, so that nothing of the picture seems hidden under them.
     const int least_picture = 24, rim = 2;
-    const Box plate = Words_Plate(box, Prize_Lines(face, box, sub_scene).size());
+    const Box plate = Lay_Out_Words(face, box, sub_scene).plate;
     const Box card = {plate.x, box.y + rim, plate.w, plate.y + plate.h - box.y - rim};
     canvas->Fill(card, PLATE);
     const Box above = {card.x + rim, card.y + rim, card.w - 2 * rim, plate.y - card.y - rim};
     if (above.h >= least_picture) Draw_Reward_Piece(canvas, above, lit);
-    Draw_Prize_Words(face, canvas, box, sub_scene);
     canvas->Outline(card, rim, lit ? 0xFFF8E8A0 : 0xFFC09840);
+    Draw_Prize_Words(face, canvas, box, sub_scene);
 }
