@@ -592,15 +592,29 @@ void Write_Pieces_Decoys_Atlas(Sample_Folder& folder)
     folder.Write_Png("textures/5_1_mg_2_img.png", atlas);
 }
 
-// Close-up 31: the picture that fades in, the reward and its highlight, and the front picture.
+// Close-up 31: the shut cupboard in front, which fades out by itself, and the open one fading in, with the reward on
+// its shelf and its highlight. The open cupboard is drawn about (382, 399) on the screen, the shut one about the
+// screen's centre: their words lie below the frame's title.
 void Write_Close_Up_31_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(1070, 570);
-    Cut(face, &atlas, "fading in", {0, 0, 400, 570}, 0);
+    const Box open = {0, 0, 400, 570}, shut = {400, 110, 670, 460};
+    atlas.Declare_Picture(open);
+    atlas.Fill({open.x + 20, open.y + 40, open.w - 40, open.h - 50}, 0xFF4A3420);
+    atlas.Fill({open.x + 40, open.y + 150, open.w - 80, open.h - 170}, 0xFF1E140C);
+    atlas.Fill({open.x + 40, open.y + 505, open.w - 80, 10}, 0xFF8A6A40);
+    Draw_Label(face, &atlas, {open.x + 40, open.y + 60, open.w - 80, 80},
+               "The cupboard is open:\ntake what lies inside", 26, WHITE);
+    atlas.Declare_Picture(shut);
+    const Box doors = {shut.x + 110, shut.y + 20, 360, shut.h - 30};
+    atlas.Fill(doors, 0xFF6A4A2A);
+    atlas.Outline({doors.x, doors.y, doors.w / 2, doors.h}, 3, 0xFF2A1A0A);
+    atlas.Outline({doors.x + doors.w / 2, doors.y, doors.w / 2, doors.h}, 3, 0xFF2A1A0A);
+    Draw_Label(face, &atlas, {doors.x + 20, doors.y + 60, doors.w - 40, 80}, "A shut cupboard:\nwait, it opens", 30,
+               WHITE);
     Prize_In_Cut(face, &atlas, {400, 30, 100, 80}, {410, 30, 80, 80}, 31, false);
     Prize_In_Cut(face, &atlas, {500, 30, 100, 80}, {510, 30, 80, 80}, 31, true);
-    Cut(face, &atlas, "front, fading out", {400, 110, 670, 460}, 3);
     folder.Write_Png("textures/5_3_closeup_1_img.png", atlas);
 }
 
