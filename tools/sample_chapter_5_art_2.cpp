@@ -298,6 +298,26 @@ void Draw_Carried_Piece(Canvas* canvas, const Cls_Triangle_Tiling& board, int ki
     }
 }
 
+// The tray with its slots, each with how many of its kind the tray gives out at a time under it, drawn into a
+// picture whose top left corner lies at (left, top) on the screen.
+void Draw_Tray(const Text_Face& face, Canvas* canvas, const Cls_Triangle_Tiling& board, int left, int top)
+{
+    const auto on_canvas = [&](float x1, float y1, float x2, float y2) {
+        return Box{int(x1) - left, int(y1) - top, int(x2 - x1), int(y2 - y1)};
+    };
+    const hgeRect& tray = board.Mg63_Substratum_Area;
+    canvas->Fill(on_canvas(tray.x1, tray.y1, tray.x2, tray.y2), 0xFF2A2430);
+    canvas->Outline(on_canvas(tray.x1, tray.y1, tray.x2, tray.y2), 3, 0xFF8070A0);
+    Draw_Label(face, canvas, on_canvas(tray.x1, tray.y2 - 40, tray.x2, tray.y2 - 10), "tray", 22, 0xFFD0C0F0);
+    for (const Cls_Mg63_Substratum_Figure& slot : board.Mg63_Substratum) {
+        const hgeRect& hit = slot.Hit_Rect;
+        canvas->Outline(on_canvas(hit.x1, hit.y1, hit.x2, hit.y2), 2, 0xFF6A5A80);
+        const int stock = board.Mg63_Kinds[slot.Kind].Limit;
+        Draw_Label(face, canvas, on_canvas(slot.Pos.x - 40, hit.y2 + 2, slot.Pos.x + 40, hit.y2 + 20),
+                   std::to_string(stock) + (stock == 1 ? " piece" : " pieces"), 16, 0xFFE0D8F0);
+    }
+}
+
 void Write_Triangle_Tiling(Sample_Folder& folder)
 {
     Cls_Triangle_Tiling board;
@@ -305,18 +325,7 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/5_3_mg_2_fon.jpg";
     Canvas fon = Board_Background(face, 0xFF40384A, "Triangle tiling");
-    const hgeRect& tray = board.Mg63_Substratum_Area;
-    fon.Fill(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 0xFF2A2430);
-    fon.Outline(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 3, 0xFF8070A0);
-    Draw_Label(face, &fon, Fon_Box(tray.x1, tray.y2 - 40, tray.x2, tray.y2 - 10), "tray", 22, 0xFFD0C0F0);
-    // Under each slot, how many of its kind the tray gives out at a time.
-    for (const Cls_Mg63_Substratum_Figure& slot : board.Mg63_Substratum) {
-        const hgeRect& hit = slot.Hit_Rect;
-        fon.Outline(Fon_Box(hit.x1, hit.y1, hit.x2, hit.y2), 2, 0xFF6A5A80);
-        const int stock = board.Mg63_Kinds[slot.Kind].Limit;
-        Draw_Label(face, &fon, Fon_Box(slot.Pos.x - 40, hit.y2 + 2, slot.Pos.x + 40, hit.y2 + 20),
-                   std::to_string(stock) + (stock == 1 ? " piece" : " pieces"), 16, 0xFFE0D8F0);
-    }
+    Draw_Tray(face, &fon, board, FON_LEFT, FON_TOP);
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
         Fill_Board_Triangle(&fon, triangle, FON_LEFT, FON_TOP, 2, 0xFF1A1620);
     folder.Write_Jpeg(fon_file, fon);
@@ -334,6 +343,8 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
     atlas.Fill(finished, 0xFF302838);
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
         Fill_Board_Triangle(&atlas, triangle, 111 - 70, 83, 1, Tiling_Zone_Colours[triangle.Zone]);
+    // The tray stays in the finished picture: the pieces left in it are drawn over it.
+    Draw_Tray(face, &atlas, board, 111 - 70, 83);
     Draw_Label(face, &atlas, {finished.x, 540, finished.w, 50}, "finished board", 36, WHITE);
     Region_At(face, &atlas, "reward\nplace", {870, 380, 190, 380}, 0xFF5A4A3A, 0xA0);
     Prize_In_Cut(face, &atlas, {870, 760, 190, 380}, {900, 880, 150, 150}, 63, false);
