@@ -315,30 +315,40 @@ void Draw_Loop_Frames(Canvas* atlas, const std::vector<Box>& frames)
     }
 }
 
-// Close-up 30: the strike area and the part's place on the background; in the atlas the part, the reward and its
+// A striking tool in its cut: the head round the point the game puts on the mouse and takes the strike at, a dot
+// marking that point, and a short handle out to one side, so that the tool shows near the mouse wherever it is.
+void Draw_Tool(Canvas* atlas, const Box& cut, float hot_x, float hot_y, float handle_dx, float handle_dy)
+{
+    atlas->Declare_Picture(cut);
+    const float head_x = float(cut.x) + hot_x, head_y = float(cut.y) + hot_y;
+    for (float t = 0; t <= 1; t += 0.02f)
+        Fill_Disc(atlas, head_x + t * handle_dx, head_y + t * handle_dy, 5, 0xFF8A5A30);
+    Fill_Disc(atlas, head_x, head_y, 17, 0xFF303030);
+    Fill_Disc(atlas, head_x, head_y, 14, 0xFFB0B0B8);
+    Fill_Disc(atlas, head_x, head_y, 3, 0xFFD02020);
+}
+
+// Close-up 30: the part's place and what to do on the background; in the atlas the part, the reward and its
 // highlight, the tool, the five loop frames side by side and the fallen part.
 void Write_Close_Up_30(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas fon = Board_Background(face, 0xFF3A4650, "");
-    const Box strike = On_Fon(441, -113, 480, 480);
-    Shade(&fon, strike, 0x20FFD080);
-    fon.Outline(strike, 3, 0xA0FFD080);
     fon.Outline(On_Fon(392, 93, 140, 160), 2, 0xFF90B0D0);
+    Draw_Label(face, &fon, On_Fon(130, 300, 250, 110),
+               "The part is stuck.\nThe tool follows the mouse:\nclick the part with it.", 20, WHITE);
     folder.Write_Jpeg(Fon_File("5_2_closeup_1"), fon);
 
     Canvas atlas(1100, 680);
-    Draw_Cuts(
-        face, &atlas,
-        {{"part", {0, 40, 140, 160}, 1}, {"tool", {210, 0, 230, 200}, 1}, {"fallen part", {220, 560, 210, 120}, 1}},
-        0xE0);
+    Draw_Cuts(face, &atlas, {{"part", {0, 40, 140, 160}, 1}, {"fallen part", {220, 560, 210, 120}, 1}}, 0xE0);
+    Draw_Tool(&atlas, {210, 0, 230, 200}, 180, 40, -50, 60);
     Draw_Prize(face, &atlas, {140, 40, 70, 80}, 30, false);
     Draw_Prize(face, &atlas, {140, 120, 70, 80}, 30, true);
     Draw_Loop_Frames(&atlas, Animation_Frames(atlas.Width(), 0, 200, 220, 180, 5));
     folder.Write_Png(Atlas_File("5_2_closeup_1"), atlas);
 }
 
-// Close-up 31: a plain board (the chapter's art writes the atlas).
+// Close-up 31: a plain board (the chapter's art writes the atlas, which says what happens).
 void Write_Close_Up_31(Sample_Folder& folder)
 {
     folder.Write_Jpeg(Fon_File("5_3_closeup_1"), Board_Background(folder.Face(), 0xFF3A503E, ""));
@@ -360,8 +370,15 @@ void Write_Close_Up_32_Prize_Words(const Text_Face& face, Canvas* atlas, const B
     face.Draw_Centred(atlas, below, words.substr(line_end + 1), 17, WHITE);
 }
 
-// Close-up 32: the target's strike area on the background; in the atlas the three stages, the reward
-// and its highlight, and the tool.
+// A stage of close-up 32's target: its name at its top, clear of the tool on the target below.
+void Draw_Stage(const Text_Face& face, Canvas* atlas, const std::string& name, const Box& stage, int colour)
+{
+    Draw_Region(face, atlas, {"", stage, LABEL_NONE}, Palette(colour), 0xE0);
+    Draw_Label(face, atlas, {stage.x + 10, stage.y + 8, stage.w - 20, 36}, name, 30, WHITE);
+}
+
+// Close-up 32: the target's strike area and what to do on the background; in the atlas the three stages, the
+// reward and its highlight, and the tool.
 void Write_Close_Up_32(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
@@ -369,16 +386,16 @@ void Write_Close_Up_32(Sample_Folder& folder)
     const Box target = On_Fon(530, 420, 80, 80);
     Shade(&fon, target, 0x40FFD080);
     fon.Outline(target, 2, 0xC0FFD080);
+    Draw_Label(face, &fon, On_Fon(130, 300, 235, 110),
+               "The tool follows the mouse:\nclick it on the marked\nsquare, once per stage.", 20, WHITE);
     folder.Write_Jpeg(Fon_File("5_4_closeup_1"), fon);
 
     Canvas atlas(600, 840);
     const Box last_stage = {0, 0, 300, 420};
-    Draw_Cuts(face, &atlas,
-              {{"stage 3", last_stage, 1},
-               {"tool", {300, 240, 120, 180}, 1},
-               {"stage 1", {0, 420, 300, 420}, 1},
-               {"stage 2", {300, 420, 300, 420}, 1}},
-              0xE0);
+    Draw_Stage(face, &atlas, "stage 3", last_stage, 0);
+    Draw_Stage(face, &atlas, "stage 1", {0, 420, 300, 420}, 2);
+    Draw_Stage(face, &atlas, "stage 2", {300, 420, 300, 420}, 3);
+    Draw_Tool(&atlas, {300, 240, 120, 180}, 90, 140, -50, -60);
     Write_Close_Up_32_Prize_Words(face, &atlas, last_stage);
     for (const bool lit : {false, true}) {
         const Box reward = {lit ? 350 : 300, 140, 50, 100};

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "sub_scenes/combination_lock.h"
 #include "sub_scenes/items_in_order.h"
@@ -134,24 +135,80 @@ void Write_Turning_Blocks(Sample_Folder& folder)
 
 // ---- Items in a fixed order: seven items round a drop area, and a creature in three stages.
 
-void Write_Items_In_Order(Sample_Folder& folder)
+// The drop area: the two boxes where a click puts an item down, one above the other, drawn as one shape.
+const Box DROP_UPPER = {131, 233, 341, 174}, DROP_LOWER = {169, 407, 180, 96};
+
+// Where each placed item shows on the screen, by its index (item 6 is never shown placed): a tile of the drop
+// area round the point the game draws it about, so that the items laid in read side by side. Item 3's grown form
+// shows where item 3 does.
+const Box PLACED_TILES[MG62_ELEMENT_COUNT - 1] = {
+    {262, 409, 85, 92},  {135, 334, 205, 71}, {171, 409, 87, 92},
+    {344, 237, 124, 63}, {135, 272, 205, 58}, {232, 237, 108, 31},
+};
+// Where each stage of the creature shows: the grown one in the drop area's right corner, the small ones to its
+// right, clear of the items laid in.
+const Box CREATURE_TILES[MG62_BEAST_STAGE_COUNT] = {{541, 277, 80, 70}, {474, 248, 130, 100}, {344, 304, 124, 101}};
+
+// The picture of the cut, drawn centred on the screen point, shown on the tile alone.
+Heap_Piece Centred_On(const Box& cut, const hgeVector& centre, const Box& tile, const std::string& name,
+                      uint32_t colour)
+{
+    const Box on_screen = {int(centre.x) - cut.w / 2, int(centre.y) - cut.h / 2, cut.w, cut.h};
+    return {cut, on_screen, {tile}, name, colour};
+}
+
+void Write_Items_Board(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
-    const char* fon_file = "textures/5_1_mg_1_fon.jpg";
     Canvas fon = Board_Background(face, 0xFF3A4A5A, "Items in a fixed order");
-    for (const Box& area : {Fon_Box(169, 407, 349, 503), Fon_Box(131, 233, 472, 407)}) {
-        fon.Fill(area, 0xFF2A3A2A);
-        fon.Outline(area, 2, 0xFF80A080);
+    const uint32_t drop_colour = 0xFF2A3A2A;
+    for (const Box& area : {DROP_UPPER, DROP_LOWER}) {
+        const Box on_fon = {area.x - FON_LEFT, area.y - FON_TOP, area.w, area.h};
+        fon.Fill(on_fon, drop_colour);
+        fon.Outline(on_fon, 2, 0xFF80A080);
     }
-    Draw_Label(face, &fon, Fon_Box(169, 470, 349, 500), "drop area", 20, 0xFFC0E0C0);
+    // No edge between the two boxes.
+    fon.Fill({DROP_LOWER.x + 2 - FON_LEFT, DROP_LOWER.y - 2 - FON_TOP, DROP_LOWER.w - 4, 4}, drop_colour);
+    Draw_Label(face, &fon, Fon_Box(131, 300, 472, 340), "drop area", 26, 0xFFC0E0C0);
     for (int i = 0; i < MG62_ELEMENT_COUNT; ++i) {
         const Cls_Mg62_Element_Param& item = Mg62_Elements_Params[i];
         const Box home = Fon_Box(item.home_x1, item.home_y1, item.home_x2, item.home_y2);
         fon.Outline(home, 2, 0xFFA0A0B0);
         Draw_Label(face, &fon, {home.x + 4, home.y + 2, 60, 18}, "home " + std::to_string(i), 14, 0xFFE0E0F0);
     }
-    folder.Write_Jpeg(fon_file, fon);
+    folder.Write_Jpeg("textures/5_1_mg_1_fon.jpg", fon);
+}
 
+// The items laid in and the creature, in the order the game draws them: item 3 (or its grown form) with item 1,
+// the creature last.
+std::vector<Heap_Piece> Drop_Area_Heap()
+{
+    std::vector<Heap_Piece> heap;
+    const auto placed = [&](int i, const Box& cut, const std::string& name) {
+        heap.push_back(Centred_On(cut, Mg62_Elements_Params[i].placed_pos, PLACED_TILES[i], name, Palette(i)));
+    };
+    for (int i = 0; i < MG62_UNPLACED_ELEMENT; ++i) {
+        if (i == 3) continue;
+        const Cls_Mg62_Element_Param& item = Mg62_Elements_Params[i];
+        if (i == 1) {
+            const Cls_Mg62_Element_Param& item_3 = Mg62_Elements_Params[3];
+            placed(3, {item_3.placed_x, item_3.placed_y, item_3.placed_width, item_3.placed_height}, "item 3");
+            placed(3, {480, 270, 180, 260}, "item 3 grown");
+        }
+        placed(i, {item.placed_x, item.placed_y, item.placed_width, item.placed_height}, "item " + std::to_string(i));
+    }
+    for (int stage = 0; stage < MG62_BEAST_STAGE_COUNT; ++stage) {
+        const Cls_Mg62_Beast_Param& beast = Mg62_Beast_Params[stage];
+        heap.push_back(Centred_On({beast.source_x, beast.source_y, beast.source_width, beast.source_height}, beast.pos,
+                                  CREATURE_TILES[stage], "creature " + std::to_string(stage), 0xFF5AA05A));
+    }
+    return heap;
+}
+
+void Write_Items_In_Order(Sample_Folder& folder)
+{
+    const Text_Face& face = folder.Face();
+    Write_Items_Board(folder);
     Canvas atlas(1220, 1250);
     for (int i = 0; i < MG62_ELEMENT_COUNT; ++i) {
         const Cls_Mg62_Element_Param& item = Mg62_Elements_Params[i];
@@ -166,17 +223,9 @@ void Write_Items_In_Order(Sample_Folder& folder)
                   Palette(i));
         const Box flight = i == MG62_UNPLACED_ELEMENT ? Box{item.source_x, item.source_y + h, w, h}
                                                       : Box{item.source_x + w, item.source_y, w, h};
-        Region_At(face, &atlas, name + "\nflying", flight, Palette(i), 0xC0);
-        if (i == MG62_UNPLACED_ELEMENT) continue;
-        Region_At(face, &atlas, name + "\nplaced",
-                  {item.placed_x, item.placed_y, item.placed_width, item.placed_height}, Palette(i), 0xE0);
+        Region_At(face, &atlas, name, flight, Palette(i), 0xC0);
     }
-    for (int stage = 0; stage < MG62_BEAST_STAGE_COUNT; ++stage) {
-        const Cls_Mg62_Beast_Param& beast = Mg62_Beast_Params[stage];
-        Region_At(face, &atlas, "creature " + std::to_string(stage),
-                  {beast.source_x, beast.source_y, beast.source_width, beast.source_height}, 0xFF5AA05A);
-    }
-    Region_At(face, &atlas, "item 3\ngrown over", {480, 270, 180, 260}, Palette(3));
+    Draw_Heap(face, &atlas, Drop_Area_Heap(), 22);
     Prize_In_Cut(face, &atlas, {300, 530, 120, 110}, {310, 535, 100, 100}, 62, false);
     Prize_In_Cut(face, &atlas, {540, 530, 120, 110}, {550, 535, 100, 100}, 62, true);
     folder.Write_Png("textures/5_1_mg_1_img.png", atlas);
@@ -249,6 +298,26 @@ void Draw_Carried_Piece(Canvas* canvas, const Cls_Triangle_Tiling& board, int ki
     }
 }
 
+// The tray with its slots, each with how many of its kind the tray gives out at a time under it, drawn into a
+// picture whose top left corner lies at (left, top) on the screen.
+void Draw_Tray(const Text_Face& face, Canvas* canvas, const Cls_Triangle_Tiling& board, int left, int top)
+{
+    const auto on_canvas = [&](float x1, float y1, float x2, float y2) {
+        return Box{int(x1) - left, int(y1) - top, int(x2 - x1), int(y2 - y1)};
+    };
+    const hgeRect& tray = board.Mg63_Substratum_Area;
+    canvas->Fill(on_canvas(tray.x1, tray.y1, tray.x2, tray.y2), 0xFF2A2430);
+    canvas->Outline(on_canvas(tray.x1, tray.y1, tray.x2, tray.y2), 3, 0xFF8070A0);
+    Draw_Label(face, canvas, on_canvas(tray.x1, tray.y2 - 40, tray.x2, tray.y2 - 10), "tray", 22, 0xFFD0C0F0);
+    for (const Cls_Mg63_Substratum_Figure& slot : board.Mg63_Substratum) {
+        const hgeRect& hit = slot.Hit_Rect;
+        canvas->Outline(on_canvas(hit.x1, hit.y1, hit.x2, hit.y2), 2, 0xFF6A5A80);
+        const int stock = board.Mg63_Kinds[slot.Kind].Limit;
+        Draw_Label(face, canvas, on_canvas(slot.Pos.x - 40, hit.y2 + 2, slot.Pos.x + 40, hit.y2 + 20),
+                   std::to_string(stock) + (stock == 1 ? " piece" : " pieces"), 16, 0xFFE0D8F0);
+    }
+}
+
 void Write_Triangle_Tiling(Sample_Folder& folder)
 {
     Cls_Triangle_Tiling board;
@@ -256,18 +325,7 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     const char* fon_file = "textures/5_3_mg_2_fon.jpg";
     Canvas fon = Board_Background(face, 0xFF40384A, "Triangle tiling");
-    const hgeRect& tray = board.Mg63_Substratum_Area;
-    fon.Fill(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 0xFF2A2430);
-    fon.Outline(Fon_Box(tray.x1, tray.y1, tray.x2, tray.y2), 3, 0xFF8070A0);
-    Draw_Label(face, &fon, Fon_Box(tray.x1, tray.y2 - 40, tray.x2, tray.y2 - 10), "tray", 22, 0xFFD0C0F0);
-    // Under each slot, how many of its kind the tray gives out at a time.
-    for (const Cls_Mg63_Substratum_Figure& slot : board.Mg63_Substratum) {
-        const hgeRect& hit = slot.Hit_Rect;
-        fon.Outline(Fon_Box(hit.x1, hit.y1, hit.x2, hit.y2), 2, 0xFF6A5A80);
-        const int stock = board.Mg63_Kinds[slot.Kind].Limit;
-        Draw_Label(face, &fon, Fon_Box(slot.Pos.x - 40, hit.y2 + 2, slot.Pos.x + 40, hit.y2 + 20),
-                   std::to_string(stock) + (stock == 1 ? " piece" : " pieces"), 16, 0xFFE0D8F0);
-    }
+    Draw_Tray(face, &fon, board, FON_LEFT, FON_TOP);
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
         Fill_Board_Triangle(&fon, triangle, FON_LEFT, FON_TOP, 2, 0xFF1A1620);
     folder.Write_Jpeg(fon_file, fon);
@@ -285,6 +343,8 @@ void Write_Triangle_Tiling(Sample_Folder& folder)
     atlas.Fill(finished, 0xFF302838);
     for (const Cls_Mg63_Triangle& triangle : board.Mg63_Triangles)
         Fill_Board_Triangle(&atlas, triangle, 111 - 70, 83, 1, Tiling_Zone_Colours[triangle.Zone]);
+    // The tray stays in the finished picture: the pieces left in it are drawn over it.
+    Draw_Tray(face, &atlas, board, 111 - 70, 83);
     Draw_Label(face, &atlas, {finished.x, 540, finished.w, 50}, "finished board", 36, WHITE);
     Region_At(face, &atlas, "reward\nplace", {870, 380, 190, 380}, 0xFF5A4A3A, 0xA0);
     Prize_In_Cut(face, &atlas, {870, 760, 190, 380}, {900, 880, 150, 150}, 63, false);
@@ -543,15 +603,29 @@ void Write_Pieces_Decoys_Atlas(Sample_Folder& folder)
     folder.Write_Png("textures/5_1_mg_2_img.png", atlas);
 }
 
-// Close-up 31: the picture that fades in, the reward and its highlight, and the front picture.
+// Close-up 31: the shut cupboard in front, which fades out by itself, and the open one fading in, with the reward on
+// its shelf and its highlight. The open cupboard is drawn about (382, 399) on the screen, the shut one about the
+// screen's centre: their words lie below the frame's title.
 void Write_Close_Up_31_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(1070, 570);
-    Cut(face, &atlas, "fading in", {0, 0, 400, 570}, 0);
+    const Box open = {0, 0, 400, 570}, shut = {400, 110, 670, 460};
+    atlas.Declare_Picture(open);
+    atlas.Fill({open.x + 20, open.y + 40, open.w - 40, open.h - 50}, 0xFF4A3420);
+    atlas.Fill({open.x + 40, open.y + 150, open.w - 80, open.h - 170}, 0xFF1E140C);
+    atlas.Fill({open.x + 40, open.y + 505, open.w - 80, 10}, 0xFF8A6A40);
+    Draw_Label(face, &atlas, {open.x + 40, open.y + 60, open.w - 80, 80},
+               "The cupboard is open:\ntake what lies inside", 26, WHITE);
+    atlas.Declare_Picture(shut);
+    const Box doors = {shut.x + 110, shut.y + 20, 360, shut.h - 30};
+    atlas.Fill(doors, 0xFF6A4A2A);
+    atlas.Outline({doors.x, doors.y, doors.w / 2, doors.h}, 3, 0xFF2A1A0A);
+    atlas.Outline({doors.x + doors.w / 2, doors.y, doors.w / 2, doors.h}, 3, 0xFF2A1A0A);
+    Draw_Label(face, &atlas, {doors.x + 20, doors.y + 60, doors.w - 40, 80}, "A shut cupboard:\nwait, it opens", 30,
+               WHITE);
     Prize_In_Cut(face, &atlas, {400, 30, 100, 80}, {410, 30, 80, 80}, 31, false);
     Prize_In_Cut(face, &atlas, {500, 30, 100, 80}, {510, 30, 80, 80}, 31, true);
-    Cut(face, &atlas, "front, fading out", {400, 110, 670, 460}, 3);
     folder.Write_Png("textures/5_3_closeup_1_img.png", atlas);
 }
 
