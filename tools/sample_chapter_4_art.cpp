@@ -105,6 +105,17 @@ void Panel(const Text_Face& face, Canvas* canvas, const std::string& name, const
 // A tile is drawn only in the square of 40 x 40 about its middle, where a click takes it.
 const int TILE_FACE = 40;
 
+// A tile's face by its layer, the bottom layer darkest and the top one lightest, so that the layers read as a pile.
+const uint32_t LAYER_FACES[MG23_LAYERS] = {0xFFA09278, 0xFFC4B89C, 0xFFDED4BC, 0xFFFAF6EA};
+const uint32_t TILE_EDGE = 0xFF140E08;
+
+int Tile_Layer(int tile)
+{
+    for (const Cls_Mg23_Row_Param& row : Mg23_Row_Params)
+        if (tile >= row.First_Tile && tile < row.First_Tile + row.Tile_Count) return row.Layer;
+    return 1;
+}
+
 // The label of a tile: its pair, partners alike; the last pair, the key tile and the tile the key shows once
 // pressed, say so.
 std::string Tile_Label(int pair)
@@ -133,9 +144,11 @@ void Write_Tile_Pairs(Sample_Folder& folder)
             atlas.Declare_Picture(Box_Of(x, y, MG23_CELL_SIZE, MG23_CELL_SIZE));
             const Box face_box = Box_Of(x + float(inset), y + float(inset), TILE_FACE, TILE_FACE);
             const bool pressed_key = pair == MG23_PAIR_COUNT - 1 && tile != MG23_KEY_TILE;
-            atlas.Fill(face_box, pressed_key ? 0xFF9AD090 : 0xFFE8E0C8);
-            atlas.Outline(face_box, 3, Palette(pair));
-            Draw_Label(face, &atlas, {face_box.x + 2, face_box.y + 2, TILE_FACE - 4, TILE_FACE - 4}, Tile_Label(pair),
+            atlas.Fill(face_box, pressed_key ? 0xFF9AD090 : LAYER_FACES[Tile_Layer(tile) - 1]);
+            // A dark edge round the pair's coloured frame shows where a tile lies over the ones below it.
+            atlas.Outline(face_box, 2, TILE_EDGE);
+            atlas.Outline({face_box.x + 2, face_box.y + 2, TILE_FACE - 4, TILE_FACE - 4}, 3, Palette(pair));
+            Draw_Label(face, &atlas, {face_box.x + 4, face_box.y + 4, TILE_FACE - 8, TILE_FACE - 8}, Tile_Label(pair),
                        22, INK);
         }
     Panel(face, &atlas, "slider", {360, 0, 180, 140}, 0xFF6A5A48);

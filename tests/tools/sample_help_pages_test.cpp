@@ -179,7 +179,8 @@ const struct
     // Chapter 4.
     {21, nullptr, nullptr, ""},
     {22, nullptr, nullptr, ""},
-    {23, nullptr, nullptr, ""},
+    {23, "lights up under the pointer", "only drops the one chosen",
+     "which tiles are free: they light up under the pointer"},
     {58, "adds white dots", "the dots count the steps done", "how many pieces are on: the dots on the figure"},
     {59, "turn along", "try each once", "which knobs turn together: only by trying"},
     {60, "its partner keeps both on", "any other turns the first off", "the levers' partners: only by trying"},
