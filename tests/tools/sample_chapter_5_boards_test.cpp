@@ -16,47 +16,12 @@
 namespace {
 
 const int CHAPTER_5 = 4;
-// The mouse rests here, in the screen's corner clear of every board.
-const float AWAY_X = 1016, AWAY_Y = 760;
 // A depth no sprite of the game is given: the drawings of a picture carry it while the test draws.
 const float TAG = 0.123456f;
 
 class Sample_Chapter_5_Boards_Test : public Sample_Set_Test
 {
 protected:
-    // An update and the open sub-scene's render, with the mouse at (x, y), clicked there or resting: the frame drawn.
-    const Presented_Frame& Step(Cls_Game& game, float x, float y, bool click = false)
-    {
-        Headless()->Set_Current_Input(click ? Click_At(x, y) : Mouse_At(x, y));
-        Update(game);
-        hge->Gfx_BeginScene();
-        game.Render_Sub_Scene();
-        hge->Gfx_EndScene();
-        return Headless()->Presented().back();
-    }
-
-    // The mini-game opened as its hotspot opens it, faded in, its help page closed and gone.
-    void Open(Cls_Game& game, int number)
-    {
-        ASSERT_TRUE(game.Open_Mini_Game(number));
-        Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
-        frame.help_page = false;
-        for (int update = 0; update < 200 && (frame.alpha != 0xFF000000 || frame.help_panel->GetColor() != 0); ++update)
-            Step(game, AWAY_X, AWAY_Y);
-        ASSERT_EQ(frame.alpha, 0xFF000000u);
-    }
-
-    // The skip button charged and clicked, and the mini-game played on until it is solved.
-    void Skip_To_Solved(Cls_Game& game)
-    {
-        game.sub_scene_frame.skip_charge = SKIP_SEGMENT_COUNT;
-        Step(game, AWAY_X, AWAY_Y);
-        const hgeRect& skip = game.sub_scene_frame.skip_button_rect;
-        Step(game, (skip.x1 + skip.x2) / 2, (skip.y1 + skip.y2) / 2, true);
-        for (int update = 0; update < 1000 && !game.sub_scene_frame.solved; ++update) Step(game, AWAY_X, AWAY_Y);
-        ASSERT_TRUE(game.sub_scene_frame.solved);
-    }
-
     // The colour most of the sprite's opaque texels have: the colour its picture shows.
     uint32_t Main_Colour(const hgeSprite& sprite)
     {
@@ -82,12 +47,12 @@ protected:
 TEST_F(Sample_Chapter_5_Boards_Test, The_Mosaics_Places_Show_Their_Numbers_With_Nothing_Over_Them)
 {
     std::unique_ptr<Cls_Game> game = Load_Chapter(CHAPTER_5);
-    Open(*game, 29);
+    Open_Past_Help(*game, 29);
     Cls_Mosaic& block = game->sub_scenes->mosaic;
     const HTEXTURE board = block.Mg29_Background->GetTexture();
     for (const char* state : {"at the start", "with every other piece set"}) {
         SCOPED_TRACE(state);
-        const Presented_Frame& frame = Step(*game, AWAY_X, AWAY_Y);
+        const Presented_Frame& frame = Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
         for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
             Frame_Pixels pixels(hge, frame);
             const Cls_Mg29_Piece& piece = block.Mg29_Pieces[i];
@@ -115,12 +80,12 @@ TEST_F(Sample_Chapter_5_Boards_Test, The_Mosaics_Places_Show_Their_Numbers_With_
         }
         for (int i = 0; i < MG29_PIECE_COUNT; i += 2) {
             const Cls_Mg29_Piece& piece = block.Mg29_Pieces[i];
-            Step(*game, piece.Start_X, piece.Start_Y, true);
-            Step(*game, piece.Home_X, piece.Home_Y, true);
+            Step_Sub_Scene(*game, piece.Start_X, piece.Start_Y, true);
+            Step_Sub_Scene(*game, piece.Home_X, piece.Home_Y, true);
             ASSERT_TRUE(piece.Set) << "piece " << i;
         }
         // The bursts of the set pieces die away.
-        for (int update = 0; update < 300; ++update) Step(*game, AWAY_X, AWAY_Y);
+        for (int update = 0; update < 300; ++update) Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
     }
 }
 
@@ -140,12 +105,12 @@ bool In_Triangle(const Cls_Mg63_Triangle& triangle, float x, float y, float slac
 TEST_F(Sample_Chapter_5_Boards_Test, The_Triangle_Tilings_Held_Piece_Lies_Over_The_Triangles_It_Lights)
 {
     std::unique_ptr<Cls_Game> game = Load_Chapter(CHAPTER_5);
-    Open(*game, 63);
+    Open_Past_Help(*game, 63);
     Cls_Triangle_Tiling& block = game->sub_scenes->triangle_tiling;
     for (int k = 0; k < MG63_KIND_COUNT; ++k) {
         SCOPED_TRACE("kind " + std::to_string(k));
         const Cls_Mg63_Substratum_Figure& slot = block.Mg63_Substratum[k];
-        Step(*game, slot.Pos.x, slot.Pos.y, true);
+        Step_Sub_Scene(*game, slot.Pos.x, slot.Pos.y, true);
         ASSERT_TRUE(block.Mg63_Carrying);
         const Cls_Mg63_Figure_Kind& kind = block.Mg63_Kinds[k];
         hgeSprite& carried = *block.Mg63_Carried_Pictures[k];
@@ -156,7 +121,7 @@ TEST_F(Sample_Chapter_5_Boards_Test, The_Triangle_Tilings_Held_Piece_Lies_Over_T
             if (figure.Angle % kind.Period != 0) continue; // fits only turned
             for (int n = 0; n < kind.Triangle_Count; ++n) {
                 const Cls_Mg63_Triangle& under = block.Mg63_Triangles[figure.Triangles[n]];
-                const Presented_Frame& frame = Step(*game, under.Centre.x, under.Centre.y);
+                const Presented_Frame& frame = Step_Sub_Scene(*game, under.Centre.x, under.Centre.y);
                 ASSERT_EQ(block.Mg63_Preview_Count, kind.Triangle_Count) << "nothing lights up at placement " << p;
                 Frame_Pixels pixels(hge, frame);
                 int drawn = 0, astray = 0;
@@ -180,8 +145,9 @@ TEST_F(Sample_Chapter_5_Boards_Test, The_Triangle_Tilings_Held_Piece_Lies_Over_T
         }
         carried.SetZ(depth);
         // Back to the tray.
-        Step(*game, slot.Pos.x, slot.Pos.y, true);
-        for (int update = 0; update < 300 && block.Mg63_Flying; ++update) Step(*game, AWAY_X, AWAY_Y);
+        Step_Sub_Scene(*game, slot.Pos.x, slot.Pos.y, true);
+        for (int update = 0; update < 300 && block.Mg63_Flying; ++update)
+            Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
         ASSERT_FALSE(block.Mg63_Flying);
     }
 }
@@ -191,12 +157,12 @@ TEST_F(Sample_Chapter_5_Boards_Test, The_Triangle_Tilings_Held_Piece_Lies_Over_T
 TEST_F(Sample_Chapter_5_Boards_Test, The_Solved_Turning_Blocks_Show_Each_Corner_Block_Of_Its_Kind)
 {
     std::unique_ptr<Cls_Game> game = Load_Chapter(CHAPTER_5);
-    Open(*game, 55);
+    Open_Past_Help(*game, 55);
     const Cls_Turning_Blocks& block = game->sub_scenes->turning_blocks;
     uint32_t kind_colours[MG55_KIND_COUNT];
     for (const Cls_Mg55_Piece& piece : block.Mg55_Pieces) kind_colours[piece.Kind] = Main_Colour(*piece.Sprite);
     Skip_To_Solved(*game);
-    Frame_Pixels pixels(hge, Step(*game, AWAY_X, AWAY_Y));
+    Frame_Pixels pixels(hge, Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y));
     // Each corner block's point has a quarter of its block on each side: a quarter's middle lies 41 px away.
     for (int k = 0; k < MG55_KIND_COUNT; ++k) {
         const Cls_Mg55_Point& point = block.Mg55_Points[k];
@@ -220,18 +186,18 @@ TEST_F(Sample_Chapter_5_Boards_Test, The_Solved_Turning_Blocks_Show_Each_Corner_
 TEST_F(Sample_Chapter_5_Boards_Test, The_Solved_Triangle_Tiling_Shows_Every_Triangle_Covered)
 {
     std::unique_ptr<Cls_Game> game = Load_Chapter(CHAPTER_5);
-    Open(*game, 63);
+    Open_Past_Help(*game, 63);
     const Cls_Triangle_Tiling& block = game->sub_scenes->triangle_tiling;
     uint32_t at_rest[MG63_TRIANGLE_COUNT];
     {
-        Frame_Pixels pixels(hge, Step(*game, AWAY_X, AWAY_Y));
+        Frame_Pixels pixels(hge, Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y));
         for (int t = 0; t < MG63_TRIANGLE_COUNT; ++t) {
             const hgeVector& centre = block.Mg63_Triangles[t].Centre;
             at_rest[t] = pixels.Pixel(int(centre.x), int(centre.y));
         }
     }
     Skip_To_Solved(*game);
-    Frame_Pixels pixels(hge, Step(*game, AWAY_X, AWAY_Y));
+    Frame_Pixels pixels(hge, Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y));
     for (int t = 0; t < MG63_TRIANGLE_COUNT; ++t) {
         const hgeVector& centre = block.Mg63_Triangles[t].Centre;
         const Cls_Mg63_Figure& single = block.Mg63_Figures[MG63_SHAPED_FIGURE_COUNT + t];

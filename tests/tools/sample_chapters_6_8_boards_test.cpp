@@ -12,40 +12,8 @@
 namespace {
 
 const int CHAPTER_6 = 5;
-// The mouse rests here, in the screen's corner clear of every board.
-const float AWAY_X = 1016, AWAY_Y = 760;
 
-class Sample_Chapters_6_8_Boards_Test : public Sample_Set_Test
-{
-protected:
-    // An update and the open sub-scene's render, with the mouse at (x, y), clicked there or resting: the frame drawn.
-    const Presented_Frame& Step(Cls_Game& game, float x, float y, bool click = false)
-    {
-        Headless()->Set_Current_Input(click ? Click_At(x, y) : Mouse_At(x, y));
-        Update(game);
-        hge->Gfx_BeginScene();
-        game.Render_Sub_Scene();
-        hge->Gfx_EndScene();
-        return Headless()->Presented().back();
-    }
-
-    // The mini-game opened as its hotspot opens it, faded in, its help page closed and gone, skipped and played on
-    // until it is solved.
-    void Open_And_Skip_To_Solved(Cls_Game& game, int number)
-    {
-        ASSERT_TRUE(game.Open_Mini_Game(number));
-        Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
-        frame.help_page = false;
-        for (int update = 0; update < 200 && (frame.alpha != 0xFF000000 || frame.help_panel->GetColor() != 0); ++update)
-            Step(game, AWAY_X, AWAY_Y);
-        game.sub_scene_frame.skip_charge = SKIP_SEGMENT_COUNT;
-        Step(game, AWAY_X, AWAY_Y);
-        const hgeRect& skip = game.sub_scene_frame.skip_button_rect;
-        Step(game, (skip.x1 + skip.x2) / 2, (skip.y1 + skip.y2) / 2, true);
-        for (int update = 0; update < 1000 && !game.sub_scene_frame.solved; ++update) Step(game, AWAY_X, AWAY_Y);
-        ASSERT_TRUE(game.sub_scene_frame.solved);
-    }
-};
+using Sample_Chapters_6_8_Boards_Test = Sample_Set_Test;
 
 // The parts are fitted in an order the targets' opening decides, yet drawn in their own order over one another: each
 // fitted part must still show its name where its picture is drawn on its target.
@@ -56,12 +24,13 @@ TEST_F(Sample_Chapters_6_8_Boards_Test, The_Solved_Opening_Targets_Show_Every_Fi
     const Words_Reader reader(face);
     std::unique_ptr<Cls_Game> game = Load_Chapter(CHAPTER_6);
     ASSERT_NE(game, nullptr);
-    Open_And_Skip_To_Solved(*game, 34);
+    Open_Past_Help(*game, 34);
+    Skip_To_Solved(*game);
     Cls_Opening_Targets& block = game->sub_scenes->opening_targets;
-    const Presented_Frame* frame = &Step(*game, AWAY_X, AWAY_Y);
+    const Presented_Frame* frame = &Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
     for (int update = 0; update < 1000 && (game->completion_overlay.timer > 0 || !game_globals.celebration_done);
          ++update)
-        frame = &Step(*game, AWAY_X, AWAY_Y);
+        frame = &Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
     Frame_Pixels pixels(hge, *frame);
     for (int i = 0; i < MG34_PART_COUNT; ++i) {
         const Cls_Mg34_Part& part = block.Mg34_Parts[i];

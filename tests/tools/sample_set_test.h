@@ -76,6 +76,43 @@ protected:
         return Headless()->Presented().back();
     }
 
+    // The mouse rests here, in the screen's corner clear of every board.
+    static constexpr float MOUSE_AWAY_X = 1016, MOUSE_AWAY_Y = 760;
+
+    // An update and the open sub-scene's render, with the mouse at (x, y), clicked there or resting: the frame drawn.
+    const Presented_Frame& Step_Sub_Scene(Cls_Game& game, float x, float y, bool click = false)
+    {
+        Headless()->Set_Current_Input(click ? Click_At(x, y) : Mouse_At(x, y));
+        Update(game);
+        hge->Gfx_BeginScene();
+        game.Render_Sub_Scene();
+        hge->Gfx_EndScene();
+        return Headless()->Presented().back();
+    }
+
+    // The mini-game opened as its hotspot opens it, faded in, its help page closed and gone.
+    void Open_Past_Help(Cls_Game& game, int number)
+    {
+        ASSERT_TRUE(game.Open_Mini_Game(number));
+        Cls_Sub_Scene_Frame& frame = game.sub_scene_frame;
+        frame.help_page = false;
+        for (int update = 0; update < 200 && (frame.alpha != 0xFF000000 || frame.help_panel->GetColor() != 0); ++update)
+            Step_Sub_Scene(game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
+        ASSERT_EQ(frame.alpha, 0xFF000000u);
+    }
+
+    // The skip button charged and clicked, and the open mini-game played on until it is solved.
+    void Skip_To_Solved(Cls_Game& game)
+    {
+        game.sub_scene_frame.skip_charge = SKIP_SEGMENT_COUNT;
+        Step_Sub_Scene(game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
+        const hgeRect& skip = game.sub_scene_frame.skip_button_rect;
+        Step_Sub_Scene(game, (skip.x1 + skip.x2) / 2, (skip.y1 + skip.y2) / 2, true);
+        for (int update = 0; update < 1000 && !game.sub_scene_frame.solved; ++update)
+            Step_Sub_Scene(game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
+        ASSERT_TRUE(game.sub_scene_frame.solved);
+    }
+
     // Every thing of the location's click task found: the panel closes at the next update.
     static void Find_All_Things(Cls_Location& location)
     {
