@@ -713,6 +713,11 @@ const int SIDE_STEPS[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 const int PIPE_SIDES[2][2] = {{0, 1}, {3, 1}};
 const uint32_t PIPE = 0xFFB0B8C0, WATER = 0xFF3A6AA8;
 const int PIPE_WIDTH = 20;
+// The basin on the screen: its near end over the prize's start, its far end under the outlet where the water
+// falls, clear of the frame's skip bar below it.
+const int MG22_REWARD_X = 514, MG22_REWARD_START_Y = 634;
+const int BASIN_LEFT = 406, BASIN_TOP = 594, BASIN_RIGHT = 820, BASIN_BOTTOM = 658, BASIN_RIM = 2;
+const uint32_t BASIN = 0xFF5A6A70, BASIN_EDGE = 0xFF20282C;
 
 // The side where the pipe of the course's end tile, turned as the course accepts it, leaves the course: the one
 // of its two open sides that does not face its neighbour along the course.
@@ -778,15 +783,18 @@ void Write_Pipe_Board(Sample_Folder& folder)
     Disc_On_Background(&background, pool_x, pool_y, 16, WATER);
     Draw_Label(face, &background, On_Background(pool_x - 150, pool_y - 12, pool_x - 26, pool_y + 14), "spring", 20,
                WHITE);
-    // The outlet: a run on from the course's last tile, turning down into the trough where the water falls.
+    // The outlet: a run on from the course's last tile, turning down into the basin's far end, where the water
+    // falls; the basin's near end is the picture drawn over the prize.
     const Course_End outlet =
         End_Of_Course(board, Mg22_Path_Params[MG22_PATH_LENGTH - 1], Mg22_Path_Params[MG22_PATH_LENGTH - 2]);
-    const float run = 60, drop = 50;
+    const float run = 60;
     const float corner_x = outlet.x + run * float(SIDE_STEPS[outlet.side][0]);
     const float corner_y = outlet.y + run * float(SIDE_STEPS[outlet.side][1]);
     background.Fill(Pipe_Run(outlet.x, outlet.y, outlet.side, run + float(PIPE_WIDTH) / 2), PIPE);
-    background.Fill(Pipe_Run(corner_x, corner_y, 2, drop), PIPE);
-    background.Fill(On_Background(644, corner_y + drop, 806, corner_y + drop + 80), 0xFF2A3A5A);
+    const Box basin = On_Background(BASIN_LEFT, BASIN_TOP, BASIN_RIGHT, BASIN_BOTTOM);
+    background.Fill(basin, BASIN);
+    background.Outline(basin, BASIN_RIM, BASIN_EDGE);
+    background.Fill(Pipe_Run(corner_x, corner_y, 2, float(BASIN_TOP) + 2 * BASIN_RIM - corner_y), PIPE);
     // Named above the run, out of the water's reach.
     Draw_Label(face, &background, On_Background(outlet.x, outlet.y - 40, outlet.x + 110, outlet.y - 12), "outlet", 20,
                WHITE);
@@ -808,21 +816,34 @@ void Draw_Pipe_Tile(Canvas* atlas, const Box& tile, int kind)
     }
 }
 
-// Pipe tiles: the board, and in the atlas the prize, its highlight, the basin over the prize's start and the two
-// pipe pictures.
+// Pipe tiles: the board, and in the atlas the prize, its highlight, the basin's near end over the prize's start and
+// the two pipe pictures.
 void Write_Pipe_Tiles(Sample_Folder& folder)
 {
     Write_Pipe_Board(folder);
     const Text_Face& face = folder.Face();
     Canvas atlas(290, 300);
-    Draw_Prizes(face, &atlas, 22, {0, 0, 220, 100}, {0, 100, 220, 100}, 110, 50, 40, 40);
-    // The basin is drawn over the prize at its start, which it hides until the water lifts the prize out. The
-    // prize rises until its box's foot lies on the basin's top rows, which stay clear; the basin's name lies below
-    // them, above the frame's skip bar.
-    const int clear_rows = 12;
-    const Box basin = {0, 200 + clear_rows, 220, 100 - clear_rows};
-    Draw_Region(face, &atlas, {"", basin, LABEL_NONE}, 0xFF5A6A70, 0xFF);
-    Draw_Label(face, &atlas, {basin.x, basin.y + 4, basin.w, 34}, "basin", 30, WHITE);
+    // The prize shows only down to the basin's foot at its start, so that the basin hides it whole until the water
+    // lifts it out; each cut is one picture.
+    const int hot_x = 110, hot_y = 50, half = 40;
+    const int foot = BASIN_BOTTOM - MG22_REWARD_START_Y + hot_y;
+    for (const bool lit : {false, true}) {
+        const Box cut = {0, lit ? 100 : 0, 220, 100};
+        atlas.Declare_Picture(cut);
+        Draw_Prize(face, &atlas, {hot_x - half, cut.y + hot_y - half, 2 * half, foot - hot_y + half}, 22, lit);
+    }
+    // The basin's near end, drawn over the prize's start at the reward point, below the frame's title and above its
+    // skip bar, open on its far side where the background's basin goes on under the outlet.
+    const Box front = {0, 200, 220, 100};
+    const int left = MG22_REWARD_X - hot_x, top = MG22_REWARD_START_Y - hot_y;
+    const Box body = {front.x + BASIN_LEFT - left, front.y + BASIN_TOP - top, front.w - (BASIN_LEFT - left),
+                      BASIN_BOTTOM - BASIN_TOP};
+    atlas.Declare_Picture(front);
+    atlas.Fill(body, BASIN);
+    atlas.Fill({body.x, body.y, body.w, BASIN_RIM}, BASIN_EDGE);
+    atlas.Fill({body.x, body.y + body.h - BASIN_RIM, body.w, BASIN_RIM}, BASIN_EDGE);
+    atlas.Fill({body.x, body.y, BASIN_RIM, body.h}, BASIN_EDGE);
+    Draw_Label(face, &atlas, {body.x, body.y + 20, body.w, 34}, "basin", 30, WHITE);
     for (int kind = 0; kind < 2; ++kind) Draw_Pipe_Tile(&atlas, {220, 70 * kind, 70, 70}, kind);
     folder.Write_Png("textures/4_3_mg_1_img.png", atlas);
 }
@@ -833,15 +854,24 @@ void Write_Close_Up_24_Atlas(Sample_Folder& folder)
     const Text_Face& face = folder.Face();
     Canvas atlas(770, 540);
     Draw_Prizes(face, &atlas, 24, {0, 0, 350, 410}, {350, 0, 350, 410}, 175, 205, 90, 70);
+    // The jug pours under the frame's title: its body, the water running from it over the body, and the jug's lip
+    // over the water where it leaves; nothing of them lies under the title.
     const Box water = {700, 0, 70, 190};
     atlas.Declare_Picture(water);
     atlas.Vertical_Gradient(water, 0xE080B0F0, 0x6080B0F0);
-    // The jug pours at the board's top edge, under the frame's title: each half is named in its bottom rows.
+    Clear_Under_Title(&atlas, water, 553 - 63, 195 - 95); // drawn at (553, 195) about its point (63, 95)
     const Box jug_back = {0, 410, 210, 130}, jug_front = {210, 410, 210, 130};
-    Draw_Region(face, &atlas, {"", jug_back, LABEL_NONE}, 0xFF7A5A3A, 0xFF);
-    Draw_Region(face, &atlas, {"", jug_front, LABEL_NONE}, 0xFF9A7A5A, 0xFF);
-    Draw_Label(face, &atlas, {jug_back.x, jug_back.y + 80, jug_back.w, 44}, "jug, back", 34, WHITE);
-    Draw_Label(face, &atlas, {jug_front.x, jug_front.y + 80, jug_front.w, 44}, "jug, front", 34, WHITE);
+    const int title_bottom = Frame_Parts_Over_Boards().front().y + Frame_Parts_Over_Boards().front().h;
+    const int jug_top = title_bottom - (149 - 65) + 2; // drawn at (530, 149) about its point (105, 65)
+    atlas.Declare_Picture(jug_back);
+    atlas.Declare_Picture(jug_front);
+    const Box body = {jug_back.x + 15, jug_back.y + jug_top, 180, 58};
+    atlas.Fill(body, 0xFF8A6A4A);
+    atlas.Outline(body, 2, INK);
+    Draw_Label(face, &atlas, {body.x + 4, body.y + 4, 56, body.h - 8}, "jug", 24, WHITE);
+    const Box lip = {jug_front.x + 40, body.y + body.h - 12, 130, 16};
+    atlas.Fill(lip, 0xFF6A4A2A);
+    atlas.Outline(lip, 2, INK);
     folder.Write_Png("textures/4_1_closeup_1_img.png", atlas);
 }
 

@@ -364,4 +364,58 @@ TEST_F(Sample_Chapter_4_Boards_Test, The_Pieces_A_Solved_Board_Shows_For_Its_Goa
     }
 }
 
+// ---- The frame's title and skip bar over the boards.
+
+TEST_F(Sample_Chapter_4_Boards_Test, Nothing_A_Board_Draws_Lies_Under_The_Frames_Title_Or_Skip_Bar)
+{
+    const hgeRect title = {312, 112, 712, 150}, skip = {403, 663, 621, 708};
+    const Cls_Pipe_Tiles& pipes = game->sub_scenes->pipe_tiles;
+    const Cls_Close_Ups_24_26& close_ups = game->sub_scenes->close_ups_24_26;
+    const Cls_Sub_Scene_Frame& frame = game->sub_scene_frame;
+    const auto open_close_up = [&](int number, const std::function<bool()>& reached) {
+        ASSERT_TRUE(game->Open_Close_Up(number));
+        for (int update = 0; update < UPDATE_LIMIT && !(!frame.zooming && frame.result_fade >= 1 && reached());
+             ++update)
+            Step();
+        ASSERT_TRUE(reached());
+    };
+    struct Moment
+    {
+        const char* what;
+        std::function<void()> reach;
+        const hgeSprite* atlas_picture; // any picture of the board's atlas
+        hgeRect kept_clear;
+    };
+    const Moment moments[] = {
+        {"pipes in play", [&] { Open(22); }, pipes.Mg22_Front.get(), skip},
+        {"pipes solved", [&] { Open(22), Skip_To_Solved(); }, pipes.Mg22_Front.get(), skip},
+        {"jug pouring", [&] { open_close_up(24, [&] { return close_ups.Cu24_Timer > 0.5f; }); },
+         close_ups.Cu24_Jug_Back.get(), title},
+        {"column starting to rise", [&] { open_close_up(26, [] { return true; }); }, close_ups.Cu26_Front.get(), title},
+        {"column at rest", [&] { open_close_up(26, [&] { return close_ups.Cu26_Finished; }); },
+         close_ups.Cu26_Front.get(), title},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        moment.reach();
+        const Presented_Frame& drawn = Frame_Drawn();
+        Frame_Pixels pixels(hge, drawn);
+        std::vector<std::string> covered;
+        for (size_t i = 0; i < drawn.drawn.size() && covered.size() < 5; ++i) {
+            if (drawn.drawn[i].kind != Drawn::QUAD || drawn.drawn[i].quad.tex != moment.atlas_picture->GetTexture())
+                continue;
+            const Screen_Rect box = Bounds(drawn.drawn[i].quad);
+            for (int y = std::max(int(box.y1), int(moment.kept_clear.y1)); y < std::min(box.y2, moment.kept_clear.y2);
+                 ++y)
+                for (int x = std::max(int(box.x1), int(moment.kept_clear.x1));
+                     x < std::min(box.x2, moment.kept_clear.x2) && covered.size() < 5; ++x)
+                    if (pixels.Texel_Alpha(i, x, y) >= 0.5f)
+                        covered.push_back("drawing " + std::to_string(i) + " at " + Point(float(x), float(y)));
+        }
+        EXPECT_EQ(covered, std::vector<std::string>());
+        game->sub_scene_frame.open = false;
+        for (int update = 0; update < UPDATE_LIMIT && game->sub_scene != 0; ++update) Step();
+    }
+}
+
 } // namespace
