@@ -569,8 +569,9 @@ void Write_Lever_Pairs(Sample_Folder& folder)
     folder.Write_Jpeg("textures/4_5_mg_2_fon.jpg", background);
 
     Canvas atlas(620, 520);
-    Picture(face, &atlas, "cover 1", {70, 0, 280, 370}, 0xFF6A5A48);
-    Picture(face, &atlas, "cover 2", {350, 0, 270, 370}, 0xFF5A4A3A);
+    // The two covers are the doors of the prize's niche, which all the levers on open.
+    Picture(face, &atlas, "niche door:\nall levers on\nopen it", {70, 0, 280, 370}, 0xFF6A5A48);
+    Picture(face, &atlas, "niche door", {350, 0, 270, 370}, 0xFF5A4A3A);
     // A lamp keeps clear of its lever and of the lamps above and below it.
     atlas.Declare_Picture({0, 370, 80, 80});
     Fill_Disc(&atlas, 40, 410, 22, 0xC0FFD060);
