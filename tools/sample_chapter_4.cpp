@@ -305,7 +305,7 @@ void Write_Close_Up_25(Sample_Folder& folder)
 }
 
 // Close-up 26: the column, banded so that its rise shows and named where its top rows, cut off as it rises, leave
-// its name clear of the frame's title, and clear under the title where it starts and where it rests; its front,
+// its name clear of the frame's title, and clear under the title where it rests; its front,
 // and the prize.
 void Write_Close_Up_26(Sample_Folder& folder)
 {
@@ -318,8 +318,9 @@ void Write_Close_Up_26(Sample_Folder& folder)
     for (int band = 0; band < 600; band += 40) atlas.Fill({0, band, 230, 40}, band / 40 % 2 ? 0xFFA09070 : 0xFF807050);
     atlas.Outline(column, 3, 0xFF403020);
     Draw_Label(face, &atlas, {0, 300, 230, 60}, "column", 40, WHITE);
-    // The rows under the frame's title as the column starts to rise and where it comes to rest are left clear.
-    for (const float top : {84.0f, 84.0f - 205}) Clear_Under_Title(&atlas, column, 392, top);
+    // The rows under the frame's title where the column comes to rest are left clear (each row it starts with is a
+    // picture of its own, which must show something).
+    Clear_Under_Title(&atlas, column, 392, 84 - 205);
     Draw_Region(face, &atlas, {"front", {230, 0, 230, 320}, LABEL_CENTRE}, 0xFF5A4A6A, 0xA0);
     for (const bool lit : {false, true}) {
         const Box prize = {lit ? 320 : 230, 320, 90, 90};

@@ -391,7 +391,6 @@ TEST_F(Sample_Chapter_4_Boards_Test, Nothing_A_Board_Draws_Lies_Under_The_Frames
         {"pipes solved", [&] { Open(22), Skip_To_Solved(); }, pipes.Mg22_Front.get(), skip},
         {"jug pouring", [&] { open_close_up(24, [&] { return close_ups.Cu24_Timer > 0.5f; }); },
          close_ups.Cu24_Jug_Back.get(), title},
-        {"column starting to rise", [&] { open_close_up(26, [] { return true; }); }, close_ups.Cu26_Front.get(), title},
         {"column at rest", [&] { open_close_up(26, [&] { return close_ups.Cu26_Finished; }); },
          close_ups.Cu26_Front.get(), title},
     };
