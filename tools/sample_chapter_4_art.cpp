@@ -95,19 +95,21 @@ void Draw_Prizes(const Text_Face& face, Canvas* atlas, int sub_scene, const Box&
     Draw_Prize(face, atlas, Prize_Box(hover, hot_x, hot_y, half_w, half_h), sub_scene, true);
 }
 
-// A panel with its name along its top rows, clear of what the board draws over its middle.
+// A panel in the board's dark colours with its name small along its top rows, so that what shows of it between the
+// tiles reads as the board, not as another tile.
 void Panel(const Text_Face& face, Canvas* canvas, const std::string& name, const Box& box, uint32_t colour)
 {
     Draw_Region(face, canvas, {"", box, LABEL_NONE}, colour, 0xFF);
-    Draw_Label(face, canvas, {box.x, box.y + 4, box.w, 36}, name, 28, WHITE);
+    Draw_Label(face, canvas, {box.x + 4, box.y + 4, box.w - 8, 18}, name, 14, WHITE);
 }
 
 // A tile is drawn only in the square of 40 x 40 about its middle, where a click takes it.
 const int TILE_FACE = 40;
 
-// A tile's face by its layer, the bottom layer darkest and the top one lightest, so that the layers read as a pile.
-const uint32_t LAYER_FACES[MG23_LAYERS] = {0xFFA09278, 0xFFC4B89C, 0xFFDED4BC, 0xFFFAF6EA};
-const uint32_t TILE_EDGE = 0xFF140E08;
+// A tile's face by its layer, bottom to top green, blue, gold and white, so that which tile lies over which shows; the
+// labels are black, which still reads on a tile the game lights up under the pointer.
+const uint32_t LAYER_FACES[MG23_LAYERS] = {0xFF8FA07A, 0xFFA9BCD0, 0xFFE6C27A, 0xFFFFFBF0};
+const uint32_t TILE_EDGE = 0xFF140E08, TILE_INK = 0xFF000000;
 
 int Tile_Layer(int tile)
 {
@@ -123,15 +125,13 @@ std::string Tile_Label(int pair)
     return pair == MG23_PAIR_COUNT - 1 ? "KEY" : "p" + std::to_string(pair);
 }
 
-// The pile: the outline of every tile's place and the reward's hollow under the slider. In the atlas every tile's
+// The pile's ground and the reward's hollow under the slider. In the atlas every tile's
 // face shows its pair's label large, partners framed in one colour; the slider, the fixed panel and the prize.
 void Write_Tile_Pairs(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas background = Background(face, 0xFF4A4038, "Tile pairs");
     background.Fill(On_Background(280, 235, 760, 545), 0xFF2E2820);
-    for (int i = 0; i < MG23_TILE_COUNT; i++)
-        background.Outline(Square_On_Background(Mg23_Tile_Centres[i][0], Mg23_Tile_Centres[i][1], 20), 1, 0xFF7A6A58);
     background.Fill(On_Background(382, 352, 522, 422), 0xFF181410); // the reward's hollow
     folder.Write_Jpeg("textures/4_5_mg_1_fon.jpg", background);
 
@@ -149,10 +149,10 @@ void Write_Tile_Pairs(Sample_Folder& folder)
             atlas.Outline(face_box, 2, TILE_EDGE);
             atlas.Outline({face_box.x + 2, face_box.y + 2, TILE_FACE - 4, TILE_FACE - 4}, 3, Palette(pair));
             Draw_Label(face, &atlas, {face_box.x + 4, face_box.y + 4, TILE_FACE - 8, TILE_FACE - 8}, Tile_Label(pair),
-                       22, INK);
+                       22, TILE_INK);
         }
-    Panel(face, &atlas, "slider", {360, 0, 180, 140}, 0xFF6A5A48);
-    Panel(face, &atlas, "panel", {360, 140, 180, 140}, 0xFF5A4A3A);
+    Panel(face, &atlas, "sliding cover", {360, 0, 180, 140}, 0xFF3E342A);
+    Panel(face, &atlas, "panel", {360, 140, 180, 140}, 0xFF362C24);
     Draw_Prizes(face, &atlas, 23, {0, 840, 140, 70}, {140, 840, 140, 70}, 70, 35, 40, 40);
     folder.Write_Png("textures/4_5_mg_1_img.png", atlas);
 }

@@ -526,10 +526,10 @@ const Help_Entry help_entries[] = {
      "Click a tile to give it a quarter turn (wait till it stops to turn it again).<Goal: join all the tiles into one "
      "pipe without a gap from the spring on the left to the outlet; then the water flows.<"},
     {23, "Clear the pairs, then the key", nullptr,
-     "Click a free tile, then its partner: the pair leaves the board. A tile is free when no tile of a higher layer "
-     "lies over it; the higher the layer, the lighter its tiles. A free tile lights up under the pointer; a click on "
-     "any other tile only drops the one chosen. Partners carry the same pair number (p0, p1 and so on).<Goal: clear "
-     "every pair, then click the key tile, which lies in the bottom layer.<"},
+     "Click a free tile, then its partner, which has the same number: the pair leaves. A tile is free when no tile "
+     "of a higher layer lies on it; layers from the top: white, gold, blue, green. A free tile lights up under the "
+     "pointer; a click on any other tile only drops the one chosen.<Goal: clear every pair, then click the key tile, "
+     "which lies in the bottom layer.<"},
     {58, "", Clothes_Order,
      "Click a piece to pick it up and click the figure (head, arms or body) to put it on; a piece out of turn "
      "flies back (wait till it lands). The strip shows the order, #1 to #15; each piece put on adds white dots "
