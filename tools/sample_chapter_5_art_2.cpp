@@ -560,28 +560,107 @@ void Write_Mosaic_Atlas(Sample_Folder& folder)
     folder.Write_Png("textures/5_5_mg_1_img.png", atlas);
 }
 
-const int SET_PIECE_HALF = 16;
+// Set, a piece lies inside the frame of its own place, clear of the numbers of the places round it.
+const int SET_PIECE_HALF = 12;
+const float PIECE_NAME_HEIGHT = 24, DECOY_NAME_HEIGHT = 10;
+
+bool Boxes_Touch(const Box& a, const Box& b)
+{
+    const int reach = 2; // the game's pictures are cut to whole pixels
+    return a.x <= b.x + b.w + reach && b.x <= a.x + a.w + reach && a.y <= b.y + b.h + reach && b.y <= a.y + a.h + reach;
+}
+
+// Where the game draws the piece's cut: centred on its start point.
+Box Piece_On_Screen(const Cls_Mg53_Piece_Param& piece)
+{
+    const int w = int(piece.source_width), h = int(piece.source_height);
+    return {int(piece.start_x) - w / 2, int(piece.start_y) - h / 2, w, h};
+}
+
+// The click areas of a piece on the screen, within its cut, that join its largest one: a click area lying apart
+// from them is left undrawn, so that it does not read as a thing of its own.
+std::vector<Box> Joined_Parts(const Cls_Mg53_Piece_Param& piece)
+{
+    const Box shown = Piece_On_Screen(piece);
+    std::vector<Box> areas;
+    for (const float* area : piece.hit_rects) {
+        const int x1 = std::max(int(area[0]), shown.x), y1 = std::max(int(area[1]), shown.y);
+        const int x2 = std::min(int(area[2]), shown.x + shown.w), y2 = std::min(int(area[3]), shown.y + shown.h);
+        if (x2 > x1 && y2 > y1) areas.push_back({x1, y1, x2 - x1, y2 - y1});
+    }
+    std::sort(areas.begin(), areas.end(), [](const Box& a, const Box& b) { return a.w * a.h > b.w * b.h; });
+    std::vector<Box> joined = {areas.front()};
+    for (size_t added = 1; added != 0;) {
+        added = 0;
+        for (const Box& area : areas) {
+            const bool in = std::any_of(joined.begin(), joined.end(), [&](const Box& b) {
+                return b.x == area.x && b.y == area.y && b.w == area.w && b.h == area.h;
+            });
+            if (!in && std::any_of(joined.begin(), joined.end(), [&](const Box& b) { return Boxes_Touch(b, area); })) {
+                joined.push_back(area);
+                ++added;
+            }
+        }
+    }
+    // Parts that nearly touch are joined across the gap between them.
+    for (size_t a = 0, count = joined.size(); a < count; ++a)
+        for (size_t b = 0; b < count; ++b) {
+            const Box left = joined[a], right = joined[b];
+            const int gap_x = right.x - (left.x + left.w), gap_y = right.y - (left.y + left.h);
+            const int top = std::max(left.y, right.y), bottom = std::min(left.y + left.h, right.y + right.h);
+            const int first = std::max(left.x, right.x), last = std::min(left.x + left.w, right.x + right.w);
+            if (gap_x > 0 && bottom > top) joined.push_back({left.x + left.w, top, gap_x, bottom - top});
+            if (gap_y > 0 && last > first) joined.push_back({first, left.y + left.h, last - first, gap_y});
+        }
+    return joined;
+}
+
+// A piece as one shape: its parts filled in its colour, edged only round their outline, so that the seams between
+// them do not show.
+void Draw_Joined_Parts(Canvas* atlas, const std::vector<Box>& parts, int dx, int dy, uint32_t colour)
+{
+    const int edge = 2;
+    const auto inside = [&](int x, int y) {
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](const Box& b) { return x >= b.x && y >= b.y && x < b.x + b.w && y < b.y + b.h; });
+    };
+    for (const Box& part : parts)
+        for (int y = part.y; y < part.y + part.h; ++y)
+            for (int x = part.x; x < part.x + part.w; ++x) {
+                bool on_edge = false;
+                for (int oy = -edge; oy <= edge; ++oy)
+                    for (int ox = -edge; ox <= edge; ++ox) on_edge = on_edge || !inside(x + ox, y + oy);
+                atlas->Fill({x + dx, y + dy, 1, 1}, on_edge ? Dim(colour) : colour);
+            }
+}
 
 // Pieces and decoys: the reward and its highlight, each piece beside its set picture, and the six decoys. The
-// pieces and decoys lie in a heap at the board's left: each shows only where it takes clicks, named where the
-// ones drawn over it leave room; a piece is numbered, in its colour on the heap and once set; a decoy is grey and
-// unnamed.
+// pieces and decoys lie in a heap at the board's left, drawn in this order: each shows as one shape where it takes
+// clicks, named where the ones drawn over it leave room; a piece is numbered, in its colour on the heap and once
+// set; a decoy is grey and named so.
 void Write_Pieces_Decoys_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(560, 1010);
     Prize_In_Cut(face, &atlas, {0, 0, 340, 340}, {130, 130, 80, 80}, 53, true);
     Prize_In_Cut(face, &atlas, {0, 340, 340, 340}, {130, 470, 80, 80}, 53, false);
-    std::vector<Heap_Piece> heap;
+    const auto name = [](int i) { return i < MG53_PLACED_PIECE_COUNT ? std::to_string(i) : std::string("decoy"); };
+    const auto name_height = [](int i) { return i < MG53_PLACED_PIECE_COUNT ? PIECE_NAME_HEIGHT : DECOY_NAME_HEIGHT; };
+    std::vector<Heaped_Picture> heap;
+    for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
+        const std::string words = name(i);
+        const std::u16string text(words.begin(), words.end());
+        heap.push_back({Joined_Parts(Mg53_Piece_Params[i]), int(std::ceil(face.Text_Width(text, name_height(i)))) + 4,
+                        int(std::ceil(name_height(i))) + 4});
+    }
+    const std::vector<Box> labels = Clear_Label_Boxes(heap, Frame_Parts_Over_Boards());
     for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
         const Cls_Mg53_Piece_Param& piece = Mg53_Piece_Params[i];
         const int w = int(piece.source_width), h = int(piece.source_height);
         const Box source = {int(piece.source_x), int(piece.source_y), w, h};
-        // A piece shows as several boxes that make one shape.
         atlas.Declare_Picture(source);
         const bool has_place = i < MG53_PLACED_PIECE_COUNT;
         const uint32_t colour = has_place ? Palette(i) : DECOY_GREY;
-        // Set, a piece covers the square of its own place and none of the places round it.
         if (has_place)
             Draw_Region(face, &atlas,
                         {std::to_string(i),
@@ -589,17 +668,13 @@ void Write_Pieces_Decoys_Atlas(Sample_Folder& folder)
                           2 * SET_PIECE_HALF},
                          LABEL_CENTRE},
                         colour, 0xF0);
-        std::vector<Box> parts;
-        for (const float* area : piece.hit_rects)
-            if (area[0] >= 0)
-                parts.push_back({int(area[0]), int(area[1]), int(area[2] - area[0]), int(area[3] - area[1])});
-        heap.push_back({source,
-                        {int(piece.start_x) - w / 2, int(piece.start_y) - h / 2, w, h},
-                        parts,
-                        has_place ? std::to_string(i) : "",
-                        colour});
+        const Box on_screen = Piece_On_Screen(piece);
+        const int dx = source.x - on_screen.x, dy = source.y - on_screen.y;
+        Draw_Joined_Parts(&atlas, heap[size_t(i)].parts, dx, dy, colour);
+        const Box& label = labels[size_t(i)];
+        if (label.w > 0)
+            Draw_Label(face, &atlas, {label.x + dx, label.y + dy, label.w, label.h}, name(i), name_height(i), WHITE);
     }
-    Draw_Heap(face, &atlas, heap, 24);
     folder.Write_Png("textures/5_1_mg_2_img.png", atlas);
 }
 
