@@ -452,7 +452,8 @@ Box Place_Mark(const Cls_Mg29_Piece_Param& piece)
     return {int(piece.home_x) - PLACE_HALF, int(piece.home_y) - PLACE_HALF, 2 * PLACE_HALF, 2 * PLACE_HALF};
 }
 
-void Write_Mosaic_Board(Sample_Folder& folder)
+// Writes the board and gives it back.
+Canvas Write_Mosaic_Board(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas fon = Board_Background(face, 0xFF3E4A56, "Mosaic");
@@ -464,6 +465,7 @@ void Write_Mosaic_Board(Sample_Folder& folder)
         face.Draw_Centred(&fon, on_fon, std::to_string(i), 16, WHITE);
     }
     folder.Write_Jpeg("textures/5_5_mg_1_fon.jpg", fon);
+    return fon;
 }
 
 // The reward and the cover over it leave a window round each place: the place's number shows through, and the
@@ -511,9 +513,11 @@ void Draw_Mosaic_Prize(const Text_Face& face, Canvas* atlas, const Box& cut, boo
     Write_Prize_Line(face, atlas, words.substr(last_space + 1), float(box.x) + 76, float(box.y) + 73, false);
 }
 
-// The cover hides exactly what the reward shows at its start, and leaves the places round it clear.
-void Draw_Mosaic_Cover(Canvas* atlas, const Box& reward, const Box& cover)
+// The cover hides exactly what the reward shows at its start, and leaves the places round it clear: it shows the
+// board under it, so that the reward slides out from under the board and leaves nothing behind.
+void Draw_Mosaic_Cover(Canvas* atlas, const Canvas& board, const Box& reward, const Box& cover)
 {
+    const int left = int(MOSAIC_COVER_X) - cover.w / 2 - FON_LEFT, top = int(MOSAIC_REWARD_Y) - cover.h / 2 - FON_TOP;
     const int dx = int(MOSAIC_REWARD_X - MOSAIC_COVER_X);
     const auto shown = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < reward.w && y < reward.h &&
@@ -524,11 +528,13 @@ void Draw_Mosaic_Cover(Canvas* atlas, const Box& reward, const Box& cover)
             bool under = false;
             for (int oy = -1; oy <= 1; ++oy)
                 for (int ox = -1; ox <= 1; ++ox) under = under || shown(x - dx + ox, y + oy);
-            if (under) atlas->Fill({cover.x + x, cover.y + y, 1, 1}, 0xFF34404C);
+            if (under)
+                atlas->Fill({cover.x + x, cover.y + y, 1, 1},
+                            board.Pixels()[size_t(top + y) * size_t(board.Width()) + size_t(left + x)]);
         }
 }
 
-void Write_Mosaic_Atlas(Sample_Folder& folder)
+void Write_Mosaic_Atlas(Sample_Folder& folder, const Canvas& board)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(610, 560);
@@ -540,7 +546,7 @@ void Write_Mosaic_Atlas(Sample_Folder& folder)
     Draw_Mosaic_Prize(face, &atlas, reward, false);
     Clear_Places(&atlas, reward, MOSAIC_REWARD_X - half, MOSAIC_REWARD_Y - half);
     Draw_Mosaic_Prize(face, &atlas, hover, true);
-    Draw_Mosaic_Cover(&atlas, reward, cover);
+    Draw_Mosaic_Cover(&atlas, board, reward, cover);
     Clear_Places(&atlas, cover, MOSAIC_COVER_X - half, MOSAIC_REWARD_Y - half);
     std::vector<Heap_Piece> heap;
     for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
@@ -713,8 +719,7 @@ void Write_Sample_Chapter_5_Art_2(Sample_Folder& folder)
     Write_Triangle_Tiling(folder);
     Write_Toggles_Atlas(folder);
     Write_Lock_Atlas(folder);
-    Write_Mosaic_Board(folder);
-    Write_Mosaic_Atlas(folder);
+    Write_Mosaic_Atlas(folder, Write_Mosaic_Board(folder));
     Write_Pieces_Decoys_Atlas(folder);
     Write_Close_Up_31_Atlas(folder);
 }
