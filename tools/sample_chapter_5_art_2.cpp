@@ -51,6 +51,8 @@ const float MG55_REWARD_X = 510, MG55_REWARD_Y = 420;
 // A turn point shows through the pieces round it: each piece is clear within this reach of the corner it turns
 // about, and of its opposite corner, which lies on the middle block's point whenever the piece is one of its four.
 const float TURN_POINT_REACH = 27, FAR_CORNER = 4;
+// How far the pieces of the outer cells reach past the cells' 82 px.
+const int OUTER_REACH = 6;
 
 void Clear_Turn_Point_Corners(Canvas* atlas, const Box& cell)
 {
@@ -121,14 +123,17 @@ void Write_Turning_Blocks(Sample_Folder& folder)
         for (int column = 0; column < 4; ++column) {
             const int kind = row / 2 * 2 + column / 2;
             const Cls_Mg55_Point_Param& point = points[kind];
-            // The cell's middle, and the side of it away from the board's middle, where the reward lies.
-            const float x = point.x + (column % 2 ? 41.0f : -41.0f) - result_left + float(result.x),
-                        y = point.y + (row % 2 ? 41.0f : -41.0f) - result_top + float(result.y);
-            const float out_x = column < 2 ? -1 : 1, out_y = row < 2 ? -1 : 1;
-            atlas.Fill({int(x) - 40, int(y) - 40, 80, 80}, Turning_Block_Kind_Colours[kind]);
-            atlas.Outline({int(x) - 40, int(y) - 40, 80, 80}, 2, 0xFF1A1612);
-            face.Draw_Centred(&atlas, {int(x + out_x * 14) - 20, int(y + out_y * 14) - 20, 40, 40},
-                              std::to_string(kind), 34, WHITE);
+            // The cell's middle on the atlas. The cells meet, and the outer ones reach over the pieces' outer edges.
+            const int x = int(point.x + (column % 2 ? 41.0f : -41.0f) - result_left) + result.x,
+                      y = int(point.y + (row % 2 ? 41.0f : -41.0f) - result_top) + result.y;
+            const int left = x - 41 - (column == 0 ? OUTER_REACH : 0), right = x + 42 + (column == 3 ? OUTER_REACH : 0);
+            const int top = y - 41 - (row == 0 ? OUTER_REACH : 0), bottom = y + 41 + (row == 3 ? OUTER_REACH : 0);
+            atlas.Fill({left, top, right - left, bottom - top}, Turning_Block_Kind_Colours[kind]);
+            atlas.Outline({left, top, right - left, bottom - top}, 2, 0xFF1A1612);
+            // Each digit in the middle of its cell's width, at the top in the top blocks and at the bottom in the
+            // bottom ones: clear of the reward in the board's middle.
+            const int digit_y = row < 2 ? y - 38 : y + 38 - 40;
+            face.Draw_Centred(&atlas, {x - 20, digit_y, 40, 40}, std::to_string(kind), 34, WHITE);
         }
     folder.Write_Png("textures/5_3_mg_1_img.png", atlas);
 }
