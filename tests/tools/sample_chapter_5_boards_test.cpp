@@ -1,4 +1,5 @@
-// What chapter 5's boards show as the game draws them: the mosaic's places with their numbers in sight, the
+// What chapter 5's boards show as the game draws them: the mosaic's places with their numbers in sight and its
+// cover that leaves no patch once the reward has slid out, the
 // triangle tiling's held piece over the triangles it lights, and the goals of the turning blocks and the triangle
 // tiling in their solved boards.
 #include <gtest/gtest.h>
@@ -87,6 +88,34 @@ TEST_F(Sample_Chapter_5_Boards_Test, The_Mosaics_Places_Show_Their_Numbers_With_
         // The bursts of the set pieces die away.
         for (int update = 0; update < 300; ++update) Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
     }
+}
+
+// Once the reward has slid out from under the mosaic's cover, the cover shows nothing but the board it lies on.
+TEST_F(Sample_Chapter_5_Boards_Test, The_Mosaics_Cover_Looks_Like_The_Board_Once_The_Reward_Has_Slid_Out)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(CHAPTER_5);
+    Open_Past_Help(*game, 29);
+    Skip_To_Solved(*game);
+    for (int update = 0; update < 400; ++update) Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
+    hgeSprite& cover = *game->sub_scenes->mosaic.Mg29_Cover;
+    const float depth = cover.GetZ();
+    cover.SetZ(TAG);
+    const Presented_Frame& frame = Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
+    cover.SetZ(depth);
+    Frame_Pixels pixels(hge, frame);
+    int shown = 0, patch = 0;
+    for (size_t d = 0; d < frame.drawn.size(); ++d) {
+        if (frame.drawn[d].kind != Drawn::QUAD || frame.drawn[d].quad.v[0].z != TAG) continue;
+        const Screen_Rect bounds = Bounds(frame.drawn[d].quad);
+        for (int y = int(bounds.y1); y < int(bounds.y2); ++y)
+            for (int x = int(bounds.x1); x < int(bounds.x2); ++x) {
+                if (pixels.Texel_Alpha(d, x, y) < 0.9f) continue;
+                ++shown;
+                patch += !Near_Colour(pixels.Pixel(x, y), pixels.Pixel(x, y, [d](size_t i) { return i == d; }), 8);
+            }
+    }
+    EXPECT_GT(shown, 1000) << "the cover is not drawn";
+    EXPECT_LE(patch, shown / 50) << "of " << shown << " pixels of the cover, these stand out from the board";
 }
 
 // Whether the point lies in the triangle of the board, give or take the slack: its apex and base from its hit
