@@ -1,7 +1,7 @@
-// What chapter 5's boards show as the game draws them: the mosaic's places with their numbers in sight and its
-// cover that leaves no patch once the reward has slid out, the
-// triangle tiling's held piece over the triangles it lights, and the goals of the turning blocks and the triangle
-// tiling in their solved boards.
+// What chapter 5's boards show as the game draws them: the pieces and decoys each as one shape, the mosaic's places
+// with their numbers in sight and its cover that leaves no patch once the reward has slid out, the triangle tiling's
+// held piece over the triangles it lights, and the goals of the turning blocks and the triangle tiling in their solved
+// boards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sub_scenes/sub_scene_blocks.h"
 #include "tests/tools/drawn_pixels.h"
@@ -42,6 +43,47 @@ protected:
             ->first;
     }
 };
+
+// A piece or decoy lying on the board is one thing: the texels of its colour in its picture join up, with no edge or
+// gap that splits them into bits that read as things of their own (the insides of its name's letters aside).
+TEST_F(Sample_Chapter_5_Boards_Test, Each_Piece_And_Decoy_Shows_As_One_Shape)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(CHAPTER_5);
+    Open_Past_Help(*game, 53);
+    for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
+        const hgeSprite& sprite = *game->sub_scenes->pieces_decoys.Mg53_Pieces[i].Sprite;
+        const uint32_t colour = Main_Colour(sprite);
+        float left, top, w, h;
+        sprite.GetTextureRect(&left, &top, &w, &h);
+        const int width = hge->Texture_GetWidth(sprite.GetTexture(), true);
+        const uint32_t* texels = hge->Texture_Lock(sprite.GetTexture(), true);
+        const auto of_colour = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < int(w) && y < int(h) &&
+                   texels[size_t(int(top) + y) * size_t(width) + size_t(int(left) + x)] == colour;
+        };
+        std::vector<std::pair<int, int>> to_visit;
+        int total = 0;
+        for (int y = 0; y < int(h); ++y)
+            for (int x = 0; x < int(w); ++x)
+                if (of_colour(x, y)) {
+                    if (to_visit.empty()) to_visit.push_back({x, y});
+                    ++total;
+                }
+        std::vector<bool> reached(size_t(w * h), false);
+        int joined = 0;
+        while (!to_visit.empty()) {
+            const auto [x, y] = to_visit.back();
+            to_visit.pop_back();
+            if (!of_colour(x, y) || reached[size_t(y) * size_t(w) + size_t(x)]) continue;
+            reached[size_t(y) * size_t(w) + size_t(x)] = true;
+            ++joined;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                to_visit.push_back({x + dx, y + dy});
+        }
+        hge->Texture_Unlock(sprite.GetTexture());
+        EXPECT_GE(joined, total * 95 / 100) << "of " << total << " texels of piece " << i << ", these join up";
+    }
+}
 
 // A piece is set when it is dropped within 10 px of its place on both axes: there the player must see the place
 // and its number, drawn by the board alone, at the start and with pieces set round it.
