@@ -51,6 +51,8 @@ const float MG55_REWARD_X = 510, MG55_REWARD_Y = 420;
 // A turn point shows through the pieces round it: each piece is clear within this reach of the corner it turns
 // about, and of its opposite corner, which lies on the middle block's point whenever the piece is one of its four.
 const float TURN_POINT_REACH = 27, FAR_CORNER = 4;
+// How far the pieces of the outer cells reach past the cells' 82 px.
+const int OUTER_REACH = 6;
 
 void Clear_Turn_Point_Corners(Canvas* atlas, const Box& cell)
 {
@@ -121,14 +123,17 @@ void Write_Turning_Blocks(Sample_Folder& folder)
         for (int column = 0; column < 4; ++column) {
             const int kind = row / 2 * 2 + column / 2;
             const Cls_Mg55_Point_Param& point = points[kind];
-            // The cell's middle, and the side of it away from the board's middle, where the reward lies.
-            const float x = point.x + (column % 2 ? 41.0f : -41.0f) - result_left + float(result.x),
-                        y = point.y + (row % 2 ? 41.0f : -41.0f) - result_top + float(result.y);
-            const float out_x = column < 2 ? -1 : 1, out_y = row < 2 ? -1 : 1;
-            atlas.Fill({int(x) - 40, int(y) - 40, 80, 80}, Turning_Block_Kind_Colours[kind]);
-            atlas.Outline({int(x) - 40, int(y) - 40, 80, 80}, 2, 0xFF1A1612);
-            face.Draw_Centred(&atlas, {int(x + out_x * 14) - 20, int(y + out_y * 14) - 20, 40, 40},
-                              std::to_string(kind), 34, WHITE);
+            // The cell's middle on the atlas. The cells meet, and the outer ones reach over the pieces' outer edges.
+            const int x = int(point.x + (column % 2 ? 41.0f : -41.0f) - result_left) + result.x,
+                      y = int(point.y + (row % 2 ? 41.0f : -41.0f) - result_top) + result.y;
+            const int left = x - 41 - (column == 0 ? OUTER_REACH : 0), right = x + 42 + (column == 3 ? OUTER_REACH : 0);
+            const int top = y - 41 - (row == 0 ? OUTER_REACH : 0), bottom = y + 41 + (row == 3 ? OUTER_REACH : 0);
+            atlas.Fill({left, top, right - left, bottom - top}, Turning_Block_Kind_Colours[kind]);
+            atlas.Outline({left, top, right - left, bottom - top}, 2, 0xFF1A1612);
+            // Each digit in the middle of its cell's width, at the top in the top blocks and at the bottom in the
+            // bottom ones: clear of the reward in the board's middle.
+            const int digit_y = row < 2 ? y - 38 : y + 38 - 40;
+            face.Draw_Centred(&atlas, {x - 20, digit_y, 40, 40}, std::to_string(kind), 34, WHITE);
         }
     folder.Write_Png("textures/5_3_mg_1_img.png", atlas);
 }
@@ -452,7 +457,8 @@ Box Place_Mark(const Cls_Mg29_Piece_Param& piece)
     return {int(piece.home_x) - PLACE_HALF, int(piece.home_y) - PLACE_HALF, 2 * PLACE_HALF, 2 * PLACE_HALF};
 }
 
-void Write_Mosaic_Board(Sample_Folder& folder)
+// Writes the board and gives it back.
+Canvas Write_Mosaic_Board(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas fon = Board_Background(face, 0xFF3E4A56, "Mosaic");
@@ -464,6 +470,7 @@ void Write_Mosaic_Board(Sample_Folder& folder)
         face.Draw_Centred(&fon, on_fon, std::to_string(i), 16, WHITE);
     }
     folder.Write_Jpeg("textures/5_5_mg_1_fon.jpg", fon);
+    return fon;
 }
 
 // The reward and the cover over it leave a window round each place: the place's number shows through, and the
@@ -511,9 +518,11 @@ void Draw_Mosaic_Prize(const Text_Face& face, Canvas* atlas, const Box& cut, boo
     Write_Prize_Line(face, atlas, words.substr(last_space + 1), float(box.x) + 76, float(box.y) + 73, false);
 }
 
-// The cover hides exactly what the reward shows at its start, and leaves the places round it clear.
-void Draw_Mosaic_Cover(Canvas* atlas, const Box& reward, const Box& cover)
+// The cover hides exactly what the reward shows at its start, and leaves the places round it clear: it shows the
+// board under it, so that the reward slides out from under the board and leaves nothing behind.
+void Draw_Mosaic_Cover(Canvas* atlas, const Canvas& board, const Box& reward, const Box& cover)
 {
+    const int left = int(MOSAIC_COVER_X) - cover.w / 2 - FON_LEFT, top = int(MOSAIC_REWARD_Y) - cover.h / 2 - FON_TOP;
     const int dx = int(MOSAIC_REWARD_X - MOSAIC_COVER_X);
     const auto shown = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < reward.w && y < reward.h &&
@@ -524,11 +533,13 @@ void Draw_Mosaic_Cover(Canvas* atlas, const Box& reward, const Box& cover)
             bool under = false;
             for (int oy = -1; oy <= 1; ++oy)
                 for (int ox = -1; ox <= 1; ++ox) under = under || shown(x - dx + ox, y + oy);
-            if (under) atlas->Fill({cover.x + x, cover.y + y, 1, 1}, 0xFF34404C);
+            if (under)
+                atlas->Fill({cover.x + x, cover.y + y, 1, 1},
+                            board.Pixels()[size_t(top + y) * size_t(board.Width()) + size_t(left + x)]);
         }
 }
 
-void Write_Mosaic_Atlas(Sample_Folder& folder)
+void Write_Mosaic_Atlas(Sample_Folder& folder, const Canvas& board)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(610, 560);
@@ -540,7 +551,7 @@ void Write_Mosaic_Atlas(Sample_Folder& folder)
     Draw_Mosaic_Prize(face, &atlas, reward, false);
     Clear_Places(&atlas, reward, MOSAIC_REWARD_X - half, MOSAIC_REWARD_Y - half);
     Draw_Mosaic_Prize(face, &atlas, hover, true);
-    Draw_Mosaic_Cover(&atlas, reward, cover);
+    Draw_Mosaic_Cover(&atlas, board, reward, cover);
     Clear_Places(&atlas, cover, MOSAIC_COVER_X - half, MOSAIC_REWARD_Y - half);
     std::vector<Heap_Piece> heap;
     for (int i = 0; i < MG29_PIECE_COUNT; ++i) {
@@ -560,28 +571,107 @@ void Write_Mosaic_Atlas(Sample_Folder& folder)
     folder.Write_Png("textures/5_5_mg_1_img.png", atlas);
 }
 
-const int SET_PIECE_HALF = 16;
+// Set, a piece lies inside the frame of its own place, clear of the numbers of the places round it.
+const int SET_PIECE_HALF = 12;
+const float PIECE_NAME_HEIGHT = 24, DECOY_NAME_HEIGHT = 10;
+
+bool Boxes_Touch(const Box& a, const Box& b)
+{
+    const int reach = 2; // the game's pictures are cut to whole pixels
+    return a.x <= b.x + b.w + reach && b.x <= a.x + a.w + reach && a.y <= b.y + b.h + reach && b.y <= a.y + a.h + reach;
+}
+
+// Where the game draws the piece's cut: centred on its start point.
+Box Piece_On_Screen(const Cls_Mg53_Piece_Param& piece)
+{
+    const int w = int(piece.source_width), h = int(piece.source_height);
+    return {int(piece.start_x) - w / 2, int(piece.start_y) - h / 2, w, h};
+}
+
+// The click areas of a piece on the screen, within its cut, that join its largest one: a click area lying apart
+// from them is left undrawn, so that it does not read as a thing of its own.
+std::vector<Box> Joined_Parts(const Cls_Mg53_Piece_Param& piece)
+{
+    const Box shown = Piece_On_Screen(piece);
+    std::vector<Box> areas;
+    for (const float* area : piece.hit_rects) {
+        const int x1 = std::max(int(area[0]), shown.x), y1 = std::max(int(area[1]), shown.y);
+        const int x2 = std::min(int(area[2]), shown.x + shown.w), y2 = std::min(int(area[3]), shown.y + shown.h);
+        if (x2 > x1 && y2 > y1) areas.push_back({x1, y1, x2 - x1, y2 - y1});
+    }
+    std::sort(areas.begin(), areas.end(), [](const Box& a, const Box& b) { return a.w * a.h > b.w * b.h; });
+    std::vector<Box> joined = {areas.front()};
+    for (size_t added = 1; added != 0;) {
+        added = 0;
+        for (const Box& area : areas) {
+            const bool in = std::any_of(joined.begin(), joined.end(), [&](const Box& b) {
+                return b.x == area.x && b.y == area.y && b.w == area.w && b.h == area.h;
+            });
+            if (!in && std::any_of(joined.begin(), joined.end(), [&](const Box& b) { return Boxes_Touch(b, area); })) {
+                joined.push_back(area);
+                ++added;
+            }
+        }
+    }
+    // Parts that nearly touch are joined across the gap between them.
+    for (size_t a = 0, count = joined.size(); a < count; ++a)
+        for (size_t b = 0; b < count; ++b) {
+            const Box left = joined[a], right = joined[b];
+            const int gap_x = right.x - (left.x + left.w), gap_y = right.y - (left.y + left.h);
+            const int top = std::max(left.y, right.y), bottom = std::min(left.y + left.h, right.y + right.h);
+            const int first = std::max(left.x, right.x), last = std::min(left.x + left.w, right.x + right.w);
+            if (gap_x > 0 && bottom > top) joined.push_back({left.x + left.w, top, gap_x, bottom - top});
+            if (gap_y > 0 && last > first) joined.push_back({first, left.y + left.h, last - first, gap_y});
+        }
+    return joined;
+}
+
+// A piece as one shape: its parts filled in its colour, edged only round their outline, so that the seams between
+// them do not show.
+void Draw_Joined_Parts(Canvas* atlas, const std::vector<Box>& parts, int dx, int dy, uint32_t colour)
+{
+    const int edge = 2;
+    const auto inside = [&](int x, int y) {
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](const Box& b) { return x >= b.x && y >= b.y && x < b.x + b.w && y < b.y + b.h; });
+    };
+    for (const Box& part : parts)
+        for (int y = part.y; y < part.y + part.h; ++y)
+            for (int x = part.x; x < part.x + part.w; ++x) {
+                bool on_edge = false;
+                for (int oy = -edge; oy <= edge; ++oy)
+                    for (int ox = -edge; ox <= edge; ++ox) on_edge = on_edge || !inside(x + ox, y + oy);
+                atlas->Fill({x + dx, y + dy, 1, 1}, on_edge ? Dim(colour) : colour);
+            }
+}
 
 // Pieces and decoys: the reward and its highlight, each piece beside its set picture, and the six decoys. The
-// pieces and decoys lie in a heap at the board's left: each shows only where it takes clicks, named where the
-// ones drawn over it leave room; a piece is numbered, in its colour on the heap and once set; a decoy is grey and
-// unnamed.
+// pieces and decoys lie in a heap at the board's left, drawn in this order: each shows as one shape where it takes
+// clicks, named where the ones drawn over it leave room; a piece is numbered, in its colour on the heap and once
+// set; a decoy is grey and named so.
 void Write_Pieces_Decoys_Atlas(Sample_Folder& folder)
 {
     const Text_Face& face = folder.Face();
     Canvas atlas(560, 1010);
     Prize_In_Cut(face, &atlas, {0, 0, 340, 340}, {130, 130, 80, 80}, 53, true);
     Prize_In_Cut(face, &atlas, {0, 340, 340, 340}, {130, 470, 80, 80}, 53, false);
-    std::vector<Heap_Piece> heap;
+    const auto name = [](int i) { return i < MG53_PLACED_PIECE_COUNT ? std::to_string(i) : std::string("decoy"); };
+    const auto name_height = [](int i) { return i < MG53_PLACED_PIECE_COUNT ? PIECE_NAME_HEIGHT : DECOY_NAME_HEIGHT; };
+    std::vector<Heaped_Picture> heap;
+    for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
+        const std::string words = name(i);
+        const std::u16string text(words.begin(), words.end());
+        heap.push_back({Joined_Parts(Mg53_Piece_Params[i]), int(std::ceil(face.Text_Width(text, name_height(i)))) + 4,
+                        int(std::ceil(name_height(i))) + 4});
+    }
+    const std::vector<Box> labels = Clear_Label_Boxes(heap, Frame_Parts_Over_Boards());
     for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
         const Cls_Mg53_Piece_Param& piece = Mg53_Piece_Params[i];
         const int w = int(piece.source_width), h = int(piece.source_height);
         const Box source = {int(piece.source_x), int(piece.source_y), w, h};
-        // A piece shows as several boxes that make one shape.
         atlas.Declare_Picture(source);
         const bool has_place = i < MG53_PLACED_PIECE_COUNT;
         const uint32_t colour = has_place ? Palette(i) : DECOY_GREY;
-        // Set, a piece covers the square of its own place and none of the places round it.
         if (has_place)
             Draw_Region(face, &atlas,
                         {std::to_string(i),
@@ -589,17 +679,13 @@ void Write_Pieces_Decoys_Atlas(Sample_Folder& folder)
                           2 * SET_PIECE_HALF},
                          LABEL_CENTRE},
                         colour, 0xF0);
-        std::vector<Box> parts;
-        for (const float* area : piece.hit_rects)
-            if (area[0] >= 0)
-                parts.push_back({int(area[0]), int(area[1]), int(area[2] - area[0]), int(area[3] - area[1])});
-        heap.push_back({source,
-                        {int(piece.start_x) - w / 2, int(piece.start_y) - h / 2, w, h},
-                        parts,
-                        has_place ? std::to_string(i) : "",
-                        colour});
+        const Box on_screen = Piece_On_Screen(piece);
+        const int dx = source.x - on_screen.x, dy = source.y - on_screen.y;
+        Draw_Joined_Parts(&atlas, heap[size_t(i)].parts, dx, dy, colour);
+        const Box& label = labels[size_t(i)];
+        if (label.w > 0)
+            Draw_Label(face, &atlas, {label.x + dx, label.y + dy, label.w, label.h}, name(i), name_height(i), WHITE);
     }
-    Draw_Heap(face, &atlas, heap, 24);
     folder.Write_Png("textures/5_1_mg_2_img.png", atlas);
 }
 
@@ -638,8 +724,7 @@ void Write_Sample_Chapter_5_Art_2(Sample_Folder& folder)
     Write_Triangle_Tiling(folder);
     Write_Toggles_Atlas(folder);
     Write_Lock_Atlas(folder);
-    Write_Mosaic_Board(folder);
-    Write_Mosaic_Atlas(folder);
+    Write_Mosaic_Atlas(folder, Write_Mosaic_Board(folder));
     Write_Pieces_Decoys_Atlas(folder);
     Write_Close_Up_31_Atlas(folder);
 }

@@ -1,6 +1,7 @@
-// What chapter 5's boards show as the game draws them: the mosaic's places with their numbers in sight, the
-// triangle tiling's held piece over the triangles it lights, and the goals of the turning blocks and the triangle
-// tiling in their solved boards.
+// What chapter 5's boards show as the game draws them: the pieces and decoys each as one shape, the mosaic's places
+// with their numbers in sight and its cover that leaves no patch once the reward has slid out, the triangle tiling's
+// held piece over the triangles it lights, and the goals of the turning blocks and the triangle tiling in their solved
+// boards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sub_scenes/sub_scene_blocks.h"
 #include "tests/tools/drawn_pixels.h"
@@ -41,6 +43,47 @@ protected:
             ->first;
     }
 };
+
+// A piece or decoy lying on the board is one thing: the texels of its colour in its picture join up, with no edge or
+// gap that splits them into bits that read as things of their own (the insides of its name's letters aside).
+TEST_F(Sample_Chapter_5_Boards_Test, Each_Piece_And_Decoy_Shows_As_One_Shape)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(CHAPTER_5);
+    Open_Past_Help(*game, 53);
+    for (int i = 0; i < MG53_PIECE_COUNT; ++i) {
+        const hgeSprite& sprite = *game->sub_scenes->pieces_decoys.Mg53_Pieces[i].Sprite;
+        const uint32_t colour = Main_Colour(sprite);
+        float left, top, w, h;
+        sprite.GetTextureRect(&left, &top, &w, &h);
+        const int width = hge->Texture_GetWidth(sprite.GetTexture(), true);
+        const uint32_t* texels = hge->Texture_Lock(sprite.GetTexture(), true);
+        const auto of_colour = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < int(w) && y < int(h) &&
+                   texels[size_t(int(top) + y) * size_t(width) + size_t(int(left) + x)] == colour;
+        };
+        std::vector<std::pair<int, int>> to_visit;
+        int total = 0;
+        for (int y = 0; y < int(h); ++y)
+            for (int x = 0; x < int(w); ++x)
+                if (of_colour(x, y)) {
+                    if (to_visit.empty()) to_visit.push_back({x, y});
+                    ++total;
+                }
+        std::vector<bool> reached(size_t(w * h), false);
+        int joined = 0;
+        while (!to_visit.empty()) {
+            const auto [x, y] = to_visit.back();
+            to_visit.pop_back();
+            if (!of_colour(x, y) || reached[size_t(y) * size_t(w) + size_t(x)]) continue;
+            reached[size_t(y) * size_t(w) + size_t(x)] = true;
+            ++joined;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                to_visit.push_back({x + dx, y + dy});
+        }
+        hge->Texture_Unlock(sprite.GetTexture());
+        EXPECT_GE(joined, total * 95 / 100) << "of " << total << " texels of piece " << i << ", these join up";
+    }
+}
 
 // A piece is set when it is dropped within 10 px of its place on both axes: there the player must see the place
 // and its number, drawn by the board alone, at the start and with pieces set round it.
@@ -87,6 +130,34 @@ TEST_F(Sample_Chapter_5_Boards_Test, The_Mosaics_Places_Show_Their_Numbers_With_
         // The bursts of the set pieces die away.
         for (int update = 0; update < 300; ++update) Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
     }
+}
+
+// Once the reward has slid out from under the mosaic's cover, the cover shows nothing but the board it lies on.
+TEST_F(Sample_Chapter_5_Boards_Test, The_Mosaics_Cover_Looks_Like_The_Board_Once_The_Reward_Has_Slid_Out)
+{
+    std::unique_ptr<Cls_Game> game = Load_Chapter(CHAPTER_5);
+    Open_Past_Help(*game, 29);
+    Skip_To_Solved(*game);
+    for (int update = 0; update < 400; ++update) Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
+    hgeSprite& cover = *game->sub_scenes->mosaic.Mg29_Cover;
+    const float depth = cover.GetZ();
+    cover.SetZ(TAG);
+    const Presented_Frame& frame = Step_Sub_Scene(*game, MOUSE_AWAY_X, MOUSE_AWAY_Y);
+    cover.SetZ(depth);
+    Frame_Pixels pixels(hge, frame);
+    int shown = 0, patch = 0;
+    for (size_t d = 0; d < frame.drawn.size(); ++d) {
+        if (frame.drawn[d].kind != Drawn::QUAD || frame.drawn[d].quad.v[0].z != TAG) continue;
+        const Screen_Rect bounds = Bounds(frame.drawn[d].quad);
+        for (int y = int(bounds.y1); y < int(bounds.y2); ++y)
+            for (int x = int(bounds.x1); x < int(bounds.x2); ++x) {
+                if (pixels.Texel_Alpha(d, x, y) < 0.9f) continue;
+                ++shown;
+                patch += !Near_Colour(pixels.Pixel(x, y), pixels.Pixel(x, y, [d](size_t i) { return i == d; }), 8);
+            }
+    }
+    EXPECT_GT(shown, 1000) << "the cover is not drawn";
+    EXPECT_LE(patch, shown / 50) << "of " << shown << " pixels of the cover, these stand out from the board";
 }
 
 // Whether the point lies in the triangle of the board, give or take the slack: its apex and base from its hit
