@@ -16,8 +16,9 @@ struct Prize_Piece
 Prize_Piece Sub_Scene_Prize(int sub_scene);
 // The words on the prize's picture, one line each: its name ("Piece 3") and what a click does.
 std::string Prize_Words(int sub_scene);
-// Writes the prize's words over a picture that fills the box, on a dark plate across the box's lower part.
+// Writes the prize's words over a picture that fills the box, on a dark plate across the box's lower part; where the
+// box is too small for that at a readable size, tight on a plate as wide as the box.
 void Draw_Prize_Words(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene);
-// A prize as the player sees it, for a reward drawn in the box: the piece's picture (lit, with a light rim, for the
-// highlight under the mouse) with its words over it.
+// A prize as the player sees it, for a reward drawn in the box: a card in a gold rim (a light one for the highlight
+// under the mouse) with the piece's picture above its words where the box has room for both.
 void Draw_Prize(const Text_Face& face, Canvas* canvas, const Box& box, int sub_scene, bool lit);
